@@ -404,11 +404,12 @@ const UnsupportedLabel kUnsupportedDloadLabels[] = {
      "   WARNING : DLOAD keyword with TRVECn label is not supported. Skipping this load. "},
 };
 
-// The first element of the target that the deck defines and that is no beam, or 0 when none
-// is.
-int FirstElementNoBeam(const Context& c, const LoadTarget& target) {
+// The first element of the target that the deck defines and whose family the test takes, or 0
+// when none is.
+int FirstElementWhere(const Context& c, const LoadTarget& target,
+                      bool (*takes)(ElementFamily family)) {
     const abrElementList& elements = c.deck.elements;
-    const auto noBeam = [&elements](int id) {
+    const auto taken = [&elements, takes](int id) {
         int index = 0;
         const abrElementBlock* block = elements.FindBlockOfElement(id, index);
         if (block == nullptr) {
@@ -416,23 +417,23 @@ int FirstElementNoBeam(const Context& c, const LoadTarget& target) {
         }
         std::string type;
         block->GetType(type);
-        return !IsBeamFamily(FamilyOfType(type));
+        return takes(FamilyOfType(type));
     };
     if (target.isEntity) {
-        return noBeam(target.id) ? target.id : 0;
+        return taken(target.id) ? target.id : 0;
     }
     const std::string name = UpperCaseCopy(target.name);
     if (const abrElementBlock* block = elements.BlockByElset(name)) {
         std::string type;
         block->GetType(type);
-        if (block->ElementCount() > 0 && !IsBeamFamily(FamilyOfType(type))) {
+        if (block->ElementCount() > 0 && takes(FamilyOfType(type))) {
             return block->ElementIds().front();
         }
     }
     const abrElementSet* set = elements.ElementSetByName(name);
     if (set != nullptr) {
         for (const int id : set->Ids()) {
-            if (noBeam(id)) {
+            if (taken(id)) {
                 return id;
             }
         }
@@ -440,20 +441,28 @@ int FirstElementNoBeam(const Context& c, const LoadTarget& target) {
     return 0;
 }
 
-// True, with the line left out, for a beam's line load in a global direction (PX, PY, PZ) on an
-// element that is no beam: no face of a solid or a shell is named so, and the solver refuses the
-// line.
-bool LeftOutBeamLabelOffBeams(Context& c, const std::string& label, const LoadTarget& target) {
-    if (label != "PX" && label != "PY" && label != "PZ") {
-        return false;
+bool IsNoBeam(ElementFamily family) {
+    return !IsBeamFamily(family);
+}
+
+// True, with the line left out, for a label that names no face of an element of its target: a
+// beam's line load in a global direction (PX, PY, PZ) on an element that is no beam (the solver
+// refuses the line), and P without a face number on a solid (the solver loads no face of it).
+bool LeftOutLabelOffItsElements(Context& c, const std::string& label, const LoadTarget& target) {
+    if (label == "PX" || label == "PY" || label == "PZ") {
+        if (const int element = FirstElementWhere(c, target, IsNoBeam)) {
+            c.LeaveOutLine("the load type '%s' loads beams, and element %s is no beam",
+                           {label, std::to_string(element)});
+            return true;
+        }
+    } else if (label == "P") {
+        if (const int element = FirstElementWhere(c, target, IsSolidFamily)) {
+            c.LeaveOutLine("the load type 'P' names no face of element %s, a solid",
+                           {std::to_string(element)});
+            return true;
+        }
     }
-    const int element = FirstElementNoBeam(c, target);
-    if (element == 0) {
-        return false;
-    }
-    c.LeaveOutLine("the load type '%s' loads beams, and element %s is no beam",
-                   {label, std::to_string(element)});
-    return true;
+    return false;
 }
 
 void DloadLine(Context& c, DeckBlock, const char* text, int) {
@@ -500,7 +509,7 @@ void DloadLine(Context& c, DeckBlock, const char* text, int) {
     if (!ReadTarget(c, target)) {
         return;
     }
-    if (LeftOutBeamLabelOffBeams(c, label, target)) {
+    if (LeftOutLabelOffItsElements(c, label, target)) {
         return;
     }
     const double magnitude = RealOr(c.fields, 2, 0.0);

@@ -181,6 +181,10 @@ const LineCase kLineCases[] = {
     {"RadiateFacesNAndP",
      Radiating("*BOUNDARY\nFIXED, 11, 11, 20.\n*RADIATE\n2, RN, 100., 0.5\n2, RP, 50., 0.8\n"), "",
      "", "left out"},
+    // P without a face number loads no face of a solid in ccx: named, and left out.
+    {"PressureWithoutFaceOnASolid", Structural(Static("*DLOAD\n2, P, 100.\n*CLOAD\n9, 1, 10.\n")),
+     "line @: the load type 'P' names no face of element 2, a solid", "2, P, 100.",
+     "not read by the import"},
     // A node defined again within its own *NODE block: the later definition, as ccx takes it,
     // named at its line.
     {"NodeDefinedAgainInItsBlock", NodeGivenTwice(Structural(Static("*CLOAD\n9, 1, 10.\n"))),
