@@ -94,6 +94,8 @@ bool SurfaceBehaviorParameter(Context& c, DeckBlock, int id, const char* text) {
     if (id == PARAM_PRESSURE_OVERCLOSURE) {
         const std::string law = UpperOf(text);
         c.deck.interactions.AddInteractionText("PRESOVCL", law);
+        c.state.interactions.overclosureNeedsLine =
+            law == "LINEAR" || law == "EXPONENTIAL" || law == "TABULAR" || law == "TIED";
         if (!IsHeldOverclosure(law) && !c.state.history.inHistoryData) {
             ++c.state.counters.passedOver;
             c.WarnLine(c.dataLine,
@@ -112,6 +114,12 @@ bool SurfaceBehaviorParameter(Context& c, DeckBlock, int id, const char* text) {
 // model data defined.
 void EndSurfaceBehavior(Context& c, DeckBlock) {
     c.WriteLine("  ...Done parsing *SURFACE BEHAVIOR Line");
+    c.state.interactions.overclosureNeedsLine = false;
+    // A law without the values of its line (named at the keyword line): nothing is made of it.
+    if (c.state.blockLeftOut) {
+        c.deck.interactions.DropInteractionBlock();
+        return;
+    }
     if (c.state.history.inHistoryData) {
         c.deck.interactions.DropInteractionBlock();
         ++c.state.counters.passedOver;
@@ -733,6 +741,12 @@ const EndActionRow kInteractionEnds[] = {
 void AddInteractionKeywordActions(KeywordActionTable& table) {
     table.AddParameterRows(kInteractionParameterRows);
     table.SetParameterAction(B::SurfaceBehavior, SurfaceBehaviorParameter);
+    // The solver reads no pressure-overclosure law without its values.
+    static constexpr DeckBlock kLawsWithValues[] = {B::SurfaceBehavior};
+    table.NeedDataLines(kLawsWithValues);
+    table.WaiveDataLine(B::SurfaceBehavior, [](const KeywordActionContext& c) {
+        return !c.state.interactions.overclosureNeedsLine;
+    });
     table.SetParameterAction(B::Friction, FrictionParameterAction);
     table.SetParameterAction(B::ContactPair, ContactPairParameter);
     table.SetParameterAction(B::Tie, TieParameterAction);

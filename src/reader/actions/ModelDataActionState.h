@@ -59,6 +59,9 @@ namespace PelmorOrvia {
 //                         the current *PRE-TENSION SECTION's NODE, which joins the pre-tension
 //                         nodes only when the section is stored at its end.
 struct InteractionActionState {
+    // Whether the *SURFACE BEHAVIOR being read names a pressure-overclosure law whose values
+    // its data line gives (LINEAR, EXPONENTIAL, TABULAR, TIED).
+    bool overclosureNeedsLine = false;
     std::string lastInteractionName;
     bool frictionChangeMode = false;
     bool frictionChangeOpened = false;

@@ -501,8 +501,9 @@ TEST(RequiredDataLines, ABlockWithoutItsDataLineIsNamedAtItsKeywordLine) {
         const std::string keyword = DeckBlockName(block);
         SCOPED_TRACE(keyword);
         const std::string parameters =
-            block == DeckBlock::Orientation ? ", NAME=OR"
-            : block == DeckBlock::Transform ? ", NSET=N"
+            block == DeckBlock::Orientation       ? ", NAME=OR"
+            : block == DeckBlock::Transform       ? ", NSET=N"
+            : block == DeckBlock::SurfaceBehavior ? ", PRESSURE-OVERCLOSURE=LINEAR"
             : keyword.find("SECTION") != std::string::npos || block == DeckBlock::Mass ||
                     block == DeckBlock::RotaryInertia || block == DeckBlock::Spring
                 ? ", ELSET=E"
