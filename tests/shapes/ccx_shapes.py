@@ -182,7 +182,10 @@ def changed_number(text, kind):
             return " %d" % (value % 6 + 1 if value != 11 else 11)
         return " %d" % (value + 1)
     value = rt.to_float(t)
-    return " %r" % (value * 1.5 if value != 0.0 else 1.5)
+    # Twelve digits at most: ccx takes a field of up to 20 characters, so a longer text would be
+    # a mutant only ccx refuses.
+    text = "%.12g" % (value * 1.5 if value != 0.0 else 1.5)
+    return " " + text + ("" if any(c in text for c in ".eEn") else ".")
 
 
 def data_lines(lines, start, end):

@@ -52,14 +52,14 @@ class Operators(unittest.TestCase):
         found = mutants("*STEP\n*CLOAD\n5, 2, 10.\n*END STEP", only="*CLOAD")
         self.assertEqual(texts(found, "value"), [
             ("f1", " 6, 2, 10.\n", [3]), ("f2", "5, 3, 10.\n", [3]),
-            ("f3", "5, 2, 15.0\n", [3])])
+            ("f3", "5, 2, 15.\n", [3])])
         self.assertEqual(texts(found, "blank"), [
             ("f1", ", 2, 10.\n", [3]), ("f2", "5,, 10.\n", [3]), ("f3", "5, 2,\n", [3])])
         self.assertEqual(texts(found, "drop"), [
             ("after f1", "5\n", [3]), ("after f2", "5, 2\n", [3])])
         self.assertEqual(texts(found, "add"), [("row 1", "5, 2, 10., 7.\n", [3])])
         # The same target again, its last number changed, right after the line.
-        self.assertEqual(texts(found, "repeat"), [("f3", "5, 2, 10.\n5, 2, 15.0\n", [3, 4])])
+        self.assertEqual(texts(found, "repeat"), [("f3", "5, 2, 10.\n5, 2, 15.\n", [3, 4])])
         repeat = [m for m in found if m.operator == "repeat"][0]
         self.assertEqual(repeat.origin[:5], [1, 2, 3, None, 4])
         nodata = [m for m in found if m.operator == "nodata"][0]
