@@ -399,8 +399,8 @@ struct LineValues {
 // left out (named) and takes no place in the table. False when the line was left out.
 // required: the fields a row's first line must give, its first not blank (the solver refuses
 // such a row: "210000." alone, or ", 0.3"); a line without them is left out, named.
-bool ReadTableLine(Context& c, const char* text, int rowLength, LineValues& line,
-                   int required = 0) {
+bool ReadTableLine(Context& c, const char* text, int rowLength, LineValues& line, int required = 0,
+                   bool requiredNotBlank = false) {
     MaterialActionState::TableRow& row = c.state.materials.materialRow;
     const int span = std::min(kValuesPerLine, rowLength - row.rowAt);
     const int count = c.Cut(text, span);
@@ -409,7 +409,8 @@ bool ReadTableLine(Context& c, const char* text, int rowLength, LineValues& line
     }
     // Every required field is given, the first not blank.
     for (int i = 0; row.rowAt == 0 && i < std::min(required, span); ++i) {
-        if (i >= count || (i == 0 && c.fields.IsEmpty(0))) {
+        if (i >= count ||
+            ((i == 0 || requiredNotBlank) && c.fields.IsEmpty(static_cast<std::size_t>(i)))) {
             c.LeaveOutLine(
                 "field %s is blank or missing: the solver needs the first %s values "
                 "of the row",
@@ -464,8 +465,9 @@ void MaterialDataLine(Context& c, DeckBlock block, const char* text, int) {
     }
     const int rowAt = c.state.materials.materialRow.rowAt;
     LineValues line;
-    // The solver refuses a creep row without its A.
-    if (!ReadTableLine(c, text, rowLength, line, block == B::Creep ? 1 : 0)) {
+    // The solver refuses a creep row without its A or its n.
+    const bool creep = block == B::Creep;
+    if (!ReadTableLine(c, text, rowLength, line, creep ? 2 : 0, creep)) {
         return;
     }
     // A *PLASTIC row is a stress, its plastic strain and the temperature; a block none of whose

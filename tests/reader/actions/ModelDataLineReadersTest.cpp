@@ -234,17 +234,23 @@ TEST(ModelDataLineReaders, MaterialTablesAreReadRowByRow) {
     }
 }
 
-// The solver refuses a creep line without its A: the line is left out, named, and the block
-// with it.
-TEST(ModelDataLineReaders, CreepLineWithoutItsAIsLeftOut) {
-    ParsedDeck deck;
-    ASSERT_EQ(deck.Parse("*MATERIAL, NAME=M\n*CREEP\n, 3., 0.\n"), kDeckAccepted);
-    deck.actions.EndOfDeck();
-    EXPECT_TRUE(Blocks(deck).empty());
-    EXPECT_EQ(deck.Count("  ...ERROR : deck.inp, line 3: field 1 is blank or missing: the solver "
-                         "needs the first 1 values of the row"),
-              1)
-        << deck.out;
+// The solver refuses a creep line without its A or its n: the line is left out, named, and the
+// block with it.
+TEST(ModelDataLineReaders, CreepLineWithoutItsAOrNIsLeftOut) {
+    for (const char* line : {", 3., 0.", "1e-10, , 0.", "1e-10"}) {
+        SCOPED_TRACE(line);
+        ParsedDeck deck;
+        ASSERT_EQ(deck.Parse(std::string("*MATERIAL, NAME=M\n*CREEP\n") + line + "\n"),
+                  kDeckAccepted);
+        deck.actions.EndOfDeck();
+        EXPECT_TRUE(Blocks(deck).empty());
+        const std::string field = line[0] == ',' ? "1" : "2";
+        EXPECT_EQ(deck.Count("  ...ERROR : deck.inp, line 3: field " + field +
+                             " is blank or missing: the solver needs the first 2 values of the "
+                             "row"),
+                  1)
+            << deck.out;
+    }
 }
 
 TEST(ModelDataLineReaders, CreepGasketAndTestDataBlocks) {
