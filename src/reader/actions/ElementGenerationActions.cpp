@@ -96,6 +96,12 @@ bool ElgenWithinBounds(Context& c, int master, const std::vector<std::int32_t>& 
     return true;
 }
 
+// The id the pattern gives the element k, j, l steps from the master along the three directions.
+std::int64_t ElgenId(int master, const ElgenDirection (&d)[3], int k, int j, int l) {
+    return master + std::int64_t{k} * d[0].elementStep + std::int64_t{j} * d[1].elementStep +
+           std::int64_t{l} * d[2].elementStep;
+}
+
 // False, with the line refused, when the pattern would make an element an earlier line defined
 // (the master aside, which the pattern makes again in its place): the solver refuses an element
 // defined twice, and the line makes nothing.
@@ -103,9 +109,7 @@ bool ElgenMakesNewElements(Context& c, int master, const ElgenDirection (&d)[3])
     for (int l = 0; l < d[2].count; ++l) {
         for (int j = 0; j < d[1].count; ++j) {
             for (int k = 0; k < d[0].count; ++k) {
-                const std::int64_t id = master + std::int64_t{k} * d[0].elementStep +
-                                        std::int64_t{j} * d[1].elementStep +
-                                        std::int64_t{l} * d[2].elementStep;
+                const std::int64_t id = ElgenId(master, d, k, j, l);
                 if (id != master && FitsId(id) &&
                     c.deck.elements.DefinesElement(static_cast<int>(id))) {
                     c.RefuseLine(
@@ -126,9 +130,7 @@ void GenerateElements(Context& c, int master, const std::vector<std::int32_t>& n
     for (int l = 0; l < d[2].count; ++l) {
         for (int j = 0; j < d[1].count; ++j) {
             for (int k = 0; k < d[0].count; ++k) {
-                const std::int64_t id = master + std::int64_t{k} * d[0].elementStep +
-                                        std::int64_t{j} * d[1].elementStep +
-                                        std::int64_t{l} * d[2].elementStep;
+                const std::int64_t id = ElgenId(master, d, k, j, l);
                 const std::int64_t offset = std::int64_t{k} * d[0].nodeStep +
                                             std::int64_t{j} * d[1].nodeStep +
                                             std::int64_t{l} * d[2].nodeStep;

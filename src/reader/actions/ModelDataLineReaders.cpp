@@ -786,6 +786,30 @@ std::string ShortReal(double value) {
     return std::string(text, done.ptr);
 }
 
+// Keeps the values (and whether each was given) for which keep(i) answers true, the property's
+// parameters, kind and line as they are.
+template <typename Keep>
+void KeepValues(abrMaterialData& data, Keep keep) {
+    std::vector<double> kept;
+    std::vector<int> given;
+    for (std::size_t i = 0; i < data.Values().size(); ++i) {
+        if (keep(i)) {
+            kept.push_back(data.Values()[i]);
+            given.push_back(data.IsGiven(static_cast<int>(i)));
+        }
+    }
+    const abrParameterList parameters = data.Parameters();
+    const int kind = data.GetKind();
+    const int line = data.Line();
+    data.Reset();
+    data.Parameters() = parameters;
+    data.SetKind(kind);
+    data.SetLine(line);
+    for (std::size_t i = 0; i < kept.size(); ++i) {
+        data.AddValue(kept[i], given[i]);
+    }
+}
+
 // The rows of a table that give a temperature (and field variables) an earlier row gave: the
 // solver takes the first of such rows below that temperature and the last at and above it, so
 // no one row holds what it computes. Each such row is named at its line and left out: the
@@ -826,24 +850,7 @@ void LeaveOutRepeatedTemperatures(KeywordActionContext& c, const std::vector<int
     if (!any) {
         return;
     }
-    std::vector<double> kept;
-    std::vector<int> given;
-    for (std::size_t i = 0; i < values.size(); ++i) {
-        if (!repeated[i / width]) {
-            kept.push_back(values[i]);
-            given.push_back(data.IsGiven(static_cast<int>(i)));
-        }
-    }
-    const abrParameterList parameters = data.Parameters();
-    const int kind = data.GetKind();
-    const int line = data.Line();
-    data.Reset();
-    data.Parameters() = parameters;
-    data.SetKind(kind);
-    data.SetLine(line);
-    for (std::size_t i = 0; i < kept.size(); ++i) {
-        data.AddValue(kept[i], given[i]);
-    }
+    KeepValues(data, [&repeated, width](std::size_t i) { return !repeated[i / width]; });
 }
 
 // A plastic table the host holds otherwise than the solver reads it, named at its rows:
@@ -929,24 +936,7 @@ void FinishMaterialTable(KeywordActionContext& c, DeckBlock block) {
     // A curve none of whose lines gives a temperature is held as stress-strain pairs.
     const bool byTemperature = row.plasticTemperatureGiven || data.Dependencies() > 0;
     if (!byTemperature) {
-        std::vector<double> pairs;
-        std::vector<int> given;
-        for (std::size_t i = 0; i < data.Values().size(); ++i) {
-            if (i % 3 != 2) {
-                pairs.push_back(data.Values()[i]);
-                given.push_back(data.IsGiven(static_cast<int>(i)));
-            }
-        }
-        const abrParameterList parameters = data.Parameters();
-        const int kind = data.GetKind();
-        const int line = data.Line();
-        data.Reset();
-        data.Parameters() = parameters;
-        data.SetKind(kind);
-        data.SetLine(line);
-        for (std::size_t i = 0; i < pairs.size(); ++i) {
-            data.AddValue(pairs[i], given[i]);
-        }
+        KeepValues(data, [](std::size_t i) { return i % 3 != 2; });
     }
     c.deck.materials.AddMaterialParameter(PARAM_BLOCK_TEMPERATURE_FLAG,
                                           abrParameterValue::OfInt(byTemperature ? 1 : 0));
