@@ -267,17 +267,21 @@ void LayOrthoAsAnisotropic(Context& c) {
                  "the *ELASTIC block is imported as anisotropic, the same stiffness");
 }
 
+// What an *ELASTIC block keeps while its lines are read, cleared when the block ends.
+void ClearElasticState(MaterialActionState& state) {
+    state.orthoStiffness.clear();
+    state.orthoStiffnessGiven.clear();
+    state.orthoSingularLine = 0;
+    state.lastElasticType.clear();
+    state.elasticDependencies = 0;
+}
+
 void EndProperty(Context& c, DeckBlock block) {
     FinishMaterialTable(c, block);
     abrMaterialList& materials = c.deck.materials;
     if (c.state.blockLeftOut) {
         // A property without its table is none: the material goes on without it.
-        MaterialActionState& state = c.state.materials;
-        state.orthoStiffness.clear();
-        state.orthoStiffnessGiven.clear();
-        state.orthoSingularLine = 0;
-        state.lastElasticType.clear();
-        state.elasticDependencies = 0;
+        ClearElasticState(c.state.materials);
         materials.ResetProperty();
         return;
     }
@@ -291,11 +295,7 @@ void EndProperty(Context& c, DeckBlock block) {
         if (state.orthoSingularLine != 0) {
             LayOrthoAsAnisotropic(c);
         }
-        state.orthoStiffness.clear();
-        state.orthoStiffnessGiven.clear();
-        state.orthoSingularLine = 0;
-        state.lastElasticType.clear();
-        state.elasticDependencies = 0;
+        ClearElasticState(state);
     }
     materials.AddProperty();
 }
