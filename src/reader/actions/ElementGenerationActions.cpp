@@ -149,15 +149,11 @@ void GenerateElements(Context& c, int master, const std::vector<std::int32_t>& n
     }
 }
 
-int ReadElgenLine(Context& c, DeckBlock, const char* text, int noComma) {
+// The master, then count, node increment and element increment along each of three directions:
+// a blank or missing field is 1, as the solver takes it; a field past the tenth is not read.
+int ReadElgenLine(Context& c, const char* text) {
     const DataFields& f = c.fields;
-    if (noComma != 0) {
-        SplitFixedFields(text, "IIIIIIIIII", c.fields);
-    } else {
-        // Every field apart: one past the ten a line holds is named as not read.
-        SplitCommaFields(text, ',', static_cast<int>(DataFields::kMaxFields), c.fields);
-    }
-    if (!c.FieldsRead(c.fields.Count())) {
+    if (!c.FieldsRead(c.Cut(text, 10))) {
         return -1;
     }
     int master = 0;
@@ -184,8 +180,8 @@ int ReadElgenLine(Context& c, DeckBlock, const char* text, int noComma) {
     return 0;
 }
 
-void ElgenLineAction(Context& c, DeckBlock block, const char* text, int noComma) {
-    ReadElgenLine(c, block, text, noComma);
+void ElgenLineAction(Context& c, DeckBlock, const char* text, int) {
+    ReadElgenLine(c, text);
 }
 
 // ---- *ELCOPY -------------------------------------------------------------------------------

@@ -43,16 +43,23 @@ class SplitText {
     std::array<char, DataFields::kLineLimit + 1> text_;
 };
 
-bool HasComma(std::string_view line) {
-    return line.find(',') != std::string_view::npos;
-}
-
 // Whether the first `count` fields that are given hold whole numbers (the actions leave out or
 // refuse a line whose whole-number field holds anything else: it makes nothing).
 bool WholeNumbers(const DataFields& fields, std::size_t count) {
     for (std::size_t i = 0; i < count; ++i) {
         int value = 0;
         if (!fields.Peek(i).empty() && !ReadInt(fields.Peek(i), value)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Whether fields first to last - 1 that are given hold numbers.
+bool Reals(const DataFields& fields, std::size_t first, std::size_t last) {
+    for (std::size_t i = first; i < last; ++i) {
+        double value = 0.0;
+        if (!fields.Peek(i).empty() && !ReadReal(fields.Peek(i), value)) {
             return false;
         }
     }
@@ -120,6 +127,10 @@ void GenerationDemand::Read(std::string_view line) {
     ++line_;
     if (Crossed()) {
         return;
+    }
+    // A line ended by CR LF is read without its CR, as the scanner reads it.
+    if (!line.empty() && line.back() == '\r') {
+        line.remove_suffix(1);
     }
     if (!continues_) {
         // A data line is looked at as it stands: only a keyword line (its first character that
@@ -191,17 +202,8 @@ void GenerationDemand::ReadData(std::string_view line) {
     switch (block_) {
         case Block::kNodes: {
             // The node's id, the line's first field.
-            const std::size_t comma = line.find(',');
-            std::string_view id = line.substr(0, comma);
-            if (comma == std::string_view::npos) {
-                const std::size_t start = id.find_first_not_of(" \t");
-                const std::size_t end =
-                    start == std::string_view::npos ? start : id.find_first_of(" \t\r", start);
-                id = start == std::string_view::npos ? std::string_view()
-                                                     : id.substr(start, end - start);
-            }
             int node = 0;
-            if (ReadPlainInt(id, node) && node > 0) {
+            if (Cut(line) >= 1 && ReadPlainInt(fields_.Peek(0), node) && node > 0) {
                 Lists(node, node);
             }
             return;
@@ -247,20 +249,7 @@ void GenerationDemand::ReadElementLine(std::string_view line) {
         return;
     }
     const bool goesOn = line[last] == ',';
-    std::int64_t fields = 0;
-    if (line.find(',') != std::string_view::npos) {
-        fields =
-            std::count(line.begin(), line.begin() + static_cast<std::ptrdiff_t>(last) + 1, ',') +
-            (goesOn ? 0 : 1);
-    } else {
-        // The fixed-column form: its numbers, blank-separated.
-        bool inNumber = false;
-        for (const char c : line) {
-            const bool blank = c == ' ' || c == '\t' || c == '\r';
-            fields += !blank && !inNumber ? 1 : 0;
-            inNumber = !blank;
-        }
-    }
+    const std::int64_t fields = Cut(line);
     // The reader ends an element on a line that does not end in ',' and holds fewer than 16
     // fields, unless it is an element's first line with its id alone. Where this count takes a
     // line for a first line or a continuation otherwise than the reader (after a line that ends
@@ -356,7 +345,7 @@ std::int64_t GenerationDemand::SizeOf(const std::string& name, bool elements) co
 }
 
 void GenerationDemand::ReadNfill(std::string_view line) {
-    Cut(line, "IIII");
+    Cut(line);
     int intervals = 1;
     int increment = 1;
     ReadInt(fields_.Peek(2), intervals);
@@ -380,17 +369,12 @@ void GenerationDemand::ReadNfill(std::string_view line) {
 }
 
 void GenerationDemand::ReadMembers(std::string_view line) {
-    // A line of names without commas is one name, not columns.
-    const int count = HasLetter(line) && !HasComma(line)
-                          ? SplitCommaFields(SplitText(line).c_str(), ',', 16, fields_)
-                          : Cut(line, "IIIIIIIIIIIIIIII");
+    // The members the reader takes: the line's first 16 fields.
+    const int count = std::min(Cut(line), 16);
     std::int64_t ids[16];
     std::size_t given = 0;
     for (int i = 0; i < count; ++i) {
-        std::string_view field = fields_.Peek(static_cast<std::size_t>(i));
-        if (!field.empty() && field.back() == '\r') {
-            field.remove_suffix(1);
-        }
+        const std::string_view field = fields_.Peek(static_cast<std::size_t>(i));
         int id = 0;
         if (ReadTargetId(field, id)) {
             if (id > 0) {
@@ -421,9 +405,11 @@ void GenerationDemand::ReadMembers(std::string_view line) {
 }
 
 std::int64_t GenerationDemand::Count(std::string_view line) {
+    Cut(line);
     if (block_ == Block::kNgen) {
-        Cut(line, "IIIIFFFFFF");
-        if (!WholeNumbers(fields_, 4)) {
+        // The reader leaves out a line whose ids are not whole numbers or whose point or normal
+        // is not made of numbers.
+        if (!WholeNumbers(fields_, 4) || !Reals(fields_, 4, 10)) {
             return 0;
         }
         int first = 0;
@@ -444,7 +430,6 @@ std::int64_t GenerationDemand::Count(std::string_view line) {
         return ((span < 0 ? -span : span) - 1) / step;
     }
     if (block_ == Block::kElgen) {
-        Cut(line, "IIIIIIIIII");
         if (!WholeNumbers(fields_, 10)) {
             return 0;
         }
@@ -457,7 +442,6 @@ std::int64_t GenerationDemand::Count(std::string_view line) {
         return product > 9e18 ? std::numeric_limits<std::int64_t>::max()
                               : static_cast<std::int64_t>(product);
     }
-    SplitCommaFields(SplitText(line).c_str(), ',', 3, fields_);
     int first = 0;
     int last = 0;
     int step = 1;
@@ -471,11 +455,8 @@ std::int64_t GenerationDemand::Count(std::string_view line) {
     return (std::int64_t{last} - first) / step + 1;
 }
 
-int GenerationDemand::Cut(std::string_view line, const char* pattern) {
-    const SplitText text(line);
-    return HasComma(line) ? SplitCommaFields(text.c_str(), ',',
-                                             static_cast<int>(std::strlen(pattern)), fields_)
-                          : SplitFixedFields(text.c_str(), pattern, fields_);
+int GenerationDemand::Cut(std::string_view line) {
+    return CutDataLine(SplitText(line).c_str(), fields_);
 }
 
 void GenerationDemand::Add(std::int64_t count, bool setIds) {

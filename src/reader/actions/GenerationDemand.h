@@ -98,9 +98,9 @@ class GenerationDemand {
     void ReadData(std::string_view line);
     // The generating line of a kNgen, kElgen or kGenerateSet block: what it asks for.
     std::int64_t Count(std::string_view line);
-    // Cuts the line into fields_ as its reader does: at commas, else in the pattern's columns;
-    // at most one field per letter of the pattern. Returns the count.
-    int Cut(std::string_view line, const char* pattern);
+    // Cuts the line into fields_ as its reader does (CutDataLine: at its commas, else at its
+    // blanks). Returns the count.
+    int Cut(std::string_view line);
     void ReadNfill(std::string_view line);
     void ReadMembers(std::string_view line);
     void Add(std::int64_t count, bool setIds);

@@ -210,7 +210,7 @@ void LeaveOutBlockLines(Context& c, const LoadKeyword& row, const char* why) {
     if (unnamed <= 0) {
         return;
     }
-    c.WarnLine(c.dataLine, "%s %s: its %s data lines are left out",
+    c.WarnLine(c.blockLine, "%s %s: its %s data lines are left out",
                {DeckBlockName(row.block), why, std::to_string(unnamed)});
     tally.named[row.kind] += unnamed;
     ++c.state.counters.passedOver;
@@ -329,56 +329,55 @@ void EndLoad(Context& c, DeckBlock block) {
     c.state.loadLines.blockNamed = 0;
 }
 
-// *TEMPERATURE lines: node or node set, temperature, and perhaps two gradients.
+// *TEMPERATURE lines: node or node set, temperature, and perhaps two gradients. A blank or
+// missing temperature or gradient is 0, as the solver reads it ("NALL" alone is 0 on every node
+// of NALL); a field past the fourth is not read, and so named at its line.
 void TemperatureLine(Context& c, DeckBlock, const char* text, int) {
     if (!c.state.history.inHistoryData) {
         return;
     }
     DataFields& fields = c.fields;
-    const bool hasComma = text != nullptr && std::strchr(text, ',') != nullptr;
-    const int count = hasComma ? c.Split(text, 0, "", 8) : 0;
+    const int count = c.Cut(text, 4);
     abrHistory& history = c.deck.history;
     // A temperature or gradient that is no number leaves the line out: never read as 0.
     if (!c.FieldsRead(count)) {
         return;
     }
-    if (count >= 2 && count <= 4) {
-        if (fields.IsEmpty(0)) {
-            (void)fields[0];
-            c.LeaveOutLine("field 1 is blank: it names no node or set");
-            return;
-        }
-        int node = 0;
+    if (count < 1 || fields.IsEmpty(0)) {
+        (void)fields[0];
+        c.LeaveOutLine("field 1 is blank: it names no node or set");
+        return;
+    }
+    int node = 0;
+    RefusedNumber::Clear();
+    const bool onNode = ReadTargetId(fields[0], node);
+    if (!onNode && RefusedNumber::Any()) {
         RefusedNumber::Clear();
-        const bool onNode = ReadTargetId(fields[0], node);
-        if (!onNode && RefusedNumber::Any()) {
-            RefusedNumber::Clear();
-            c.LeaveOutLine("field 1, '%s', is neither a node number nor a set name",
-                           {std::string(fields[0])});
-            return;
+        c.LeaveOutLine("field 1, '%s', is neither a node number nor a set name",
+                       {std::string(fields[0])});
+        return;
+    }
+    const std::string set = onNode ? std::string() : std::string(fields[0]);
+    double temperature = 0.0;
+    ReadReal(fields[1], temperature);
+    if (count <= 2) {
+        onNode ? history.SetItemTemperatureOnNode(node, temperature)
+               : history.SetItemTemperatureOnSet(set, temperature);
+    } else {
+        double first = 0.0;
+        double second = 0.0;
+        // The host holds a node's temperature alone: a gradient through a shell or beam
+        // changes what the solver computes, so its fields stay unread and are named with
+        // the line; gradients of 0 lose nothing, and are read as the 0 the host holds.
+        ReadReal(fields.Peek(2), first);
+        ReadReal(fields.Peek(3), second);
+        const bool graded = first != 0.0 || second != 0.0;
+        if (!graded) {
+            ReadReal(fields[2], first);
+            ReadReal(fields[3], second);
         }
-        const std::string set = onNode ? std::string() : std::string(fields[0]);
-        double temperature = 0.0;
-        ReadReal(fields[1], temperature);
-        if (count == 2) {
-            onNode ? history.SetItemTemperatureOnNode(node, temperature)
-                   : history.SetItemTemperatureOnSet(set, temperature);
-        } else {
-            double first = 0.0;
-            double second = 0.0;
-            // The host holds a node's temperature alone: a gradient through a shell or beam
-            // changes what the solver computes, so its fields stay unread and are named with
-            // the line; gradients of 0 lose nothing, and are read as the 0 the host holds.
-            ReadReal(fields.Peek(2), first);
-            ReadReal(fields.Peek(3), second);
-            const bool graded = first != 0.0 || second != 0.0;
-            if (!graded) {
-                ReadReal(fields[2], first);
-                ReadReal(fields[3], second);
-            }
-            onNode ? history.SetItemGradientsOnNode(node, temperature, first, second)
-                   : history.SetItemGradientsOnSet(set, temperature, first, second);
-        }
+        onNode ? history.SetItemGradientsOnNode(node, temperature, first, second)
+               : history.SetItemGradientsOnSet(set, temperature, first, second);
     }
     history.AddLoadItem(c.dataLine);
 }

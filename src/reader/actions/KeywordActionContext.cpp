@@ -155,26 +155,7 @@ int KeywordActionContext::CutFields(const char* text, const char* declaration) {
 }
 
 int KeywordActionContext::CutText(const char* text) {
-    const std::string_view line = text != nullptr ? std::string_view(text) : std::string_view();
-    int count = 0;
-    if (line.find(',') != std::string_view::npos) {
-        count = SplitCommaFields(text, ',', static_cast<int>(DataFields::kMaxFields), fields);
-    } else {
-        fields.Clear();
-        std::size_t at = 0;
-        while (at < line.size() && at < DataFields::kLineLimit) {
-            const std::size_t from = line.find_first_not_of(" \t\r\n", at);
-            if (from == std::string_view::npos) {
-                break;
-            }
-            const std::size_t to = std::min(line.find_first_of(" \t\r\n", from), line.size());
-            fields.Append(line.data() + from, to - from);
-            ++count;
-            at = to;
-        }
-        fields.SetCount(count);
-    }
-    return count;
+    return CutDataLine(text, fields);
 }
 
 void KeywordActionContext::WarnLine(int deckLine, const char* what,

@@ -171,15 +171,6 @@ class KeywordActionContext {
     int Cut(const char* text, int most = static_cast<int>(DataFields::kMaxFields)) {
         return std::min(CutText(text), most);
     }
-    // The same for the readers of loads and generation that still cut their lines in fixed
-    // columns when a line has no comma.
-    int Split(const char* text, int noComma, const char* pattern, int most) {
-        return noComma != 0
-                   ? SplitFixedFields(text, pattern, fields)
-                   : std::min(SplitCommaFields(text, ',', static_cast<int>(DataFields::kMaxFields),
-                                               fields),
-                              most);
-    }
 
     const KeywordActionTargets deck;
     KeywordActionState& state;
@@ -198,7 +189,8 @@ class KeywordActionContext {
     int blockLine = 0;
 
   private:
-    // The line cut at its commas, or at its blanks when it has none, into fields; the count.
+    // The line cut at its commas, or at its blanks when it has none, into fields (CutDataLine);
+    // the count.
     int CutText(const char* text);
     std::string PlacedLine(const char* format, int deckLine, const char* what,
                            const std::vector<std::string>& values) const;

@@ -66,20 +66,14 @@ void AddToBlockNset(Context& c, int id) {
     }
 }
 
-int Split(Context& c, const char* text, int noComma, const char* pattern, int most) {
-    return c.Split(text, noComma, pattern, most);
-}
-
 // ---- *NGEN ---------------------------------------------------------------------------------
 
-// Reads fields first .. first + 2 that the line has into v (missing ones stay 0.0); false when
-// none of them reads.
-bool ReadPresentReals(const DataFields& fields, int count, int first, abr3DVector& v) {
-    bool any = false;
+// Reads fields first .. first + 2 that the line has into v: a blank or missing one is 0.0, as
+// the solver takes it (the line's declaration has passed every given field as a real).
+void ReadPresentReals(const DataFields& fields, int count, int first, abr3DVector& v) {
     for (int i = 0; i < 3 && first + i < count; ++i) {
-        any = ReadReal(fields[static_cast<std::size_t>(first + i)], v.At(i)) || any;
+        ReadReal(fields[static_cast<std::size_t>(first + i)], v.At(i));
     }
-    return any;
 }
 
 struct NgenLine {
@@ -147,8 +141,8 @@ void NgenParabola(Context& c, const NgenLine& line) {
     }
 }
 
-int ReadNgenLine(Context& c, DeckBlock block, const char* text, int noComma) {
-    const int count = Split(c, text, noComma, "IIIIFFFFFF", 10);
+int ReadNgenLine(Context& c, DeckBlock block, const char* text) {
+    const int count = c.Cut(text, 10);
     if (!c.FieldsRead(count)) {
         return -1;
     }
@@ -172,11 +166,9 @@ int ReadNgenLine(Context& c, DeckBlock block, const char* text, int noComma) {
         if (count >= 4) {
             ReadInt(f[3], third);
         }
-        if (count >= 5 && !ReadPresentReals(f, count, 4, given)) {
-            return ErrorPair(c, block, "%s: the third point's coordinates are not numbers");
-        }
-        if (type == 'C' && count == 10 && !ReadPresentReals(f, count, 7, line.normal)) {
-            return ErrorPair(c, block, "%s: the normal's components are not numbers");
+        ReadPresentReals(f, count, 4, given);
+        if (type == 'C') {
+            ReadPresentReals(f, count, 7, line.normal);
         }
     }
     const abrNodeView a = nodes.FindNode(line.first);
@@ -224,8 +216,8 @@ int ReadNgenLine(Context& c, DeckBlock block, const char* text, int noComma) {
     return 0;
 }
 
-void NgenLineAction(Context& c, DeckBlock block, const char* text, int noComma) {
-    ReadNgenLine(c, block, text, noComma);
+void NgenLineAction(Context& c, DeckBlock block, const char* text, int) {
+    ReadNgenLine(c, block, text);
 }
 
 // ---- *NFILL --------------------------------------------------------------------------------
@@ -312,8 +304,8 @@ void NfillPair(Context& c, const NfillRule& rule, int one, int two) {
     }
 }
 
-int ReadNfillLine(Context& c, DeckBlock block, const char* text, int noComma) {
-    const int count = Split(c, text, noComma, "IIII", 4);
+int ReadNfillLine(Context& c, DeckBlock block, const char* text) {
+    const int count = c.Cut(text, 4);
     if (!c.FieldsRead(count)) {
         return -1;
     }
@@ -359,32 +351,11 @@ int ReadNfillLine(Context& c, DeckBlock block, const char* text, int noComma) {
     return 0;
 }
 
-void NfillLineAction(Context& c, DeckBlock block, const char* text, int noComma) {
-    ReadNfillLine(c, block, text, noComma);
+void NfillLineAction(Context& c, DeckBlock block, const char* text, int) {
+    ReadNfillLine(c, block, text);
 }
 
 // ---- *NCOPY and *NMAP data lines -----------------------------------------------------------
-
-// Every field as a real, in order, into the node block's values; a field that does not read
-// writes the error pair and stands as 0.0, not given.
-void ReadValueLine(Context& c, DeckBlock block, const char* text, int noComma, const char* pattern,
-                   int most) {
-    const int count = Split(c, text, noComma, pattern, most);
-    if (!c.FieldsRead(count)) {
-        c.state.readers.nodeBlockValuesLeftOut = true;
-        return;
-    }
-    for (int i = 0; i < count; ++i) {
-        double value = 0.0;
-        if (ReadReal(c.fields[static_cast<std::size_t>(i)], value)) {
-            c.deck.nodes.AddNodeBlockValue(value, 1);
-        } else {
-            ErrorPair(c, block, "%s: the value '%s' is not a number",
-                      {std::string(c.fields[static_cast<std::size_t>(i)])});
-            c.deck.nodes.AddNodeBlockValue(0.0, 0);
-        }
-    }
-}
 
 // How many values each line of an *NCOPY block gives, by the block's form: SHIFT the shift (3),
 // then two points of the rotation axis and the angle (7); POLE the pole node, or 0 and the pole's
@@ -404,36 +375,55 @@ std::vector<int> NcopyLineWidths(const abrNodePart& nodes) {
     return nodes.NcopyHasShift() != 0 ? std::vector<int>{3, 7} : std::vector<int>{};
 }
 
-// Each line's values take their places in the block's values: a field the line does not give
-// is 0, not given, so the next line's values keep theirs; a field past the line's values, and a
-// line past the form's, is not read (and so named at its line).
-void ReadNcopyLine(Context& c, DeckBlock block, const char* text, int noComma) {
-    abrNodePart& nodes = c.deck.nodes;
-    const std::vector<int> widths = NcopyLineWidths(nodes);
-    if (widths.empty()) {
-        ReadValueLine(c, block, text, noComma, "FFFFFFF", 7);
-        return;
+// The same for *NMAP by its TYPE: the origin and a second point (6), then the third point and
+// the scale factors (6); DIAMOND gives two points on each of its first two lines (6, 6) and the
+// scale factors on a third (3). Empty for a type the import does not map (its end says so).
+std::vector<int> NmapLineWidths(const abrNodePart& nodes) {
+    switch (nodes.NmapType()) {
+        case 'R':
+        case 'C':
+        case 'S':
+        case 'T':
+            return {6, 6};
+        case 'D':
+            return {6, 6, 3};
+        default:
+            return {};
     }
-    const int count = Split(c, text, noComma, "FFFFFFF", static_cast<int>(DataFields::kMaxFields));
+}
+
+// One line of an *NCOPY or *NMAP block: each value takes its place in the block's values by the
+// line's place among the form's lines (widths); a blank or missing field is 0, not given, as the
+// solver takes it, so the next line's values keep their places; a field past its line's width,
+// and a line past the form's, is not read (and so named at its line). A block without a form
+// (widths empty; its end names it) takes the line's first most fields as they come.
+void ReadBlockValueLine(Context& c, DeckBlock block, const char* text,
+                        const std::vector<int>& widths, int most) {
+    abrNodePart& nodes = c.deck.nodes;
+    const int count = c.Cut(text);
     if (!c.FieldsRead(count)) {
         c.state.readers.nodeBlockValuesLeftOut = true;
         return;
     }
     // The line's place in the form: the values held so far end the lines before it.
-    const std::size_t held = nodes.CurrentNodeBlockData().Values().size();
-    std::size_t start = 0;
-    int width = 0;
-    for (const int w : widths) {
-        if (start == held) {
-            width = w;
-            break;
+    int width = std::min(count, most);
+    if (!widths.empty()) {
+        const std::size_t held = nodes.CurrentNodeBlockData().Values().size();
+        std::size_t start = 0;
+        width = 0;
+        for (const int w : widths) {
+            if (start == held) {
+                width = w;
+                break;
+            }
+            start += static_cast<std::size_t>(w);
         }
-        start += static_cast<std::size_t>(w);
     }
+    const bool pole = block == B::Ncopy && nodes.NcopyHasPole() != 0;
     for (int i = 0; i < width; ++i) {
         const auto at = static_cast<std::size_t>(i);
         double value = 0.0;
-        if (i == 1 && nodes.NcopyHasPole() != 0 && nodes.CurrentNodeBlockData().RealAt(0) >= 1.0) {
+        if (i == 1 && pole && nodes.CurrentNodeBlockData().RealAt(0) >= 1.0) {
             break;  // a pole node: the point after it is not read
         }
         if (i >= count || c.fields.IsEmpty(at)) {
@@ -447,8 +437,12 @@ void ReadNcopyLine(Context& c, DeckBlock block, const char* text, int noComma) {
     }
 }
 
-void ReadNmapLine(Context& c, DeckBlock block, const char* text, int noComma) {
-    ReadValueLine(c, block, text, noComma, "FFFFFF", 6);
+void ReadNcopyLine(Context& c, DeckBlock block, const char* text, int) {
+    ReadBlockValueLine(c, block, text, NcopyLineWidths(c.deck.nodes), 7);
+}
+
+void ReadNmapLine(Context& c, DeckBlock block, const char* text, int) {
+    ReadBlockValueLine(c, block, text, NmapLineWidths(c.deck.nodes), 6);
 }
 
 // ---- Block ends ----------------------------------------------------------------------------
@@ -457,6 +451,7 @@ void ReadNmapLine(Context& c, DeckBlock block, const char* text, int noComma) {
 struct BlockValues {
     const abrNodeBlockData& data;
     double At(int k) const { return data.RealAt(k - 1); }
+    bool Given(int k) const { return data.IsGiven(k - 1) != 0; }
     abr3DVector PointAt(int k) const { return abr3DVector(At(k), At(k + 1), At(k + 2)); }
     int Count() const { return static_cast<int>(data.Values().size()); }
 };
@@ -613,7 +608,8 @@ class NmapMapping {
     NmapMapping(Context& c, char type, const BlockValues& v) : type_(type), origin_(v.PointAt(1)) {
         const int scaleAt = type == 'D' ? 13 : 10;
         for (int i = 0; i < 3; ++i) {
-            scale_.At(i) = scaleAt + i <= v.Count() ? v.At(scaleAt + i) : 1.0;
+            // A scale factor the block does not give (a blank field, a line cut short) is 1.
+            scale_.At(i) = v.Given(scaleAt + i) ? v.At(scaleAt + i) : 1.0;
         }
         ImportListing& listing = c.deck.listing;
         if (type == 'D') {

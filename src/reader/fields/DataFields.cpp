@@ -22,49 +22,6 @@ std::string_view CountedLine(const char* line) {
                            : std::string_view(line, ::strnlen(line, DataFields::kLineLimit));
 }
 
-std::size_t ColumnWidth(char letter) {
-    return letter == 'F' || letter == 'f' ? 10 : 5;
-}
-
-bool BeginsWithTwo(const char* pattern, char upper, char lower) {
-    return (pattern[0] == upper || pattern[0] == lower) &&
-           (pattern[1] == upper || pattern[1] == lower);
-}
-
-// The longest token the single-token rule takes as the whole line under the pattern, 0 when
-// the rule does not apply to it. A number alone on a line under real columns is read whole,
-// whatever its length, as the solver reads it: "7.85432109876543E-09" is one density, never
-// "7.85432109" and "876543E-09".
-std::size_t SingleTokenLimit(const char* pattern) {
-    if (std::strlen(pattern) < 2) {
-        return 0;
-    }
-    if (BeginsWithTwo(pattern, 'I', 'i')) {
-        return 9;
-    }
-    return BeginsWithTwo(pattern, 'F', 'f') ? DataFields::kLineLimit : 0;
-}
-
-// Whether every character of the token can stand in a number (digits, signs, point, exponent).
-bool NumberCharacters(std::string_view token) {
-    return token.find_first_not_of("0123456789+-.eEdD") == std::string_view::npos;
-}
-
-// The line's single token (leading blanks dropped) when no blank follows a non-blank character.
-bool SingleToken(std::string_view line, std::string_view& token) {
-    std::size_t start = 0;
-    while (start < line.size() && IsBlank(line[start])) {
-        ++start;
-    }
-    for (std::size_t i = start; i < line.size(); ++i) {
-        if (IsBlank(line[i])) {
-            return false;
-        }
-    }
-    token = line.substr(start);
-    return true;
-}
-
 // The count less one when the last counted field is empty.
 int WithoutEmptyLast(const DataFields& fields, int count) {
     return count > 0 && fields.IsEmpty(static_cast<std::size_t>(count - 1)) ? count - 1 : count;
@@ -270,43 +227,26 @@ int SplitCommaFields(const char* line, char separator, int mostFields, DataField
     return fields.Count();
 }
 
-int SplitFixedFields(const char* line, const char* pattern, DataFields& fields) {
+int CutDataLine(const char* line, DataFields& fields) {
+    const std::string_view text = CountedLine(line);
+    if (text.find(',') != std::string_view::npos) {
+        return SplitCommaFields(line, ',', static_cast<int>(DataFields::kMaxFields), fields);
+    }
     fields.Clear();
-    if (pattern == nullptr) {
-        pattern = "";
-    }
-    std::string_view text = CountedLine(line);
-    while (!text.empty() && IsBlank(text.back())) {
-        text.remove_suffix(1);
-    }
-
-    std::string_view token;
-    const std::size_t tokenLimit = SingleTokenLimit(pattern);
-    const bool single = SingleToken(text, token);
-    // A lone name (a set or surface name: a token no number is made of) is one field however
-    // long, as the solver reads a line without commas; columns are for numbers.
-    if (single && (token.size() <= tokenLimit || !NumberCharacters(token))) {
-        fields.Append(token.data(), token.size());
-        fields.SetCount(token.empty() ? 0 : 1);
-        return fields.Count();
-    }
-
-    const std::size_t letters = std::strlen(pattern);
-    std::size_t column = 0;
-    std::size_t made = 0;
-    while (made < letters) {
-        const std::size_t width = ColumnWidth(pattern[made]);
-        const std::size_t from = std::min(column, text.size());
-        fields.Append(text.data() + from, std::min(width, text.size() - from));
-        ++made;
-        column += width;
-        if (column >= text.size()) {
+    int count = 0;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const std::size_t from = text.find_first_not_of(" \t\r\n", at);
+        if (from == std::string_view::npos) {
             break;
         }
+        const std::size_t to = std::min(text.find_first_of(" \t\r\n", from), text.size());
+        fields.Append(text.data() + from, to - from);
+        ++count;
+        at = to;
     }
-    StripFieldBlanks(fields, static_cast<int>(made));
-    fields.SetCount(WithoutEmptyLast(fields, static_cast<int>(made)));
-    return fields.Count();
+    fields.SetCount(count);
+    return count;
 }
 
 bool PlainIntFields(const DataFields& fields, int count, int values[]) {

@@ -9,7 +9,8 @@
 
 namespace PelmorOrvia {
 
-// The fields of one data line, cut by SplitCommaFields or SplitFixedFields. A reader keeps one
+// The fields of one data line, cut by CutDataLine (or SplitCommaFields, for a text cut at
+// another separator). A reader keeps one
 // DataFields and reuses it for every line: it holds a fixed store, so splitting a line never
 // allocates.
 //
@@ -30,20 +31,14 @@ namespace PelmorOrvia {
 //                                    n = 4 give 1 | 2 | 3 | 4; "1,2,3,," gives 1 | 2 | 3 | empty).
 //                                    The count is the fields made, less one when the last is
 //                                    empty: "1,2," counts 2, "1,,3" counts 3, an empty line 0.
-// Splitting (the line in the fixed form: blanks kept, columns mean something):
-//   SplitFixedFields(line, pattern)  one letter per field: F or f is 10 columns wide, any other
-//                                    letter 5. Trailing blanks are dropped, leading ones occupy
-//                                    columns. A line holding a single token (no blank after a
-//                                    non-blank) that is shorter than 10 characters under a
-//                                    pattern beginning "II", or of any length under one
-//                                    beginning "FF" (a real written with all its digits), is
-//                                    that one field wherever it stands.
-//                                    Otherwise the letters are walked until their widths reach
-//                                    the line's length, each field taking its columns; text past
-//                                    the pattern's last column is ignored, and a last counted
-//                                    field left empty is not counted.
-// Both splitters remove every blank and tab inside a field (StripFieldBlanks): "1 000" in one
-// column field is "1000", and "A B" in the comma form is "AB".
+// Cutting (the one way a reader cuts its data line):
+//   CutDataLine(line)                at its commas as SplitCommaFields does, every field apart;
+//                                    a line without a comma at its blanks and tabs ("    5    7"
+//                                    is 5 | 7, "   NALL" is NALL). A field is never joined onto
+//                                    another, so one past what a reader takes stays a field of
+//                                    its own, named as not read.
+// The comma form removes every blank and tab inside a field (StripFieldBlanks): "A B" in the
+// comma form is "AB".
 //
 // "Blank" means a space or a tab throughout.
 //
@@ -132,7 +127,7 @@ class DataFields {
 
 // The splitters; each returns the count it also leaves in fields. A null line is empty.
 int SplitCommaFields(const char* line, char separator, int mostFields, DataFields& fields);
-int SplitFixedFields(const char* line, const char* pattern, DataFields& fields);
+int CutDataLine(const char* line, DataFields& fields);
 // Removes every blank and tab from each of the first count fields, wherever they stand.
 void StripFieldBlanks(DataFields& fields, int count);
 

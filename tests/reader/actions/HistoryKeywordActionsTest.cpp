@@ -179,8 +179,9 @@ TEST(HistoryKeywordActions, TemperatureLines) {
     const Item expected[] = {
         // "nsb, 30, x, 4" is left out: a gradient that is a word is never read as 0.
         {5, "", 100, 0, 0}, {0, "TOP", 20, 0, 0}, {6, "", 10, 1, 0},
-        {7, "", 10, 1, 2},  {0, "", 0, 0, 0},  // one field: empty item
-        {0, "", 0, 0, 0},                      // five fields: empty
+        {7, "", 10, 1, 2},  {8, "", 0, 0, 0},  // one field: a blank temperature is 0, as the solver
+                                               // reads it
+        {1, "", 2, 3, 4},                      // five fields: the first four read, the fifth named
     };
     ASSERT_EQ(loads[0].ItemCount(), static_cast<int>(std::size(expected)));
     for (std::size_t i = 0; i < std::size(expected); ++i) {
@@ -193,6 +194,10 @@ TEST(HistoryKeywordActions, TemperatureLines) {
         EXPECT_EQ(item.SecondGradient(), expected[i].second);
     }
     EXPECT_EQ(deck.state.counters.loads, 2);  // counted also when skipped
+    EXPECT_EQ(deck.Count("  ...WARNING : deck.inp, line 11: *TEMPERATURE data line: field 3, 4, 5 "
+                         "('3', '4', '5') is not read by the import"),
+              1)
+        << deck.out;
 }
 
 TEST(HistoryKeywordActions, ModelChanges) {

@@ -381,8 +381,8 @@ TEST(NodeGeneration, NmapEndsThatFail) {
         "*NMAP, NSET=S\n0, 0, 0, 1, 0, 0\n0, 1, 0\n",
         "*NMAP, TYPE=R\n0, 0, 0, 1, 0, 0\n0, 1, 0\n",
         "*NMAP, NSET=NONE, TYPE=R\n0, 0, 0, 1, 0, 0\n0, 1, 0\n",
-        "*NMAP, NSET=S, TYPE=R\n0, 0, 0, 1, 0, 0\n0, 1\n",
-        "*NMAP, NSET=S, TYPE=D\n0, 0, 0, 1, 0, 0\n0, 1, 0\n",
+        "*NMAP, NSET=S, TYPE=R\n0, 0, 0, 1, 0, 0\n",
+        "*NMAP, NSET=S, TYPE=D\n0, 0, 0, 1, 0, 0\n",
         "*NMAP, NSET=S, TYPE=Q\n0, 0, 0, 1, 0, 0\n0, 1, 0\n",
     };
     for (const char* text : decks) {

@@ -106,83 +106,46 @@ TEST(SplitCommaFields, ALineOfCommasFillsEveryField) {
     EXPECT_TRUE(fields.IsEmpty(3));
 }
 
-TEST(SplitFixedFields, ColumnsAndTheSingleTokenRule) {
+// A line with a comma is cut at its commas, every field apart; one without at its blanks, so a
+// field is never joined onto another and a real written with all its digits stays whole.
+TEST(CutDataLine, CommasElseBlanks) {
     struct Case {
         const char* label;
         std::string line;
-        const char* pattern;
         Fields expected;
     };
     const Case cases[] = {
-        {"three 5-column and one 10-column field",
-         "  12  13  14   1.5",
-         "IIIF",
-         {"12", "13", "14", "1.5"}},
-        {"text past the pattern's columns is ignored",
-         "    1    2    3    4    5    6",
-         "IIII",
-         {"1", "2", "3", "4"}},
-        {"a blank last pattern field is not counted",
-         "    1    2          "
-         "   99",
-         "IIII",
-         {"1", "2", ""}},
-        {"a short last field", "    1  22", "IIF", {"1", "22"}},
-        {"trailing blanks do not make fields", "    1    2            ", "IIIF", {"1", "2"}},
-        {"a single token stands anywhere", "       SETA", "IIIF", {"SETA"}},
-        {"a token of 10 characters is cut into columns",
-         "  1234567890",
-         "IIIF",
-         {"123", "45678", "90"}},
-        {"a long name is one field", "ALONGSETNAME", "IIIF", {"ALONGSETNAME"}},
-        {"a long name is one field, blanks before it",
-         "   sheetup_rotated_1",
-         "IIIIIIIIIIIIIIII",
-         {"sheetup_rotated_1"}},
-        {"a name and a number are cut into columns",
-         "ALONGSETNAME 5",
-         "IIIF",
-         {"ALONG", "SETNA", "ME5"}},
-        {"FF takes a token of 19 characters", "ABCDEFGHIJKLMNOPQRS", "FF", {"ABCDEFGHIJKLMNOPQRS"}},
-        {"FF takes a real of 20 characters whole",
-         "7.85432109876543E-09",
-         "FFFFFFFF",
-         {"7.85432109876543E-09"}},
-        {"FF takes a real of 24 characters whole, blanks before it",
+        {"commas", "1,2,,4", {"1", "2", "", "4"}},
+        {"blanks inside a comma field go", "1, 2 0,3", {"1", "20", "3"}},
+        {"a last empty field is not counted", "1,2,,,", {"1", "2", "", ""}},
+        {"no field is joined onto the last",
+         "1,2,3,4,5,6,7,8,9,10,11",
+         {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11"}},
+        {"blanks and tabs without a comma", "    5\t   7  ", {"5", "7"}},
+        {"a name alone", "   NALL", {"NALL"}},
+        {"a real of 24 characters alone",
          "   -1.234567890123456E+300",
-         "FFFF",
          {"-1.234567890123456E+300"}},
-        {"FF cuts two tokens into columns", "1.5       2.5", "FF", {"1.5", "2.5"}},
-        {"IF has no single-token rule", "  1.5", "IFFFFFF", {"1.5"}},
-        {"IF takes a lone name whole", "NAMEDSET", "IFFFFFF", {"NAMEDSET"}},
-        {"IF cuts a lone long number into columns",
-         "123456789012",
-         "IFFFFFF",
-         {"12345", "6789012"}},
-        {"blanks inside a column go", "1 000", "IIIF", {"1000"}},
-        {"a line of blanks has no field", "            ", "IIIF", {}},
-        {"an empty line has no field", "", "IFFFFFF", {}},
-        {"lower-case f is 10 columns", "1         2", "ff", {"1", "2"}},
+        {"a line of blanks", "        ", {}},
+        {"an empty line", "", {}},
     };
     DataFields fields;
     for (const Case& c : cases) {
-        const int count = SplitFixedFields(c.line.c_str(), c.pattern, fields);
-        EXPECT_EQ(count, static_cast<int>(c.expected.size())) << c.label;
+        EXPECT_EQ(CutDataLine(c.line.c_str(), fields), static_cast<int>(c.expected.size()))
+            << c.label;
         EXPECT_EQ(Counted(fields, 16), c.expected) << c.label;
     }
 }
 
-// The fixed form looks at the first 256 characters only: with a pattern longer than the line,
-// the walk stops at column 256.
-TEST(SplitFixedFields, StopsAtTheLineLimit) {
+// The cut looks at the first 256 characters only.
+TEST(CutDataLine, StopsAtTheLineLimit) {
     DataFields fields;
     std::string line;
     for (int i = 1; i <= 60; ++i) {
         const std::string number = std::to_string(i);
         line += number + std::string(5 - number.size(), ' ');
     }
-    const std::string pattern(60, 'I');
-    EXPECT_EQ(SplitFixedFields(line.c_str(), pattern.c_str(), fields), 52);
+    EXPECT_EQ(CutDataLine(line.c_str(), fields), 52);
     EXPECT_EQ(fields[50], "51");
     EXPECT_EQ(fields[51], "5");  // column 256 holds the first digit of 52
 }

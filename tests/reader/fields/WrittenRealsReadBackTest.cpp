@@ -91,13 +91,11 @@ TEST(WrittenRealsReadBack, EveryReaderPathGivesTheWrittenDoubleBack) {
         double read = 0.0;
         EXPECT_TRUE(ReadRealField(fields[1], read) && SameBits(read, written)) << "comma field";
 
-        for (const char* pattern : {"FFFFFFFF", "FFFF", "FF"}) {
-            const std::string alone = "  " + text;
-            ASSERT_EQ(SplitFixedFields(alone.c_str(), pattern, fields), 1) << pattern;
-            read = 0.0;
-            EXPECT_TRUE(ReadRealField(fields[0], read) && SameBits(read, written))
-                << "alone on its line under " << pattern;
-        }
+        const std::string alone = "  " + text;
+        ASSERT_EQ(CutDataLine(alone.c_str(), fields), 1);
+        read = 0.0;
+        EXPECT_TRUE(ReadRealField(fields[0], read) && SameBits(read, written))
+            << "alone on its line";
 
         double layout[2] = {};
         ASSERT_EQ(SplitCommaFields((text + ",1.").c_str(), ',', 8, fields), 2);
