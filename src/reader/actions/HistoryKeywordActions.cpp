@@ -331,13 +331,24 @@ void EndLoad(Context& c, DeckBlock block) {
 
 // *TEMPERATURE lines: node or node set, temperature, and perhaps two gradients. A blank or
 // missing temperature or gradient is 0, as the solver reads it ("NALL" alone is 0 on every node
-// of NALL); a field past the fourth is not read, and so named at its line.
-void TemperatureLine(Context& c, DeckBlock, const char* text, int) {
+// of NALL); a field past the fourth is not read, and so named at its line. The solver reads a
+// line without a comma as one field, its blanks left out ("NALL 120." is the set "NALL120."):
+// such a line of more than one word is left out and named, never read as two fields.
+void TemperatureLine(Context& c, DeckBlock, const char* text, int noComma) {
     if (!c.state.history.inHistoryData) {
         return;
     }
     DataFields& fields = c.fields;
     const int count = c.Cut(text, 4);
+    if (noComma != 0 && count > 1) {
+        std::string joined;
+        for (int i = 0; i < count; ++i) {
+            joined += fields[static_cast<std::size_t>(i)];
+        }
+        c.LeaveOutLine("the line has no comma: the solver reads it as the one field '%s'",
+                       {joined});
+        return;
+    }
     abrHistory& history = c.deck.history;
     // A temperature or gradient that is no number leaves the line out: never read as 0.
     if (!c.FieldsRead(count)) {

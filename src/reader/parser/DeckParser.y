@@ -1441,7 +1441,12 @@ temperature_param
     | PAR_MIDSIDE value                 { ON_PARAM(Temperature, PARAM_MIDSIDE, $2); }
     | PAR_USER                          { ON_PARAM(Temperature, PARAM_USER, nullptr); }
     ;
-temperature_lines: %empty | temperature_lines comma_line { ON_LINE(Temperature, $2, 0); } ;
+temperature_lines
+    : %empty
+    | temperature_lines comma_line      { ON_LINE(Temperature, $2, 0); }
+    | temperature_lines TEXTLINENOCOMMA { ON_LINE(Temperature, $2, 1); }
+    | temperature_lines TEXTLINENOCOMMA EOL { ON_LINE(Temperature, $2, 1); }
+    ;
 
 initial_conditions_block
     : KW_INITIAL_CONDITIONS initial_conditions_params EOL initial_conditions_lines
