@@ -530,6 +530,9 @@ class NcopyPlacement {
 
 void EndNcopyBlock(Context& c, DeckBlock block) {
     abrNodePart& nodes = c.deck.nodes;
+    if (c.state.blockLeftOut) {
+        return;  // no data line: named at the keyword line, and no copy is placed by zeros
+    }
     if (std::exchange(c.state.readers.nodeBlockValuesLeftOut, false)) {
         ErrorPair(c, block,
                   "%s: a line of the block's values was left out; the block makes no "
@@ -712,6 +715,8 @@ void AddNodeGenerationActions(KeywordActionTable& table) {
     table.SetDataLineAction(B::Ncopy, ReadNcopyLine, "|R");
     table.SetDataLineAction(B::Nmap, ReadNmapLine, "|R");
     table.SetEndAction(B::Ncopy, EndNcopyBlock);
+    // A copy is placed by its lines' values: a block without them is named and makes nothing.
+    table.NeedDataLines({B::Ncopy});
     table.SetEndAction(B::Nmap, EndNmapBlock);
 }
 

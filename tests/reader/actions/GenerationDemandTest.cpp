@@ -45,6 +45,13 @@ TEST(GenerationDemand, AddsUpWhatTheLinesAskAsTheActionsCountIt) {
         {"comment lines and other keywords between",
          "*NGEN\n1, 21\n** 1, 21\n*NODE\n1, 21\n*NGEN\n1, 21\n", 7, 38, false},
         {"the fixed-column form", "*NGEN\n    1   21\n  101  121\n", 3, 38, false},
+        // Lines are cut as the readers cut them: at commas, else at blanks, every field apart.
+        {"a line without commas is cut at its blanks", "*NGEN\n1 21\n101 121\n", 3, 38, false},
+        {"a range with a field past its step", "*NSET, NSET=S, GENERATE\n1, 30, 1, 9\n1, 30\n", 3,
+         60, true},
+        {"names without commas are names apart",
+         "*NSET, NSET=A, GENERATE\n1, 20\n*NSET, NSET=B, GENERATE\n21, 40\n*NSET, NSET=C\nA B\n", 6,
+         60, true},
         {"an indented keyword line; blank lines do not end the block",
          "  \t*NGEN\n\n  \t\n1, 21\n101, 121\n", 5, 38, false},
         {"an indented comment line is passed over", "*NGEN\n1, 21\n  ** 1, 21\n101, 121\n", 4, 38,

@@ -235,7 +235,7 @@ const KeywordRow kRows[] = {
     {"*TEMPERATURE, AMPLITUDE=A1, INPUT=t.inp, OP=NEW, FILE=res, BSTEP=1, BINC=2, ESTEP=3, EINC=4, "
      "MIDSIDE=1, USER",
      DeckBlock::Temperature, "4 A1|43 t.inp|81 NEW|31 res|12 1|10 2|29 3|22 4|51 1|136 -",
-     Lines::CommaLines},
+     Lines::Flag},
     {"*INITIAL CONDITIONS, TYPE=TEMPERATURE, INC=ALL, DEFINITION=X, INPUT=ic.inp, USER, "
      "VARIABLE=1",
      DeckBlock::InitialConditions, "132 TEMPERATURE|41 ALL|18 X|43 ic.inp|136 -|138 1",
