@@ -28,10 +28,11 @@ every .frd and .dat value compared at 1e-5 of its field's largest value):
 
   same      the mutant runs in ccx and its re-export (orvia-host import --export) computes what
             it computes
-  named     the import names the changed line or its block's keyword line (the deck's file and
-            the line, a message the deck's own import does not give), whether it reads on or
-            refuses the deck; or ccx refuses the mutant and so does the import, with an error
-            at a line of the changed block
+  named     the import names the changed line, a later line of the changed block or the block's
+            keyword line (the deck's file and the line, a message the deck's own import does not
+            give), whether it reads on or refuses the deck; or ccx refuses the mutant and so does
+            the import, with an error at a line of the changed block. A message at a line of
+            another block never names the change
 and anything else is a silent mutant, a fault, by what happened:
   differs            the re-export computes something else
   re-export refused  ccx refuses the re-export of a mutant it runs
@@ -388,15 +389,20 @@ def round_trip(host, source, folder, name, lines):
 
 
 def named_changes(base_messages, mutant, messages, refused=False):
-    """The mutant's listing messages at a changed line, or at the keyword line of the block it
-    changed (a set that lists a member twice is named there), that the deck's own listing does
-    not give at that line; for a mutant ccx refuses (refused), also an error the import gives at
-    any line of the changed block (an element id given twice is refused where it is given
-    again)."""
+    """The mutant's listing messages at a changed line, at the keyword line of the block it
+    changed (a set that lists a member twice is named there), or at a later line of the changed
+    block (a change shows where the block reads on: a member listed again, a row that no longer
+    fits), that the deck's own listing does not give at that line; for a mutant ccx refuses
+    (refused), also an error the import gives at any line of the changed block (an element id
+    given twice is refused where it is given again). A message at a line of another block does
+    not name the change, even one the change brought about (an element a changed REMOVE left
+    active, named where a later block adds it): such a mutant is judged by what ccx computes."""
     known = set(base_messages)
+    first = min(mutant.changed)
 
     def at_change(line, what):
         return line in mutant.changed or line == mutant.head or \
+            (line in mutant.block and line >= first) or \
             (refused and what.startswith("ERROR: ") and line in mutant.block)
     return [(line, what) for line, what in messages
             if at_change(line, what) and

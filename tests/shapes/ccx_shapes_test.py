@@ -107,6 +107,7 @@ class Naming(unittest.TestCase):
             ([(3, "*CLOAD line left out")], [(3, "*CLOAD line left out")]),
             ([(2, "*CLOAD block ...")], [(2, "*CLOAD block ...")]),  # the block's keyword line
             ([(1, "*STEP parameter X")], []),  # neither
+            ([(5, "*END STEP ...")], []),  # after the block
         ]
         for messages, named in cases:
             self.assertEqual(cs.named_changes(base, repeat, messages), named, messages)
@@ -118,10 +119,27 @@ class Naming(unittest.TestCase):
         self.assertEqual(list(value.block), [3, 4, 5])
         again = [(5, "ERROR: element 2 is given again (first at line 4)")]
         self.assertEqual(cs.named_changes([], value, again, refused=True), again)
-        # Not when ccx runs the mutant, nor a warning, nor outside the block.
-        self.assertEqual(cs.named_changes([], value, again), [])
-        self.assertEqual(cs.named_changes([], value, [(5, "a warning")], refused=True), [])
+        # Line 5 comes after the change: named also when ccx runs the mutant, by a warning too.
+        self.assertEqual(cs.named_changes([], value, again), again)
+        self.assertEqual(cs.named_changes([], value, [(5, "a warning")]), [(5, "a warning")])
+        # Never outside the block.
         self.assertEqual(cs.named_changes([], value, [(2, "ERROR: x")], refused=True), [])
+
+
+    def test_a_later_line_of_the_changed_block_names_it_and_another_block_does_not(self):
+        found = mutants("*STEP\n*CLOAD\n5, 2, 10.\n6, 2, 10.\n7, 2, 10.\n*CLOAD\n8, 2, 1.\n"
+                        "*END STEP", only="*CLOAD")
+        value = [m for m in found if m.operator == "value" and m.detail == "f1"][0]
+        self.assertEqual(value.changed, [3])
+        # A later row of the block names it, whatever the message; an earlier row does not (a
+        # change never moves what came before it), nor a line of the next block.
+        later = [(5, "node 7 is given again")]
+        self.assertEqual(cs.named_changes([], value, later), later)
+        self.assertEqual(cs.named_changes([], value, [(7, "a note of the next block")]), [])
+        middle = [m for m in found if m.operator == "add" and m.detail == "row 2"][0]
+        self.assertEqual(middle.changed, [4])
+        self.assertEqual(cs.named_changes([], middle, [(3, "a note")]), [])
+        self.assertEqual(cs.named_changes([], middle, [(5, "a note")]), [(5, "a note")])
 
 
 class Spread(unittest.TestCase):
