@@ -12,8 +12,7 @@ namespace PelmorOrvia {
 
 // Questions the data-line actions ask of a line or field text before they split or read it.
 
-// True when the text holds an ASCII letter (a set name among numbers, a line that is not in
-// fixed columns).
+// True when the text holds an ASCII letter (a set name among numbers, a label among DOFs).
 inline bool HasLetter(std::string_view text) {
     for (const char ch : text) {
         if ((ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z')) {

@@ -6,7 +6,7 @@ class KeywordActionContext;
 class KeywordActionTable;
 
 // The data-line readers of the mesh keywords and the *ELEMENT parameters. Every reader cuts its
-// line into fields (the fixed columns for a line without commas where the keyword has them),
+// line into fields the one way (at its commas, or at its blanks when it has none),
 // converts them with the range-checked conversions and fills the record the keyword line
 // opened; none stops the parse, and a field that does not read takes its substitute.
 //
@@ -25,10 +25,9 @@ class KeywordActionTable;
 //   *EQUATION            a count line ends the equation before it (not the first); term lines
 //                        hold node (or node set), DOF, coefficient triples
 //
-// Element lines. A line without commas is read in fixed columns of five, unless one node is
-// still expected (one-node types, or a continuation needing one node): then blanks are removed
-// ("    5    7" reads as 57). Empty fields are dropped. The first line of an element gives its
-// id and at most the expected count of nodes (beams keep extras); a node field that does not
+// Element lines. A line without commas is cut at its blanks ("    5    7" is element 5 on node
+// 7); a blank field is no node and never moves the next one up. The first line of an element gives
+// its id and at most the expected count of nodes (beams keep extras); a node field that does not
 // read gives 0, the first of a line -1. An element with fewer nodes than expected continues on
 // the next line of its block. A line gives at most 20 nodes. A complete element is added to
 // the work block and counted; an id that does not read (0) is dropped there.

@@ -33,11 +33,11 @@ class KeywordActionTable;
 //                    point, six the second.
 //   *TRANSFORM       commas become blanks; exactly six reals give points a and b, anything
 //                    else is ignored (the transform is stored at the end all the same).
-//   *NODAL THICKNESS at most 7 comma fields, or the fixed columns "IF" for a line without a
-//                    comma: node (integer, 0), thickness (Fortran real: one D or d is an
-//                    exponent letter, two make the field unreadable; 0).
-//   *ELSET           at most 16 comma fields, or the fixed columns "IIIIIIIIIIIIIIII" for a
-//                    line without a comma and without a letter. With GENERATE: first, last and
+//   *NODAL THICKNESS the line cut at its commas, or at its blanks without one (a field past the
+//                    seventh is named): node (integer, 0), thickness (Fortran real: one D or d is
+//                    an exponent letter, two make the field unreadable; 0).
+//   *ELSET           at most 16 fields, the line cut at its commas, or at its blanks without
+//                    one. With GENERATE: first, last and
 //                    increment (1 when missing or not a number); a line whose first or last is
 //                    not a number adds nothing. Without: a field that reads as an id adds it;
 //                    a field of digits too large for an id adds nothing; an empty field is
