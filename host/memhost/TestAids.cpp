@@ -40,13 +40,15 @@ void TestAids::InjectAnswer(const std::string& operation, int occurrence, Answer
     }
 }
 
-std::optional<int> TestAids::Enter(const char* interfaceName, const char* operation) {
-    const std::optional<Failure> failure = Intercept(interfaceName, operation);
+std::optional<int> TestAids::Enter(const char* interfaceName, const char* operation,
+                                   const std::string& subject) {
+    const std::optional<Failure> failure = Intercept(interfaceName, operation, subject);
     return failure ? std::optional<int>(failure->code) : std::nullopt;
 }
 
-std::optional<double> TestAids::EnterReal(const char* interfaceName, const char* operation) {
-    const std::optional<Failure> failure = Intercept(interfaceName, operation);
+std::optional<double> TestAids::EnterReal(const char* interfaceName, const char* operation,
+                                          const std::string& subject) {
+    const std::optional<Failure> failure = Intercept(interfaceName, operation, subject);
     if (!failure) {
         return std::nullopt;
     }
@@ -55,13 +57,15 @@ std::optional<double> TestAids::EnterReal(const char* interfaceName, const char*
 }
 
 std::optional<TestAids::Failure> TestAids::Intercept(const char* interfaceName,
-                                                     const char* operation) {
+                                                     const char* operation,
+                                                     const std::string& subject) {
     if (!journalOn_ && failures_.empty()) {
         return std::nullopt;
     }
     std::string name = std::string(interfaceName) + "::" + operation;
     if (journalOn_) {
         journal_.push_back(name);
+        subjects_.push_back(subject);
     }
     std::optional<Failure> answer;
     for (auto it = failures_.begin(); it != failures_.end();) {

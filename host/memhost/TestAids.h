@@ -22,7 +22,13 @@ class TestAids {
     // Whether a call is journalled or may fail: without either, Enter answers nothing.
     bool Active() const { return journalOn_ || !failures_.empty(); }
     const std::vector<std::string>& Journal() const { return journal_; }
-    void ClearJournal() { journal_.clear(); }
+    // What each journalled call read, where the stand-in knows it (the property a value answers
+    // for), "" elsewhere; one entry a call of the journal.
+    const std::vector<std::string>& JournalSubjects() const { return subjects_; }
+    void ClearJournal() {
+        journal_.clear();
+        subjects_.clear();
+    }
     int CountInJournal(const std::string& operation) const;
 
     // The occurrence-th call (1 for the next) of operation ("IMaterialManager::CreateMaterial")
@@ -40,10 +46,13 @@ class TestAids {
     void ClearFailures() { failures_.clear(); }
     int PendingFailures() const { return static_cast<int>(failures_.size()); }
 
-    // Called by every host operation: journals it and answers the injected code, if any.
-    std::optional<int> Enter(const char* interfaceName, const char* operation);
+    // Called by every host operation: journals it (with what it reads, when given) and answers
+    // the injected code, if any.
+    std::optional<int> Enter(const char* interfaceName, const char* operation,
+                             const std::string& subject = std::string());
     // The same for an operation answering a real: the injected code as a real, or NaN.
-    std::optional<double> EnterReal(const char* interfaceName, const char* operation);
+    std::optional<double> EnterReal(const char* interfaceName, const char* operation,
+                                    const std::string& subject = std::string());
 
     void ReserveName(const std::string& name) { reserved_.insert(name); }
     bool IsReserved(const std::string& name) const { return reserved_.count(name) != 0; }
@@ -65,11 +74,13 @@ class TestAids {
     };
 
     // Journals the call and answers the failure injected into it, if any.
-    std::optional<Failure> Intercept(const char* interfaceName, const char* operation);
+    std::optional<Failure> Intercept(const char* interfaceName, const char* operation,
+                                     const std::string& subject);
 
     int liveProxies_ = 0;
     bool journalOn_ = false;
     std::vector<std::string> journal_;
+    std::vector<std::string> subjects_;
     std::vector<Failure> failures_;
     std::set<std::string> reserved_;
     std::set<std::string> unknownWrites_;

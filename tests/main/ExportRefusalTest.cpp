@@ -106,6 +106,13 @@ const std::map<std::string, std::set<std::string>> kLegitimateAnswers = {
     {"IPropertyTable::GetEditableValue", {"refused"}},
 };
 
+// Answers that are values like others for one property only (the operation, the property it
+// answers for): the deck writes them as held, so another deck is what they ask for.
+const std::map<std::pair<std::string, std::string>, std::set<std::string>> kValuesWithMeaning = {
+    // A step's most increments: any positive count is one the solver reads.
+    {{"IIntegerValue::GetValue", "Max Number of Increments"}, {"2^31-1"}},
+};
+
 std::string ReadWholeFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream text;
@@ -160,7 +167,8 @@ class ExportRefusalTest : public ::testing::Test {
         std::string diagnostics;
         int liveProxies = 0;
         std::vector<std::string> journal;
-        std::string ended;  // "" for a child that came back; else how it ended
+        std::vector<std::string> subjects;  // what each call of the journal read, where known
+        std::string ended;                  // "" for a child that came back; else how it ended
     };
 
     // One export, which has kRunBound seconds to come back. Isolated (the whole sweep), it runs
@@ -201,8 +209,12 @@ class ExportRefusalTest : public ::testing::Test {
             put(outcome.status);
             put(outcome.deck);
             put(outcome.diagnostics);
+            put(std::to_string(outcome.journal.size()));
             for (const std::string& call : outcome.journal) {
                 put(call);
+            }
+            for (const std::string& subject : outcome.subjects) {
+                put(subject);
             }
             for (std::size_t at = 0; at < bytes.size();) {
                 const ssize_t n = ::write(pipeEnds[1], bytes.data() + at, bytes.size() - at);
@@ -252,7 +264,9 @@ class ExportRefusalTest : public ::testing::Test {
         outcome.status = fields.at(2);
         outcome.deck = fields.at(3);
         outcome.diagnostics = fields.at(4);
-        outcome.journal.assign(fields.begin() + 5, fields.end());
+        const std::size_t calls = std::stoul(fields.at(5));
+        outcome.journal.assign(fields.begin() + 6, fields.begin() + 6 + calls);
+        outcome.subjects.assign(fields.begin() + 6 + calls, fields.end());
         return outcome;
     }
 
@@ -284,6 +298,7 @@ class ExportRefusalTest : public ::testing::Test {
         outcome.diagnostics = ReadWholeFile(folder / "model.diag");
         outcome.liveProxies = db.Aids().LiveProxies() - baseline;
         outcome.journal = db.Aids().Journal();
+        outcome.subjects = db.Aids().JournalSubjects();
         db.Aids().SetJournal(false);
         db.Aids().ClearJournal();
         db.Aids().ClearFailures();
@@ -394,6 +409,18 @@ bool Possible(const Operation& operation, const Injected& injected) {
     }
     const auto legitimate = kLegitimateAnswers.find(operation.name);
     return legitimate != kLegitimateAnswers.end() && legitimate->second.count(injected.label) != 0;
+}
+
+// What the occurrence-th call of operation read in a run's journal ("" where unknown).
+std::string SubjectOf(const std::vector<std::string>& journal,
+                      const std::vector<std::string>& subjects, const std::string& operation,
+                      int occurrence) {
+    for (std::size_t i = 0; i < journal.size() && i < subjects.size(); ++i) {
+        if (journal[i] == operation && --occurrence == 0) {
+            return subjects[i];
+        }
+    }
+    return std::string();
 }
 
 // The calls at which a run has the host answer: the first, second, middle and last of `calls`.
@@ -511,7 +538,7 @@ TEST_F(ExportRefusalTest, EveryAnswerOfEveryHostOperationFailsOrWritesTheCleanDe
                 continue;
             }
             for (const Injected& injected : orvia_test::EveryAnswerFor(operation.returns)) {
-                const bool possible = Possible(operation, injected);
+                const bool possibleAtAnyCall = Possible(operation, injected);
                 const bool firstModel = sweptFully.insert(operation.name + injected.label).second;
                 const int calls = count->second;
                 if (!firstModel) {
@@ -541,6 +568,12 @@ TEST_F(ExportRefusalTest, EveryAnswerOfEveryHostOperationFailsOrWritesTheCleanDe
                     std::string problem =
                         Judge(clean, run, operation.name == "IMaster::CreateServices");
                     const std::string kind = OutcomeKind(problem, run.status);
+                    const auto meaning = kValuesWithMeaning.find(
+                        {operation.name,
+                         SubjectOf(clean.journal, clean.subjects, operation.name, occurrence)});
+                    const bool possible =
+                        possibleAtAnyCall || (meaning != kValuesWithMeaning.end() &&
+                                              meaning->second.count(injected.label) != 0);
                     // A possible answer may give another deck; it must still end, cleanly.
                     if (possible && kind == "another deck") {
                         problem.clear();
@@ -559,7 +592,9 @@ TEST_F(ExportRefusalTest, EveryAnswerOfEveryHostOperationFailsOrWritesTheCleanDe
                         std::cout << "== " << name << ": " << (problem.empty() ? "ok" : problem)
                                   << "\n";
                         if (!problem.empty()) {
-                            std::cout << "-- clean deck\n"
+                            std::cout << "-- clean status: " << clean.status
+                                      << "\n-- clean diagnostics\n"
+                                      << clean.diagnostics << "-- clean deck\n"
                                       << clean.deck << "-- deck\n"
                                       << run.deck << "-- diagnostics\n"
                                       << run.diagnostics;
@@ -611,6 +646,16 @@ TEST_F(ExportRefusalTest, TheOperationsAreReadFromTheInterfaceHeaders) {
         ASSERT_NE(found, read.end()) << sample.first;
         EXPECT_EQ(static_cast<int>(found->second), static_cast<int>(sample.second)) << sample.first;
     }
+}
+
+// A value the host may hold, however large, is written as held: a step's most increments.
+TEST_F(ExportRefusalTest, ALargeIncrementCountIsWrittenAsHeld) {
+    const std::shared_ptr<Memhost::HostDb> db = Imported("roundtrip/ccx-suite/sc123creep.inp");
+    const Outcome run = RunExport(db, false, [](Memhost::HostDb& host) {
+        orvia_test::Inject(host.Aids(), "IIntegerValue::GetValue", 8, orvia_test::kLargest);
+    });
+    EXPECT_EQ(run.status.rfind(kWritten, 0), 0u) << run.status;
+    EXPECT_NE(run.deck.find("*STEP, INC=2147483647,"), std::string::npos) << run.deck;
 }
 
 // What the user reads after a refusal or an impossible answer the module sees: the status line
@@ -706,6 +751,24 @@ TEST_F(ExportRefusalTest, ImpossibleAnswersAreNamedAndNeverWritten) {
          "the unstable-problem method of a step"},
         {"contact1", "IIntegerValue::GetValue", 20, orvia_test::kLargest,
          "a component number is no degree of freedom"},
+        // A surface's and a contact pair's codes outside the ones the host gives, on the
+        // master and the slave side.
+        {"contact1", "IIntegerValue::GetValue", 8, orvia_test::kLargest,
+         "the \"SurfaceDefType\" of surface \"SMAST\""},
+        {"contact1", "IIntegerValue::GetValue", 9, orvia_test::kLargest,
+         "the \"Trim\" of surface \"SMAST\""},
+        {"contact1", "IIntegerValue::GetValue", 10, orvia_test::kLargest,
+         "the \"ElemFreeFace\" of surface \"SMAST\""},
+        {"contact1", "IIntegerValue::GetValue", 11, orvia_test::kLargest,
+         "the \"SurfaceDefType\" of surface \"SSLAV\""},
+        {"contact1", "IIntegerValue::GetValue", 12, orvia_test::kLargest,
+         "the \"Trim\" of surface \"SSLAV\""},
+        {"contact1", "IIntegerValue::GetValue", 13, orvia_test::kLargest,
+         "the host answered id 2147483647, which no contact parameter object has"},
+        {"contact1", "IIntegerValue::GetValue", 14, orvia_test::kLargest,
+         "the \"type option\" of contact parameters \"SI1\""},
+        {"contact1", "IIntegerValue::GetValue", 15, orvia_test::kLargest,
+         "the \"contact surface behavior\" of contact parameters \"SI1\""},
     };
     std::map<std::string, std::shared_ptr<Memhost::HostDb>> models;
     for (const auto& c : cases) {

@@ -24,11 +24,11 @@ ValueRecord& ValueCore::Value() {
 }
 
 std::optional<int> ValueCore::Enter(const char* interfaceName, const char* operation) const {
-    return Db().Aids().Enter(interfaceName, operation);
+    return Db().Aids().Enter(interfaceName, operation, Value().name);
 }
 
 std::optional<double> ValueCore::EnterReal(const char* interfaceName, const char* operation) const {
-    return Db().Aids().EnterReal(interfaceName, operation);
+    return Db().Aids().EnterReal(interfaceName, operation, Value().name);
 }
 
 const char* ValueCore::GetName() const {

@@ -5,6 +5,7 @@
 #include "export/contact/ContactUnset.h"
 #include "export/contact/wabContact.h"
 #include "pelmor_api/base/HostNames.h"
+#include "pelmor_api/base/ReadRefusals.h"
 #include "pelmor_api/base/Tolerance.h"
 
 namespace PelmorOrvia {
@@ -50,14 +51,28 @@ struct RoughContactRow {
     bool elasticSlip;
     bool slipTolerance;
 };
+constexpr int kMostRoughContact = 5;
 const RoughContactRow kRoughContactRows[] = {
     {0, abqFriction::kRough, false, false},        {1, abqFriction::kPenalty, true, false},
     {2, abqFriction::kSlipTolerance, false, true}, {3, abqFriction::kLagrange, false, false},
     {4, abqFriction::kKeywordOnly, false, false},  {5, abqFriction::kCoefficientOnly, false, false},
 };
 
-int integerOr(const ParamsProxy& params, const char* name, int absent) {
-    return params.Has(name) ? params.GetInteger(name) : absent;
+// A code the host gives in [0, highest], `absent` when the object does not have it; a value
+// left unset reads as it stands (kUnsetInteger); another value is one no parameter object holds:
+// named, and read as it stands.
+int codeOr(const ParamsProxy& params, const char* name, int highest, int absent) {
+    if (!params.Has(name)) {
+        return absent;
+    }
+    const int code = params.GetInteger(name);
+    if (code == kUnsetInteger) {
+        return code;
+    }
+    return NotedHostCode(code, 0, highest, [&params, name] {
+        return std::string("the \"") + name + "\" of contact parameters \"" + params.GetName() +
+               "\"";
+    });
 }
 
 double realOr(const ParamsProxy& params, const char* name, double absent) {
@@ -65,7 +80,7 @@ double realOr(const ParamsProxy& params, const char* name, double absent) {
 }
 
 void readSurfaceBehavior(const ParamsProxy& params, abqSurfaceBehavior& behavior) {
-    switch (integerOr(params, SsmoNames::kContactSurfaceBehavior, kContactUnset)) {
+    switch (codeOr(params, SsmoNames::kContactSurfaceBehavior, kBehaviorTied, kContactUnset)) {
         case kBehaviorLinear:
             behavior.relation = abqSurfaceBehavior::kLinear;
             behavior.slope = realOr(params, SsmoNames::kLinearPressureOverclosure, 0.0);
@@ -93,7 +108,7 @@ void readSurfaceBehavior(const ParamsProxy& params, abqSurfaceBehavior& behavior
 void readFriction(const ParamsProxy& params, abqFriction& friction) {
     friction.suppressed =
         params.Has(SsmoNames::kDefineFriction) && !params.GetBool(SsmoNames::kDefineFriction);
-    const int rough = integerOr(params, SsmoNames::kRoughContact, 0);
+    const int rough = codeOr(params, SsmoNames::kRoughContact, kMostRoughContact, 0);
     for (const RoughContactRow& row : kRoughContactRows) {
         if (row.host != rough) {
             continue;
@@ -117,14 +132,14 @@ void readContactPairParams(const ParamsProxy& params, wabContact& contact) {
         return;
     }
     for (const auto& entry : kSwitches) {
-        if (integerOr(params, entry.name, 0) == 1) {
+        if (codeOr(params, entry.name, 1, 0) == 1) {
             contact.*entry.flag = true;
         }
     }
     for (const auto& entry : kReals) {
         contact.*entry.field = realOr(params, entry.name, contact.*entry.field);
     }
-    contact.typeOption = integerOr(params, SsmoNames::kTypeOption, contact.typeOption);
+    contact.typeOption = codeOr(params, SsmoNames::kTypeOption, 1, contact.typeOption);
     readSurfaceBehavior(params, contact.surfaceBehavior);
     readFriction(params, contact.friction);
 }

@@ -5,11 +5,14 @@
 
 #include "export/contact/ClearanceContacts.h"
 #include "export/contact/ContactPairParams.h"
+#include "export/contact/ContactUnset.h"
 #include "export/contact/wabContact.h"
 #include "export/deck/wabDeck.h"
 #include "export/lbc/LbcRegionName.h"
 #include "export/names/EntityNames.h"
 #include "pelmor_api/base/HostNames.h"
+#include "pelmor_api/base/ReadRefusals.h"
+#include "pelmor_api/base/Tolerance.h"
 #include "pelmor_api/model/FeModel.h"
 #include "pelmor_api/sets/SsmoManager.h"
 #include "pelmor_api/solution/Solution.h"
@@ -61,6 +64,31 @@ const struct {
     {2, true, true},
 };
 
+// The "contact pair param" object a pair refers to. An id that no such object has is a reference
+// no host pair holds: named (the pair is written with the parameters' defaults).
+AttAccessProxy<SsmoManager> pairParameters(FeModel* model, const LbcProxy& entry, int id) {
+    AttAccessProxy<SsmoManager> parameters =
+        model->GetSsmoManager().Find(id, SsmoTypes::kContactPairParam);
+    if (parameters.Done() && id > 0) {
+        NoteReadRefusal("the contact parameters of \"" + entry.GetName() + "\"",
+                        "the host answered id " + std::to_string(id) +
+                            ", which no contact parameter object has");
+    }
+    return parameters;
+}
+
+// A code of a thermal pair's own in [0, highest]; a value left unset (either unset value) and
+// another value, which no host pair holds and is named, read as they stand.
+int contactCode(const LbcProxy& entry, const char* name, int highest) {
+    const int code = entry.GetInteger(name);
+    if (code == kUnsetInteger || code == kContactUnset) {
+        return code;
+    }
+    return NotedHostCode(code, 0, highest, [&entry, name] {
+        return std::string("the \"") + name + "\" of \"" + entry.GetName() + "\"";
+    });
+}
+
 }  // namespace
 
 int wabContactPairs(FeModel* model, wabDeck& deck) {
@@ -99,8 +127,7 @@ std::string contactPairIdentity(wabDeck& deck, const LbcProxy& entry) {
 
 void readContactPair(FeModel* model, wabDeck& deck, const LbcProxy& entry, wabContact& contact) {
     const int parameterId = entry.GetInteger(LbcNames::kContactPairSsmo);
-    const AttAccessProxy<SsmoManager> parameters =
-        model->GetSsmoManager().Find(parameterId, SsmoTypes::kContactPairParam);
+    const AttAccessProxy<SsmoManager> parameters = pairParameters(model, entry, parameterId);
     readContactPairParams(parameters, contact);
     contact.pairName = entry.GetName();
     makeDeckSafe(contact.pairName);
@@ -132,9 +159,11 @@ int wabThermalContact(FeModel* model, const LbcProxy& entry, wabDeck& deck) {
     name = deckNameBook(deck, DeckNameSpace::kInteractions)
                .claim(contactPairIdentity(deck, entry),
                       readsAsName(name) ? name : "ORVIA_INTERACTION", false);
-    // 1 is surface to surface; absent or anything else node to surface.
+    // 1 is surface to surface; absent or 0 node to surface (another code is named).
     const bool surfaceToSurface =
-        entry.Has(SsmoNames::kTypeOption) && entry.GetInteger(SsmoNames::kTypeOption) == 1;
+        entry.Has(SsmoNames::kTypeOption) &&
+        NotedHostCode(entry.GetInteger(SsmoNames::kTypeOption), 0, 1,
+                      [&entry] { return "the contact type of \"" + entry.GetName() + "\""; }) == 1;
     deck.writeText("*CONTACT PAIR").writeText(contactTypeOption(surfaceToSurface ? 1 : 0));
     deck.writeText(", INTERACTION=").writeString(name).writeText("\n");
     deck.writeText(" ").writeString(slave).writeText(", ").writeString(master).writeText("\n");
@@ -143,13 +172,15 @@ int wabThermalContact(FeModel* model, const LbcProxy& entry, wabDeck& deck) {
     if (entry.Has(LbcNames::kContactPairSsmo)) {
         wabContact contact;
         readContactPairParams(
-            model->GetSsmoManager().Find(entry.GetInteger(LbcNames::kContactPairSsmo),
-                                         SsmoTypes::kContactPairParam),
-            contact);
+            pairParameters(model, entry, entry.GetInteger(LbcNames::kContactPairSsmo)), contact);
         contact.surfaceBehavior.wabFormat(deck);
         contact.friction.wabFormat(deck);
     }
-    const int behavior = entry.GetInteger(SsmoNames::kContactSurfaceBehavior);
+    // Which gap conductance blocks follow: one of the table's codes; the stand-in's unset value
+    // (no conductance) too. Another code is named.
+    const int behavior = entry.Has(SsmoNames::kContactSurfaceBehavior)
+                             ? contactCode(entry, SsmoNames::kContactSurfaceBehavior, 2)
+                             : entry.GetInteger(SsmoNames::kContactSurfaceBehavior);
     for (const auto& blocks : kGapConductanceBlocks) {
         if (blocks.behavior != behavior) {
             continue;

@@ -12,6 +12,8 @@
 #include "export/names/EntityNames.h"
 #include "export/surfaces/RegionSurfaces.h"
 #include "pelmor_api/base/HostNames.h"
+#include "pelmor_api/base/ReadRefusals.h"
+#include "pelmor_api/base/Tolerance.h"
 #include "pelmor_api/mesh/ElemManager.h"
 #include "pelmor_api/mesh/GlobalElementIterator.h"
 #include "pelmor_api/model/FeModel.h"
@@ -53,9 +55,27 @@ SurfaceForm FormOf(int definition, int kind) {
     return SurfaceForm::kNodeKeywordOnly;
 }
 
-int IntegerOrZero(Region& region, const char* name) {
-    return region.Has(name) ? region.GetInteger(name) : 0;
+// A region attribute read as a code the host gives in [0, highest] (0 when absent); a value left
+// unset (kUnsetInteger) and another value, which no host region holds and is named, read as they
+// stand.
+int CodeOrZero(Region& region, const char* name, int highest) {
+    if (!region.Has(name)) {
+        return 0;
+    }
+    const int code = region.GetInteger(name);
+    if (code == kUnsetInteger) {
+        return code;
+    }
+    return NotedHostCode(code, 0, highest, [&region, name] {
+        return std::string("the \"") + name + "\" of surface \"" + region.GetName() + "\"";
+    });
 }
+
+// The codes a region's surface attributes take: "SurfaceDefType" 0 element-based and 1
+// node-based; "Trim" 0 YES, 1 NO and 2 the solver's default; "ElemFreeFace" 0 and 1.
+constexpr int kMostSurfaceDefinition = kNodeBased;
+constexpr int kMostTrim = 2;
+constexpr int kMostFreeFace = 1;
 
 // The face identifier of an element-based surface line. Shells have a positive and a negative
 // side (shellSideLabel; their edges from S3 on), gaskets the other way round.
@@ -140,7 +160,7 @@ void wabDeck::writeRegionSurface(FeModel* fe, const Region& region) {
     Region reader = region;
     const TargetSet surfaceSet = reader.GetTargetSet(0);
     const int kind = surfaceSet.GetKind();
-    const int definition = IntegerOrZero(reader, RegionNames::kSurfaceDefType);
+    const int definition = CodeOrZero(reader, RegionNames::kSurfaceDefType, kMostSurfaceDefinition);
     const SurfaceForm form = FormOf(definition, kind);
     if (form == SurfaceForm::kNone) {
         return;
@@ -149,7 +169,7 @@ void wabDeck::writeRegionSurface(FeModel* fe, const Region& region) {
     writeText(form == SurfaceForm::kElement ? "*SURFACE, TYPE=ELEMENT, NAME="
                                             : "*SURFACE, TYPE=NODE, NAME=")
         .writeString(name)
-        .writeText(IntegerOrZero(reader, RegionNames::kTrim) == 1 ? ", TRIM=NO\n" : "\n");
+        .writeText(CodeOrZero(reader, RegionNames::kTrim, kMostTrim) == 1 ? ", TRIM=NO\n" : "\n");
 
     std::optional<std::vector<SurfaceFace>> faces;
     if (form == SurfaceForm::kNode) {
@@ -161,7 +181,7 @@ void wabDeck::writeRegionSurface(FeModel* fe, const Region& region) {
             }
         }
     } else if (form == SurfaceForm::kElement) {
-        const bool freeFaces = IntegerOrZero(reader, RegionNames::kElemFreeFace) != 0;
+        const bool freeFaces = CodeOrZero(reader, RegionNames::kElemFreeFace, kMostFreeFace) != 0;
         faces = ExportedFaces(fe, surfaceSet, *this);
         for (const SurfaceFace& face : *faces) {
             if (freeFaces) {
