@@ -12,6 +12,7 @@
 #include "massprops/calculator/MassPropCalculator.h"
 #include "massprops/log/MassPropLog.h"
 #include "massprops/log/MassPropMessages.h"
+#include "pelmor_api/base/HostAnswer.h"
 #include "pelmor_api/base/HostText.h"
 #include "pelmor_api/base/Tolerance.h"
 #include "pelmor_api/mesh/AbaqusBeamDataBuilder.h"
@@ -79,7 +80,8 @@ void ShowFailure(Tarvik::Caeapi::IMaster* host) {
     if (host == nullptr) {
         return;
     }
-    const std::unique_ptr<Tarvik::Caeapi::IServices> services(host->CreateServices());
+    const std::unique_ptr<Tarvik::Caeapi::IServices> services(
+        PelmorOrvia::ReadHostObject(host->CreateServices(), PelmorOrvia::kHostServices).Release());
     if (services == nullptr) {
         return;
     }
@@ -100,7 +102,11 @@ int CalculateProps(Tarvik::Caeapi::IMaster* host, Tarvik::Caeapi::IPropertyTable
         [&] {
             if (host != nullptr && std::getenv("KESTI_ABAQUS_MASS_PROPS") != nullptr) {
                 MassPropMessages::AttachMassPropListWindow(
-                    std::unique_ptr<Tarvik::Caeapi::IServices>(host->CreateServices()), 0, 0);
+                    std::unique_ptr<Tarvik::Caeapi::IServices>(
+                        PelmorOrvia::ReadHostObject(host->CreateServices(),
+                                                    PelmorOrvia::kHostServices)
+                            .Release()),
+                    0, 0);
             }
             return RunCalculateProps(host, options);
         },

@@ -10,6 +10,7 @@
 #include "caeapi/IPropertyTable.h"
 #include "caeapi/IServices.h"
 #include "main/EntryGuard.h"
+#include "pelmor_api/base/HostAnswer.h"
 #include "pelmor_api/base/HostNames.h"
 #include "pelmor_api/base/HostText.h"
 #include "pelmor_api/base/Tolerance.h"
@@ -125,7 +126,10 @@ std::string Item(const char* stem, int ply) {
 }
 
 std::unique_ptr<IServices> NewServices(IMaster* host) {
-    std::unique_ptr<IServices> services(Need(host, "No host")->CreateServices());
+    std::unique_ptr<IServices> services(
+        PelmorOrvia::ReadHostObject(Need(host, "No host")->CreateServices(),
+                                    PelmorOrvia::kHostServices)
+            .Release());
     Need(services.get(), "No host services");
     return services;
 }
@@ -209,7 +213,9 @@ constexpr DialogRow kDialogRows[] = {
 };
 
 void BindDataManagement(IMaster* host) {
-    PelmorOrvia::Stavel::Create(Need(host, "No host")->GetStavel());
+    PelmorOrvia::Stavel::Create(PelmorOrvia::ReadHostObject(Need(host, "No host")->GetStavel(),
+                                                            "the host's data management")
+                                    .Release());
 }
 
 int RunHook(Hook hook, IMaster* host, IPropertyTable* dialog, const char* item, bool& rejected) {

@@ -16,6 +16,7 @@
 #include "main/EntryGuard.h"
 #include "main/ExportOptions.h"
 #include "pelmor_api/base/DerivedFile.h"
+#include "pelmor_api/base/HostAnswer.h"
 #include "pelmor_api/base/HostText.h"
 #include "pelmor_api/base/PathText.h"
 #include "pelmor_api/base/Platform.h"
@@ -176,7 +177,9 @@ class ExportRun {
             debugLogger = GetAbaqusLogger();
         }
         if (host != nullptr) {
-            std::unique_ptr<IServices> services(host->CreateServices());
+            std::unique_ptr<IServices> services(
+                PelmorOrvia::ReadHostObject(host->CreateServices(), PelmorOrvia::kHostServices)
+                    .Release());
             if (services != nullptr) {
                 loggers->AddOrviaLogger(std::move(services),
                                         debugging ? 0 : PelmorOrvia::kSystemLogThreshold);
@@ -296,7 +299,9 @@ class ExportRun {
         if (host == nullptr) {
             return;
         }
-        std::unique_ptr<IServices> services(host->CreateServices());
+        std::unique_ptr<IServices> services(
+            PelmorOrvia::ReadHostObject(host->CreateServices(), PelmorOrvia::kHostServices)
+                .Release());
         if (services == nullptr) {
             return;
         }

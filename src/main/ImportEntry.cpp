@@ -72,12 +72,16 @@ void AddCount(long& total, const HostCount& count) {
 
 HostMesh CountHostMesh(const IMaster& host) {
     HostMesh counted;
-    const std::unique_ptr<Tarvik::Caeapi::IFem> fem(host.GetWorkFem());
+    // Before a new model is imported the host has no work FEM.
+    const std::unique_ptr<Tarvik::Caeapi::IFem> fem =
+        PelmorOrvia::HostObjectOrNone(host.GetWorkFem()).Take();
     if (fem == nullptr) {
         return counted;
     }
     counted.femFile = PelmorOrvia::HostText(fem->GetFileName());
-    const std::unique_ptr<Tarvik::Caeapi::IMeshManager> mesh(fem->GetMeshManager(0));
+    // What the host refuses here leaves a count unknown, which the holdings line shows.
+    const std::unique_ptr<Tarvik::Caeapi::IMeshManager> mesh =
+        PelmorOrvia::RereadHostObject(fem->GetMeshManager(0)).Take();
     if (mesh == nullptr) {
         counted.nodes = -1;
         counted.elements = -1;
@@ -92,7 +96,8 @@ HostMesh CountHostMesh(const IMaster& host) {
     // Once a count is refused the total is unknown: the walk ends there (also for a count of
     // collectors beyond what the host holds).
     for (int i = 0; i < nodeCollectors.Value() && counted.nodes >= 0; ++i) {
-        const std::unique_ptr<Tarvik::Caeapi::INodeCollector> nodes(mesh->GetNodeCollector(i));
+        const std::unique_ptr<Tarvik::Caeapi::INodeCollector> nodes =
+            PelmorOrvia::RereadHostObject(mesh->GetNodeCollector(i)).Take();
         AddCount(counted.nodes, nodes != nullptr ? HostCount::Unnoted(nodes->GetNumNodes(),
                                                                       PelmorOrvia::kMostHostItems)
                                                  : unknown);
@@ -103,7 +108,8 @@ HostMesh CountHostMesh(const IMaster& host) {
         counted.elements = -1;
     }
     for (int i = 0; i < meshCollectors.Value() && counted.elements >= 0; ++i) {
-        const std::unique_ptr<Tarvik::Caeapi::IMeshCollector> collector(mesh->GetMeshCollector(i));
+        const std::unique_ptr<Tarvik::Caeapi::IMeshCollector> collector =
+            PelmorOrvia::RereadHostObject(mesh->GetMeshCollector(i)).Take();
         const HostCount elementCollectors =
             collector != nullptr ? HostCount::Unnoted(collector->GetNumElementCollectors(),
                                                       PelmorOrvia::kMostHostItems)
@@ -112,8 +118,8 @@ HostMesh CountHostMesh(const IMaster& host) {
             counted.elements = -1;
         }
         for (int k = 0; k < elementCollectors.Value() && counted.elements >= 0; ++k) {
-            const std::unique_ptr<Tarvik::Caeapi::IElementCollector> elements(
-                collector->GetElementCollector(k));
+            const std::unique_ptr<Tarvik::Caeapi::IElementCollector> elements =
+                PelmorOrvia::RereadHostObject(collector->GetElementCollector(k)).Take();
             AddCount(counted.elements, elements != nullptr
                                            ? HostCount::Unnoted(elements->GetNumElements(),
                                                                 PelmorOrvia::kMostHostItems)
@@ -174,7 +180,9 @@ class ImportRun {
             ~ListingClosed() { PelmorOrvia::ProcessImportListing().Close(); }
         } listingClosed;
         StartLoggers();
-        services.reset(host->CreateServices());
+        services.reset(
+            PelmorOrvia::ReadHostObject(host->CreateServices(), PelmorOrvia::kHostServices)
+                .Release());
         ImportOptions options;
         ImportOffsets offsets;
         std::unique_ptr<Tarvik::Caeapi::IPropList> dialog(
@@ -224,7 +232,7 @@ class ImportRun {
     // what the host refused and what it holds, and "Problems Importing Abaqus deck" follows.
     // What threw passes on.
     void Send(AbaqusImporter& importer, const ImportOffsets& offsets) {
-        const bool hadFem = std::unique_ptr<Tarvik::Caeapi::IFem>(host->GetWorkFem()) != nullptr;
+        const bool hadFem = PelmorOrvia::HostObjectOrNone(host->GetWorkFem()).Held();
         const HostMesh before = CountHostMesh(*host);
         bool sent = false;
         try {
@@ -276,7 +284,9 @@ class ImportRun {
             PelmorOrvia::GetAbaqusLogger()->SetThreshold(0);
             debugLogger = PelmorOrvia::GetAbaqusLogger();
         }
-        std::unique_ptr<IServices> logServices(host->CreateServices());
+        std::unique_ptr<IServices> logServices(
+            PelmorOrvia::ReadHostObject(host->CreateServices(), PelmorOrvia::kHostServices)
+                .Release());
         if (logServices != nullptr) {
             loggers->AddOrviaLogger(std::move(logServices),
                                     debugging ? 0 : PelmorOrvia::kSystemLogThreshold);

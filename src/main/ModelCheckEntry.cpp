@@ -9,6 +9,7 @@
 #include "check/driver/RunModelSetupCheck.h"
 #include "check/logging/ModelCheckLogger.h"
 #include "main/EntryGuard.h"
+#include "pelmor_api/base/HostAnswer.h"
 #include "pelmor_api/base/HostText.h"
 #include "pelmor_api/errors/Need.h"
 #include "pelmor_api/mesh/AbaqusBeamDataBuilder.h"
@@ -38,8 +39,12 @@ class CallServices {
     explicit CallServices(Tarvik::Caeapi::IMaster* host) : host_(host) {}
 
     void AddDestinations() {
-        Services listing(host_->CreateServices());
-        Services syslog(host_->CreateServices());
+        Services listing(
+            PelmorOrvia::ReadHostObject(host_->CreateServices(), PelmorOrvia::kHostServices)
+                .Release());
+        Services syslog(
+            PelmorOrvia::ReadHostObject(host_->CreateServices(), PelmorOrvia::kHostServices)
+                .Release());
         const bool interactive = listing != nullptr && listing->IsInteractive();
         ModelCheckLogger& logger = ModelCheckLogger::Instance();
         logger.AddListWindowDestination(std::move(listing), kListWindowThreshold);
@@ -50,7 +55,9 @@ class CallServices {
 
     Tarvik::Caeapi::IServices* Get() {
         if (kept_ == nullptr && host_ != nullptr) {
-            kept_.reset(host_->CreateServices());
+            kept_.reset(
+                PelmorOrvia::ReadHostObject(host_->CreateServices(), PelmorOrvia::kHostServices)
+                    .Release());
         }
         return kept_.get();
     }

@@ -10,6 +10,7 @@
 #include "main/DiagnosticsPath.h"
 #include "main/EntryGuard.h"
 #include "pelmor_api/base/DerivedFile.h"
+#include "pelmor_api/base/HostAnswer.h"
 #include "pelmor_api/base/ModuleFiles.h"
 #include "pelmor_api/base/PathText.h"
 #include "pelmor_api/errors/Need.h"
@@ -49,8 +50,8 @@ int ShowBesideDeck(Tarvik::Caeapi::IMaster* host, int type) {
     if (extension == nullptr) {
         return 0;
     }
-    const std::unique_ptr<Tarvik::Caeapi::IPropList> dialog(host->GetPropList());
-    PelmorOrvia::Need(dialog.get(), "No dialog property list");
+    const std::unique_ptr<Tarvik::Caeapi::IPropList> dialog = PelmorOrvia::Need(
+        std::unique_ptr<Tarvik::Caeapi::IPropList>(host->GetPropList()), "No dialog property list");
     std::string deck;
     PelmorOrvia::PropListReader::ReadString(*dialog, "solverInputFileFullPath", deck, "");
     return ListFile(PelmorOrvia::DerivedFilePath(deck, extension));
@@ -78,7 +79,8 @@ void ShowLogFailure(Tarvik::Caeapi::IMaster* host) {
     if (host == nullptr) {
         return;
     }
-    const std::unique_ptr<Tarvik::Caeapi::IServices> services(host->CreateServices());
+    const std::unique_ptr<Tarvik::Caeapi::IServices> services(
+        PelmorOrvia::ReadHostObject(host->CreateServices(), PelmorOrvia::kHostServices).Release());
     if (services != nullptr) {
         services->ErrorBox("ABAQUS DLL error", "Exception caught by ABAQUS ShowLog");
     }

@@ -10,12 +10,20 @@
 #           NotedHostValueCount, NoteRefusedCount, ReadHostList, NotedMaxLabel, HostId::Read
 #   ids:    HostId::Read, ReadHostLabel, NotedHostCode, and Uid::FromHost / Uid::SetHostId for the
 #           host's own object ids, which the module only compares
+# and every call of an operation of the host interface that answers an object (a pointer to a
+# class of Tarvik::Caeapi) stands inside a call that says what a null answer means:
+#   objects: ReadHostObject / HostObject::Read (noted as refused), SentHostObject /
+#            HostObject::Sent (noted as refused while the model is sent), HostObjectOrNone /
+#            HostObject::OrNone (the interface's "none"), RereadHostObject / HostObject::Reread (a
+#            second read of one the first read notes), Need (thrown, named), ReadHostList (the
+#            list walk notes a null item), NotedHostObject
 # The calls are found by type, not by name alone: clang-query parses every translation unit of the
 # module (the object library orvia_abaqus_obj in BUILD's compile_commands.json: its unity batches,
 # or its sources one at a time), so a module method of the same name is not taken for one of the
 # host's, and an operation the interface headers gain is checked as soon as it is called.
 #   check_host_answers.sh BUILD SRC CLANG_QUERY [JOBS]
-# Each raw read is listed as "file:line:column: a host count read unchecked" (or "a host id") and
+# Each raw read is listed as "file:line:column: a host count read unchecked" (or "a host id", "a
+# host object") and
 # the check fails; so does a translation unit clang-query cannot parse. Without CLANG_QUERY the
 # check is skipped (exit 77), except under CI, where it fails.
 set -eu
@@ -58,12 +66,14 @@ fi
 under=$(printf '%s/' "$src" | sed 's|//*$|/|; s/[][\.*^$()+?{}|]/\\&/g')
 counts='"::PelmorOrvia::HostCount::Read","::PelmorOrvia::HostCount::Unnoted","::PelmorOrvia::NotedHostValueCount","::PelmorOrvia::NoteRefusedCount","::PelmorOrvia::ReadHostList","::PelmorOrvia::NotedMaxLabel","::PelmorOrvia::HostId::Read"'
 ids='"::PelmorOrvia::HostId::Read","::PelmorOrvia::ReadHostLabel","::PelmorOrvia::NotedHostCode","::PelmorOrvia::Uid::FromHost","::PelmorOrvia::Uid::SetHostId"'
+objects='"::PelmorOrvia::ReadHostObject","::PelmorOrvia::HostObjectOrNone","::PelmorOrvia::HostObject::Read","::PelmorOrvia::HostObject::OrNone","::PelmorOrvia::SentHostObject","::PelmorOrvia::HostObject::Sent","::PelmorOrvia::RereadHostObject","::PelmorOrvia::HostObject::Reread","::PelmorOrvia::Need","::PelmorOrvia::ReadHostList","::PelmorOrvia::NotedHostObject"'
 host='hasParent(cxxRecordDecl(hasParent(namespaceDecl(hasName("Caeapi"), hasParent(namespaceDecl(hasName("Tarvik")))))))'
 cat >"$work/queries" <<EOF
 set output diag
 set bind-root false
 match cxxMemberCallExpr(callee(cxxMethodDecl($host, returns(isInteger()), matchesName("::Get(Num[A-Za-z0-9]*|Size|IdCount|MaxNodesPerElement|MaxLabel)\$"))), unless(hasAncestor(callExpr(callee(functionDecl(hasAnyName($counts)))))), isExpansionInFileMatching("^$under")).bind("count")
 match cxxMemberCallExpr(callee(cxxMethodDecl($host, returns(isInteger()), matchesName("::Get(Id|Label|EntityId|SubEntityId)\$"))), unless(hasAncestor(callExpr(callee(functionDecl(hasAnyName($ids)))))), isExpansionInFileMatching("^$under")).bind("id")
+match cxxMemberCallExpr(callee(cxxMethodDecl($host, returns(pointerType(pointee(hasUnqualifiedDesugaredType(recordType(hasDeclaration(cxxRecordDecl(hasParent(namespaceDecl(hasName("Caeapi"), hasParent(namespaceDecl(hasName("Tarvik")))))))))))))), unless(hasAncestor(callExpr(callee(functionDecl(hasAnyName($objects)))))), isExpansionInFileMatching("^$under")).bind("object")
 EOF
 
 # One clang-query a unit, JOBS at once; each writes its own file.
@@ -84,7 +94,7 @@ if grep -l -E ': error:|^exit [0-9]' "$work/out/"* >"$work/failed" 2>/dev/null; 
     done
     status=1
 fi
-cat "$work/out/"* | sed -n 's/^\(.*\): note: "\(count\|id\)" binds here$/\1 \2/p' | sort -u |
+cat "$work/out/"* | sed -n 's/^\(.*\): note: "\(count\|id\|object\)" binds here$/\1 \2/p' | sort -u |
     while read -r place kind; do
         echo "$place: a host $kind read unchecked"
     done >"$work/found"

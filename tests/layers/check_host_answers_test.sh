@@ -1,7 +1,8 @@
 #!/bin/sh
-# Runs check_host_answers.sh on a translation unit made here, which reads host counts and ids raw
-# and checked (on one line, across lines, in a condition, through a module method of the same
-# name), and compares what the check lists with the raw reads planted.
+# Runs check_host_answers.sh on a translation unit made here, which reads host counts, ids and
+# objects raw and checked (on one line, across lines, in a condition, inside a list walk's lambda,
+# through a module method of the same name), and compares what the check lists with the raw reads
+# planted.
 #   check_host_answers_test.sh ROOT CLANG_QUERY
 set -eu
 root=$1
@@ -46,6 +47,27 @@ int Reads(const Tarvik::Caeapi::IGroupManager& groups, const Tarvik::Caeapi::IGr
     return raw + checked + spread + again + most + label + id + uid.hostId +
            static_cast<int>(sized.size()) + (group.GetLabel() > 0 ? 1 : 0);
 }
+struct OwnManager {
+    OwnGroup* GetGroup(int) const { return nullptr; }
+};
+int Objects(const Tarvik::Caeapi::IGroupManager& groups, const Tarvik::Caeapi::IGroup& group,
+            const OwnManager& own) {
+    std::unique_ptr<Tarvik::Caeapi::IGroup> raw(groups.GetGroup(0));
+    std::unique_ptr<Tarvik::Caeapi::IGroup> checked =
+        ReadHostObject(groups.GetGroup(1), "group 2").Take();
+    std::unique_ptr<Tarvik::Caeapi::IGroup> none =
+        HostObjectOrNone(groups.GetMatchingGroup(&group)).Take();
+    int held = 0;
+    ReadHostList(
+        2, "groups", [&](int i) { return std::unique_ptr<Tarvik::Caeapi::IGroup>(groups.GetGroup(i)); },
+        [&](std::unique_ptr<Tarvik::Caeapi::IGroup>) { ++held; });
+    if (groups.GetMatchingGroup(
+            &group) != nullptr) {
+        ++held;
+    }
+    return held + (own.GetGroup(0) != nullptr ? 1 : 0) + (raw != nullptr) + (checked != nullptr) +
+           (none != nullptr);
+}
 SRC
 cat >"$work/compile_commands.json" <<EOF
 [
@@ -60,7 +82,9 @@ expected="$work/src/sets/Reads.cpp:13:21: a host count read unchecked
 $work/src/sets/Reads.cpp:18:25: a host count read unchecked
 $work/src/sets/Reads.cpp:21:22: a host count read unchecked
 $work/src/sets/Reads.cpp:24:20: a host id read unchecked
-$work/src/sets/Reads.cpp:27:46: a host id read unchecked"
+$work/src/sets/Reads.cpp:27:46: a host id read unchecked
+$work/src/sets/Reads.cpp:34:49: a host object read unchecked
+$work/src/sets/Reads.cpp:43:9: a host object read unchecked"
 if found=$(sh "$script" "$work" "$work/src" "$query" 1); then
     echo "the check passed a unit with raw reads" >&2
     exit 1
@@ -77,7 +101,10 @@ sed -i -e 's/const int raw = groups.GetNumGroups();/const int raw = 0;/' \
     -e 's/i < group.GetNumElements()/i < 0/' \
     -e 's/const int most = groups.GetMaxLabel() + 1;/const int most = 0;/' \
     -e 's/const int id = group.GetId();/const int id = 0;/' \
-    -e 's/(group.GetLabel() > 0 ? 1 : 0)/0/' "$work/src/sets/Reads.cpp"
+    -e 's/(group.GetLabel() > 0 ? 1 : 0)/0/' \
+    -e 's/raw(groups.GetGroup(0))/raw/' \
+    -e 's/if (groups.GetMatchingGroup(/if (HostObjectOrNone(groups.GetMatchingGroup(/' \
+    -e 's/            &group) != nullptr) {/            \&group)).Held()) {/' "$work/src/sets/Reads.cpp"
 if ! found=$(sh "$script" "$work" "$work/src" "$query" 1); then
     echo "the check failed a unit without raw reads:" >&2
     echo "$found" >&2

@@ -140,7 +140,7 @@ bool AttOrviaAgent::GetCS(Value value, int& label) const {
     if (csysManager == nullptr) {
         Refuse("AttOrviaAgent::GetCS w/NULL csMgr", HostText(value->GetName()));
     }
-    std::shared_ptr<ICsys> csys(csysValue->GetCsys());
+    std::shared_ptr<ICsys> csys = HostObjectOrNone(csysValue->GetCsys()).Take();
     if (csys == nullptr) {
         label = -1;
         return false;
@@ -167,7 +167,7 @@ bool AttOrviaAgent::GetLaminateFlag(Value value, bool& result) const {
     if (physicalValue == nullptr) {
         return false;
     }
-    std::shared_ptr<IPhysical> physical(physicalValue->GetPhysical());
+    std::shared_ptr<IPhysical> physical = HostObjectOrNone(physicalValue->GetPhysical()).Take();
     if (physical == nullptr) {
         return false;
     }
@@ -181,7 +181,7 @@ bool AttOrviaAgent::GetAssignedMatId(Value value, int& id) const {
     if (materialValue == nullptr) {
         return false;
     }
-    std::shared_ptr<IMaterial> material(materialValue->GetMaterial());
+    std::shared_ptr<IMaterial> material = HostObjectOrNone(materialValue->GetMaterial()).Take();
     if (material == nullptr) {
         id = -1;
         return true;
@@ -202,8 +202,11 @@ bool AttOrviaAgent::GetInheritedMat(Value value, int& materialId, int& csysLabel
     ICsys* hostCsys = nullptr;
     bool materialFlag = false;
     bool csysFlag = false;
-    std::shared_ptr<IMaterial> material(
-        materialValue->GetInheritedMaterial(elementLabel, &hostCsys, &materialFlag, &csysFlag));
+    // An element may inherit no material (the flags say whether one is defined).
+    std::shared_ptr<IMaterial> material =
+        HostObjectOrNone(
+            materialValue->GetInheritedMaterial(elementLabel, &hostCsys, &materialFlag, &csysFlag))
+            .Take();
     std::shared_ptr<ICsys> csys(hostCsys);
 
     if (csys != nullptr) {
@@ -231,7 +234,7 @@ bool AttOrviaAgent::GetGroupId(Value value, int& id) const {
     if (groupValue == nullptr) {
         return false;
     }
-    std::shared_ptr<IGroup> group(groupValue->GetGroup());
+    std::shared_ptr<IGroup> group = HostObjectOrNone(groupValue->GetGroup()).Take();
     if (group == nullptr) {
         id = -1;
         return true;
@@ -248,7 +251,7 @@ bool AttOrviaAgent::GetRegionUid(Value value, Uid& uid) const {
     if (regionValue == nullptr) {
         return false;
     }
-    std::unique_ptr<IRegion> region(regionValue->GetRegion());
+    std::unique_ptr<IRegion> region = HostObjectOrNone(regionValue->GetRegion()).Take();
     uid = region != nullptr ? Uid::FromHost(region->GetId()) : Uid();
     return true;
 }
@@ -258,7 +261,7 @@ bool AttOrviaAgent::GetSsmoId(Value value, int& id) const {
     if (ssmoValue == nullptr) {
         return false;
     }
-    std::shared_ptr<ISsmo> ssmo(ssmoValue->GetSsmo());
+    std::shared_ptr<ISsmo> ssmo = HostObjectOrNone(ssmoValue->GetSsmo()).Take();
     if (ssmo == nullptr) {
         id = -1;
         return true;
@@ -293,7 +296,7 @@ bool AttOrviaAgent::GetPhysPropId(Value value, int& id, int elementLabel) const 
     if (physicalValue == nullptr) {
         return false;
     }
-    std::shared_ptr<IPhysical> physical(physicalValue->GetPhysical());
+    std::shared_ptr<IPhysical> physical = HostObjectOrNone(physicalValue->GetPhysical()).Take();
     if (physical == nullptr) {
         id = -1;
         return true;
@@ -492,38 +495,44 @@ bool AttOrviaAgent::ReadTable(const Value& value, Table& result,
         if (factors != nullptr) {
             factors->push_back(1.0);
         }
-        result = Table(std::shared_ptr<ITable>(real->GetField()));
+        // A real given as a constant has no table.
+        result = Table(std::shared_ptr<ITable>(HostObjectOrNone(real->GetField()).Take()));
         matched = true;
     }
     if (auto* field = As<IFieldValue>(value)) {
         if (factors != nullptr) {
             factors->push_back(1.0);
         }
-        result = Table(std::shared_ptr<ITable>(field->GetField()));
+        result = Table(std::shared_ptr<ITable>(ReadHostObject(field->GetField(), [&] {
+                                                   return "the table of property \"" +
+                                                          HostText(value->GetName()) + "\"";
+                                               }).Take()));
         matched = true;
     }
     auto* scalar = As<IScalarFieldValue>(value);
     if (scalar != nullptr && scalar->IsField()) {
-        ITable* table = nullptr;
+        auto what = [&] { return "the table of property \"" + HostText(value->GetName()) + "\""; };
+        HostObject<ITable> table;
         if (factors != nullptr) {
             factors->assign(1, 1.0);
-            table = scalar->GetScaledField((*factors)[0]);
+            table = ReadHostObject(scalar->GetScaledField((*factors)[0]), what);
         } else {
-            table = scalar->GetField();
+            table = ReadHostObject(scalar->GetField(), what);
         }
-        result = Table(std::shared_ptr<ITable>(table));
+        result = Table(std::shared_ptr<ITable>(table.Take()));
         matched = true;
     }
     auto* vector = As<IVectorFieldValue>(value);
     if (vector != nullptr && vector->IsField()) {
-        ITable* table = nullptr;
+        auto what = [&] { return "the table of property \"" + HostText(value->GetName()) + "\""; };
+        HostObject<ITable> table;
         if (factors != nullptr) {
             factors->assign(3, 1.0);
-            table = vector->GetScaledField(factors->data());
+            table = ReadHostObject(vector->GetScaledField(factors->data()), what);
         } else {
-            table = vector->GetField();
+            table = ReadHostObject(vector->GetField(), what);
         }
-        result = Table(std::shared_ptr<ITable>(table));
+        result = Table(std::shared_ptr<ITable>(table.Take()));
         matched = true;
     }
     if (matched && result.IsValid()) {
@@ -631,11 +640,13 @@ void AttOrviaAgent::SendToORVIA(const Attributes& list,
     Pelmor::CheckInvariant(table != nullptr, "host property table to write into");
     for (int i = 0; i < list.Size(); ++i) {
         const Attribute& attribute = list[i];
-        std::shared_ptr<IPropertyValue> value(table->GetEditableValue(attribute.name.c_str()));
+        // A property the table does not have at all is left out (below).
+        std::shared_ptr<IPropertyValue> value =
+            HostObjectOrNone(table->GetEditableValue(attribute.name.c_str())).Take();
         if (value == nullptr) {
             // A property the table has (it reads) but refuses to edit loses the attribute: the
             // send says so. One the table does not have at all is left out as before.
-            if (std::shared_ptr<IPropertyValue>(table->GetValue(attribute.name.c_str()))) {
+            if (HostObjectOrNone(table->GetValue(attribute.name.c_str())).Take()) {
                 NoteSendRefusal("the property \"" + attribute.name + "\" of \"" +
                                 HostText(table->GetName()) + "\"");
             }
@@ -776,7 +787,10 @@ void AttOrviaAgent::Writers::Material(const AttOrviaAgent& agent, const Attribut
     if (material == nullptr) {
         // A material the module made may already exist in the host under its name.
         const std::string name = materials.GetMaterialName(id);
-        material.reset(hostMaterials.FindMaterial(name.c_str()));
+        material = SentHostObject(hostMaterials.FindMaterial(name.c_str()), [&] {
+                       return "material \"" + name + "\" of property \"" +
+                              HostText(materialValue.GetName()) + "\"";
+                   }).Take();
         if (material == nullptr) {
             return;
         }
@@ -1087,7 +1101,11 @@ void AttOrviaAgent::Writers::TargetSets(const AttOrviaAgent&, const Attribute& a
         if (position < 0 || position >= size) {
             continue;
         }
-        std::shared_ptr<ITargetSet> hostSet(targets.GetTargetSet(position));
+        const int at = position;
+        std::shared_ptr<ITargetSet> hostSet = SentHostObject(targets.GetTargetSet(at), [&] {
+                                                  return "target set " + std::to_string(at + 1) +
+                                                         " of property \"" + attribute.name + "\"";
+                                              }).Take();
         if (hostSet != nullptr) {
             const TargetSet copy = targetSet;
             copy.SendToORVIA(hostSet, offsets);

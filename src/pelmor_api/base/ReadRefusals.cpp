@@ -40,8 +40,12 @@ std::size_t RoomAhead(long long count) {
     return static_cast<std::size_t>(std::clamp(count, 0LL, kMostAhead));
 }
 
+std::string HostItemName(const std::string& what, int index) {
+    return what + ", item " + std::to_string(index + 1);
+}
+
 void NoteRefusedItem(const std::string& what, int index) {
-    NoteReadRefusal(what + ", item " + std::to_string(index + 1));
+    NoteReadRefusal(HostItemName(what, index));
 }
 
 }  // namespace PelmorOrvia

@@ -45,6 +45,7 @@ std::string DescribeHostAnswer(What&& what) {
 // back, and item index (from 0) of what the host answered null for ("groups, item 3").
 int NoteRefusedCount(int count, const std::string& what);
 void NoteRefusedItem(const std::string& what, int index);
+std::string HostItemName(const std::string& what, int index);  // "groups, item 4"
 
 // The host's text, "" for null; a null answer (the host refused the text) is noted as `what`.
 template <class What>

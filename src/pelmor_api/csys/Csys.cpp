@@ -81,7 +81,8 @@ Csys::Csys(CsysManager* manager, std::shared_ptr<Tarvik::Caeapi::ICsys> hostCsys
         label = -1;
     }
 
-    std::unique_ptr<Tarvik::Caeapi::ICsys> parent(host->GetParent());
+    // The absolute system has no parent.
+    std::unique_ptr<Tarvik::Caeapi::ICsys> parent = HostObjectOrNone(host->GetParent()).Take();
     if (parent != nullptr) {
         // The manager holds the host's absolute system under a module Uid, so a host id would
         // name a parent that no record has.
@@ -162,9 +163,11 @@ bool Csys::SendToORVIA(Tarvik::Caeapi::ICsysManager& hostManager, const ImportOf
     const std::string hostName =
         offsets.importToExisting ? MakeUniqueName(hostManager, name) : name;
     const int hostType = KnownType(type);
-    host.reset(hostManager.CreateCsys(parentHost, label + offsets.coordinateSystemOffset,
-                                      hostName.c_str(), hostType, hostOrigin, hostXAxis,
-                                      hostYAxis));
+    host = SentHostObject(
+               hostManager.CreateCsys(parentHost, label + offsets.coordinateSystemOffset,
+                                      hostName.c_str(), hostType, hostOrigin, hostXAxis, hostYAxis),
+               [&] { return "coordinate system \"" + name + "\""; })
+               .Take();
     if (host != nullptr) {
         uid.SetHostId(host->GetId());
     }

@@ -59,18 +59,19 @@ DistributedLbcOrvia::~DistributedLbcOrvia() {
 std::shared_ptr<Tarvik::Caeapi::IDistributedLbc> DistributedLbcOrvia::FetchDistribution() {
     if (!distribution) {
         distribution = HostDistributionCache::Instance().Fetch(*this);
-        if (!distribution) {
-            NoteReadRefusal("the distribution of LBC \"" + HostText(lbc->GetName()) + "\"");
-        }
     }
     return distribution;
 }
 
-LbcLocation DistributedLbcOrvia::Advance(Tarvik::Caeapi::ILbcLocation* hostLocation) {
-    std::shared_ptr<Tarvik::Caeapi::ILbcLocation> location(hostLocation);
-    if (!location && cursor < locationCount) {
-        NoteReadRefusal("location " + std::to_string(cursor + 1) + " of LBC \"" +
-                        HostText(lbc->GetName()) + "\"");
+std::string DistributedLbcOrvia::LocationAtCursor() const {
+    return "location " + std::to_string(cursor + 1) + " of LBC \"" + HostText(lbc->GetName()) +
+           "\"";
+}
+
+LbcLocation DistributedLbcOrvia::Advance(HostObject<Tarvik::Caeapi::ILbcLocation> hostLocation) {
+    const bool refused = hostLocation.Refused();
+    std::shared_ptr<Tarvik::Caeapi::ILbcLocation> location = hostLocation.Take();
+    if (refused) {
         // A host that gives no location here gives none after it: the walks end here, and a
         // count beyond what the host holds costs one call.
         locationCount = cursor;
@@ -90,7 +91,10 @@ LbcLocation DistributedLbcOrvia::GetNextLocation() {
     if (!host) {
         return LbcLocation(std::make_shared<LbcLocationOrvia>());
     }
-    return Advance(host->GetLocation(cursor));
+    // The host must give a location inside the count; past it the walk has ended.
+    return Advance(cursor < locationCount ? ReadHostObject(host->GetLocation(cursor),
+                                                           [this] { return LocationAtCursor(); })
+                                          : HostObjectOrNone(host->GetLocation(cursor)));
 }
 
 LbcLocation DistributedLbcOrvia::GetLocation(int list) {
@@ -104,7 +108,10 @@ LbcLocation DistributedLbcOrvia::GetLocation(int list) {
     const int kind = list == 0   ? host->GetLocationKind0()
                      : list == 1 ? host->GetLocationKind1()
                                  : host->GetLocationKind2();
-    return Advance(host->GetLocationOfKind(cursor, kind));
+    return Advance(cursor < locationCount
+                       ? ReadHostObject(host->GetLocationOfKind(cursor, kind),
+                                        [this] { return LocationAtCursor(); })
+                       : HostObjectOrNone(host->GetLocationOfKind(cursor, kind)));
 }
 
 bool DistributedLbcOrvia::DependsOn(int quantityId) {

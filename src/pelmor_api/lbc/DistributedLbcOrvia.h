@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "pelmor_api/base/HostAnswer.h"
 #include "pelmor_api/lbc/DistributedLbcBase.h"
 #include "pelmor_api/lbc/DistributedLbcPropNames.h"
 
@@ -61,7 +62,9 @@ class DistributedLbcOrvia : public DistributedLbcBase {
     std::shared_ptr<Tarvik::Caeapi::IDistributedLbc> FetchDistribution();
     void ReleaseDistribution() { distribution.reset(); }
     // The location handed out for what the host answered at the cursor.
-    LbcLocation Advance(Tarvik::Caeapi::ILbcLocation* hostLocation);
+    LbcLocation Advance(HostObject<Tarvik::Caeapi::ILbcLocation> hostLocation);
+    // What the location at the cursor is named when the host refuses it.
+    std::string LocationAtCursor() const;
 
     std::shared_ptr<Tarvik::Caeapi::IDistributedLbc> distribution;
     std::shared_ptr<Tarvik::Caeapi::ILbc> lbc;

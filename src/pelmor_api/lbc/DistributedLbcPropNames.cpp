@@ -10,6 +10,7 @@
 #include "caeapi/IPropertyValue.h"
 #include "caeapi/IScalarFieldValue.h"
 #include "caeapi/IVectorFieldValue.h"
+#include "pelmor_api/base/HostAnswer.h"
 #include "pelmor_api/base/HostText.h"
 #include "pelmor_api/base/ReadRefusals.h"
 
@@ -67,13 +68,19 @@ DistributedLbcPropNames::DistributedLbcPropNames(
             continue;
         }
         if (!tableAsked) {
-            table.reset(lbc->GetPropertyTable());
+            table = ReadHostObject(lbc->GetPropertyTable(), [&] {
+                        return "the property table of LBC \"" + HostText(lbc->GetName()) + "\"";
+                    }).Take();
             tableAsked = true;
         }
         if (!table) {
             continue;
         }
-        std::unique_ptr<Tarvik::Caeapi::IPropertyValue> value(table->GetValue(name.c_str()));
+        std::unique_ptr<Tarvik::Caeapi::IPropertyValue> value =
+            ReadHostObject(table->GetValue(name.c_str()), [&] {
+                return "the distributed value " + name + " of LBC \"" + HostText(lbc->GetName()) +
+                       "\"";
+            }).Take();
         if (!value) {
             continue;
         }

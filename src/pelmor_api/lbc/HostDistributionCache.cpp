@@ -7,6 +7,8 @@
 
 #include "caeapi/IDistributedLbc.h"
 #include "caeapi/ILbc.h"
+#include "pelmor_api/base/HostAnswer.h"
+#include "pelmor_api/base/HostText.h"
 #include "pelmor_api/lbc/DistributedLbcOrvia.h"
 
 namespace PelmorOrvia {
@@ -32,8 +34,10 @@ std::shared_ptr<Tarvik::Caeapi::IDistributedLbc> HostDistributionCache::Fetch(
     }
 
     const std::time_t before = std::time(nullptr);
-    std::shared_ptr<Tarvik::Caeapi::IDistributedLbc> distribution(
-        object.GetHostLbc().GetDistribution());
+    std::shared_ptr<Tarvik::Caeapi::IDistributedLbc> distribution =
+        ReadHostObject(object.GetHostLbc().GetDistribution(), [&object] {
+            return "the distribution of LBC \"" + HostText(object.GetHostLbc().GetName()) + "\"";
+        }).Take();
     const std::time_t after = std::time(nullptr);
 
     entries.emplace(&object, std::difftime(after, before));

@@ -128,7 +128,9 @@ bool LbcLocationOrvia::DependsOn(int quantityId) const {
     const Tarvik::Caeapi::ILbcLocation& location = Host("DependsOn");
     const Tarvik::Caeapi::Dimensions wanted = GetQuantityDimensions(quantityId);
     for (int i = 0; i < propertyNames->NumNames(); ++i) {
-        std::unique_ptr<Tarvik::Caeapi::ITable> table(location.GetTable(i));
+        // A value given as a constant has no table.
+        std::unique_ptr<Tarvik::Caeapi::ITable> table =
+            HostObjectOrNone(location.GetTable(i)).Take();
         if (!table) {
             continue;
         }
@@ -160,8 +162,8 @@ bool LbcLocationOrvia::HasTable(const char* name) const {
 }
 
 bool LbcLocationOrvia::HasTableAt(int index) const {
-    std::unique_ptr<Tarvik::Caeapi::ITable> table(Host("HasTableAt").GetTable(index));
-    return table != nullptr;
+    // A value given as a constant has no table.
+    return HostObjectOrNone(Host("HasTableAt").GetTable(index)).Held();
 }
 
 Table LbcLocationOrvia::GetTable(const char* name) const {
@@ -172,7 +174,8 @@ Table LbcLocationOrvia::GetTableAt(int index) const {
     if (!host) {
         return Table();
     }
-    std::shared_ptr<Tarvik::Caeapi::ITable> hostTable(host->GetTable(index));
+    std::shared_ptr<Tarvik::Caeapi::ITable> hostTable =
+        HostObjectOrNone(host->GetTable(index)).Take();
     if (!hostTable) {
         return Table();
     }
@@ -226,7 +229,8 @@ Uid LbcLocationOrvia::GetUid() const {
     if (!host) {
         return Uid();
     }
-    std::unique_ptr<Tarvik::Caeapi::ICsys> csys(host->GetCsys());
+    // A location without a system of its own is in the global system.
+    std::unique_ptr<Tarvik::Caeapi::ICsys> csys = HostObjectOrNone(host->GetCsys()).Take();
     return csys ? Uid::FromHost(NotedHostCode(csys->GetId(), 0, INT_MAX,
                                               [this] { return What("coordinate system"); }))
                 : Uid();
@@ -236,7 +240,7 @@ Csys LbcLocationOrvia::GetCsys() const {
     if (!host) {
         return Csys();
     }
-    std::shared_ptr<Tarvik::Caeapi::ICsys> csys(host->GetCsys());
+    std::shared_ptr<Tarvik::Caeapi::ICsys> csys = HostObjectOrNone(host->GetCsys()).Take();
     return csys ? Csys(csysManager, csys) : Csys();
 }
 

@@ -152,12 +152,11 @@ int LbcManager::LoadGroups(const Owner& owner, int mask) {
         if ((mask & (1 << group.category)) == 0) {
             continue;
         }
-        std::shared_ptr<const Tarvik::Caeapi::ILbcGroup> hostGroup(owner.GetLbcGroup(group.kind));
         const std::string what = group.what + OwnerName(owner);
+        std::shared_ptr<const Tarvik::Caeapi::ILbcGroup> hostGroup =
+            ReadHostObject(owner.GetLbcGroup(group.kind), what).Take();
         if (hostGroup) {
             LoadLbcGroup(hostGroup, group.category, what);
-        } else {
-            NoteReadRefusal(what);
         }
     }
     return 0;
@@ -185,9 +184,10 @@ int LbcManager::LoadLbcGroup(const std::shared_ptr<const Tarvik::Caeapi::ILbcGro
             .Value();
     HostListWalk walk;
     for (int i = 0; i < count; ++i) {
-        HostLbc lbc(group->GetLbc(i));
+        HostLbc lbc = ReadHostObject(group->GetLbc(i), [&] {
+                          return "LBC " + std::to_string(i + 1) + " of " + what;
+                      }).Take();
         if (!lbc) {
-            NoteReadRefusal("LBC " + std::to_string(i + 1) + " of " + what);
             if (walk.EndsAtNull()) {
                 break;
             }
@@ -350,7 +350,7 @@ std::shared_ptr<Tarvik::Caeapi::IPropertyValue> LbcManager::orviapt(const std::s
     if (!table) {
         return nullptr;
     }
-    return std::shared_ptr<Tarvik::Caeapi::IPropertyValue>(table->GetEditableValue(name.c_str()));
+    return HostObjectOrNone(table->GetEditableValue(name.c_str())).Take();
 }
 
 LbcManager::HostLbc LbcManager::FindHostLbc(int id) const {
@@ -366,7 +366,11 @@ TargetSet LbcManager::GetTargetSet(int setIndex, int index) const {
     }
     HostLbc lbc = FindHostLbc(record.id);
     if (lbc) {
-        std::shared_ptr<Tarvik::Caeapi::ITargetSet> hostSet(lbc->GetTargetSet(setIndex));
+        std::shared_ptr<Tarvik::Caeapi::ITargetSet> hostSet =
+            ReadHostObject(lbc->GetTargetSet(setIndex), [&] {
+                return "target set " + std::to_string(setIndex + 1) + " of LBC \"" + record.name +
+                       "\"";
+            }).Take();
         if (hostSet) {
             return TargetSet(hostSet);
         }
@@ -477,7 +481,10 @@ int LbcManager::SendToORVIA(const std::shared_ptr<Tarvik::Caeapi::ISim>& sim,
         const std::string hostName = offsets.importToExisting
                                          ? MakeUniqueName(*sim, record.name, record.neutralName)
                                          : record.name;
-        HostLbc lbc(sim->CreateLbc(hostName.c_str(), record.neutralName.c_str(), 0));
+        HostLbc lbc =
+            SentHostObject(sim->CreateLbc(hostName.c_str(), record.neutralName.c_str(), 0), [&] {
+                return "LBC \"" + record.name + "\"";
+            }).Take();
         if (!lbc) {
             throw Exception(("Cannot create LBC with neutral name " + record.neutralName +
                              " named " + record.name)
@@ -486,16 +493,16 @@ int LbcManager::SendToORVIA(const std::shared_ptr<Tarvik::Caeapi::ISim>& sim,
         record.hostBacked = true;
         hostLbcs[record.id] = lbc;
 
-        std::shared_ptr<Tarvik::Caeapi::IPropertyTable> table(lbc->GetPropertyTable());
-        Need(table, "No property table for LBC", record.name);
+        std::shared_ptr<Tarvik::Caeapi::IPropertyTable> table =
+            Need(std::shared_ptr<Tarvik::Caeapi::IPropertyTable>(lbc->GetPropertyTable()),
+                 "No property table for LBC", record.name);
         agent->SendToORVIA(record.attributes, table);
 
         for (std::size_t j = 0; j < record.targetSets.size(); ++j) {
-            std::shared_ptr<Tarvik::Caeapi::ITargetSet> hostSet(
-                lbc->GetTargetSet(static_cast<int>(j)));
-            if (hostSet == nullptr) {
-                NoteSendRefusal("a target set of \"" + record.name + "\"");
-            }
+            std::shared_ptr<Tarvik::Caeapi::ITargetSet> hostSet =
+                SentHostObject(lbc->GetTargetSet(static_cast<int>(j)), [&] {
+                    return "a target set of \"" + record.name + "\"";
+                }).Take();
             record.targetSets[j].SendToORVIA(hostSet, offsets);
         }
     }
@@ -505,10 +512,13 @@ int LbcManager::SendToORVIA(const std::shared_ptr<Tarvik::Caeapi::ISim>& sim,
 template <class Owner>
 int LbcManager::AddToHost(const Owner& owner, const LbcManager& source) {
     // The host is asked for the simulation-object group first, then loads and constraints.
-    std::shared_ptr<Tarvik::Caeapi::ILbcGroup> simulationObjects(
-        owner.GetLbcGroup(kSimulationObjectGroup));
-    std::shared_ptr<Tarvik::Caeapi::ILbcGroup> loads(owner.GetLbcGroup(kLoadGroup));
-    std::shared_ptr<Tarvik::Caeapi::ILbcGroup> constraints(owner.GetLbcGroup(kConstraintGroup));
+    // A group the host refuses is named with each record it would take.
+    std::shared_ptr<Tarvik::Caeapi::ILbcGroup> simulationObjects =
+        RereadHostObject(owner.GetLbcGroup(kSimulationObjectGroup)).Take();
+    std::shared_ptr<Tarvik::Caeapi::ILbcGroup> loads =
+        RereadHostObject(owner.GetLbcGroup(kLoadGroup)).Take();
+    std::shared_ptr<Tarvik::Caeapi::ILbcGroup> constraints =
+        RereadHostObject(owner.GetLbcGroup(kConstraintGroup)).Take();
 
     for (const Slot& slot : records) {
         const LbcRecord& record = *slot.record;

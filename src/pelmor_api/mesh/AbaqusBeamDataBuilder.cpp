@@ -7,6 +7,7 @@
 #include "caeapi/IPhysicalValue.h"
 #include "caeapi/IPropertyTable.h"
 #include "caeapi/ISectionValue.h"
+#include "pelmor_api/base/HostAnswer.h"
 #include "pelmor_api/base/HostNames.h"
 #include "pelmor_api/mesh/BeamTableValue.h"
 #include "pelmor_api/mesh/ElemManager.h"
@@ -18,14 +19,25 @@ bool AbaqusBeamDataBuilder::GetEndSections(SectionRefValue& start, SectionRefVal
                                            ElemManager& elements, int collectorIndex) {
     const std::shared_ptr<Tarvik::Caeapi::IMeshCollector> meshCollector =
         elements.GetMeshCollector(collectorIndex);
-    const std::shared_ptr<Tarvik::Caeapi::IPropertyTable> collectorTable(
-        meshCollector != nullptr ? meshCollector->GetPropertyTable() : nullptr);
+    auto what = [collectorIndex](const char* part) {
+        return std::string(part) + " of element collector " + std::to_string(collectorIndex);
+    };
+    const std::shared_ptr<Tarvik::Caeapi::IPropertyTable> collectorTable =
+        meshCollector != nullptr
+            ? ReadHostObject(meshCollector->GetPropertyTable(),
+                             [&] { return what("the mesh collector's property table"); })
+                  .Take()
+            : nullptr;
     const auto beamProperty = BeamTableValue<Tarvik::Caeapi::IPhysicalValue>(
         collectorTable.get(), MeshCollectorNames::kBeamProperty);
-    const std::shared_ptr<Tarvik::Caeapi::IPhysical> physical(
-        beamProperty != nullptr ? beamProperty->GetPhysical() : nullptr);
-    const std::shared_ptr<Tarvik::Caeapi::IPropertyTable> physicalTable(
-        physical != nullptr ? physical->GetPropertyTable() : nullptr);
+    // A beam property value that names no property holds none.
+    const std::shared_ptr<Tarvik::Caeapi::IPhysical> physical =
+        beamProperty != nullptr ? HostObjectOrNone(beamProperty->GetPhysical()).Take() : nullptr;
+    const std::shared_ptr<Tarvik::Caeapi::IPropertyTable> physicalTable =
+        physical != nullptr ? ReadHostObject(physical->GetPropertyTable(),
+                                             [&] { return what("the beam property's table"); })
+                                  .Take()
+                            : nullptr;
     auto startSection =
         BeamTableValue<Tarvik::Caeapi::ISectionValue>(physicalTable.get(), PhysicalNames::kSection);
     if (startSection == nullptr) {

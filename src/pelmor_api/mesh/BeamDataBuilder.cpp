@@ -7,6 +7,7 @@
 #include "caeapi/ISectionOffsetValue.h"
 #include "caeapi/ISectionOrientationValue.h"
 #include "caeapi/ISectionValue.h"
+#include "pelmor_api/base/HostAnswer.h"
 #include "pelmor_api/base/HostNames.h"
 #include "pelmor_api/mesh/BeamTableValue.h"
 #include "pelmor_api/mesh/ElemManager.h"
@@ -24,8 +25,15 @@ std::shared_ptr<Tarvik::Caeapi::IPropertyTable> MeshTable(ElemManager& elements,
                                                           int collectorIndex) {
     const std::shared_ptr<Tarvik::Caeapi::IElementCollector> mesh =
         elements.GetMesh(collectorIndex);
-    return std::shared_ptr<Tarvik::Caeapi::IPropertyTable>(
-        mesh != nullptr ? mesh->GetMeshPropertyTable() : nullptr);
+    if (mesh == nullptr) {
+        return nullptr;
+    }
+    return ReadHostObject(mesh->GetMeshPropertyTable(),
+                          [collectorIndex] {
+                              return "the mesh property table of element collector " +
+                                     std::to_string(collectorIndex);
+                          })
+        .Take();
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "caeapi/IPropertyTable.h"
 #include "caeapi/IPropertyValue.h"
+#include "pelmor_api/base/HostAnswer.h"
 
 namespace PelmorOrvia {
 
@@ -16,7 +17,8 @@ std::shared_ptr<Kind> BeamTableValue(const Tarvik::Caeapi::IPropertyTable* table
     if (table == nullptr) {
         return nullptr;
     }
-    std::shared_ptr<Tarvik::Caeapi::IPropertyValue> value(table->GetValue(name));
+    std::shared_ptr<Tarvik::Caeapi::IPropertyValue> value =
+        HostObjectOrNone(table->GetValue(name)).Take();
     return std::dynamic_pointer_cast<Kind>(value);
 }
 

@@ -265,8 +265,8 @@ std::shared_ptr<IPropertyValue> ElemManager::orviapt(const std::string& name, in
     if (!meshTable) {
         return nullptr;
     }
-    if (IPropertyValue* value = meshTable->GetValue(text)) {
-        return std::shared_ptr<IPropertyValue>(value);
+    if (auto value = HostObjectOrNone(meshTable->GetValue(text))) {
+        return value.Take();
     }
     std::unique_ptr<IElementCollector> element(NotedHostObject(
         mesh->GetElementCollector(position.second), [&] { return what("the host collector"); }));
@@ -278,34 +278,42 @@ std::shared_ptr<IPropertyValue> ElemManager::orviapt(const std::string& name, in
     if (!elementTable) {
         return nullptr;
     }
-    if (IPropertyValue* value = elementTable->GetValue(text)) {
-        return std::shared_ptr<IPropertyValue>(value);
+    if (auto value = HostObjectOrNone(elementTable->GetValue(text))) {
+        return value.Take();
     }
     if (!useSecondaryTable) {
         return nullptr;
     }
-    std::unique_ptr<IPropertyTable> ownTable(element->GetPropertyTable());
-    return ownTable ? std::shared_ptr<IPropertyValue>(ownTable->GetValue(text)) : nullptr;
+    std::unique_ptr<IPropertyTable> ownTable = ReadHostObject(element->GetPropertyTable(), [&] {
+                                                   return what("the property table");
+                                               }).Take();
+    return ownTable
+               ? std::shared_ptr<IPropertyValue>(HostObjectOrNone(ownTable->GetValue(text)).Take())
+               : nullptr;
 }
 
 std::shared_ptr<IMeshCollector> ElemManager::GetMeshCollector(int collectorIndex) const {
     Need(meshManager, "Null mesh manager");
-    return std::shared_ptr<IMeshCollector>(
-        meshManager->GetMeshCollector(HostPosition(collectorIndex).first));
+    const int position = HostPosition(collectorIndex).first;
+    return ReadHostObject(meshManager->GetMeshCollector(position),
+                          [position] { return "mesh collector " + std::to_string(position + 1); })
+        .Take();
 }
 
 std::shared_ptr<IElementCollector> ElemManager::GetMesh(int collectorIndex) {
     const std::pair<int, int> position = HostPosition(collectorIndex);
     const std::shared_ptr<IMeshCollector> mesh = GetMeshCollector(collectorIndex);
     Need(mesh, "Null mesh collector", position.first);
-    return std::shared_ptr<IElementCollector>(mesh->GetElementCollector(position.second));
+    return ReadHostObject(mesh->GetElementCollector(position.second),
+                          [&] { return "element collector " + std::to_string(collectorIndex); })
+        .Take();
 }
 
 std::string ElemManager::GetCollectorType(int collectorIndex) const {
     const std::shared_ptr<IMeshCollector> mesh = GetMeshCollector(collectorIndex);
     Need(mesh, "Null mesh collector", HostPosition(collectorIndex).first);
-    const std::unique_ptr<IPropertyTable> table(mesh->GetPropertyTable());
-    Need(table, "Null element property table");
+    const std::unique_ptr<IPropertyTable> table = Need(
+        std::unique_ptr<IPropertyTable>(mesh->GetPropertyTable()), "Null element property table");
     return NotedHostText(
         table->GetName(),
         "the type of mesh collector " + std::to_string(HostPosition(collectorIndex).first + 1));
@@ -340,9 +348,11 @@ int ElemManager::GetElementNodesInBulk(int collectorIndex, int first, int count,
     if (!meshManager || position.first < 0) {
         return -1;
     }
-    const std::unique_ptr<IMeshCollector> mesh(meshManager->GetMeshCollector(position.first));
-    const std::unique_ptr<IElementCollector> host(mesh ? mesh->GetElementCollector(position.second)
-                                                       : nullptr);
+    auto what = [&] { return "element collector " + std::to_string(collectorIndex); };
+    const std::unique_ptr<IMeshCollector> mesh =
+        ReadHostObject(meshManager->GetMeshCollector(position.first), what).Take();
+    const std::unique_ptr<IElementCollector> host =
+        mesh ? ReadHostObject(mesh->GetElementCollector(position.second), what).Take() : nullptr;
     return host ? host->GetElements(first, count, ids, width, nodes) : -1;
 }
 
@@ -371,9 +381,11 @@ int ElemManager::InitializeFromORVIA(std::shared_ptr<Tarvik::Caeapi::IMeshManage
                               .Value();
     HostListWalk walk;
     for (int i = 0; i < numMeshes; ++i) {
-        std::shared_ptr<IMeshCollector> mesh(meshManager->GetMeshCollector(i));
+        std::shared_ptr<IMeshCollector> mesh =
+            ReadHostObject(meshManager->GetMeshCollector(i), [i] {
+                return "mesh collector " + std::to_string(i + 1);
+            }).Take();
         if (!mesh) {
-            NoteReadRefusal("mesh collector " + std::to_string(i + 1));
             if (walk.EndsAtNull()) {
                 break;
             }
@@ -386,7 +398,8 @@ int ElemManager::InitializeFromORVIA(std::shared_ptr<Tarvik::Caeapi::IMeshManage
                 HostCount::Unnoted(mesh->GetNumElementCollectors(), kMostHostItems).Value();
             HostListWalk collectors;
             for (int j = 0; j < numCollectors; ++j) {
-                const std::unique_ptr<IElementCollector> collector(mesh->GetElementCollector(j));
+                const std::unique_ptr<IElementCollector> collector =
+                    RereadHostObject(mesh->GetElementCollector(j)).Take();
                 if (!collector) {
                     if (collectors.EndsAtNull()) {
                         break;
@@ -445,9 +458,12 @@ void ElemManager::LoadMeshCollector(int meshIndex, IMeshCollector& hostCollector
     try {
         HostListWalk walk;
         for (int j = 0; j < numCollectors; ++j) {
-            const std::shared_ptr<IElementCollector> host(hostCollector.GetElementCollector(j));
+            const std::shared_ptr<IElementCollector> host =
+                ReadHostObject(hostCollector.GetElementCollector(j), [&] {
+                    return "element collector " + std::to_string(j + 1) + " of mesh collector \"" +
+                           container->GetName() + "\"";
+                }).Take();
             if (!host) {
-                refused("element collector " + std::to_string(j + 1));
                 if (walk.EndsAtNull()) {
                     break;
                 }
@@ -488,7 +504,11 @@ void ElemManager::LoadMeshCollector(int meshIndex, IMeshCollector& hostCollector
             collector->topology = HostText(host->GetTopologyName());
             collector->SetHostFlag(host->GetFlag());
             if (useSecondaryTable) {
-                const std::unique_ptr<IPropertyTable> table(host->GetPropertyTable());
+                const std::unique_ptr<IPropertyTable> table =
+                    ReadHostObject(host->GetPropertyTable(), [&] {
+                        return "the property table of element collector \"" + collector->name +
+                               "\"";
+                    }).Take();
                 if (table) {
                     collector->tableType = HostText(table->GetTypeName());
                 }
@@ -942,10 +962,11 @@ int ElemManager::SendToORVIA(const std::shared_ptr<Tarvik::Caeapi::IMeshManager>
 std::shared_ptr<IElementCollector> ElemManager::RequireElementCollector(
     const std::pair<int, int>& position, const std::any& elementArgument) const {
     Need(meshManager, "Null mesh manager");
-    const std::unique_ptr<IMeshCollector> mesh(meshManager->GetMeshCollector(position.first));
-    Need(mesh, "Null mesh collector", position.first);
-    std::shared_ptr<IElementCollector> element(mesh->GetElementCollector(position.second));
-    return Need(std::move(element), "Null element collector", elementArgument);
+    const std::unique_ptr<IMeshCollector> mesh =
+        Need(std::unique_ptr<IMeshCollector>(meshManager->GetMeshCollector(position.first)),
+             "Null mesh collector", position.first);
+    return Need(std::shared_ptr<IElementCollector>(mesh->GetElementCollector(position.second)),
+                "Null element collector", elementArgument);
 }
 
 std::shared_ptr<Tarvik::Caeapi::IBeamCollInfo> ElemManager::GetBeamSectionData(
@@ -959,8 +980,14 @@ std::shared_ptr<Tarvik::Caeapi::IBeamCollInfo> ElemManager::GetBeamSectionData(
     }
     const std::shared_ptr<IElementCollector> element =
         RequireElementCollector(position, position.second);
-    std::shared_ptr<Tarvik::Caeapi::IBeamCollInfo> info(element->GetBeamCollInfo(
-        section.GetHost().get(), orientation.GetHost().get(), offset.GetHost().get()));
+    std::shared_ptr<Tarvik::Caeapi::IBeamCollInfo> info =
+        ReadHostObject(
+            element->GetBeamCollInfo(section.GetHost().get(), orientation.GetHost().get(),
+                                     offset.GetHost().get()),
+            [collectorIndex] {
+                return "the beam sections of element collector " + std::to_string(collectorIndex);
+            })
+            .Take();
     beamCollInfos.emplace(position, info);
     return info;
 }
@@ -1014,11 +1041,14 @@ SectionRefValue ElemManager::GetSec(int collectorIndex, int elementId,
     ReadOffset(*start, startOffset);
     value.SetForeOffset(startOffset);
 
-    const std::unique_ptr<Tarvik::Caeapi::ISectionRefData> end(ref->GetEnd());
+    // Only a tapered beam has a section at its end.
+    const std::unique_ptr<Tarvik::Caeapi::ISectionRefData> end =
+        HostObjectOrNone(ref->GetEnd()).Take();
     if (!end) {
         return value;
     }
-    const std::shared_ptr<Tarvik::Caeapi::ISection> endSection(end->GetSection());
+    const std::shared_ptr<Tarvik::Caeapi::ISection> endSection =
+        ReadHostObject(end->GetSection(), what).Take();
     if (!endSection) {
         return value;
     }
@@ -1037,7 +1067,8 @@ bool ElemManager::LoadLayupOrientation(int elementId) {
         if (!meshManager) {
             return false;
         }
-        layupOrientation.reset(meshManager->GetLayupOrientation(elementId));
+        // A model without laminates has no layup orientation.
+        layupOrientation = HostObjectOrNone(meshManager->GetLayupOrientation(elementId)).Take();
         if (layupOrientation) {
             layupOrientation->Prepare();
         }
@@ -1049,7 +1080,9 @@ int ElemManager::GetLayupCsysId(int elementId) {
     if (!LoadLayupOrientation(elementId)) {
         return -1;
     }
-    const std::shared_ptr<Tarvik::Caeapi::ICsys> csys(layupOrientation->GetElementCsys(elementId));
+    // An element outside the laminates has no layup system.
+    const std::shared_ptr<Tarvik::Caeapi::ICsys> csys =
+        HostObjectOrNone(layupOrientation->GetElementCsys(elementId)).Take();
     return csys ? csysManager->Find(csys, true)->GetLabel() : -1;
 }
 
@@ -1149,8 +1182,10 @@ std::shared_ptr<Tarvik::Caeapi::IConstraintColl> ElemManager::ConstraintCollecti
     if (kept != constraintCollections.end()) {
         return kept->second;
     }
-    std::shared_ptr<Tarvik::Caeapi::IConstraintColl> collection(
-        RequireElementCollector(position, elementArgument)->GetConstraintColl());
+    // A collector that is no mesh mating has no constraints.
+    std::shared_ptr<Tarvik::Caeapi::IConstraintColl> collection =
+        HostObjectOrNone(RequireElementCollector(position, elementArgument)->GetConstraintColl())
+            .Take();
     if (collection) {
         constraintCollections.emplace(position, collection);
     }
@@ -1175,8 +1210,11 @@ MatingConstraint ElemManager::GetElementConstraint(int collectorIndex, int eleme
     if (!collection) {
         return MatingConstraint();
     }
-    const std::unique_ptr<Tarvik::Caeapi::IConstraint> constraint(
-        collection->GetConstraint(elementIndex));
+    const std::unique_ptr<Tarvik::Caeapi::IConstraint> constraint =
+        ReadHostObject(collection->GetConstraint(elementIndex), [&] {
+            return "constraint " + std::to_string(elementIndex + 1) + " of element collector " +
+                   std::to_string(collectorIndex);
+        }).Take();
     return constraint ? MatingConstraint(*constraint) : MatingConstraint();
 }
 

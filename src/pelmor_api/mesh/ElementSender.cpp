@@ -10,6 +10,7 @@
 #include "caeapi/IPropertyTable.h"
 #include "pelmor_api/attributes/AttOrviaAgent.h"
 #include "pelmor_api/attributes/Attributes.h"
+#include "pelmor_api/base/HostAnswer.h"
 #include "pelmor_api/base/SendRefusals.h"
 #include "pelmor_api/errors/Exception.h"
 #include "pelmor_api/errors/Invariant.h"
@@ -131,25 +132,28 @@ std::string ElementSender::ElementCollectorName(const ElementCollectorData& coll
     return name;
 }
 
-void ElementSender::Write(const Attributes& list, IPropertyTable* table,
-                          const std::string& collectorName) const {
-    if (table != nullptr) {
-        agent.SendToORVIA(list, std::shared_ptr<IPropertyTable>(table));
-    } else if (list.Size() > 0) {
-        // The elements arrive, so the counts would not tell that their properties did not.
-        NoteSendRefusal("the properties of element collector \"" + collectorName + "\"");
+void ElementSender::Write(const Attributes& list, HostObject<IPropertyTable> table) const {
+    // A refused table is noted where it is read: the elements arrive, so the counts would not
+    // tell that their properties did not.
+    if (std::shared_ptr<IPropertyTable> held = table.Take()) {
+        agent.SendToORVIA(list, std::move(held));
     }
 }
 
 void ElementSender::SendContainer(const MeshContainerData& container, int position) {
     const std::string name = MeshCollectorName(container, position);
-    const std::unique_ptr<IMeshCollector> mesh(
-        host.CreateMeshCollector(name.c_str(), container.GetName().c_str()));
+    const std::unique_ptr<IMeshCollector> mesh =
+        SentHostObject(host.CreateMeshCollector(name.c_str(), container.GetName().c_str()), [&] {
+            return "mesh collector \"" + name + "\"";
+        }).Take();
     if (!mesh) {
         passedOver = passedOver || container.NumCollectors() > 0;
         return;
     }
-    std::shared_ptr<IPropertyTable> table(mesh->GetEditablePropertyTable());
+    std::shared_ptr<IPropertyTable> table =
+        SentHostObject(mesh->GetEditablePropertyTable(), [&] {
+            return "the properties of mesh collector \"" + name + "\"";
+        }).Take();
     if (!table) {
         passedOver = passedOver || container.NumCollectors() > 0;
         return;
@@ -163,19 +167,28 @@ void ElementSender::SendContainer(const MeshContainerData& container, int positi
 void ElementSender::SendCollector(ElementCollectorData& collector, IMeshCollector& mesh) {
     const std::string name = ElementCollectorName(collector, mesh);
     const bool withTable = collector.secondaryAttributes.Size() > 0;
-    const std::unique_ptr<IElementCollector> created(
-        withTable ? mesh.CreateElementCollectorWithTable(name.c_str(), collector.tableType.c_str(),
-                                                         collector.elementType.c_str())
-                  : mesh.CreateElementCollector(name.c_str(), collector.elementType.c_str()));
+    auto what = [&] { return "element collector \"" + name + "\""; };
+    auto properties = [&] { return "the properties of element collector \"" + name + "\""; };
+    const std::unique_ptr<IElementCollector> created =
+        withTable
+            ? SentHostObject(
+                  mesh.CreateElementCollectorWithTable(name.c_str(), collector.tableType.c_str(),
+                                                       collector.elementType.c_str()),
+                  what)
+                  .Take()
+            : SentHostObject(
+                  mesh.CreateElementCollector(name.c_str(), collector.elementType.c_str()), what)
+                  .Take();
     if (!created) {
         passedOver = passedOver || collector.NumElements() > 0;
         return;
     }
     if (withTable) {
-        Write(collector.secondaryAttributes, created->GetEditablePropertyTable(), name);
+        Write(collector.secondaryAttributes,
+              SentHostObject(created->GetEditablePropertyTable(), properties));
     }
     SendElements(collector, *created);
-    Write(collector.attributes, created->GetElementPropertyTable(), name);
+    Write(collector.attributes, SentHostObject(created->GetElementPropertyTable(), properties));
 }
 
 bool ElementSender::SendAlone(IElementCollector& hostCollector, int id, const int* nodes, int used,

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "caeapi/EADRecord.h"
+#include "caeapi/IPropertyTable.h"
+#include "pelmor_api/base/HostAnswer.h"
 #include "pelmor_api/base/ImportOffsets.h"
 
 namespace Tarvik {
@@ -93,10 +95,9 @@ class ElementSender {
     // One element through AddElement (with data) or AddElementPlain; true when the host took it.
     bool SendAlone(Tarvik::Caeapi::IElementCollector& host, int id, const int* nodes, int used,
                    const Tarvik::Caeapi::EADRecord* data);
-    // Writes the list into the host table. A table the host refused leaves the list out: noted
-    // as a send refusal (naming the collector) unless the list is empty.
-    void Write(const Attributes& list, Tarvik::Caeapi::IPropertyTable* table,
-               const std::string& collectorName) const;
+    // Writes the list into the host table. A table the host refused (noted as a send refusal
+    // where it was read) leaves the list out.
+    void Write(const Attributes& list, HostObject<Tarvik::Caeapi::IPropertyTable> table) const;
     int NodeLabel(int node) const { return node > 0 ? node + offsets.nodeOffset : node; }
 
     Tarvik::Caeapi::IMeshManager& host;

@@ -3,6 +3,7 @@
 #include "caeapi/ICsys.h"
 #include "caeapi/IElementCollector.h"
 #include "caeapi/IMaterialOrientationMap.h"
+#include "pelmor_api/base/HostAnswer.h"
 #include "pelmor_api/base/Tolerance.h"
 
 namespace PelmorOrvia {
@@ -24,10 +25,15 @@ MaterialOrientationMap::MaterialOrientationMap(
         return;
     }
     const int kind = HostKind(method);
+    auto what = [collectorIndex] {
+        return "the material orientation map of element collector " +
+               std::to_string(collectorIndex);
+    };
     if (object) {
-        hostMap.reset(collector->GetMaterialOrientationMapFor(kind, object.get()));
+        hostMap = ReadHostObject(collector->GetMaterialOrientationMapFor(kind, object.get()), what)
+                      .Take();
     } else {
-        hostMap.reset(collector->GetMaterialOrientationMap(kind));
+        hostMap = ReadHostObject(collector->GetMaterialOrientationMap(kind), what).Take();
     }
 }
 

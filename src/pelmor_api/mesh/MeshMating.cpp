@@ -46,7 +46,10 @@ MatingConstraint MeshMating::GetConstraint(int index) const {
     if (!collection) {
         return MatingConstraint();
     }
-    const std::unique_ptr<Tarvik::Caeapi::IConstraint> host(collection->GetConstraint(index));
+    const std::unique_ptr<Tarvik::Caeapi::IConstraint> host =
+        ReadHostObject(collection->GetConstraint(index), [index] {
+            return HostItemName("the constraints of a mesh mating", index);
+        }).Take();
     return host ? MatingConstraint(*host) : MatingConstraint();
 }
 

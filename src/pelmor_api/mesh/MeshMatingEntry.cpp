@@ -4,6 +4,7 @@
 
 #include "caeapi/IConstraintColl.h"
 #include "caeapi/IMeshMating.h"
+#include "pelmor_api/base/HostAnswer.h"
 #include "pelmor_api/base/HostText.h"
 
 namespace PelmorOrvia {
@@ -19,7 +20,8 @@ MeshMating MeshMatingEntry::GetMating() const {
     if (!host) {
         return MeshMating();
     }
-    std::shared_ptr<const Tarvik::Caeapi::IConstraintColl> collection(host->GetConstraintColl());
+    std::shared_ptr<const Tarvik::Caeapi::IConstraintColl> collection =
+        ReadHostObject(host->GetConstraintColl(), "the constraints of a mesh mating").Take();
     return collection ? MeshMating(std::move(collection)) : MeshMating();
 }
 

@@ -8,6 +8,7 @@
 
 #include "caeapi/IMeshManager.h"
 #include "caeapi/IMeshMating.h"
+#include "pelmor_api/base/HostAnswer.h"
 #include "pelmor_api/base/ReadRefusals.h"
 #include "pelmor_api/errors/Invariant.h"
 
@@ -21,9 +22,11 @@ int MeshMatingManager::InitializeFromORVIA(
     const int count = NoteRefusedCount(hostMesh->GetNumMeshMatings(), "mesh matings");
     HostListWalk walk;
     for (int i = 0; i < count; ++i) {
-        std::shared_ptr<const Tarvik::Caeapi::IMeshMating> host(hostMesh->GetMeshMating(i));
+        std::shared_ptr<const Tarvik::Caeapi::IMeshMating> host =
+            ReadHostObject(hostMesh->GetMeshMating(i), [i] {
+                return HostItemName("mesh matings", i);
+            }).Take();
         if (!host) {
-            NoteRefusedItem("mesh matings", i);
             if (walk.EndsAtNull()) {
                 break;
             }

@@ -111,9 +111,11 @@ int NodeManager::InitializeFromORVIA(std::shared_ptr<const Tarvik::Caeapi::IMesh
                                   .Value();
     HostListWalk walk;
     for (int i = 0; i < numCollectors; ++i) {
-        std::shared_ptr<INodeCollector> collector(host->GetNodeCollector(i));
+        std::shared_ptr<INodeCollector> collector =
+            ReadHostObject(host->GetNodeCollector(i), [i] {
+                return "node collector " + std::to_string(i + 1);
+            }).Take();
         if (collector == nullptr) {
-            NoteReadRefusal("node collector " + std::to_string(i + 1));
             if (walk.EndsAtNull()) {
                 break;
             }
@@ -522,7 +524,8 @@ int NodeManager::SendToORVIA(const std::shared_ptr<Tarvik::Caeapi::IMeshManager>
             UnitsConverter::Instance().ConvertArray(kLengthQuantity, 3, given, point);
 
             if (target == nullptr) {
-                target.reset(hostMesh->GetEditableNodeCollector());
+                target = SentHostObject(hostMesh->GetEditableNodeCollector(), "the node collector")
+                             .Take();
                 if (target == nullptr) {
                     passedOver = true;
                     break;

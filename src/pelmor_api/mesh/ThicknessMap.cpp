@@ -27,7 +27,9 @@ ThicknessMap::ThicknessMap(const Tarvik::Caeapi::IElementCollector* collector, i
     const bool ownKind = kind >= 0 && kind <= 4;
     const int first = ownKind ? kind : 5;
     const int second = ownKind ? 0 : kind - 4;
-    host.reset(collector->GetThicknessMap(first, second));
+    host = ReadHostObject(collector->GetThicknessMap(first, second),
+                          "the thickness map of an element collector")
+               .Take();
 }
 
 ThicknessMap::~ThicknessMap() = default;

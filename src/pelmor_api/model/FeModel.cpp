@@ -12,6 +12,7 @@
 #include "caeapi/IServices.h"
 #include "caeapi/ISim.h"
 #include "pelmor_api/attributes/AttOrviaAgent.h"
+#include "pelmor_api/base/HostAnswer.h"
 #include "pelmor_api/base/HostText.h"
 #include "pelmor_api/base/IdSet.h"
 #include "pelmor_api/base/ImportOffsets.h"
@@ -362,8 +363,8 @@ void FeModel::Initialize(Tarvik::Caeapi::IMaster* host, BeamDataBuilder* beamDat
                          RefCSOption refCsOption, bool useBtuThermalEnergyUnits) {
     FeModelImpl& m = *impl;
     m.host = Need(host, "Null Imaster");
-    m.services.reset(host->CreateServices());
-    m.stavel.reset(host->GetStavel());
+    m.services.reset(ReadHostObject(host->CreateServices(), kHostServices).Release());
+    m.stavel.reset(ReadHostObject(host->GetStavel(), "the host's data management").Release());
     if (log != nullptr) {
         m.logger = log;
         TraceLine(log, "FeModel::Initialize, got services\n");
@@ -373,9 +374,10 @@ void FeModel::Initialize(Tarvik::Caeapi::IMaster* host, BeamDataBuilder* beamDat
     m.elements.SetUseSecondaryMeshTable(useSecondaryMeshTable);
 
     if (mode == kReadMode || mode == kQueryMode) {
-        m.constFem.reset(host->GetWorkFem());
+        m.constFem.reset(ReadHostObject(host->GetWorkFem(), "the work FEM").Release());
         TraceLine(log, "FeModel::Initialize got WorkFem.\n");
-        m.sim.reset(host->GetWorkSim());
+        // A FEM without a SIM is a model too (no solutions, steps or loads).
+        m.sim.reset(HostObjectOrNone(host->GetWorkSim()).Release());
         TraceLine(log, "FeModel::Initialize got WorkSim.\n");
         m.BindForReading(refCsOption, log);
         m.nodes.SetPrimaryOption(refCsOption);
@@ -477,10 +479,12 @@ int FeModel::SendToORVIA(const ImportOffsets& offsets, Pelmor::Logger* traceLogg
     {
         // Group-valued attributes written from here on look their groups up in the host's
         // group manager; the FEM it comes from is needed no longer.
-        const std::shared_ptr<const Tarvik::Caeapi::IFem> workFem(m.host->GetWorkFem());
+        const std::shared_ptr<const Tarvik::Caeapi::IFem> workFem(
+            ReadHostObject(m.host->GetWorkFem(), "the work FEM").Take());
         if (workFem != nullptr) {
-            m.groups.SetHostGroupManager(
-                std::shared_ptr<Tarvik::Caeapi::IGroupManager>(workFem->GetGroupManager()));
+            m.groups.SetHostGroupManager(std::shared_ptr<Tarvik::Caeapi::IGroupManager>(
+                ReadHostObject(workFem->GetGroupManager(), "the group manager of the work FEM")
+                    .Take()));
         }
     }
     return SendSimSide(offsets, traceLogger);
@@ -522,11 +526,11 @@ int FeModel::PrepareSend() {
     }
     if (m.mode == kImportExistingMode) {
         Tarvik::Caeapi::IMaster& host = *Need(m.host, "Null Imaster");
-        m.fem.reset(host.GetEditableWorkFem());
+        m.fem.reset(ReadHostObject(host.GetEditableWorkFem(), "the work FEM").Release());
         if (m.fem == nullptr) {
             return -1;
         }
-        m.sim.reset(host.GetWorkSim());
+        m.sim.reset(HostObjectOrNone(host.GetWorkSim()).Release());
         m.BindForWriting();
         const bool switchSim =
             m.sim != nullptr && HostText(m.sim->GetAnalysisType()) != m.analysisType;
@@ -707,7 +711,8 @@ ResultAccess FeModel::OpenResultFile(const std::string& path, int kind, int& err
         return ResultAccess();
     }
     std::shared_ptr<const Tarvik::Caeapi::IResultAccess> file(
-        impl->sim->OpenResultFile(kind - 1, path.c_str(), error));
+        // A file the host cannot open answers null with its error.
+        HostObjectOrNone(impl->sim->OpenResultFile(kind - 1, path.c_str(), error)).Take());
     if (file == nullptr || error != 0) {
         return ResultAccess();
     }

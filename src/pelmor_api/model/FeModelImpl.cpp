@@ -15,6 +15,7 @@
 #include "caeapi/ISsmoManager.h"
 #include "caeapi/IStavel.h"
 #include "pelmor_api/attributes/AttOrviaAgent.h"
+#include "pelmor_api/base/HostAnswer.h"
 #include "pelmor_api/logging/TraceLine.h"
 
 namespace PelmorOrvia {
@@ -40,54 +41,72 @@ struct SimBinding {
 const FemBinding kFemBindings[] = {
     {"FeModel::Initialize got MeshMgr.\n",
      [](FeModelImpl& m, const Tarvik::Caeapi::IFem& fem, RefCSOption option) {
-         m.constMeshManager.reset(fem.GetMeshManager(HostRefCsOption(option)));
+         m.constMeshManager.reset(ReadHostObject(fem.GetMeshManager(HostRefCsOption(option)),
+                                                 "the mesh manager of the FEM")
+                                      .Release());
      }},
     {"FeModel::Initialize got PhysPropMgr.\n",
      [](FeModelImpl& m, const Tarvik::Caeapi::IFem& fem, RefCSOption) {
-         m.readPhysicalManager.reset(fem.GetPhysicalManager());
+         m.readPhysicalManager.reset(
+             ReadHostObject(fem.GetPhysicalManager(), "the physical property manager of the FEM")
+                 .Release());
      }},
     {"FeModel::Initialize got MatlMgr.\n",
      [](FeModelImpl& m, const Tarvik::Caeapi::IFem& fem, RefCSOption) {
-         m.constFemMaterialManager.reset(fem.GetMaterialManager());
+         m.constFemMaterialManager.reset(
+             ReadHostObject(fem.GetMaterialManager(), "the material manager of the FEM").Release());
      }},
     {"FeModel::Initialize got SectMgr.\n",
      [](FeModelImpl& m, const Tarvik::Caeapi::IFem& fem, RefCSOption) {
-         m.constSectionManager.reset(fem.GetSectionManager());
+         m.constSectionManager.reset(
+             ReadHostObject(fem.GetSectionManager(), "the section manager of the FEM").Release());
      }},
     {"FeModel::Initialize got SsmoMgr.\n",
      [](FeModelImpl& m, const Tarvik::Caeapi::IFem& fem, RefCSOption) {
-         m.constFemSsmoManager.reset(fem.GetSsmoManager());
+         m.constFemSsmoManager.reset(
+             ReadHostObject(fem.GetSsmoManager(), "the simulation object manager of the FEM")
+                 .Release());
      }},
     {"FeModel::Initialize got CsysMgr.\n",
      [](FeModelImpl& m, const Tarvik::Caeapi::IFem& fem, RefCSOption) {
-         m.constCsysManager.reset(fem.GetCsysManager());
+         m.constCsysManager.reset(
+             ReadHostObject(fem.GetCsysManager(), "the coordinate system manager of the FEM")
+                 .Release());
      }},
 };
 
 const SimBinding kSimBindings[] = {
     {"FeModel::Initialize got Solution Mgrn\n",
      [](FeModelImpl& m, const Tarvik::Caeapi::ISim& sim) {
-         m.solutionManager.reset(sim.GetSolutionManager());
+         m.solutionManager.reset(
+             ReadHostObject(sim.GetSolutionManager(), "the solution manager of the SIM").Release());
      }},
     {"FeModel::Initialize got Sim MatlMgr\n",
      [](FeModelImpl& m, const Tarvik::Caeapi::ISim& sim) {
-         m.constSimMaterialManager.reset(sim.GetMaterialManager());
+         m.constSimMaterialManager.reset(
+             ReadHostObject(sim.GetMaterialManager(), "the material manager of the SIM").Release());
      }},
     {nullptr,
      [](FeModelImpl& m, const Tarvik::Caeapi::ISim& sim) {
-         m.regionManager.reset(sim.GetRegionManager());
+         m.regionManager.reset(
+             ReadHostObject(sim.GetRegionManager(), "the region manager of the SIM").Release());
      }},
     {"FeModel::Initialize got Sim SsmoMgr\n",
      [](FeModelImpl& m, const Tarvik::Caeapi::ISim& sim) {
-         m.constSimSsmoManager.reset(sim.GetSsmoManager());
+         m.constSimSsmoManager.reset(
+             ReadHostObject(sim.GetSsmoManager(), "the simulation object manager of the SIM")
+                 .Release());
      }},
     {"FeModel::Initialize got Sim PhysPropMgr\n",
      [](FeModelImpl& m, const Tarvik::Caeapi::ISim& sim) {
-         m.readPhysicalManager.reset(sim.GetPhysicalManager());
+         m.readPhysicalManager.reset(
+             ReadHostObject(sim.GetPhysicalManager(), "the physical property manager of the SIM")
+                 .Release());
      }},
     {"FeModel::Initialize got Sim DOFSetMgr\n",
      [](FeModelImpl& m, const Tarvik::Caeapi::ISim& sim) {
-         m.readDofSetManager.reset(sim.GetDOFSetManager());
+         m.readDofSetManager.reset(
+             ReadHostObject(sim.GetDOFSetManager(), "the DOF set manager of the SIM").Release());
      }},
 };
 
@@ -159,21 +178,39 @@ void FeModelImpl::BindForReading(RefCSOption refCsOption, Pelmor::Logger* traceL
 void FeModelImpl::BindForWriting() {
     if (fem != nullptr) {
         fem->Update();
-        meshManager.reset(fem->GetEditableMeshManager());
-        physicalManager.reset(fem->GetEditablePhysicalManager());
-        materialManager.reset(fem->GetEditableMaterialManager());
-        sectionManager.reset(fem->GetEditableSectionManager());
-        femSsmoManager.reset(fem->GetEditableSsmoManager());
-        csysManager.reset(fem->GetEditableCsysManager());
-        femFieldsManager.reset(fem->GetFieldsManager());
+        meshManager.reset(
+            ReadHostObject(fem->GetEditableMeshManager(), "the mesh manager of the FEM").Release());
+        physicalManager.reset(ReadHostObject(fem->GetEditablePhysicalManager(),
+                                             "the physical property manager of the FEM")
+                                  .Release());
+        materialManager.reset(
+            ReadHostObject(fem->GetEditableMaterialManager(), "the material manager of the FEM")
+                .Release());
+        sectionManager.reset(
+            ReadHostObject(fem->GetEditableSectionManager(), "the section manager of the FEM")
+                .Release());
+        femSsmoManager.reset(ReadHostObject(fem->GetEditableSsmoManager(),
+                                            "the simulation object manager of the FEM")
+                                 .Release());
+        csysManager.reset(ReadHostObject(fem->GetEditableCsysManager(),
+                                         "the coordinate system manager of the FEM")
+                              .Release());
+        femFieldsManager.reset(
+            ReadHostObject(fem->GetFieldsManager(), "the fields manager of the FEM").Release());
     }
     if (sim != nullptr) {
         sim->Update();
-        regionManager.reset(sim->GetRegionManager());
-        simSsmoManager.reset(sim->GetSsmoManager());
-        simFieldsManager.reset(sim->GetFieldsManager());
-        dofSetManager.reset(sim->GetDOFSetManager());
-        solutionManager.reset(sim->GetSolutionManager());
+        regionManager.reset(
+            ReadHostObject(sim->GetRegionManager(), "the region manager of the SIM").Release());
+        simSsmoManager.reset(
+            ReadHostObject(sim->GetSsmoManager(), "the simulation object manager of the SIM")
+                .Release());
+        simFieldsManager.reset(
+            ReadHostObject(sim->GetFieldsManager(), "the fields manager of the SIM").Release());
+        dofSetManager.reset(
+            ReadHostObject(sim->GetDOFSetManager(), "the DOF set manager of the SIM").Release());
+        solutionManager.reset(
+            ReadHostObject(sim->GetSolutionManager(), "the solution manager of the SIM").Release());
     }
     if (materialManager != nullptr) {
         agent->SetOrviaMaterialManager(materialManager);

@@ -11,6 +11,7 @@
 #include "caeapi/IPropertyValue.h"
 #include "caeapi/IScalarFieldValue.h"
 #include "caeapi/ITable.h"
+#include "pelmor_api/base/HostAnswer.h"
 #include "pelmor_api/base/HostText.h"
 #include "pelmor_api/base/ReadRefusals.h"
 #include "pelmor_api/base/Tolerance.h"
@@ -72,10 +73,9 @@ const Material::Points* Material::FindTable(const std::string& propertyName) con
 
 const std::shared_ptr<Tarvik::Caeapi::IPropertyTable>& Material::HostTable() {
     if (hostTable == nullptr && host != nullptr) {
-        hostTable.reset(host->GetPropertyTable());
-        if (hostTable == nullptr) {
-            NoteReadRefusal("the property table of material \"" + name + "\"");
-        }
+        hostTable = ReadHostObject(host->GetPropertyTable(), [this] {
+                        return "the property table of material \"" + name + "\"";
+                    }).Take();
     }
     return hostTable;
 }
@@ -83,7 +83,8 @@ const std::shared_ptr<Tarvik::Caeapi::IPropertyTable>& Material::HostTable() {
 std::unique_ptr<IPropertyValue> Material::RequireHostValue(const std::string& propertyName) {
     Need(host, "Null material");
     Need(HostTable(), "Null material property table");
-    std::unique_ptr<IPropertyValue> value(hostTable->GetValue(propertyName.c_str()));
+    std::unique_ptr<IPropertyValue> value =
+        HostObjectOrNone(hostTable->GetValue(propertyName.c_str())).Take();
     if (value == nullptr) {
         Refuse("Null material property", propertyName);
     }
@@ -97,8 +98,8 @@ bool Material::HasProperty(const std::string& propertyName) {
     if (host == nullptr || HostTable() == nullptr) {
         return false;
     }
-    std::unique_ptr<IPropertyValue> value(hostTable->GetValue(propertyName.c_str()));
-    return value != nullptr;
+    // A material holds the properties of its kind only.
+    return HostObjectOrNone(hostTable->GetValue(propertyName.c_str())).Held();
 }
 
 int Material::GetPropertyKind(const std::string& propertyName) {

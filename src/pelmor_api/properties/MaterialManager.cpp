@@ -51,12 +51,14 @@ std::shared_ptr<Tarvik::Caeapi::IPropertyValue> MaterialManager::orviapt(const s
     if (material.host == nullptr) {
         return nullptr;
     }
-    std::unique_ptr<Tarvik::Caeapi::IPropertyTable> table(material.host->GetPropertyTable());
+    std::unique_ptr<Tarvik::Caeapi::IPropertyTable> table =
+        ReadHostObject(material.host->GetPropertyTable(), [&] {
+            return "the property table of material \"" + material.name + "\"";
+        }).Take();
     if (table == nullptr) {
-        NoteReadRefusal("the property table of material \"" + material.name + "\"");
         return nullptr;
     }
-    return std::shared_ptr<Tarvik::Caeapi::IPropertyValue>(table->GetValue(name.c_str()));
+    return HostObjectOrNone(table->GetValue(name.c_str())).Take();
 }
 
 void MaterialManager::SetAgent(std::shared_ptr<AttOrviaAgent> newAgent) {
@@ -115,16 +117,21 @@ int MaterialManager::SendToORVIA(
         if (!label) {
             continue;
         }
-        std::shared_ptr<Tarvik::Caeapi::IMaterial> created(
-            hostManager->CreateMaterial(material.type.c_str(), hostName.c_str(), *label));
+        auto what = [&] { return "material \"" + material.name + "\""; };
+        std::shared_ptr<Tarvik::Caeapi::IMaterial> created =
+            SentHostObject(
+                hostManager->CreateMaterial(material.type.c_str(), hostName.c_str(), *label), what)
+                .Take();
         if (created == nullptr) {
             return -1;
         }
         material.host = std::move(created);
         // A table fetched from the material the entry stood for before belongs to that one.
         material.hostTable.reset();
-        std::shared_ptr<Tarvik::Caeapi::IPropertyTable> table(
-            material.host->GetEditablePropertyTable());
+        std::shared_ptr<Tarvik::Caeapi::IPropertyTable> table =
+            SentHostObject(material.host->GetEditablePropertyTable(), [&] {
+                return "the properties of " + what();
+            }).Take();
         if (table == nullptr) {
             return -1;
         }

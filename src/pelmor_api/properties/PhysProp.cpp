@@ -36,7 +36,7 @@ std::shared_ptr<Tarvik::Caeapi::IPropertyValue> ValueIn(
     if (table == nullptr) {
         return nullptr;
     }
-    return std::shared_ptr<Tarvik::Caeapi::IPropertyValue>(table->GetValue(name.c_str()));
+    return HostObjectOrNone(table->GetValue(name.c_str())).Take();
 }
 
 }  // namespace
@@ -139,7 +139,10 @@ std::shared_ptr<Tarvik::Caeapi::IPropertyValue> PhysProp::orviapt(const std::str
     if (layup == nullptr) {
         return nullptr;
     }
-    std::shared_ptr<Tarvik::Caeapi::IPropertyTable> layupTable(layup->GetLayupPropertyTable());
+    std::shared_ptr<Tarvik::Caeapi::IPropertyTable> layupTable =
+        ReadHostObject(layup->GetLayupPropertyTable(), [this] {
+            return "the layup table of \"" + name + "\"";
+        }).Take();
     if (auto value = ValueIn(layupTable, propertyName)) {
         return value;
     }
@@ -155,17 +158,23 @@ std::shared_ptr<Tarvik::Caeapi::IPropertyTable> PhysProp::FetchPlyTable() const 
         return nullptr;
     }
     if (!zone) {
-        return std::shared_ptr<Tarvik::Caeapi::IPropertyTable>(layup->GetPlyPropertyTable());
+        return ReadHostObject(layup->GetPlyPropertyTable(),
+                              [this] { return "the ply table of \"" + name + "\""; })
+            .Take();
     }
     if (zoneIndex < 0 ||
         zoneIndex >= HostCount::Unnoted(layup->GetNumZones(), kMostHostItems).Value()) {
         return nullptr;
     }
-    std::unique_ptr<Tarvik::Caeapi::ILaminateZone> hostZone(layup->GetZone(zoneIndex));
+    auto what = [this] { return "zone " + std::to_string(zoneIndex + 1) + " of \"" + name + "\""; };
+    std::unique_ptr<Tarvik::Caeapi::ILaminateZone> hostZone =
+        ReadHostObject(layup->GetZone(zoneIndex), what).Take();
     if (hostZone == nullptr) {
         return nullptr;
     }
-    return std::shared_ptr<Tarvik::Caeapi::IPropertyTable>(hostZone->GetPropertyTable());
+    return ReadHostObject(hostZone->GetPropertyTable(),
+                          [&] { return "the property table of " + what(); })
+        .Take();
 }
 
 int PhysProp::GetPly(int index, double& thickness, double& angle) const {

@@ -102,7 +102,7 @@ int PhysPropManager::InitializeFromORVIA(
     const int count = HostCount::Unnoted(hostManager->GetNumPhysicals(), kMostHostItems).Value();
     HostListWalk labels;
     for (int i = 0; i < count; ++i) {
-        HostPhysical physical(hostManager->GetPhysical(i));
+        HostPhysical physical = RereadHostObject(hostManager->GetPhysical(i)).Take();
         if (physical == nullptr) {
             if (labels.EndsAtNull()) {
                 break;
@@ -171,9 +171,11 @@ void PhysPropManager::LoadZones(const std::shared_ptr<Tarvik::Caeapi::IPhysical>
     for (int i = 0; i < zones; ++i) {
         // Every zone after the first takes the next new label, even one the host does not give.
         const int id = i == 0 ? label : ++labelCounter;
-        std::unique_ptr<Tarvik::Caeapi::ILaminateZone> zone(layup.GetZone(i));
+        std::unique_ptr<Tarvik::Caeapi::ILaminateZone> zone =
+            ReadHostObject(layup.GetZone(i), [&] {
+                return HostItemName("the zones of laminate \"" + physicalName + "\"", i);
+            }).Take();
         if (zone == nullptr) {
-            NoteRefusedItem("the zones of laminate \"" + physicalName + "\"", i);
             if (walk.EndsAtNull()) {
                 break;
             }
@@ -199,8 +201,10 @@ void PhysPropManager::ReadPlies(const Layup& layup, const std::string& physicalN
                           return "the plies of \"" + physicalName + "\"";
                       }).Value();
     for (int i = 0; i < count; ++i) {
-        std::shared_ptr<Tarvik::Caeapi::ILaminatePly> hostPly(layers ? layup.GetLayer(i)
-                                                                     : layup.GetPly(i));
+        auto what = [&] { return "ply " + std::to_string(i + 1) + " of \"" + physicalName + "\""; };
+        std::shared_ptr<Tarvik::Caeapi::ILaminatePly> hostPly =
+            layers ? ReadHostObject(layup.GetLayer(i), what).Take()
+                   : ReadHostObject(layup.GetPly(i), what).Take();
         if (hostPly == nullptr) {
             throw Exception(
                 ("Ply " + std::to_string(i + 1) + " not found in Laminate physical " + physicalName)
@@ -241,12 +245,19 @@ int PhysPropManager::SendToORVIA(
         if (!label) {
             continue;
         }
-        std::shared_ptr<Tarvik::Caeapi::IPhysical> created(
-            hostManager->CreatePhysical(entry.GetType().c_str(), hostName.c_str(), *label));
+        auto what = [&] { return "physical property \"" + hostName + "\""; };
+        std::shared_ptr<Tarvik::Caeapi::IPhysical> created =
+            SentHostObject(
+                hostManager->CreatePhysical(entry.GetType().c_str(), hostName.c_str(), *label),
+                what)
+                .Take();
         if (created == nullptr) {
             return -1;
         }
-        std::shared_ptr<Tarvik::Caeapi::IPropertyTable> table(created->GetEditablePropertyTable());
+        std::shared_ptr<Tarvik::Caeapi::IPropertyTable> table =
+            SentHostObject(created->GetEditablePropertyTable(), [&] {
+                return "the properties of " + what();
+            }).Take();
         if (table == nullptr) {
             return -1;
         }
@@ -271,8 +282,10 @@ int PhysPropManager::SendToORVIA(
                 layup->AddPly(material.get(), converter.Convert(kAngleQuantity, ply.angle),
                               converter.Convert(kLengthQuantity, ply.thickness), ply.label);
             }
-            std::shared_ptr<Tarvik::Caeapi::IPropertyTable> layupTable(
-                layup->GetEditableLayupTable());
+            std::shared_ptr<Tarvik::Caeapi::IPropertyTable> layupTable =
+                SentHostObject(layup->GetEditableLayupTable(), [&] {
+                    return "the layup table of " + what();
+                }).Take();
             if (layupTable == nullptr) {
                 return -1;
             }

@@ -59,7 +59,9 @@ Ply Ply::FromHost(const std::shared_ptr<Tarvik::Caeapi::ILaminatePly>& hostPly,
         return Ply();
     }
     int materialId = -1;
-    std::shared_ptr<Tarvik::Caeapi::IMaterial> material(hostPly->GetMaterial());
+    // A ply without a material takes the laminate's.
+    std::shared_ptr<Tarvik::Caeapi::IMaterial> material =
+        HostObjectOrNone(hostPly->GetMaterial()).Take();
     if (material != nullptr) {
         // The physical properties are loaded after the materials, into the same model.
         Pelmor::CheckInvariant(materials != nullptr, "material manager for the ply materials");

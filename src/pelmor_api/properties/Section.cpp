@@ -8,6 +8,7 @@
 #include "caeapi/IPropertyTable.h"
 #include "caeapi/IPropertyValue.h"
 #include "caeapi/ISection.h"
+#include "pelmor_api/base/HostAnswer.h"
 #include "pelmor_api/base/HostText.h"
 #include "pelmor_api/base/ReadRefusals.h"
 #include "pelmor_api/base/Tolerance.h"
@@ -64,11 +65,11 @@ Section::Section(const std::string& typeName, int sectionId, const std::string& 
 
 std::unique_ptr<IPropertyValue> Section::RequireHostValue(const std::string& propertyName) const {
     Need(host, "Null Section");
-    std::unique_ptr<Tarvik::Caeapi::IPropertyTable> table(host->GetPropertyTable());
-    Need(table, "Null section property table");
-    std::unique_ptr<IPropertyValue> value(table->GetValue(propertyName.c_str()));
-    Need(value, "Null section property", propertyName);
-    return value;
+    std::unique_ptr<Tarvik::Caeapi::IPropertyTable> table =
+        Need(std::unique_ptr<Tarvik::Caeapi::IPropertyTable>(host->GetPropertyTable()),
+             "Null section property table");
+    return Need(std::unique_ptr<IPropertyValue>(table->GetValue(propertyName.c_str())),
+                "Null section property", propertyName);
 }
 
 int Section::GetInteger(const std::string& propertyName) {
@@ -107,12 +108,15 @@ bool Section::HasProperty(const std::string& propertyName) const {
     if (host == nullptr) {
         return false;
     }
-    std::unique_ptr<Tarvik::Caeapi::IPropertyTable> table(host->GetPropertyTable());
+    std::unique_ptr<Tarvik::Caeapi::IPropertyTable> table =
+        ReadHostObject(host->GetPropertyTable(), [this] {
+            return "the property table of section \"" + name + "\"";
+        }).Take();
     if (table == nullptr) {
         return false;
     }
-    std::unique_ptr<IPropertyValue> value(table->GetValue(propertyName.c_str()));
-    return value != nullptr;
+    // A section holds the properties of its kind only.
+    return HostObjectOrNone(table->GetValue(propertyName.c_str())).Held();
 }
 
 }  // namespace PelmorOrvia

@@ -10,6 +10,7 @@
 #include "caeapi/IPropertyValue.h"
 #include "caeapi/ISection.h"
 #include "caeapi/ISectionManager.h"
+#include "pelmor_api/base/HostAnswer.h"
 #include "pelmor_api/base/ImportOffsets.h"
 #include "pelmor_api/base/MakeUniqueName.h"
 #include "pelmor_api/base/ReadRefusals.h"
@@ -23,13 +24,16 @@ namespace PelmorOrvia {
 
 namespace {
 
-// Writes the section's double and integer attributes into the host values of their names; names
-// the host table lacks and values of other kinds are skipped.
-void WriteAttributes(const Attributes& attributes, Tarvik::Caeapi::IPropertyTable& table) {
+// Writes the section's double and integer attributes into the host values of their names; a name
+// the host table lacks is noted as a send refusal, values of other kinds are skipped.
+void WriteAttributes(const Attributes& attributes, Tarvik::Caeapi::IPropertyTable& table,
+                     const std::string& sectionName) {
     for (int i = 0; i < attributes.Size(); ++i) {
         const Attribute& attribute = attributes[i];
-        std::unique_ptr<Tarvik::Caeapi::IPropertyValue> value(
-            table.GetEditableValue(attribute.name.c_str()));
+        std::unique_ptr<Tarvik::Caeapi::IPropertyValue> value =
+            SentHostObject(table.GetEditableValue(attribute.name.c_str()), [&] {
+                return "property " + attribute.name + " of section \"" + sectionName + "\"";
+            }).Take();
         if (value == nullptr) {
             continue;
         }
@@ -73,17 +77,21 @@ int SectionManager::SendToORVIA(const std::shared_ptr<Tarvik::Caeapi::ISectionMa
     for (Section& section : sections) {
         const std::string hostName =
             offsets.importToExisting ? MakeUniqueName(*hostManager, section.name) : section.name;
-        std::shared_ptr<Tarvik::Caeapi::ISection> created(
-            hostManager->CreateSection(section.type.c_str(), hostName.c_str()));
+        auto what = [&] { return "section \"" + hostName + "\""; };
+        std::shared_ptr<Tarvik::Caeapi::ISection> created =
+            SentHostObject(hostManager->CreateSection(section.type.c_str(), hostName.c_str()), what)
+                .Take();
         if (created == nullptr) {
             return -1;
         }
-        std::unique_ptr<Tarvik::Caeapi::ILazyPropertyTable> table(
-            created->GetEditablePropertyTable());
+        std::unique_ptr<Tarvik::Caeapi::ILazyPropertyTable> table =
+            SentHostObject(created->GetEditablePropertyTable(), [&] {
+                return "the properties of " + what();
+            }).Take();
         if (table == nullptr) {
             return -1;
         }
-        WriteAttributes(section.attributes, *table);
+        WriteAttributes(section.attributes, *table, hostName);
         table->Commit();
         section.host = std::move(created);
     }

@@ -6,6 +6,7 @@
 
 #include "caeapi/IDOFSet.h"
 #include "caeapi/IDOFSetManager.h"
+#include "pelmor_api/base/HostAnswer.h"
 #include "pelmor_api/base/ImportOffsets.h"
 #include "pelmor_api/base/MakeUniqueName.h"
 #include "pelmor_api/base/ReadRefusals.h"
@@ -48,7 +49,10 @@ int DofSetManager::SendToORVIA(const std::shared_ptr<Tarvik::Caeapi::IDOFSetMana
         }
         const std::string name =
             offsets.importToExisting ? MakeUniqueName(*hostManager, set.GetName()) : set.GetName();
-        std::shared_ptr<Tarvik::Caeapi::IDOFSet> created(hostManager->CreateDOFSet(name.c_str()));
+        std::shared_ptr<Tarvik::Caeapi::IDOFSet> created =
+            SentHostObject(hostManager->CreateDOFSet(name.c_str()), [&] {
+                return "DOF set \"" + name + "\"";
+            }).Take();
         if (created == nullptr) {
             return -1;
         }

@@ -158,9 +158,11 @@ int GroupManager::InitializeFromORVIA(const std::shared_ptr<const Tarvik::Caeapi
                       .value_or(0);
     HostListWalk walk;
     for (int i = 0; i < count; ++i) {
-        std::shared_ptr<Tarvik::Caeapi::IGroup> host(hostManager->GetGroup(i));
+        std::shared_ptr<Tarvik::Caeapi::IGroup> host =
+            ReadHostObject(hostManager->GetGroup(i), [i] {
+                return HostItemName("groups", i);
+            }).Take();
         if (host == nullptr) {
-            NoteRefusedItem("groups", i);
             if (walk.EndsAtNull()) {
                 break;
             }
@@ -216,9 +218,12 @@ int GroupManager::SendToORVIA(const std::shared_ptr<Tarvik::Caeapi::IFem>& fem,
         if (!label) {
             continue;
         }
-        std::shared_ptr<Tarvik::Caeapi::IGroup> created(hostManager->CreateGroup(
-            name.c_str(), *label, static_cast<int>(nodes.size()), nodes.data(),
-            static_cast<int>(elements.size()), elements.data()));
+        std::shared_ptr<Tarvik::Caeapi::IGroup> created =
+            SentHostObject(hostManager->CreateGroup(
+                               name.c_str(), *label, static_cast<int>(nodes.size()), nodes.data(),
+                               static_cast<int>(elements.size()), elements.data()),
+                           [&] { return "group \"" + name + "\""; })
+                .Take();
         if (created == nullptr) {
             return -1;
         }
@@ -284,8 +289,9 @@ std::shared_ptr<Tarvik::Caeapi::IGroup> GroupManager::GetHostGroup(int id) const
         return nullptr;
     }
     if (hostGroupManager != nullptr) {
-        std::shared_ptr<Tarvik::Caeapi::IGroup> counterpart(
-            hostGroupManager->GetMatchingGroup(it->second.get()));
+        // A group of another FEM has no counterpart in this one.
+        std::shared_ptr<Tarvik::Caeapi::IGroup> counterpart =
+            HostObjectOrNone(hostGroupManager->GetMatchingGroup(it->second.get())).Take();
         if (counterpart != nullptr) {
             return counterpart;
         }

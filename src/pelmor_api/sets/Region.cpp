@@ -83,7 +83,7 @@ std::shared_ptr<Tarvik::Caeapi::IPropertyValue> Region::orviapt(
     if (table == nullptr) {
         return nullptr;
     }
-    return std::shared_ptr<Tarvik::Caeapi::IPropertyValue>(table->GetValue(propertyName.c_str()));
+    return HostObjectOrNone(table->GetValue(propertyName.c_str())).Take();
 }
 
 void Region::SetAgent(std::shared_ptr<AttOrviaAgent> newAgent) {
@@ -96,15 +96,18 @@ int Region::SendToORVIA(Tarvik::Caeapi::IRegionManager& hostManager, const Impor
     }
     const std::string hostName =
         offsets.importToExisting ? MakeUniqueName(hostManager, name) : name;
-    host.reset(hostManager.CreateRegion(typeName.c_str(), hostName.c_str(),
-                                        label + offsets.allOthersOffset));
+    host = SentHostObject(hostManager.CreateRegion(typeName.c_str(), hostName.c_str(),
+                                                   label + offsets.allOthersOffset),
+                          [this] { return "region \"" + name + "\""; })
+               .Take();
     if (host == nullptr) {
-        NoteSendRefusal("region \"" + name + "\"");
         return 0;
     }
-    std::shared_ptr<Tarvik::Caeapi::IPropertyTable> table(host->GetPropertyTable());
+    std::shared_ptr<Tarvik::Caeapi::IPropertyTable> table =
+        SentHostObject(host->GetPropertyTable(), [this] {
+            return "the settings of region \"" + name + "\"";
+        }).Take();
     if (table == nullptr) {
-        NoteSendRefusal("the settings of region \"" + name + "\"");
         return -1;
     }
     if (attributes.Size() > 0) {
@@ -114,9 +117,11 @@ int Region::SendToORVIA(Tarvik::Caeapi::IRegionManager& hostManager, const Impor
         GetAgent()->SendToORVIA(attributes, table);
     }
     for (int i = 0; i < NumTargetSets(); ++i) {
-        std::shared_ptr<Tarvik::Caeapi::ITargetSet> hostSet(host->GetTargetSet(i));
+        std::shared_ptr<Tarvik::Caeapi::ITargetSet> hostSet =
+            SentHostObject(host->GetTargetSet(i), [&] {
+                return "target set " + std::to_string(i + 1) + " of region \"" + name + "\"";
+            }).Take();
         if (hostSet == nullptr) {
-            NoteSendRefusal("target set " + std::to_string(i + 1) + " of region \"" + name + "\"");
             continue;
         }
         targetSets[static_cast<std::size_t>(i)].SendToORVIA(hostSet, offsets);

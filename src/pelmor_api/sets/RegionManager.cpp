@@ -4,6 +4,7 @@
 
 #include "caeapi/IRegion.h"
 #include "caeapi/IRegionManager.h"
+#include "pelmor_api/base/HostAnswer.h"
 #include "pelmor_api/base/ImportOffsets.h"
 #include "pelmor_api/base/ReadRefusals.h"
 #include "pelmor_api/base/SendRefusals.h"
@@ -60,9 +61,11 @@ int RegionManager::InitializeFromORVIA(
     const int count = NoteRefusedCount(hostManager->GetNumRegions(), "regions");
     HostListWalk walk;
     for (int i = 0; i < count; ++i) {
-        std::shared_ptr<Tarvik::Caeapi::IRegion> host(hostManager->GetRegion(i));
+        std::shared_ptr<Tarvik::Caeapi::IRegion> host =
+            ReadHostObject(hostManager->GetRegion(i), [i] {
+                return HostItemName("regions", i);
+            }).Take();
         if (host == nullptr) {
-            NoteRefusedItem("regions", i);
             if (walk.EndsAtNull()) {
                 break;
             }

@@ -51,7 +51,7 @@ std::shared_ptr<Tarvik::Caeapi::IPropertyValue> Ssmo::orviapt(
     if (table == nullptr) {
         return nullptr;
     }
-    return std::shared_ptr<Tarvik::Caeapi::IPropertyValue>(table->GetValue(propertyName.c_str()));
+    return HostObjectOrNone(table->GetValue(propertyName.c_str())).Take();
 }
 
 void Ssmo::SetAgent(std::shared_ptr<AttOrviaAgent> newAgent) {

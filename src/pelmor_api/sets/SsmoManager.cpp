@@ -10,6 +10,7 @@
 #include "caeapi/ISsmoManager.h"
 #include "pelmor_api/attributes/AttOrviaAgent.h"
 #include "pelmor_api/attributes/ManagerShape.h"
+#include "pelmor_api/base/HostAnswer.h"
 #include "pelmor_api/base/ImportOffsets.h"
 #include "pelmor_api/base/ReadRefusals.h"
 #include "pelmor_api/base/SendRefusals.h"
@@ -86,12 +87,18 @@ int SsmoManager::SendToORVIA(const std::shared_ptr<Tarvik::Caeapi::ISsmoManager>
         if (!label) {
             continue;
         }
-        std::shared_ptr<Tarvik::Caeapi::ISsmo> created(
-            hostManager->CreateSsmo(ssmo.typeName.c_str(), name.c_str(), *label, 0));
+        auto what = [&] { return "simulation object \"" + name + "\""; };
+        std::shared_ptr<Tarvik::Caeapi::ISsmo> created =
+            SentHostObject(hostManager->CreateSsmo(ssmo.typeName.c_str(), name.c_str(), *label, 0),
+                           what)
+                .Take();
         if (created == nullptr) {
             return -1;
         }
-        std::shared_ptr<Tarvik::Caeapi::IPropertyTable> table(created->GetEditablePropertyTable());
+        std::shared_ptr<Tarvik::Caeapi::IPropertyTable> table =
+            SentHostObject(created->GetEditablePropertyTable(), [&] {
+                return "the properties of " + what();
+            }).Take();
         if (table == nullptr) {
             return -1;
         }

@@ -6,6 +6,7 @@
 #include "caeapi/IPropertyTable.h"
 #include "caeapi/IPropertyValue.h"
 #include "caeapi/ISolution.h"
+#include "pelmor_api/base/HostAnswer.h"
 #include "pelmor_api/base/HostText.h"
 #include "pelmor_api/base/ReadRefusals.h"
 #include "pelmor_api/base/Tolerance.h"
@@ -108,8 +109,7 @@ std::shared_ptr<Tarvik::Caeapi::IPropertyValue> Solution::orviapt(
     if (table == nullptr) {
         return nullptr;
     }
-    return std::shared_ptr<Tarvik::Caeapi::IPropertyValue>(
-        table->GetEditableValue(propertyName.c_str()));
+    return HostObjectOrNone(table->GetEditableValue(propertyName.c_str())).Take();
 }
 
 }  // namespace PelmorOrvia

@@ -7,6 +7,7 @@
 #include "caeapi/ISolution.h"
 #include "caeapi/ISolutionManager.h"
 #include "pelmor_api/attributes/AttOrviaAgent.h"
+#include "pelmor_api/base/HostAnswer.h"
 #include "pelmor_api/errors/Exception.h"
 #include "pelmor_api/lbc/LbcManager.h"
 #include "pelmor_api/solution/SendAttributes.h"
@@ -63,7 +64,9 @@ int SolutionManager::InitializeFromORVIA(
     for (Solution& solution : solutions) {
         solution.SetActive(false);
     }
-    std::shared_ptr<const Tarvik::Caeapi::ISolution> active(host->GetActiveSolution());
+    // A SIM may hold no solution yet.
+    std::shared_ptr<const Tarvik::Caeapi::ISolution> active =
+        HostObjectOrNone(host->GetActiveSolution()).Take();
     if (active == nullptr) {
         return 0;
     }
@@ -81,18 +84,25 @@ int SolutionManager::SendToORVIA(const std::shared_ptr<Tarvik::Caeapi::ISolution
     }
     std::shared_ptr<Tarvik::Caeapi::ISolution> activeHost;
     for (Solution& solution : solutions) {
-        std::shared_ptr<Tarvik::Caeapi::ISolution> created(host->CreateSolution(
-            solution.GetName().c_str(), solution.GetSolverName().c_str(),
-            solution.GetAnalysisType().c_str(), solution.GetDescription().c_str()));
+        auto what = [&] { return "solution \"" + solution.GetName() + "\""; };
+        std::shared_ptr<Tarvik::Caeapi::ISolution> created =
+            SentHostObject(
+                host->CreateSolution(solution.GetName().c_str(), solution.GetSolverName().c_str(),
+                                     solution.GetAnalysisType().c_str(),
+                                     solution.GetDescription().c_str()),
+                what)
+                .Take();
         if (created == nullptr) {
             return kSolutionRefused;
         }
-        SendAttributes(
-            agent, solution.GetAttributes(),
-            std::shared_ptr<Tarvik::Caeapi::IPropertyTable>(created->GetPropertyTable()));
-        SendAttributes(
-            agent, solution.GetSolverParamAttributes(),
-            std::shared_ptr<Tarvik::Caeapi::IPropertyTable>(created->GetSolverParameterTable()));
+        SendAttributes(agent, solution.GetAttributes(),
+                       SentHostObject(created->GetPropertyTable(), [&] {
+                           return "the settings of " + what();
+                       }).Take());
+        SendAttributes(agent, solution.GetSolverParamAttributes(),
+                       SentHostObject(created->GetSolverParameterTable(), [&] {
+                           return "the solver parameters of " + what();
+                       }).Take());
         solution.GetLbcManager().AddToHostSolution(created, modelLbcs);
         const int stepResult = solution.GetStepManager().SendToORVIA(created, modelLbcs);
         if (stepResult != 0) {

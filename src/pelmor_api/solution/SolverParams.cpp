@@ -6,6 +6,7 @@
 #include "caeapi/IPropertyTable.h"
 #include "caeapi/IPropertyValue.h"
 #include "caeapi/ISolution.h"
+#include "pelmor_api/base/HostAnswer.h"
 #include "pelmor_api/base/ReadRefusals.h"
 #include "pelmor_api/errors/Exception.h"
 
@@ -43,7 +44,7 @@ std::shared_ptr<Tarvik::Caeapi::IPropertyValue> SolverParams::orviapt(
     if (table == nullptr) {
         return nullptr;
     }
-    return std::shared_ptr<Tarvik::Caeapi::IPropertyValue>(table->GetEditableValue(name.c_str()));
+    return HostObjectOrNone(table->GetEditableValue(name.c_str())).Take();
 }
 
 }  // namespace PelmorOrvia

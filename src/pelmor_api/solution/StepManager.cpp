@@ -29,7 +29,10 @@ using HostStep = std::shared_ptr<Tarvik::Caeapi::IStep>;
 
 // The name of the step's property table, which is its type; empty without a table.
 std::string TableName(const Tarvik::Caeapi::IStep& step) {
-    std::unique_ptr<Tarvik::Caeapi::IPropertyTable> table(step.GetPropertyTable());
+    std::unique_ptr<Tarvik::Caeapi::IPropertyTable> table =
+        SentHostObject(step.GetPropertyTable(), [&step] {
+            return "the settings of step \"" + HostText(step.GetName()) + "\"";
+        }).Take();
     return table != nullptr ? HostText(table->GetName()) : std::string();
 }
 
@@ -45,7 +48,11 @@ std::list<Candidate> HostCandidates(const Tarvik::Caeapi::ISolution& solution) {
     const int count = HostCount::Unnoted(solution.GetNumSteps(), kMostHostItems).Value();
     HostListWalk walk;
     for (int i = 0; i < count; ++i) {
-        HostStep step(solution.GetStep(i));
+        HostStep step =
+            SentHostObject(solution.GetStep(i), [&] {
+                return HostItemName(
+                    "the steps of solution \"" + HostText(solution.GetName()) + "\"", i);
+            }).Take();
         if (step == nullptr) {
             if (walk.EndsAtNull()) {
                 break;
@@ -113,7 +120,7 @@ std::shared_ptr<Tarvik::Caeapi::IPropertyValue> StepManager::orviapt(const std::
     if (table == nullptr) {
         return nullptr;
     }
-    return std::shared_ptr<Tarvik::Caeapi::IPropertyValue>(table->GetEditableValue(name.c_str()));
+    return HostObjectOrNone(table->GetEditableValue(name.c_str())).Take();
 }
 
 std::string StepManager::GetStepType(int index) const {
@@ -140,7 +147,9 @@ int StepManager::InitializeFromORVIA(
     }
     hostSolution = solution;
     std::string activeName;
-    if (std::unique_ptr<Tarvik::Caeapi::IStep> active{solution->GetActiveStep()}) {
+    // A solution may have no step active.
+    if (std::unique_ptr<Tarvik::Caeapi::IStep> active =
+            HostObjectOrNone(solution->GetActiveStep()).Take()) {
         activeName = HostText(active->GetName());
     }
     const HostCount stepCount = HostCount::Unnoted(solution->GetNumSteps(), kMostHostItems);
@@ -155,9 +164,12 @@ int StepManager::InitializeFromORVIA(
     // A load active in many steps is one record of them all.
     const std::shared_ptr<LbcManager::HostLbcShare> share = LbcManager::MakeHostLbcShare();
     for (int i = 0; i < count; ++i) {
-        std::shared_ptr<const Tarvik::Caeapi::IStep> host(solution->GetStep(i));
+        std::shared_ptr<const Tarvik::Caeapi::IStep> host =
+            ReadHostObject(solution->GetStep(i), [&] {
+                return "step " + std::to_string(i + 1) + " of solution \"" +
+                       HostText(solution->GetName()) + "\"";
+            }).Take();
         if (host == nullptr) {
-            refused("step " + std::to_string(i + 1));
             if (walk.EndsAtNull()) {
                 break;
             }
@@ -199,14 +211,18 @@ int StepManager::SendToORVIA(const std::shared_ptr<Tarvik::Caeapi::ISolution>& s
         if (host != nullptr) {
             host->SetName(step.name.c_str());
         } else {
-            host.reset(solution->CreateStep(step.type.c_str(), step.name.c_str()));
+            host = SentHostObject(solution->CreateStep(step.type.c_str(), step.name.c_str()), [&] {
+                       return "step \"" + step.name + "\"";
+                   }).Take();
             if (host == nullptr) {
                 return -1;
             }
         }
-        std::shared_ptr<Tarvik::Caeapi::IPropertyTable> table(host->GetPropertyTable());
+        std::shared_ptr<Tarvik::Caeapi::IPropertyTable> table =
+            SentHostObject(host->GetPropertyTable(), [&] {
+                return "the settings and loads of step \"" + step.name + "\"";
+            }).Take();
         if (table == nullptr) {
-            NoteSendRefusal("the settings and loads of step \"" + step.name + "\"");
             continue;
         }
         SendAttributes(GetAgent(), step.attributes, std::move(table));

@@ -2,6 +2,7 @@
 
 #include "caeapi/IFieldsManager.h"
 #include "caeapi/IVariable.h"
+#include "pelmor_api/base/HostAnswer.h"
 #include "pelmor_api/units/Quantity.h"
 
 namespace PelmorOrvia {
@@ -22,11 +23,19 @@ Tarvik::Caeapi::IVariable* FieldVariable::GetHostVariable(
     if (creationFlag_ == 1) {
         fieldsManager->SetCreationMode(true);
     }
+    // The host keeps the variables it makes.
+    auto what = [this] { return "variable \"" + name_ + "\""; };
     Tarvik::Caeapi::IVariable* created = nullptr;
     if (kind == 0) {
-        created = fieldsManager->CreateIndependentVariable(name_.c_str(), quantityName.c_str());
+        created =
+            SentHostObject(
+                fieldsManager->CreateIndependentVariable(name_.c_str(), quantityName.c_str()), what)
+                .Borrow();
     } else if (kind == 1) {
-        created = fieldsManager->CreateDependentVariable(name_.c_str(), quantityName.c_str());
+        created =
+            SentHostObject(
+                fieldsManager->CreateDependentVariable(name_.c_str(), quantityName.c_str()), what)
+                .Borrow();
     }
     if (creationFlag_ == 1) {
         fieldsManager->SetCreationMode(false);

@@ -26,9 +26,9 @@ PropertyAccess::PropertyAccess(const IPropertyTable* table) : table(table) {
     Need(table, "Null property table");
 }
 
-std::shared_ptr<IPropertyValue> PropertyAccess::Require(IPropertyValue* value,
+std::shared_ptr<IPropertyValue> PropertyAccess::Require(HostObject<IPropertyValue> value,
                                                         const std::string& name) {
-    std::shared_ptr<IPropertyValue> held(value);
+    std::shared_ptr<IPropertyValue> held = value.Take();
     if (!held) {
         throw UnknownProperty(name.c_str());
     }
@@ -40,7 +40,7 @@ void PropertyAccess::Refuse(const char* message, const std::string& name) {
 }
 
 std::shared_ptr<IPropertyValue> PropertyAccess::Fetch(const std::string& name) const {
-    return Require(table->GetValue(name.c_str()), name);
+    return Require(HostObjectOrNone(table->GetValue(name.c_str())), name);
 }
 
 bool PropertyAccess::GetBool(const std::string& name) const {
@@ -80,7 +80,7 @@ bool PropertyAccess::GetVectorFlag(const std::string& name) const {
 }
 
 bool PropertyAccess::Has(const std::string& name) const {
-    return std::shared_ptr<IPropertyValue>(table->GetValue(name.c_str())) != nullptr;
+    return HostObjectOrNone(table->GetValue(name.c_str())).Take() != nullptr;
 }
 
 std::string PropertyAccess::GetMaterialName(const std::string& name) const {
@@ -89,7 +89,9 @@ std::string PropertyAccess::GetMaterialName(const std::string& name) const {
     if (materialValue == nullptr) {
         Refuse("Validation property is not a material", name);
     }
-    const std::shared_ptr<IMaterial> material(materialValue->GetMaterial());
+    // A property that names no material holds none.
+    const std::shared_ptr<IMaterial> material =
+        HostObjectOrNone(materialValue->GetMaterial()).Take();
     if (!material) {
         return std::string();
     }

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "pelmor_api/base/HostAnswer.h"
+
 namespace Tarvik {
 namespace Caeapi {
 class IPropertyTable;
@@ -41,7 +43,7 @@ class PropertyAccess {
   protected:
     // The named value; throws UnknownProperty when the table has none.
     static std::shared_ptr<Tarvik::Caeapi::IPropertyValue> Require(
-        Tarvik::Caeapi::IPropertyValue* value, const std::string& name);
+        HostObject<Tarvik::Caeapi::IPropertyValue> value, const std::string& name);
     // Throws the refusal of a value of the wrong kind.
     [[noreturn]] static void Refuse(const char* message, const std::string& name);
 

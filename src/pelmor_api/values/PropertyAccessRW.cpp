@@ -6,6 +6,7 @@
 #include "caeapi/IPropertyTable.h"
 #include "caeapi/IScalarFieldValue.h"
 #include "caeapi/IStringValue.h"
+#include "pelmor_api/base/HostAnswer.h"
 
 namespace PelmorOrvia {
 
@@ -15,7 +16,7 @@ PropertyAccessRW::PropertyAccessRW(IPropertyTable* table)
     : PropertyAccess(table), editable(table) {}
 
 std::shared_ptr<IPropertyValue> PropertyAccessRW::FetchEditable(const std::string& name) {
-    return Require(editable->GetEditableValue(name.c_str()), name);
+    return Require(HostObjectOrNone(editable->GetEditableValue(name.c_str())), name);
 }
 
 void PropertyAccessRW::SetBool(const std::string& name, bool value) {

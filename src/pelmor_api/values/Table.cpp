@@ -7,6 +7,7 @@
 #include "caeapi/IFieldsManager.h"
 #include "caeapi/ITable.h"
 #include "caeapi/IVariable.h"
+#include "pelmor_api/base/HostAnswer.h"
 #include "pelmor_api/base/HostText.h"
 #include "pelmor_api/base/ReadRefusals.h"
 #include "pelmor_api/errors/Exception.h"
@@ -140,7 +141,9 @@ void Table::LoadFromHost(std::shared_ptr<Tarvik::Caeapi::ITable> hostTable) {
     // The quantity of each variable, by its name; an independent variable the host answers
     // null for takes the quantity of its dimensions, which the table holds apart from it.
     for (int index = 0; index < independentCount; ++index) {
-        const Tarvik::Caeapi::IVariable* variable = hostTable_->GetIndependentVariable(index);
+        // The host keeps the variables of its tables.
+        const Tarvik::Caeapi::IVariable* variable =
+            HostObjectOrNone(hostTable_->GetIndependentVariable(index)).Borrow();
         if (variable != nullptr) {
             hostIndependentQuantities_.push_back(QuantityOfHostVariable(variable));
             continue;
@@ -151,7 +154,10 @@ void Table::LoadFromHost(std::shared_ptr<Tarvik::Caeapi::ITable> hostTable) {
     }
     for (int index = 0; index < dependentCount; ++index) {
         hostDependentQuantities_.push_back(
-            QuantityOfHostVariable(hostTable_->GetDependentVariable(index)));
+            QuantityOfHostVariable(ReadHostObject(hostTable_->GetDependentVariable(index), [&] {
+                                       return "dependent variable " + std::to_string(index + 1) +
+                                              " of table \"" + name_ + "\"";
+                                   }).Borrow()));
     }
     if (independentCount <= 0 || dependentCount <= 0) {
         return;
@@ -323,10 +329,13 @@ int Table::SendToORVIA(const std::shared_ptr<Tarvik::Caeapi::IFieldsManager>& fi
         }
     }
 
-    Tarvik::Caeapi::ITable* created = fieldsManager->CreateTableField(
-        name_.c_str(), static_cast<int>(independents.size()), independents.data(),
-        static_cast<int>(dependents.size()), dependents.data(), static_cast<int>(values.size()),
-        values.data());
+    Tarvik::Caeapi::ITable* created =
+        SentHostObject(fieldsManager->CreateTableField(
+                           name_.c_str(), static_cast<int>(independents.size()),
+                           independents.data(), static_cast<int>(dependents.size()),
+                           dependents.data(), static_cast<int>(values.size()), values.data()),
+                       [this] { return "table \"" + name_ + "\""; })
+            .Release();
     if (created == nullptr) {
         return -1;
     }

@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -94,6 +97,66 @@ TEST_F(HostAnswerTest, LabelArithmeticAnswersNoneWhereAnIntWouldOverflow) {
     EXPECT_EQ(Noted(), "");
     EXPECT_EQ(PelmorOrvia::ReadHostLabel(INT_MAX, "the rows"), 0);
     EXPECT_EQ(Noted(), "the host answered 2147483647");
+}
+
+// A host object, counted alive, so that a test sees who deletes it.
+struct Counted {
+    explicit Counted(int& alive) : alive(alive) { ++alive; }
+    ~Counted() { --alive; }
+    int& alive;
+};
+
+// Each way of reading a host object says what a null answer means: one the host must give is
+// noted (as a read or, while a model is sent, as a send refusal) and holds none; the interface's
+// "none", and a second read whose null another read names, note nothing. An object given is
+// held and handed on once.
+TEST_F(HostAnswerTest, ANullObjectIsNotedWhereTheHostMustGiveIt) {
+    using Read = std::function<PelmorOrvia::HostObject<Counted>(Counted*)>;
+    const struct {
+        const char* form;
+        Read read;
+        bool refused;
+        bool readNoted;
+        bool sendNoted;
+    } cases[] = {
+        {"ReadHostObject", [](Counted* c) { return PelmorOrvia::ReadHostObject(c, "the rows"); },
+         true, true, false},
+        {"SentHostObject", [](Counted* c) { return PelmorOrvia::SentHostObject(c, "the rows"); },
+         true, false, true},
+        {"HostObjectOrNone", [](Counted* c) { return PelmorOrvia::HostObjectOrNone(c); }, false,
+         false, false},
+        {"RereadHostObject", [](Counted* c) { return PelmorOrvia::RereadHostObject(c); }, true,
+         false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.form);
+        PelmorOrvia::ClearReadRefusals();
+        PelmorOrvia::ClearSendRefusals();
+        PelmorOrvia::HostObject<Counted> none = c.read(nullptr);
+        EXPECT_FALSE(none.Held());
+        EXPECT_EQ(none.Refused(), c.refused);
+        EXPECT_EQ(Noted(), c.readNoted ? "the host refused it" : "");
+        EXPECT_EQ(PelmorOrvia::SendRefusals(),
+                  c.sendNoted ? std::vector<std::string>{"the rows"} : std::vector<std::string>{});
+
+        int alive = 0;
+        PelmorOrvia::HostObject<Counted> given = c.read(new Counted(alive));
+        EXPECT_TRUE(given.Held());
+        EXPECT_FALSE(given.Refused());
+        std::unique_ptr<Counted> taken = given.Take();
+        EXPECT_NE(taken, nullptr);
+        EXPECT_FALSE(given.Held());
+        EXPECT_EQ(given.Take(), nullptr);
+        taken.reset();
+        EXPECT_EQ(alive, 0);
+        // One that is never taken is deleted with its answer; one the host keeps is borrowed.
+        { const PelmorOrvia::HostObject<Counted> dropped = c.read(new Counted(alive)); }
+        EXPECT_EQ(alive, 0);
+        Counted kept(alive);
+        EXPECT_EQ(c.read(&kept).Borrow(), &kept);
+        EXPECT_EQ(alive, 1);
+    }
+    PelmorOrvia::ClearSendRefusals();
 }
 
 }  // namespace
