@@ -299,15 +299,15 @@ TEST_F(ImportRefusalTest, AFailedSendNamesWhatTheHostRefusedAndHolds) {
         {"IMeshManager::GetEditableNodeCollector",
          1,
          -1,
-         {"The host refused 1 items of the deck: the group members the host mesh does not hold "
-          "(20 nodes, 0 elements)",
+         {"The host refused 2 items of the deck: the node collector, the group members the host "
+          "mesh does not hold (20 nodes, 0 elements)",
           "The host holds 0 of the deck's 20 nodes and 4 of its 4 elements", kProblems}},
         // The element block's collectors.
         {"IMeshManager::CreateMeshCollector",
          1,
          -1,
-         {"The host refused 1 items of the deck: the group members the host mesh does not hold "
-          "(0 nodes, 4 elements)",
+         {"The host refused 2 items of the deck: mesh collector \"BRACKET\", the group members "
+          "the host mesh does not hold (0 nodes, 4 elements)",
           "The host holds 20 of the deck's 20 nodes and 0 of its 4 elements", kProblems}},
         {"IElementCollector::AddElements",
          1,

@@ -76,11 +76,9 @@ DistributedLbcPropNames::DistributedLbcPropNames(
         if (!table) {
             continue;
         }
+        // A component of a vector value (Fx of a force) is no value of the table.
         std::unique_ptr<Tarvik::Caeapi::IPropertyValue> value =
-            ReadHostObject(table->GetValue(name.c_str()), [&] {
-                return "the distributed value " + name + " of LBC \"" + HostText(lbc->GetName()) +
-                       "\"";
-            }).Take();
+            HostObjectOrNone(table->GetValue(name.c_str())).Take();
         if (!value) {
             continue;
         }

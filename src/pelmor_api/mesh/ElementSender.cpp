@@ -188,7 +188,10 @@ void ElementSender::SendCollector(ElementCollectorData& collector, IMeshCollecto
               SentHostObject(created->GetEditablePropertyTable(), properties));
     }
     SendElements(collector, *created);
-    Write(collector.attributes, SentHostObject(created->GetElementPropertyTable(), properties));
+    // A table refused with nothing to take loses nothing.
+    Write(collector.attributes, collector.attributes.Size() > 0
+                                    ? SentHostObject(created->GetElementPropertyTable(), properties)
+                                    : HostObjectOrNone(created->GetElementPropertyTable()));
 }
 
 bool ElementSender::SendAlone(IElementCollector& hostCollector, int id, const int* nodes, int used,

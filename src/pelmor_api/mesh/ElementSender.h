@@ -96,7 +96,7 @@ class ElementSender {
     bool SendAlone(Tarvik::Caeapi::IElementCollector& host, int id, const int* nodes, int used,
                    const Tarvik::Caeapi::EADRecord* data);
     // Writes the list into the host table. A table the host refused (noted as a send refusal
-    // where it was read) leaves the list out.
+    // where it was read, when the list had attributes to take) leaves the list out.
     void Write(const Attributes& list, HostObject<Tarvik::Caeapi::IPropertyTable> table) const;
     int NodeLabel(int node) const { return node > 0 ? node + offsets.nodeOffset : node; }
 

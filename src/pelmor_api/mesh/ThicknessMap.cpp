@@ -27,9 +27,8 @@ ThicknessMap::ThicknessMap(const Tarvik::Caeapi::IElementCollector* collector, i
     const bool ownKind = kind >= 0 && kind <= 4;
     const int first = ownKind ? kind : 5;
     const int second = ownKind ? 0 : kind - 4;
-    host = ReadHostObject(collector->GetThicknessMap(first, second),
-                          "the thickness map of an element collector")
-               .Take();
+    // A collector whose thickness is its property's has no thickness map.
+    host = HostObjectOrNone(collector->GetThicknessMap(first, second)).Take();
 }
 
 ThicknessMap::~ThicknessMap() = default;
