@@ -194,6 +194,8 @@ void NoteUnreadMeaning(Context& c, DeckBlock block, int id, const abrParameterVa
         }
         const std::string given = UpperCaseCopy(TextOf(value));
         if (row.plainValue != nullptr && given == row.plainValue) {
+            // The plain kind is how the block's lines are read: the value is taken.
+            ParameterTrace::MarkOpenRead();
             continue;
         }
         HistoryActionState& h = c.state.history;

@@ -67,7 +67,8 @@ class KeywordActionState {
         std::map<int, std::int64_t> read;
         std::map<int, std::int64_t> named;
         std::map<int, std::int64_t> pretension;
-        // Lines whose whole work is done in the steps' state (a zero *CLOAD removing a load).
+        // Lines whose whole work is done in the steps' state (a zero *CLOAD removing a load, a
+        // held value a later block of its step replaced).
         std::map<int, std::int64_t> settled;
         std::int64_t blockRead = 0;
         std::int64_t blockNamed = 0;

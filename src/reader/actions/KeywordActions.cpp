@@ -480,9 +480,7 @@ void KeywordActions::EndOfDeck() {
         // the time of its reading, not of the expansions it asked for).
         return;
     }
-    std::int64_t settledZeroLoads = 0;
-    context_.deck.history.BuildStepLoadStates(&settledZeroLoads);
-    context_.state.loadLines.settled[LOAD_CLOAD] += settledZeroLoads;
+    context_.deck.history.BuildStepLoadStates(&context_.state.loadLines.settled);
 }
 
 }  // namespace PelmorOrvia

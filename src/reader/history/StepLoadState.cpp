@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <map>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -22,11 +24,17 @@ enum class KeyBy { DofRange, Dof, Label, Target };
 struct KindRule {
     int kind;
     KeyBy by;
+    // A held value (a displacement, a temperature, a film's or radiation's sink): a later block
+    // of the same step that names the target again replaces it, as a later line of one block
+    // does. The loads and fluxes of two blocks of one step add.
+    bool laterBlockReplaces;
 };
 constexpr KindRule kKindRules[] = {
-    {LOAD_BOUNDARY, KeyBy::DofRange}, {LOAD_CFILM, KeyBy::Label}, {LOAD_SFILM, KeyBy::Label},
-    {LOAD_CLOAD, KeyBy::Dof},         {LOAD_DLOAD, KeyBy::Label}, {LOAD_TEMPERATURE, KeyBy::Target},
-    {LOAD_CFLUX, KeyBy::Dof},         {LOAD_DFLUX, KeyBy::Label},
+    {LOAD_BOUNDARY, KeyBy::DofRange, true},  {LOAD_CFILM, KeyBy::Label, true},
+    {LOAD_SFILM, KeyBy::Label, true},        {LOAD_RADIATE, KeyBy::Label, true},
+    {LOAD_CLOAD, KeyBy::Dof, false},         {LOAD_DLOAD, KeyBy::Label, false},
+    {LOAD_TEMPERATURE, KeyBy::Target, true}, {LOAD_CFLUX, KeyBy::Dof, false},
+    {LOAD_DFLUX, KeyBy::Label, false},
 };
 
 constexpr int kMaskedDofs = 64;
@@ -418,11 +426,71 @@ void DropZeroLoads(abrStep& step, std::int64_t& settled) {
     }
 }
 
+// A held value that a later block of the step names again: the earlier block keeps only what no
+// later block of the step restates (ccx keeps the last value given in the step), so the host
+// never holds two values for one node's DOF or one face. A block left without items goes; each
+// line that no longer stands in any block is counted in settled (its work is the later value).
+// In a perturbation step the model data (base state) is left whole: the step's own blocks
+// change it for that step only.
+void ReplaceWithinStep(abrStep& step, const KindRule& rule, bool perturbation,
+                       const ItemTargets& targets, int& replaced,
+                       std::map<int, std::int64_t>& settled) {
+    std::vector<std::size_t> own;
+    for (std::size_t b = 0; b < step.Loads().size(); ++b) {
+        if (step.Loads()[b].GetKind() == rule.kind && !step.Loads()[b].Carried()) {
+            own.push_back(b);
+        }
+    }
+    if (own.size() < 2) {
+        return;
+    }
+    std::vector<abrLoadBC>& blocks = step.MutableLoads();
+    std::vector<std::size_t> emptied;
+    for (std::size_t i = 0; i + 1 < own.size(); ++i) {
+        abrLoadBC& block = blocks[own[i]];
+        if (perturbation && block.InStep() == abrLoadBC::kInModelData) {
+            continue;
+        }
+        std::vector<const abrLoadBC*> later;
+        for (std::size_t j = i + 1; j < own.size(); ++j) {
+            later.push_back(&blocks[own[j]]);
+        }
+        const Restated restated(rule.kind, rule.by, later, targets);
+        const int before = replaced;
+        std::vector<abrLoadItem> kept;
+        for (const abrLoadItem& item : block.Items()) {
+            restated.Keep(item, kept, replaced);
+        }
+        if (replaced == before) {
+            continue;
+        }
+        std::set<int> lines;
+        for (const abrLoadItem& item : kept) {
+            lines.insert(item.Line());
+        }
+        std::set<int> gone;
+        for (const abrLoadItem& item : block.Items()) {
+            if (lines.count(item.Line()) == 0) {
+                gone.insert(item.Line());
+            }
+        }
+        settled[rule.kind] += static_cast<std::int64_t>(gone.size());
+        if (kept.empty()) {
+            emptied.push_back(own[i]);
+        }
+        block.SetItems(std::move(kept));
+    }
+    for (auto b = emptied.rbegin(); b != emptied.rend(); ++b) {
+        blocks.erase(blocks.begin() + static_cast<std::ptrdiff_t>(*b));
+    }
+}
+
 }  // namespace
 
-int BuildStepLoadStates(std::vector<abrStep>& steps, std::int64_t* settledZeroLoads,
+int BuildStepLoadStates(std::vector<abrStep>& steps, std::map<int, std::int64_t>* settledLines,
                         const ItemTargets& targets) {
     int replaced = 0;
+    std::map<int, std::int64_t> settledHere;
     for (const KindRule& rule : kKindRules) {
         ActiveBlocks active(rule.kind, steps, targets);
         // Whether a step the import leaves out changed the kind since the last imported step.
@@ -430,6 +498,9 @@ int BuildStepLoadStates(std::vector<abrStep>& steps, std::int64_t* settledZeroLo
         for (std::size_t s = 0; s < steps.size(); ++s) {
             abrStep& step = steps[s];
             const bool perturbation = IsPerturbationStep(step);
+            if (rule.laterBlockReplaces) {
+                ReplaceWithinStep(step, rule, perturbation, targets, replaced, settledHere);
+            }
             if (IsLoad(rule.kind) && perturbation) {
                 // The step's loads are its own: nothing of the base state joins them.
                 continue;
@@ -529,8 +600,11 @@ int BuildStepLoadStates(std::vector<abrStep>& steps, std::int64_t* settledZeroLo
     for (abrStep& step : steps) {
         DropZeroLoads(step, settled);
     }
-    if (settledZeroLoads != nullptr) {
-        *settledZeroLoads = settled;
+    settledHere[LOAD_CLOAD] += settled;
+    if (settledLines != nullptr) {
+        for (const auto& [kind, count] : settledHere) {
+            (*settledLines)[kind] += count;
+        }
     }
     return replaced;
 }

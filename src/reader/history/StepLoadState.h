@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <vector>
 
 #include "reader/history/LoadTargets.h"
@@ -30,8 +31,12 @@ namespace PelmorOrvia {
 //                            earlier range that is restated in part keeps its other DOFs
 //                            (ENCASTRE restated at DOF 3 stays at 1-2 and 4-6)
 //   *CLOAD, *CFLUX           target and DOF
-//   *DLOAD, *DFLUX, *SFILM, *CFILM   target and load label (in any case)
+//   *DLOAD, *DFLUX, *SFILM, *CFILM, *RADIATE   target and load label (in any case)
 //   *TEMPERATURE             target
+// Within one step, a later block of a held value (*BOUNDARY, *TEMPERATURE, *SFILM, *CFILM,
+// *RADIATE) that names a target again replaces what the step's earlier blocks gave it, as a later
+// line of one block does (the earlier block keeps the rest; a block left without items goes);
+// the loads and fluxes of two blocks of one step add, and both stay.
 // The target is matched member by member: an item on a node or element set stands for each
 // member of the set, so a later line on node 5 replaces node 5's value from an earlier line on a
 // set holding 5 (the set's line stays for its other members, as one line per member), a later
@@ -53,12 +58,14 @@ namespace PelmorOrvia {
 // Carried(). The active blocks are found by their targets (each member of a set, or the name of
 // an item matched by name), so a step costs what its own blocks and the blocks they restate hold,
 // not what is active. Returns the number of earlier items that a restatement replaced;
-// settledZeroLoads, when given, receives the number of zero *CLOAD lines the deck gave (their work
-// done in the state, they are no load of their own). targets, when given, answers the members of a
+// settledLines, when given, receives per kind the number of lines whose work is done in the
+// state and that are no load of their own: the zero *CLOAD lines the deck gave, and the lines a
+// later block of their step replaced whole. targets, when given, answers the members of a
 // named item (LoadTargets::ForEach, silently); without it every item is matched by its id or name.
 using ItemTargets = std::function<void(int kind, const abrLoadItem& item,
                                        const std::function<void(const LoadTarget&)>& each)>;
-int BuildStepLoadStates(std::vector<abrStep>& steps, std::int64_t* settledZeroLoads = nullptr,
+int BuildStepLoadStates(std::vector<abrStep>& steps,
+                        std::map<int, std::int64_t>* settledLines = nullptr,
                         const ItemTargets& targets = nullptr);
 
 }  // namespace PelmorOrvia

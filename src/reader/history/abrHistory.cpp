@@ -1156,10 +1156,10 @@ bool abrHistory::StepLoadOption(int s, int kind) {
 
 // ---- Release ----------------------------------------------------------------------------
 
-int abrHistory::BuildStepLoadStates(std::int64_t* settledZeroLoads) {
+int abrHistory::BuildStepLoadStates(std::map<int, std::int64_t>* settledLines) {
     const LoadTargets targets = Targets();
     const int replaced = PelmorOrvia::BuildStepLoadStates(
-        steps_, settledZeroLoads,
+        steps_, settledLines,
         [&targets](int kind, const abrLoadItem& item,
                    const std::function<void(const LoadTarget&)>& each) {
             targets.ForEach(kind, item, each, LoadTargets::Warnings::kSilent);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <set>
 #include <string>
 #include <unordered_map>
@@ -469,7 +470,7 @@ class abrHistory {
     // Builds each step's loads and boundary conditions as the solver holds them (OP=MOD
     // restatements replace what they restate; StepLoadState.h); the number of items replaced.
     // Once, after the parse.
-    int BuildStepLoadStates(std::int64_t* settledZeroLoads = nullptr);
+    int BuildStepLoadStates(std::map<int, std::int64_t>* settledLines = nullptr);
 
     // Releases the steps with their blocks, the amplitudes, equations and pre-tension data,
     // and starts every work record afresh; the back references stay.

@@ -329,3 +329,59 @@ TEST(StepLoadState, ModelDataIsTheBaseStateAfterAPerturbationFirstStep) {
     EXPECT_EQ(StepState(none, 2, LOAD_BOUNDARY), (std::vector<std::string>{"1 1-3 0"}));
     EXPECT_TRUE(none.history.StepLoadOption(2, LOAD_BOUNDARY));
 }
+
+// Two blocks of one step: a held value (a support, a temperature, a film's sink) that a later
+// block names again keeps the later value only, as ccx keeps it, so the step never holds two
+// values for one node's DOF; the earlier block keeps what is not restated, and goes when nothing
+// is left. Loads of two blocks add, and both stay.
+TEST(StepLoadState, ALaterBlockOfTheStepReplacesAHeldValue) {
+    struct Case {
+        const char* label;
+        int kind;
+        std::string blocks;
+        std::vector<std::string> held;  // the kind's items of the step, in order
+    };
+    const Case cases[] = {
+        {"a node's support given again",
+         LOAD_BOUNDARY,
+         "*BOUNDARY\n3, 1, 1, 0.01\n*BOUNDARY\n3, 1, 1, 0.02\n",
+         {"3 1-1 0.02"}},
+        {"a set's support, then one member's",
+         LOAD_BOUNDARY,
+         "*BOUNDARY\nTOP, 1, 1, 0.01\n*BOUNDARY\n3, 1, 1, 0.02\n",
+         {"2 1-1 0.01", "3 1-1 0.02"}},
+        {"a range, then one DOF of it",
+         LOAD_BOUNDARY,
+         "*BOUNDARY\n1, 1, 3\n*BOUNDARY\n1, 2, 2, 0.5\n",
+         {"1 1-1 0", "1 3-3 0", "1 2-2 0.5"}},
+        {"two sets sharing a node",
+         LOAD_BOUNDARY,
+         "*BOUNDARY\nTOP, 1, 1, 0.01\n*BOUNDARY\nLEFT, 1, 1, 0.02\n",
+         {"3 1-1 0.01", "LEFT 1-1 0.02"}},
+        {"a temperature given again to a member",
+         LOAD_TEMPERATURE,
+         "*TEMPERATURE\nTOP, 50.\n*TEMPERATURE\n3, 80.\n",
+         {"2 50", "3 80"}},
+        {"a nodal film given again",
+         LOAD_CFILM,
+         "*CFILM\n2, F, 20., 5.\n*CFILM\n2, F, 30., 6.\n",
+         {"2 CFILM 0"}},
+        {"forces of two blocks add",
+         LOAD_CLOAD,
+         "*CLOAD\n3, 1, 1.\n*CLOAD\n3, 1, 2.\n",
+         {"3 1 1", "3 1 2"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        ParsedDeck d;
+        ASSERT_EQ(d.Parse(kTruss + "*STEP\n*STATIC\n" + c.blocks + "*END STEP\n"), kDeckAccepted)
+            << d.out;
+        EXPECT_EQ(StepState(d, 1, c.kind), c.held);
+    }
+    // Model data restated by the first step's block: the step's value alone.
+    ParsedDeck d;
+    ASSERT_EQ(d.Parse(kTruss + "*BOUNDARY\n1, 1, 3\n*STEP\n*STATIC\n*BOUNDARY\n1, 1, 1, 0.01\n"
+                               "*END STEP\n"),
+              kDeckAccepted);
+    EXPECT_EQ(StepState(d, 1, LOAD_BOUNDARY), (std::vector<std::string>{"1 2-3 0", "1 1-1 0.01"}));
+}

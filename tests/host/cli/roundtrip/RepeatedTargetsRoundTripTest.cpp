@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <map>
+#include <ostream>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -19,92 +20,132 @@
 // *TEMPERATURE, a film's or radiation's sink and coefficient), whether the lines stand in one
 // block or in two. The sweep takes every load and boundary keyword of the reader's table, puts a
 // line of it on a target and restates the target in the forms below (the element, node or face
-// again, a set then one of its members, a member then its set, the set again, a second block of
-// the step), imports and exports each deck and lets ccx compute the deck and its re-export: they
-// agree, and the import names nothing of the deck.
+// again, a set then one of its members, a member then its set, the set again, a set that shares
+// part of the first one's members, a second block of the step, a block of the next step with
+// OP=MOD or OP=NEW that restates its targets after the step before loaded them), imports and
+// exports each deck and lets ccx compute the deck and its re-export: they agree, and the import
+// names nothing of the deck.
 //
-// ORVIA_ALL_REPEATS=1 runs every form of every keyword; otherwise the first two forms of each
-// keyword run (the target again in one block and in a second block), which is what CI runs.
+// ORVIA_ALL_REPEATS=1 runs every form of every keyword; otherwise two restatements of each
+// keyword's form run, taken in turn from the list so that every restatement runs for some
+// keyword, which is what CI runs.
 
 namespace {
 
 using PelmorOrvia::DeckBlock;
 
-// The two-brick bar of ModelRoundTrip with its sets: ALLN every node, TIP the far end's nodes, E2
-// the far brick, END and ENDS its far face (by element and by set).
+// The two-brick bar of ModelRoundTrip with its sets: ALLN every node, TIP the far end's nodes,
+// OVL nodes of which two are TIP's, E2 the far brick, END and ENDS its far face (by element and
+// by set), OVLS that face and another of the brick.
 std::string RepeatBar(const char* type, const char* material) {
     std::string bar = ModelRoundTrip::kTwoBrickBar;
     bar.replace(bar.find("TYPE=C3D8"), 9, std::string("TYPE=") + type);
     return "*HEADING\nrepeated targets\n" + bar +
-           "*NSET, NSET=ALLN, GENERATE\n1, 12, 1\n*ELSET, ELSET=E2\n2\n"
+           "*NSET, NSET=ALLN, GENERATE\n1, 12, 1\n*NSET, NSET=OVL\n3, 6, 10, 11\n"
+           "*ELSET, ELSET=E2\n2\n"
            "*SURFACE, NAME=END, TYPE=ELEMENT\n2, S4\n*SURFACE, NAME=ENDS, TYPE=ELEMENT\nE2, S4\n"
+           "*SURFACE, NAME=OVLS, TYPE=ELEMENT\n2, S4\n2, S3\n"
            "*MATERIAL, NAME=M\n" +
            material + "*SOLID SECTION, ELSET=BAR, MATERIAL=M\n";
 }
+
+const char* const kStructuralPrint = "*NODE PRINT, NSET=ALLN\nU, RF\n*END STEP\n";
+const char* const kHeatPrint = "*NODE PRINT, NSET=ALLN\nNT, RFL\n*END STEP\n";
 
 std::string RepeatStructural(const std::string& loads) {
     return RepeatBar("C3D8", "*ELASTIC\n200000., 0.3\n*DENSITY\n7.8e-9\n*EXPANSION\n1.e-5\n") +
            "*INITIAL CONDITIONS, TYPE=TEMPERATURE\nALLN, 0.\n*BOUNDARY\nFIX, 1, 3\n"
            "*STEP\n*STATIC\n" +
-           loads + "*NODE PRINT, NSET=ALLN\nU, RF\n*END STEP\n";
+           loads + kStructuralPrint;
 }
 
 std::string RepeatHeat(const std::string& loads) {
     return RepeatBar("DC3D8", "*CONDUCTIVITY\n50.\n") +
            "*PHYSICAL CONSTANTS, ABSOLUTE ZERO=-273.15, STEFAN BOLTZMANN=5.669E-08\n"
            "*STEP\n*HEAT TRANSFER, STEADY STATE\n*BOUNDARY\nFIX, 11, 11, 0.\n" +
-           loads + "*NODE PRINT, NSET=ALLN\nNT, RFL\n*END STEP\n";
+           loads + kHeatPrint;
 }
+
+// Ends the step of the model's loads and opens the next one.
+const std::string kStructuralNextStep = std::string(kStructuralPrint) + "*STEP\n*STATIC\n";
+const std::string kHeatNextStep = std::string(kHeatPrint) + "*STEP\n*HEAT TRANSFER, STEADY STATE\n";
 
 // How a keyword's line names a target and a value: the text before the target is the keyword
 // line, "@" in the line stands for the target and "#" for the value.
 struct LineForm {
     const char* label;
     std::string (*model)(const std::string& loads);
+    const std::string* nextStep;
+    // Parameters of the keyword line (", TYPE=DISPLACEMENT"), empty for none.
+    const char* parameters;
     const char* line;
-    // A member target and the set it belongs to.
+    // The second line's form where it differs from the first (another DOF range); null when not.
+    const char* secondLine;
+    // A member target, the set it belongs to and a set that shares part of that set's members.
     const char* member;
     const char* set;
+    const char* overlap;
     // The two values the lines give.
     const char* first;
     const char* second;
+    // What a block with OP=NEW restates to keep the model held (its fixed end).
+    const char* kept;
     // Whether ccx reads the keyword (it reads no *CFILM); where it does not, the host holds the
-    // property with the second value (and, where both lines name the same targets, never the
-    // first).
+    // property with the second value (and, where both lines name the same targets in one step,
+    // never the first).
     bool solverReads;
     const char* property;
 };
 
 // Every load and boundary keyword of the reader's table has its forms here (the test below
-// holds the table to it); *DLOAD has a face and a body form.
+// holds the table to it); *DLOAD has a face and a body form, *BOUNDARY a displacement form with
+// the parameter that names it, one whose DOF ranges overlap and a temperature form.
 const std::multimap<DeckBlock, LineForm>& RepeatForms() {
+    static const std::string* const s = &kStructuralNextStep;
+    static const std::string* const h = &kHeatNextStep;
     static const std::multimap<DeckBlock, LineForm> kForms = {
         {DeckBlock::Boundary,
-         {"Displacement", RepeatStructural, "@, 3, 3, #\n", "11", "TIP", "0.01", "0.02", true,
-          nullptr}},
+         {"Displacement", RepeatStructural, s, "", "@, 3, 3, #\n", nullptr, "11", "TIP", "OVL",
+          "0.01", "0.02", "FIX, 1, 3\n", true, nullptr}},
         {DeckBlock::Boundary,
-         {"Temperature", RepeatHeat, "@, 11, 11, #\n", "11", "TIP", "10.", "20.", true, nullptr}},
+         {"TypeDisplacement", RepeatStructural, s, ", TYPE=DISPLACEMENT", "@, 3, 3, #\n", nullptr,
+          "11", "TIP", "OVL", "0.01", "0.02", "FIX, 1, 3\n", true, nullptr}},
+        {DeckBlock::Boundary,
+         {"DofRanges", RepeatStructural, s, "", "@, 1, 3, #\n", "@, 2, 2, #\n", "11", "TIP", "OVL",
+          "0.01", "0.02", "FIX, 1, 3\n", true, nullptr}},
+        {DeckBlock::Boundary,
+         {"Temperature", RepeatHeat, h, "", "@, 11, 11, #\n", nullptr, "11", "TIP", "OVL", "10.",
+          "20.", "FIX, 11, 11, 0.\n", true, nullptr}},
         {DeckBlock::Cload,
-         {"Force", RepeatStructural, "@, 3, #\n", "11", "TIP", "10.", "20.", true, nullptr}},
+         {"Force", RepeatStructural, s, "", "@, 3, #\n", nullptr, "11", "TIP", "OVL", "10.", "20.",
+          "", true, nullptr}},
         {DeckBlock::Dload,
-         {"Face", RepeatStructural, "@, P4, #\n", "2", "E2", "10.", "20.", true, nullptr}},
+         {"Face", RepeatStructural, s, "", "@, P4, #\n", nullptr, "2", "E2", "BAR", "10.", "20.",
+          "", true, nullptr}},
         {DeckBlock::Dload,
-         {"Gravity", RepeatStructural, "@, GRAV, #, 1., 0., 0.\n", "2", "E2", "9810.", "19620.",
-          true, nullptr}},
+         {"Gravity", RepeatStructural, s, "", "@, GRAV, #, 1., 0., 0.\n", nullptr, "2", "E2", "BAR",
+          "9810.", "19620.", "", true, nullptr}},
         {DeckBlock::Dsload,
-         {"Surface", RepeatStructural, "@, P, #\n", "END", "ENDS", "10.", "20.", true, nullptr}},
+         {"Surface", RepeatStructural, s, "", "@, P, #\n", nullptr, "END", "ENDS", "OVLS", "10.",
+          "20.", "", true, nullptr}},
         {DeckBlock::Cflux,
-         {"Node", RepeatHeat, "@, 11, #\n", "11", "TIP", "10.", "20.", true, nullptr}},
+         {"Node", RepeatHeat, h, "", "@, 11, #\n", nullptr, "11", "TIP", "OVL", "10.", "20.", "",
+          true, nullptr}},
         {DeckBlock::Dflux,
-         {"Face", RepeatHeat, "@, S4, #\n", "2", "E2", "10.", "20.", true, nullptr}},
+         {"Face", RepeatHeat, h, "", "@, S4, #\n", nullptr, "2", "E2", "BAR", "10.", "20.", "",
+          true, nullptr}},
         {DeckBlock::Cfilm,
-         {"Node", RepeatHeat, "@, #, 5.\n", "11", "TIP", "100.", "200.", false, "Temperature"}},
+         {"Node", RepeatHeat, h, "", "@, #, 5.\n", nullptr, "11", "TIP", "OVL", "100.", "200.", "",
+          false, "Temperature"}},
         {DeckBlock::Temperature,
-         {"Node", RepeatStructural, "@, #\n", "11", "ALLN", "100.", "200.", true, nullptr}},
+         {"Node", RepeatStructural, s, "", "@, #\n", nullptr, "11", "ALLN", "OVL", "100.", "200.",
+          "", true, nullptr}},
         {DeckBlock::Radiate,
-         {"Face", RepeatHeat, "@, R4, #, 0.5\n", "2", "E2", "100.", "200.", true, nullptr}},
+         {"Face", RepeatHeat, h, "", "@, R4, #, 0.5\n", nullptr, "2", "E2", "BAR", "100.", "200.",
+          "", true, nullptr}},
         {DeckBlock::Film,
-         {"Face", RepeatHeat, "@, F4, #, 5.\n", "2", "E2", "100.", "200.", true, nullptr}},
+         {"Face", RepeatHeat, h, "", "@, F4, #, 5.\n", nullptr, "2", "E2", "BAR", "100.", "200.",
+          "", true, nullptr}},
     };
     return kForms;
 }
@@ -112,22 +153,38 @@ const std::multimap<DeckBlock, LineForm>& RepeatForms() {
 // Where the second line names the target again.
 struct Restatement {
     const char* name;
-    // The targets of the first and the second line (M the member, S its set).
+    // The targets of the first and the second line (M the member, S its set, O the set that
+    // shares part of S's members).
     char firstTarget;
     char secondTarget;
     // The second line opens a block of its own in the step.
     bool secondBlock;
+    // Null: both lines stand in the first step. Else the first step loads the first target with
+    // the first value, and a block of the next step with this OP gives both lines.
+    const char* nextStepOp;
 };
 
 bool RepeatSameTargets(const Restatement& again) {
-    return again.firstTarget == again.secondTarget;
+    return again.firstTarget == again.secondTarget && again.nextStepOp == nullptr;
 }
 
 const Restatement kRestatements[] = {
-    {"AgainInOneBlock", 'M', 'M', false}, {"AgainInASecondBlock", 'S', 'M', true},
-    {"SetThenMember", 'S', 'M', false},   {"MemberThenSet", 'M', 'S', false},
-    {"TheSetAgain", 'S', 'S', false},
+    {"AgainInOneBlock", 'M', 'M', false, nullptr},
+    {"AgainInASecondBlock", 'S', 'M', true, nullptr},
+    {"SetThenMember", 'S', 'M', false, nullptr},
+    {"MemberThenSet", 'M', 'S', false, nullptr},
+    {"TheSetAgain", 'S', 'S', false, nullptr},
+    {"OverlappingSets", 'S', 'O', false, nullptr},
+    {"MemberAgainInASecondBlock", 'M', 'M', true, nullptr},
+    {"NextStepModAgain", 'M', 'M', false, "MOD"},
+    {"NextStepModSetThenMember", 'S', 'M', false, "MOD"},
+    {"NextStepModOverlap", 'O', 'S', false, "MOD"},
+    {"NextStepNewAgain", 'M', 'M', false, "NEW"},
+    {"NextStepNewSetThenMember", 'S', 'M', false, "NEW"},
+    {"NextStepNewMemberThenSet", 'M', 'S', false, "NEW"},
 };
+constexpr int kRestatementCount =
+    static_cast<int>(sizeof(kRestatements) / sizeof(kRestatements[0]));
 
 struct RepeatCase {
     std::string name;
@@ -138,6 +195,11 @@ struct RepeatCase {
     std::string notHeld;
 };
 
+// A failing case is named by its name, not by its bytes.
+void PrintTo(const RepeatCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 // A value as the host's description writes it ("200." is "200").
 std::string RepeatHeld(const char* property, const char* value) {
     std::ostringstream text;
@@ -145,33 +207,48 @@ std::string RepeatHeld(const char* property, const char* value) {
     return text.str();
 }
 
-std::string RepeatLine(const LineForm& form, char target, const char* value) {
-    std::string line = form.line;
-    line.replace(line.find('@'), 1, target == 'M' ? form.member : form.set);
+std::string RepeatLine(const LineForm& form, bool second, char target, const char* value) {
+    std::string line = second && form.secondLine != nullptr ? form.secondLine : form.line;
+    line.replace(line.find('@'), 1,
+                 target == 'M' ? form.member : (target == 'S' ? form.set : form.overlap));
     line.replace(line.find('#'), 1, value);
     return line;
+}
+
+std::string RepeatLoads(const std::string& keyword, const LineForm& form,
+                        const Restatement& again) {
+    const std::string opening = keyword + form.parameters;
+    const std::string lines = RepeatLine(form, false, again.firstTarget, form.first) +
+                              (again.secondBlock ? opening + "\n" : "") +
+                              RepeatLine(form, true, again.secondTarget, form.second);
+    if (again.nextStepOp == nullptr) {
+        return opening + "\n" + lines;
+    }
+    const bool fresh = std::string(again.nextStepOp) == "NEW";
+    return opening + "\n" + RepeatLine(form, false, again.firstTarget, form.first) +
+           *form.nextStep + opening + ", OP=" + again.nextStepOp + "\n" + (fresh ? form.kept : "") +
+           lines;
 }
 
 std::vector<RepeatCase> RepeatCases() {
     const bool all = std::getenv("ORVIA_ALL_REPEATS") != nullptr;
     std::vector<RepeatCase> cases;
+    int formIndex = 0;
     for (const auto& entry : RepeatForms()) {
         const std::string keyword = PelmorOrvia::DeckBlockName(entry.first);
         const LineForm& form = entry.second;
-        int made = 0;
-        for (const Restatement& again : kRestatements) {
-            if (!all && made++ >= 2) {
-                break;
+        for (int r = 0; r < kRestatementCount; ++r) {
+            // CI: the target again in one block, and one more restatement in turn.
+            if (!all && r != 0 && r != 1 + formIndex % (kRestatementCount - 1)) {
+                continue;
             }
-            const std::string loads = keyword + "\n" +
-                                      RepeatLine(form, again.firstTarget, form.first) +
-                                      (again.secondBlock ? keyword + "\n" : "") +
-                                      RepeatLine(form, again.secondTarget, form.second);
+            const Restatement& again = kRestatements[r];
             std::string name = keyword.substr(1) + form.label + again.name;
             for (char& c : name) {
                 c = (c == ' ' || c == '-') ? '_' : c;
             }
-            RepeatCase made{name, form.model(loads), form.solverReads, "", ""};
+            RepeatCase made{name, form.model(RepeatLoads(keyword, form, again)), form.solverReads,
+                            "", ""};
             if (!form.solverReads) {
                 made.held = RepeatHeld(form.property, form.second);
                 made.notHeld =
@@ -179,6 +256,7 @@ std::vector<RepeatCase> RepeatCases() {
             }
             cases.push_back(made);
         }
+        ++formIndex;
     }
     return cases;
 }
