@@ -430,14 +430,15 @@ void DropZeroLoads(abrStep& step, std::int64_t& settled) {
 // later block of the step restates (ccx keeps the last value given in the step), so the host
 // never holds two values for one node's DOF or one face. A block left without items goes; each
 // line that no longer stands in any block is counted in settled (its work is the later value).
-// In a perturbation step the model data (base state) is left whole: the step's own blocks
-// change it for that step only.
-void ReplaceWithinStep(abrStep& step, const KindRule& rule, bool perturbation,
-                       const ItemTargets& targets, int& replaced,
-                       std::map<int, std::int64_t>& settled) {
+// The model data stored with the first step stays as read (the placement holds it apart, as
+// base state; the export writes it before the step, where ccx lets the step's value replace it).
+void ReplaceWithinStep(abrStep& step, const KindRule& rule, const ItemTargets& targets,
+                       int& replaced, std::map<int, std::int64_t>& settled) {
     std::vector<std::size_t> own;
     for (std::size_t b = 0; b < step.Loads().size(); ++b) {
-        if (step.Loads()[b].GetKind() == rule.kind && !step.Loads()[b].Carried()) {
+        const abrLoadBC& block = step.Loads()[b];
+        if (block.GetKind() == rule.kind && !block.Carried() &&
+            block.InStep() != abrLoadBC::kInModelData) {
             own.push_back(b);
         }
     }
@@ -448,9 +449,6 @@ void ReplaceWithinStep(abrStep& step, const KindRule& rule, bool perturbation,
     std::vector<std::size_t> emptied;
     for (std::size_t i = 0; i + 1 < own.size(); ++i) {
         abrLoadBC& block = blocks[own[i]];
-        if (perturbation && block.InStep() == abrLoadBC::kInModelData) {
-            continue;
-        }
         std::vector<const abrLoadBC*> later;
         for (std::size_t j = i + 1; j < own.size(); ++j) {
             later.push_back(&blocks[own[j]]);
@@ -499,7 +497,7 @@ int BuildStepLoadStates(std::vector<abrStep>& steps, std::map<int, std::int64_t>
             abrStep& step = steps[s];
             const bool perturbation = IsPerturbationStep(step);
             if (rule.laterBlockReplaces) {
-                ReplaceWithinStep(step, rule, perturbation, targets, replaced, settledHere);
+                ReplaceWithinStep(step, rule, targets, replaced, settledHere);
             }
             if (IsLoad(rule.kind) && perturbation) {
                 // The step's loads are its own: nothing of the base state joins them.

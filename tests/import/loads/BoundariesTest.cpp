@@ -73,8 +73,9 @@ class BoundariesTest : public LoadRecordFixture {};
 
 // The short forms and DOF ranges by the pattern of each node in its block (records of a block in
 // recipe-name order); nodes of one pattern and values share a record; the same node in two
-// blocks is in two records; a second value for a node's DOF in one block replaces the first, as
-// the solver reads it; a missing node is skipped.
+// blocks is in two records, the later block's DOFs taken from the earlier (node 1 keeps DOFs 2 to
+// 6 of its ENCASTRE); a second value for a node's DOF in one block replaces the first, as the
+// solver reads it; a missing node is skipped.
 TEST_F(BoundariesTest, EachBlocksNodesBecomeConstraintsByTheirPattern) {
     LoadNodes(kNodes + StepBlock("*BOUNDARY\nBASE, ENCASTRE\n3, PINNED\n4, XSYMM\n5, 1, 3, 0.5\n"
                                  "6, 4, 6\n99, ENCASTRE\n*BOUNDARY\n1, 1, 1, 0.3\n1, 1, 1, 0.7\n"))
@@ -83,10 +84,11 @@ TEST_F(BoundariesTest, EachBlocksNodesBecomeConstraintsByTheirPattern) {
     EXPECT_EQ(
         Records(),
         (std::vector<std::string>{
+            user + " | 1 |" + Dofs({kFree, "0", "0", "0", "0", "0"}) + " | Nodes: 1",
             user + " | 1 |" + Dofs({"0", kFree, kFree, kFree, "0", "0"}) + " | Nodes: 4",
             user + " | 1 |" + Dofs({"0.5", "0.5", "0.5", kFree, kFree, kFree}) + " | Nodes: 5",
             "fixedConstraint | Fixed constraint | 1 |" + Dofs({"0", "0", "0", "0", "0", "0"}) +
-                " | Nodes: 1 2",
+                " | Nodes: 2",
             "fixedRotationConstraint | Fixed rotation constraint  | 1 |" +
                 Dofs({kFree, kFree, kFree, "0", "0", "0"}) + " | Nodes: 6",
             "fixedTranslationConstraint | Fixed translation constraint  | 1 |" +

@@ -41,22 +41,24 @@ class TemperaturesTest : public LoadRecordFixture {
     }
 };
 
-// Node by node: equal temperatures of a block in one record, a node named again taking the later
-// temperature as the solver does; with an amplitude the temperature is the amplitude's table
-// scaled by the value; a node the model lacks is skipped.
+// Node by node: equal temperatures of a block in one record, a node named again (in its block or
+// in a later block of the step) taking the later temperature as the solver does; with an
+// amplitude the temperature is the amplitude's table scaled by the value; a node the model lacks
+// is skipped.
 TEST_F(TemperaturesTest, TemperatureLoadsNodeByNode) {
     Import(kStructural, StepOf("*STATIC",
                                "*TEMPERATURE\nPAIR, 20.\n99, 20.\n5, 20.\n5, 30.\n"
                                "*TEMPERATURE, AMPLITUDE=RAMP\n1, 40.\n"));
     EXPECT_EQ(Records(), (std::vector<std::string>{
-                             kTempLoad + "1 | distributionType=0 temperature=20 | Nodes: 1 2",
+                             kTempLoad + "1 | distributionType=0 temperature=20 | Nodes: 2",
                              kTempLoad + "1 | distributionType=0 temperature=30 | Nodes: 5",
                              kTempLoad + "2 | distributionType=0 temperature=RAMP*40 | Nodes: 1",
                          }));
 }
 
 // As node-id tables: one record per block named by the manager, the table Table(position); a
-// node named twice takes its last temperature; the amplitude table scales the record.
+// node named twice takes its last temperature (node 1, named again by the last block, leaves
+// the first); the amplitude table scales the record.
 TEST_F(TemperaturesTest, TemperatureLoadsAsNodeIdTables) {
     Import(kStructural,
            StepOf("*STATIC",
@@ -65,12 +67,12 @@ TEST_F(TemperaturesTest, TemperatureLoadsAsNodeIdTables) {
            true);
     const std::string table = "distributionType=17 DistributionField=Table(";
     EXPECT_EQ(Records(), (std::vector<std::string>{
-                             kTempTable + "1 | " + table + "1)* temperature=1 | Nodes: 1 2",
+                             kTempTable + "1 | " + table + "1)* temperature=1 | Nodes: 2",
                              kTempTable + "2 | " + table + "2)* temperature=1 | Nodes: 5",
                              kTempTable + "3 | " + table + "3)* temperature=1 | Nodes:",
                              kTempTable + "4 | " + table + "4)* temperature=RAMP* | Nodes: 1",
                          }));
-    EXPECT_EQ(TableLine("Table(1)"), "Table(1) (0 -> 0): 1->20 2->20");
+    EXPECT_EQ(TableLine("Table(1)"), "Table(1) (0 -> 0): 2->20");
     EXPECT_EQ(TableLine("Table(2)"), "Table(2) (0 -> 0): 5->30");
     EXPECT_EQ(TableLine("Table(3)"), "Table(3) (0 -> 0):");
     EXPECT_EQ(TableLine("RAMP"), "RAMP (17 -> 3): 0->0 10->1");
@@ -84,7 +86,8 @@ TEST_F(TemperaturesTest, ThermalDecksMakeNoTemperatureLoads) {
 }
 
 // Fixed temperatures node by node: the temperature is slot 1, whatever DOF range the line
-// gives; a node whose lines never reach slot 1 is blank (-777777).
+// gives; a node whose lines never reach slot 1 is blank (-777777); node 7, held again by the
+// step's later block, keeps only that block's temperature.
 TEST_F(TemperaturesTest, FixedTemperaturesNodeByNode) {
     FixedTemperaturesNodeByNode();
     Import(kThermal, StepOf("*HEAT TRANSFER",
@@ -92,14 +95,14 @@ TEST_F(TemperaturesTest, FixedTemperaturesNodeByNode) {
                             "99, 11, 11, 100.\n*BOUNDARY, AMPLITUDE=RAMP\n"
                             "7, 11, 11, 50.\n"));
     EXPECT_EQ(Records(), (std::vector<std::string>{
-                             kFixed + "1 | Temperature=100 | Nodes: 7",
                              kFixed + "1 | Temperature=-777777 | Nodes: 8",
                              kFixed + "2 | Temperature=RAMP*50 | Nodes: 7",
                          }));
 }
 
 // Fixed temperatures as node-id tables, named Imported_thermal_constraint(position): a node
-// named twice takes its last temperature, and a line that leaves slot 1 unset gives none.
+// named twice takes its last temperature, in its block and in the step (the first block, all of
+// it restated by the second, goes), and a line that leaves slot 1 unset gives none.
 TEST_F(TemperaturesTest, FixedTemperaturesAsNodeIdTables) {
     Import(kThermal, StepOf("*HEAT TRANSFER",
                             "*BOUNDARY\n7, 11, 11, 100.\n7, 11, 11, 50.\n"
@@ -110,12 +113,10 @@ TEST_F(TemperaturesTest, FixedTemperaturesAsNodeIdTables) {
                                  kFixedTable + "1 | Imported_thermal_constraint(1) | " + table +
                                      "1)* Temperature=1 | Nodes: 7",
                                  kFixedTable + "2 | Imported_thermal_constraint(2) | " + table +
-                                     "2)* Temperature=1 | Nodes: 7",
-                                 kFixedTable + "3 | Imported_thermal_constraint(3) | " + table +
-                                     "3)* Temperature=RAMP* | Nodes: 1",
+                                     "2)* Temperature=RAMP* | Nodes: 1",
                              }));
-    EXPECT_EQ(TableLine("Table(1)"), "Table(1) (0 -> 0): 7->50");
-    EXPECT_EQ(TableLine("Table(2)"), "Table(2) (0 -> 0): 7->100");
+    EXPECT_EQ(TableLine("Table(1)"), "Table(1) (0 -> 0): 7->100");
+    EXPECT_EQ(TableLine("Table(2)"), "Table(2) (0 -> 0): 1->20");
     EXPECT_EQ(TableLine("RAMP"), "RAMP (17 -> 3): 0->0 10->1");
 }
 

@@ -159,7 +159,8 @@ TEST_F(ThermalLoadsTest, BtuFactorsApplyToDistributedFluxesAndFilmCoefficients) 
 // *SFILM by the element's type: faces of solids (written back face by face: "distributionType"
 // 19), the element itself for links and for shells (with the host face as "FilmType": F3, the
 // shell's first edge, is its host face 2);
-// elements the model lacks are skipped; each element keeps its own values.
+// elements the model lacks are skipped; each element keeps its own values, the last the step
+// gives it (the block on LINKS, both of whose elements the next block names again, goes).
 TEST_F(ThermalLoadsTest, SurfaceFilmsFollowTheElementType) {
     Import(kThermalDeck,
            HeatStep("*SFILM\n12, F3, 300., 10.\n*SFILM\n20, F3, 300., 10.\n99, F3, 300., "
@@ -170,9 +171,8 @@ TEST_F(ThermalLoadsTest, SurfaceFilmsFollowTheElementType) {
                              "FreeConvection | Free | 1 | Temperature=300 ConvCoeff=10 "
                              "distributionType=19 | Element Faces: 12/2",
                              "FreeConvection2d | Free | 2 |" + film + " FilmType=2 | Elements: 20",
-                             "FreeConvection | Free | 3 |" + film + " | Elements: 30 31",
-                             "FreeConvection | Free | 4 |" + film + " | Elements: 30",
-                             "FreeConvection | Free | 4 | Temperature=400 ConvCoeff=10 "
+                             "FreeConvection | Free | 3 |" + film + " | Elements: 30",
+                             "FreeConvection | Free | 3 | Temperature=400 ConvCoeff=10 "
                              "distributionType=5 | Elements: 31",
                          }));
 }
@@ -283,7 +283,8 @@ TEST_F(ThermalLoadsTest, EdgesAreReadByTheElementsNodeCount) {
 }
 
 // *RADIATE: faces (element, face - 1) with sink and emissivity as read; equal values of a block
-// in one record, of two blocks in two; elements the model lacks skipped.
+// in one record, of two blocks in two; a face a later block of the step names again takes that
+// block's values only; elements the model lacks skipped.
 TEST_F(ThermalLoadsTest, RadiationGoesToElementFaces) {
     Import(kThermalDeck,
            HeatStep("*RADIATE\n10, R2, 300., 0.8\n99, R2, 300., 0.8\n12, R2, 300., 0.8\n"
@@ -291,7 +292,7 @@ TEST_F(ThermalLoadsTest, RadiationGoesToElementFaces) {
     const std::string radiation = "SpaceRadiationElements | Space | ";
     const std::string values = " | TempAbsolute=300 SurfaceEmissivity=0.8 distributionType=5";
     EXPECT_EQ(Records(),
-              (std::vector<std::string>{radiation + "1" + values + " | Element Faces: 10/1 12/1",
+              (std::vector<std::string>{radiation + "1" + values + " | Element Faces: 12/1",
                                         radiation + "2" + values + " | Element Faces: 10/1"}));
 }
 

@@ -378,10 +378,4 @@ TEST(StepLoadState, ALaterBlockOfTheStepReplacesAHeldValue) {
             << d.out;
         EXPECT_EQ(StepState(d, 1, c.kind), c.held);
     }
-    // Model data restated by the first step's block: the step's value alone.
-    ParsedDeck d;
-    ASSERT_EQ(d.Parse(kTruss + "*BOUNDARY\n1, 1, 3\n*STEP\n*STATIC\n*BOUNDARY\n1, 1, 1, 0.01\n"
-                               "*END STEP\n"),
-              kDeckAccepted);
-    EXPECT_EQ(StepState(d, 1, LOAD_BOUNDARY), (std::vector<std::string>{"1 2-3 0", "1 1-1 0.01"}));
 }

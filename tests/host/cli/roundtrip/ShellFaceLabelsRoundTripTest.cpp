@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -12,8 +13,12 @@
 // number of the row and the side names, on a deck of one shell. ccx reads a *DLOAD label on a
 // shell (P, P1 ... P6) as the pressure on its side whatever the number, a *DSLOAD on a surface
 // whose faces are S3 and up as a pressure on the shell's edge (over the edge's face of the
-// shell's thickness), a flux, film or radiation label as the face or edge it numbers. The deck
-// and its re-export compute the same in ccx.
+// shell's thickness), a flux, film or radiation label as the face or edge it numbers. Each label
+// is given on the element and on its element set (on the load line, or on the surface's line).
+// The deck and its re-export compute the same in ccx.
+//
+// ORVIA_ALL_LABELS=1 runs every case; otherwise the element set, radiation and S4R take the first
+// label of each kind, which is what CI runs.
 //
 // Left to ShellSidesRoundTripTest: a *DSLOAD on a shell's top side (S2, SPOS), which the import
 // holds as the element pressure negated, bending the plate as the deck does without the small
@@ -31,12 +36,16 @@ struct ShellType {
     const char* element;
     const char* held;
     int faces;
+    bool heat;
 };
 
+// S4R takes the structural keywords only: with heat, ccx's reduced shell gives the deck itself no
+// steady solution (its conductivity is singular), so no comparison judges a label there.
 const ShellType kShells[] = {
-    {"S3", "1, 1, 2, 3", "1, 3", 5},
-    {"S4", "1, 1, 2, 3, 4", "1, 4", 6},
-    {"S8R", "1, 1, 2, 3, 4, 5, 6, 7, 8", "1, 4, 8", 6},
+    {"S3", "1, 1, 2, 3", "1, 3", 5, true},
+    {"S4", "1, 1, 2, 3, 4", "1, 4", 6, true},
+    {"S4R", "1, 1, 2, 3, 4", "1, 4", 6, false},
+    {"S8R", "1, 1, 2, 3, 4, 5, 6, 7, 8", "1, 4, 8", 6, true},
 };
 
 // A square of side 10 in the xy plane, 2 thick, its held nodes clamped (structural) or its node
@@ -52,7 +61,9 @@ std::string LabelPlate(const ShellType& shell, bool heat, const std::string& mod
            "\n*NSET, NSET=EVERY, GENERATE\n1, 8, 1\n*MATERIAL, NAME=M\n" +
            (heat ? "*CONDUCTIVITY\n50.\n" : "*ELASTIC\n200000., 0.3\n") +
            "*SHELL SECTION, ELSET=PLATE, MATERIAL=M\n2.\n" +
-           (heat ? "" : "*BOUNDARY\nHELD, 1, 6\n") + model + "*STEP\n" +
+           (heat ? "*PHYSICAL CONSTANTS, ABSOLUTE ZERO=-273.15, STEFAN BOLTZMANN=5.669E-08\n"
+                 : "*BOUNDARY\nHELD, 1, 6\n") +
+           model + "*STEP\n" +
            (heat ? "*HEAT TRANSFER, STEADY STATE\n*BOUNDARY\n1, 11, 11, 0.\n" : "*STATIC\n") +
            loads + "*NODE PRINT, NSET=EVERY\n" + (heat ? "NT\n" : "U\n") + "*END STEP\n";
 }
@@ -77,27 +88,33 @@ const LabelKeyword kKeywords[] = {
     {FaceLabelKind::kSurfacePressure, "*DSLOAD", "S", false, "100."},
     {FaceLabelKind::kSide, "*DFLUX", "S", true, "100."},
     {FaceLabelKind::kSide, "*FILM", "F", true, "100., 5."},
+    {FaceLabelKind::kSide, "*RADIATE", "R", true, "400., 0.5"},
 };
 
+// target: the element ("1") or its element set ("PLATE"), on the load line or the surface line.
 std::string LabelCaseOf(const ShellType& shell, const LabelKeyword& keyword,
-                        const std::string& label) {
+                        const std::string& label, const std::string& target) {
     if (keyword.kind == FaceLabelKind::kSurfacePressure) {
         return LabelPlate(shell, keyword.heat,
-                          "*SURFACE, NAME=FACES, TYPE=ELEMENT\n1, " + label + "\n",
+                          "*SURFACE, NAME=FACES, TYPE=ELEMENT\n" + target + ", " + label + "\n",
                           std::string(keyword.keyword) + "\nFACES, P, " + keyword.values + "\n");
     }
     return LabelPlate(
         shell, keyword.heat, "",
-        std::string(keyword.keyword) + "\n1, " + label + ", " + keyword.values + "\n");
+        std::string(keyword.keyword) + "\n" + target + ", " + label + ", " + keyword.values + "\n");
 }
 
 // The labels of each kind: every number the catalogue's shell row of the kind holds, up to the
 // shell's faces, and the side names; the bare P of a pressure.
 std::vector<LabelCase> LabelCases() {
+    const bool all = std::getenv("ORVIA_ALL_LABELS") != nullptr;
     std::vector<LabelCase> cases;
     for (const ShellType& shell : kShells) {
         const ElementFamily family = PelmorOrvia::FamilyOfType(shell.name);
         for (const LabelKeyword& keyword : kKeywords) {
+            if (keyword.heat && !shell.heat) {
+                continue;
+            }
             std::vector<std::string> labels;
             for (const PelmorOrvia::FaceLabelRow& row : PelmorOrvia::FaceLabelRows()) {
                 if (!row.applies(family) || row.kind != keyword.kind) {
@@ -122,9 +139,18 @@ std::vector<LabelCase> LabelCases() {
                     (label == "S2" || label == "SPOS")) {
                     continue;
                 }
-                cases.push_back(
-                    {std::string(shell.name) + "_" + (keyword.keyword + 1) + "_" + label,
-                     LabelCaseOf(shell, keyword, label)});
+                for (const std::string target : {"1", "PLATE"}) {
+                    // CI: the element set, radiation and S4R with the first label of each
+                    // kind only.
+                    const bool further = target == "PLATE" || keyword.letter[0] == 'R' ||
+                                         std::string(shell.name) == "S4R";
+                    if (further && !all && label != labels.front()) {
+                        continue;
+                    }
+                    cases.push_back({std::string(shell.name) + "_" + (keyword.keyword + 1) + "_" +
+                                         label + (target == "1" ? "" : "_Set"),
+                                     LabelCaseOf(shell, keyword, label, target)});
+                }
             }
         }
     }
