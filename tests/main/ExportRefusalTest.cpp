@@ -792,4 +792,36 @@ TEST_F(ExportRefusalTest, ImpossibleAnswersAreNamedAndNeverWritten) {
     }
 }
 
+// Objects a read passed over without a word when the host answered null (a beam's section data,
+// a collector's mesh table, a manager of the SIM): the export names each, and never says
+// "Successfully Written".
+TEST_F(ExportRefusalTest, AnObjectTheHostMustGiveIsNamedWhenItIsRefused) {
+    const struct {
+        const char* model;
+        const char* operation;
+        const char* named;
+    } cases[] = {
+        {"b31", "IElementCollector::GetBeamCollInfo", "the beam sections of element collector"},
+        {"b31", "IElementCollector::GetMeshPropertyTable", "the mesh property table of element"},
+        {"cantilever", "ISim::GetDOFSetManager", "the DOF set manager of the SIM"},
+    };
+    std::map<std::string, std::shared_ptr<Memhost::HostDb>> models;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.model) + ": " + c.operation);
+        std::shared_ptr<Memhost::HostDb>& db = models[c.model];
+        if (!db) {
+            db = std::string(c.model) == "cantilever"
+                     ? Memhost::Samples::BuildCantilever()
+                     : Imported(std::string("roundtrip/ccx-suite/") + c.model + ".inp");
+        }
+        const Outcome run = RunExport(db, false, [&](Memhost::HostDb& host) {
+            orvia_test::Inject(host.Aids(), c.operation, 1, orvia_test::kRefused);
+        });
+        EXPECT_EQ(run.status.find(kWritten), std::string::npos) << run.status;
+        EXPECT_NE(run.diagnostics.find(std::string("host answer \"") + c.named), std::string::npos)
+            << run.diagnostics;
+        EXPECT_EQ(run.liveProxies, 0);
+    }
+}
+
 }  // namespace
