@@ -265,7 +265,7 @@ TEST_F(HyperelasticMaterialsTest, AZeroDLeavesTheBulkModulusUnset) {
 // missing values unset. Neither writes outside a table nor reads past the list (the sanitizers
 // watch), and both tell the listing.
 TEST_F(HyperelasticMaterialsTest, CoefficientListsThatDoNotFitTheirModel) {
-    std::string ogden = "*HYPERELASTIC, OGDEN, N=6\n";
+    std::string ogden = "*HYPERELASTIC, OGDEN, N=11\n";
     for (int i = 1; i <= 33; ++i)
         ogden += std::to_string(i) + (i % 8 == 0 || i == 33 ? ".\n" : ".,");
     const Attributes& long_ = Only("*MATERIAL, NAME=LONG\n" + ogden);
@@ -280,13 +280,20 @@ TEST_F(HyperelasticMaterialsTest, CoefficientListsThatDoNotFitTheirModel) {
               std::string::npos)
         << Listing();
 
+    // A Yeoh row is three C's, three D's and the temperature: a field past them is named, and
+    // a second row (another temperature) is left out, named, as the host holds one.
     const Attributes& yeoh = Only(
         "*MATERIAL, NAME=Y\n*HYPERELASTIC, YEOH\n1., 2., 3., 4., 5., 6., 7., 8.\n"
-        "11., 12., 13., 14., 15., 16., 17., 18.\n");
-    EXPECT_EQ(yeoh.GetInteger("DistortionalStrainEnergyOrder"), 6);
+        "11., 12., 13., 14., 15., 16., 17.\n");
+    EXPECT_EQ(yeoh.GetInteger("DistortionalStrainEnergyOrder"), 3);
     EXPECT_EQ(CellsOf(yeoh, "DistortionalDeformationConstants"),
-              (Cells{{0}, {1}, {2}, {3}, {4}, {5}, {6}}));
-    EXPECT_EQ(CellsOf(yeoh, "VolumetricDeformationConstants"), (Cells{{11, 12, 13, 14, 15, 16}}));
+              (Cells{{0}, {1}, {2}, {3}, {0}, {0}, {0}}));
+    EXPECT_EQ(CellsOf(yeoh, "VolumetricDeformationConstants"), (Cells{{4, 5, 6, 0, 0, 0}}));
+    EXPECT_NE(Listing().find("field 8 ('8.') is not read by the import"), std::string::npos)
+        << Listing();
+    EXPECT_NE(Listing().find("line 17: the host holds one row of *HYPERELASTIC coefficients"),
+              std::string::npos)
+        << Listing();
 
     // A row short of its D takes the solver's 0 for it: incompressible, named as such.
     const Attributes& mooney = Only("*MATERIAL, NAME=SHORT\n*HYPERELASTIC, MOONEY\n0.3, 0.1\n");
@@ -311,7 +318,7 @@ TEST_F(HyperelasticMaterialsTest, CoefficientListsThatDoNotFitTheirModel) {
     EXPECT_EQ(neo.GetDouble("StrainEnergyCoeff"), 0.5);
     EXPECT_EQ(neo.GetDouble("BulkModulus"), U);
 
-    std::string foam = "*HYPERFOAM, N=6\n";
+    std::string foam = "*HYPERFOAM, N=12\n";
     for (int i = 1; i <= 36; ++i)
         foam += std::to_string(i) + (i % 8 == 0 || i == 36 ? ".\n" : ".,");
     const Attributes& foams = Only("*MATERIAL, NAME=F\n" + foam);

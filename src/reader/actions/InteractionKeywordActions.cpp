@@ -96,6 +96,7 @@ bool SurfaceBehaviorParameter(Context& c, DeckBlock, int id, const char* text) {
         c.deck.interactions.AddInteractionText("PRESOVCL", law);
         c.state.interactions.overclosureNeedsLine =
             law == "LINEAR" || law == "EXPONENTIAL" || law == "TABULAR" || law == "TIED";
+        c.state.interactions.overclosureLaw = law;
         if (!IsHeldOverclosure(law) && !c.state.history.inHistoryData) {
             ++c.state.counters.passedOver;
             c.WarnLine(c.dataLine,
@@ -114,9 +115,14 @@ bool SurfaceBehaviorParameter(Context& c, DeckBlock, int id, const char* text) {
 // model data defined.
 void EndSurfaceBehavior(Context& c, DeckBlock) {
     c.WriteLine("  ...Done parsing *SURFACE BEHAVIOR Line");
+    const bool needsLine = c.state.interactions.overclosureNeedsLine;
     c.state.interactions.overclosureNeedsLine = false;
-    // A law without the values of its line (named at the keyword line): nothing is made of it.
-    if (c.state.blockLeftOut) {
+    c.state.interactions.overclosureLaw.clear();
+    // A law without the values of its line (named at the keyword line, or its line left out and
+    // named there): nothing is made of it.
+    if (c.state.blockLeftOut ||
+        (c.state.blockLinesLeftOut.test(static_cast<std::size_t>(B::SurfaceBehavior)) &&
+         needsLine)) {
         c.deck.interactions.DropInteractionBlock();
         return;
     }
@@ -191,8 +197,15 @@ void FrictionLine(Context& c, DeckBlock, const char* text, int argument) {
     state.frictionData = true;
     DataFields& fields = c.fields;
     // A line without commas gives the coefficient alone: a field after its blank is named as
-    // not read.
+    // not read. The solver refuses a coefficient that is not above 0 (a blank one is 0).
     const double first = RealOr(fields, 0, 0.0);
+    if (!furtherLine && !(first > 0.0)) {
+        state.frictionData = false;
+        c.LeaveOutLine(
+            "field 1 is blank, missing or not above 0: the solver needs a friction "
+            "coefficient above 0");
+        return;
+    }
     if (furtherLine) {
         ++c.state.counters.passedOver;
         c.WarnLine(c.dataLine,
@@ -216,7 +229,7 @@ void FrictionLine(Context& c, DeckBlock, const char* text, int argument) {
     }
 }
 
-void EndFriction(Context& c, DeckBlock) {
+void EndFriction(Context& c, DeckBlock block) {
     InteractionActionState& state = c.state.interactions;
     if (state.frictionChangeMode) {
         const int type = state.frictionData && !state.frictionParameters ? 6 : state.frictionType;
@@ -235,7 +248,10 @@ void EndFriction(Context& c, DeckBlock) {
     } else {
         c.WriteLine("  ...Done parsing *FRICTION Line");
         abrInteractionList& interactions = c.deck.interactions;
-        if (!state.frictionParameters) {
+        // A friction whose line was left out (named there) is none.
+        const bool lineLeftOut =
+            !state.frictionData && c.state.blockLinesLeftOut.test(static_cast<std::size_t>(block));
+        if (!state.frictionParameters && !lineLeftOut) {
             interactions.AddInteractionInt("FRICTION", 1);
             if (!state.frictionData) {
                 c.WriteLine(
@@ -267,6 +283,11 @@ void GapConductanceLine(Context& c, DeckBlock, const char* text, int) {
 
 void EndGapConductance(Context& c, DeckBlock) {
     GapConductanceRecord& record = c.deck.fields.currentGapConductance;
+    // Without its table (named at the keyword line) it is none.
+    if (c.state.blockLeftOut) {
+        record.Reset();
+        return;
+    }
     record.SetName(c.state.interactions.lastInteractionName);
     c.deck.fields.gapConductances.push_back(record);
     record.Reset();
@@ -742,7 +763,7 @@ void AddInteractionKeywordActions(KeywordActionTable& table) {
     table.AddParameterRows(kInteractionParameterRows);
     table.SetParameterAction(B::SurfaceBehavior, SurfaceBehaviorParameter);
     // The solver reads no pressure-overclosure law without its values.
-    static constexpr DeckBlock kLawsWithValues[] = {B::SurfaceBehavior};
+    static constexpr DeckBlock kLawsWithValues[] = {B::SurfaceBehavior, B::GapConductance};
     table.NeedDataLines(kLawsWithValues);
     table.WaiveDataLine(B::SurfaceBehavior, [](const KeywordActionContext& c) {
         return !c.state.interactions.overclosureNeedsLine;

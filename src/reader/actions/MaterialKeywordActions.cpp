@@ -312,57 +312,76 @@ const HyperEnd kHyperEnds[] = {
     {B::Hyperfoam, MATERIAL_HYPERFOAM, "HYPERFOAM", "  ...Done parsing *HYPERFOAM Line"},
 };
 
-// The coefficients a *HYPERELASTIC row gives before its temperature, by the model and its
-// order N (1 when not given); 0 for a model read from test data, or none. (A full polynomial's
-// list is taken by its length as it stands, as is a Van der Waals row: their uploads read other
-// layouts.)
-int HyperelasticRowWidth(const abrParameterList& parameters) {
-    abrParameterValue model;
-    if (parameters.Get(PARAM_HYPERELASTIC_MODEL, model) == 0) {
-        return 0;
+// The rows after the first of a hyperelastic or hyperfoam table: the host holds one row of
+// coefficients, without a temperature, so each later row is named at its line and left out.
+void KeepFirstHyperRow(Context& c, DeckBlock block, const HyperRowShape& shape,
+                       const std::vector<int>& rowLines) {
+    abrMaterialData& data = c.deck.materials.CurrentProperty();
+    const std::size_t width = static_cast<std::size_t>(shape.coefficients + 1);
+    if (rowLines.size() < 2 || data.Values().size() <= width) {
+        return;
     }
-    abrParameterValue order;
-    const int n = parameters.Get(PARAM_N, order) != 0 && order.intValue > 0 ? order.intValue : 1;
-    const std::string name(model.text, model.TextLength());
-    struct Width {
-        const char* model;
-        int fixed;     // the coefficients of a model whose count N does not change
-        int perOrder;  // else: the coefficients of one order
-    };
-    static const Width kWidths[] = {
-        {"ARRUDA", 3, 0}, {"MOONEY", 3, 0}, {"NEOHOOKE", 2, 0},
-        {"YEOH", 6, 0},   {"OGDEN", 0, 3},  {"REDUCEDPOLYNOMIAL", 0, 2},
-    };
-    for (const Width& width : kWidths) {
-        if (name == width.model) {
-            return width.fixed + width.perOrder * n;
-        }
+    for (std::size_t row = 1; row < rowLines.size(); ++row) {
+        ++c.state.counters.passedOver;
+        c.WarnLine(rowLines[row],
+                   "the host holds one row of %s coefficients, without a temperature: this row is "
+                   "left out, the table's first row is kept",
+                   {block == B::Hyperfoam ? "*HYPERFOAM" : "*HYPERELASTIC"});
     }
-    return 0;
+    std::vector<double> values(data.Values().begin(),
+                               data.Values().begin() + static_cast<std::ptrdiff_t>(width));
+    std::vector<int> given;
+    for (std::size_t i = 0; i < width; ++i) {
+        given.push_back(data.IsGiven(static_cast<int>(i)));
+    }
+    const abrParameterList parameters = data.Parameters();
+    const int line = data.Line();
+    data.Reset();
+    data.Parameters() = parameters;
+    data.SetLine(line);
+    for (std::size_t i = 0; i < width; ++i) {
+        data.AddValue(values[i], given[i]);
+    }
 }
 
 void EndHyper(Context& c, DeckBlock block) {
+    const std::vector<int> rowLines = c.state.materials.materialRow.rowLines;
+    const HyperRowShape shape = HyperRowShapeOf(c, block);
+    FinishMaterialTable(c, block);
     for (const HyperEnd& end : kHyperEnds) {
-        if (end.block == block) {
-            c.WriteLine(end.doneLine);
-            abrMaterialList& materials = c.deck.materials;
+        if (end.block != block) {
+            continue;
+        }
+        c.WriteLine(end.doneLine);
+        abrMaterialList& materials = c.deck.materials;
+        // Without its coefficients (no line given, or every one left out) it is none.
+        if (c.state.blockLeftOut) {
+            materials.ResetProperty();
+            return;
+        }
+        if (shape.coefficients > 0) {
+            KeepFirstHyperRow(c, block, shape, rowLines);
             // A row short of its coefficients (blank or left out at its end) takes the solver's
             // 0 for each: "3.488, 2.163," is an Ogden term with D1 = 0.
-            abrParameterValue testData;
-            const bool fromTestData =
-                materials.CurrentMaterial().Parameters().Get(PARAM_TESTDATAINPUT, testData) != 0;
-            const int width = block == B::Hyperelastic && !fromTestData
-                                  ? HyperelasticRowWidth(materials.CurrentMaterial().Parameters())
-                                  : 0;
             const int given = static_cast<int>(materials.CurrentProperty().Values().size());
-            for (int i = given; given > 0 && i < width; ++i) {
+            for (int i = given; given > 0 && i < shape.coefficients; ++i) {
                 materials.AddPropertyValue(0.0, 0);
             }
-            materials.SetPropertyKind(end.kind);
-            materials.AddProperty();
-            materials.AddMaterialParameter(PARAM_MATERIAL_CLASS,
-                                           abrParameterValue::OfText(end.materialClass));
+            // A blank stiffness term is the solver's 0 too, which leaves the model without
+            // the stiffness or divides by it (an exponent alpha): said at the row's line.
+            for (int i = 0; !rowLines.empty() && i < shape.stiffness; ++i) {
+                if (!materials.CurrentProperty().IsGiven(i)) {
+                    c.NoteLine(rowLines.front(),
+                               "field %s is blank or missing: the solver reads the coefficient "
+                               "as 0, which leaves the model without its stiffness term",
+                               {std::to_string(i + 1)});
+                }
+            }
         }
+        materials.SetPropertyKind(end.kind);
+        materials.AddProperty();
+        materials.AddMaterialParameter(PARAM_MATERIAL_CLASS,
+                                       abrParameterValue::OfText(end.materialClass));
     }
 }
 
@@ -378,6 +397,13 @@ void AddMaterialKeywordActions(KeywordActionTable& table) {
     for (const HyperEnd& end : kHyperEnds) {
         table.SetEndAction(end.block, EndHyper);
     }
+    // The solver reads no hyperelastic or hyperfoam material without its coefficients, unless
+    // test data stand for them.
+    static constexpr DeckBlock kHyperBlocks[] = {B::Hyperelastic, B::Hyperfoam};
+    table.NeedDataLines(kHyperBlocks);
+    table.WaiveDataLine(B::Hyperelastic, [](const KeywordActionContext& c) {
+        return HyperRowShapeOf(c, B::Hyperelastic).fromTestData;
+    });
     table.SetEndAction(B::GasketBehavior, EndGasketBehavior);
 }
 

@@ -522,7 +522,12 @@ void EquationLine(Context& c, DeckBlock, const char* text, int) {
     if (count > 0 && c.fields.IsEmpty(static_cast<std::size_t>(count - 1))) {
         --count;
     }
-    if (count == 0 || !c.FieldsRead(count)) {
+    // A count line whose count is blank: the solver reads no equation from it.
+    if (count == 0) {
+        c.RefuseLine("the equation's count of terms is blank");
+        return;
+    }
+    if (!c.FieldsRead(count)) {
         return;
     }
     if (count >= 2 && count % 3 != 0) {
@@ -533,6 +538,18 @@ void EquationLine(Context& c, DeckBlock, const char* text, int) {
         // Terms before any count line: the count line was blank or left out, and the solver
         // takes this line for it.
         if (c.state.readers.equationCountLine == 0) {
+            // On the block's first line, what is missing is the block's own count line: named
+            // at its keyword line too.
+            if (c.state.readers.equationLine == 1) {
+                const int line = c.dataLine;
+                c.dataLine = c.deck.fields.lineMap.KeywordLineAtOrBefore(line);
+                c.RefuseLine(
+                    "the *EQUATION block begins without the equation's count of terms: "
+                    "its first data line, line %s, gives terms",
+                    {std::to_string(c.deck.fields.lineMap.Line(line))});
+                c.dataLine = line;
+                return;
+            }
             c.RefuseLine(
                 "the line gives equation terms where the solver reads the equation's count of "
                 "terms (the count line is blank or missing)");

@@ -311,6 +311,12 @@ void EndSystem(Context& c, DeckBlock) {
 }
 
 void EndTransform(Context& c, DeckBlock) {
+    // Without its points (named at its keyword line) it is none: its nodes stay in the global
+    // system.
+    if (c.state.blockLeftOut) {
+        c.deck.nodes.CurrentTransform() = abrTransform();
+        return;
+    }
     c.deck.nodes.NumberCurrentTransform();
     c.deck.nodes.AddTransform();
     c.WriteDoneOnce(B::Transform, "  ...Done parsing *TRANSFORM Block");
@@ -383,6 +389,9 @@ void AddMeshKeywordActions(KeywordActionTable& table) {
     // A system or transform that does not read would move or turn nodes: refused.
     table.SetDataLineAction(B::System, SystemLine, "!|R");
     table.SetDataLineAction(B::Transform, TransformLine, "!|R");
+    // The solver makes no system without the transform's points.
+    static constexpr DeckBlock kTransformBlocks[] = {B::Transform};
+    table.NeedDataLines(kTransformBlocks);
     // A node or a node set, and its thickness.
     table.SetDataLineAction(B::NodalThickness, NodalThicknessLine, "!TR");
     // Members: ids or set names (a GENERATE range's fields are checked by SetRangeLine).

@@ -62,6 +62,8 @@ struct InteractionActionState {
     // Whether the *SURFACE BEHAVIOR being read names a pressure-overclosure law whose values
     // its data line gives (LINEAR, EXPONENTIAL, TABULAR, TIED).
     bool overclosureNeedsLine = false;
+    // The law PRESSURE-OVERCLOSURE names, upper-cased; empty when none.
+    std::string overclosureLaw;
     std::string lastInteractionName;
     bool frictionChangeMode = false;
     bool frictionChangeOpened = false;

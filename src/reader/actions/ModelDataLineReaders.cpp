@@ -48,9 +48,12 @@ void SurfaceLine(Context& c, DeckBlock, const char* text, int) {
     if (count == 0 || !c.FieldsRead(count)) {
         return;
     }
-    const bool faceGiven = count >= 2 && !c.fields.IsEmpty(1);
+    // A node surface's line is one node or node set: a field after it is not read (named at
+    // the line; the solver refuses such a line).
+    const bool elementBased = c.deck.surfaces.Current().IsElementBased();
+    const bool faceGiven = elementBased && count >= 2 && !c.fields.IsEmpty(1);
     // The solver reads no element surface line without its face.
-    if (!faceGiven && c.deck.surfaces.Current().IsElementBased()) {
+    if (!faceGiven && elementBased) {
         c.NoteLine(c.dataLine,
                    "field 2 is blank or missing: the solver needs the face of an element "
                    "surface's line");
@@ -111,28 +114,46 @@ void ContactInterferenceLine(Context& c, DeckBlock, const char* text, int) {
     }
 }
 
-// The values of a pressure-overclosure law's data line, by position (LINEAR: the slope, the
-// tension at large clearances, the clearance at which contact starts; EXPONENTIAL: the
-// clearance and the pressure; TIED: the slope). A blank field gives nothing.
+// The values of a pressure-overclosure law's data line, by position (LINEAR and TIED: the
+// slope, the tension at large clearances, the clearance at which contact starts; EXPONENTIAL:
+// the clearance at which the pressure starts and the pressure at contact). A field past the
+// law's is named as not read.
 const char* const kSurfaceBehaviorValues[] = {"OPENSTIF", "CLOSESTIF", "CLEARANCE0"};
-constexpr int kSurfaceBehaviorValueCount = 3;
 
 void SurfaceBehaviorLine(Context& c, DeckBlock, const char* text, int) {
-    const int count = c.Cut(text, 8);
+    const std::string& law = c.state.interactions.overclosureLaw;
+    const bool exponential = law == "EXPONENTIAL";
+    const bool linear = law == "LINEAR" || law == "TIED";
+    const int count = c.Cut(text, exponential ? 2 : 3);
     if (!c.FieldsRead(count)) {
         return;
     }
-    for (int i = 0; i < count && i < kSurfaceBehaviorValueCount; ++i) {
+    // The first value must be above 0: the solver refuses an exponential law's clearance of 0
+    // or less, and takes a slope of its own for a linear law's (from the stiffness of the
+    // deck's first material), which the host does not hold.
+    double first = 0.0;
+    if ((linear || exponential) &&
+        (count < 1 || c.fields.IsEmpty(0) || !ReadReal(c.fields.Peek(0), first) || first <= 0.0)) {
+        c.LeaveOutLine(exponential
+                           ? "field 1 is blank, missing or not above 0: the solver needs the "
+                             "clearance at which the exponential pressure starts, above 0"
+                           : "field 1 is blank, missing or not above 0: the solver then takes a "
+                             "slope of its own, from the deck's first material, which the host "
+                             "does not hold");
+        return;
+    }
+    for (int i = 0; i < count; ++i) {
         const std::size_t field = static_cast<std::size_t>(i);
-        if (!c.fields.IsEmpty(field)) {
+        // A blank pressure of the exponential law is the solver's 0; a linear law's blank
+        // tension or clearance is the solver's own default, which a blank field written back
+        // gives again.
+        if (!c.fields.IsEmpty(field) || (exponential && i == 1)) {
             c.deck.interactions.AddInteractionReal(kSurfaceBehaviorValues[i],
                                                    RealOr(c.fields, field, 0.0));
         }
     }
-    if (count > kSurfaceBehaviorValueCount) {
-        ++c.state.counters.passedOver;
-        c.WarnLine(c.dataLine,
-                   "*SURFACE BEHAVIOR values after the third are not held by the import");
+    if (exponential && count < 2) {
+        c.deck.interactions.AddInteractionReal(kSurfaceBehaviorValues[1], 0.0);
     }
 }
 
@@ -370,6 +391,10 @@ int RowLength(const Context& c, DeckBlock block) {
     if (block == B::Creep) {
         return CreepRowLength(c);
     }
+    if (block == B::Hyperelastic || block == B::Hyperfoam) {
+        const HyperRowShape shape = HyperRowShapeOf(c, block);
+        return shape.coefficients > 0 && !shape.fromTestData ? shape.coefficients + 1 : 0;
+    }
     for (const TableBlock& table : kTableBlocks) {
         if (table.block == block) {
             const abrMaterialData& data = c.deck.materials.CurrentProperty();
@@ -557,8 +582,21 @@ struct CommaMaterialReader {
 // Material lines always cut at commas, into at most most fields.
 constexpr CommaMaterialReader kCommaMaterialReaders[] = {
     {B::GasketElasticity, 4},
-    {B::Hyperelastic, 8},
 };
+
+// A *HYPERELASTIC or *HYPERFOAM line: a row of the model's width is read as every table is
+// (ReadTableLine); a model whose list has no width is taken as it stands, eight values a line.
+void HyperLine(Context& c, DeckBlock block, const char* text, int) {
+    const int rowLength = RowLength(c, block);
+    if (rowLength <= 0) {
+        LegacyMaterialLine(c, text);
+        return;
+    }
+    LineValues line;
+    if (ReadTableLine(c, text, rowLength, line)) {
+        AddLineValues(c, line);
+    }
+}
 
 void CommaMaterialLine(Context& c, DeckBlock block, const char* text, int) {
     for (const CommaMaterialReader& reader : kCommaMaterialReaders) {
@@ -901,6 +939,38 @@ void NamePlasticRowsTheHostHoldsOtherwise(KeywordActionContext& c,
 
 }  // namespace
 
+HyperRowShape HyperRowShapeOf(const KeywordActionContext& c, DeckBlock block) {
+    const abrParameterList& parameters = c.deck.materials.CurrentMaterial().Parameters();
+    HyperRowShape shape;
+    abrParameterValue order;
+    const int n = parameters.Get(PARAM_N, order) != 0 && order.intValue > 0 ? order.intValue : 1;
+    if (block == B::Hyperfoam) {
+        shape.coefficients = 3 * n;
+        shape.stiffness = 2 * n;
+        return shape;
+    }
+    abrParameterValue flag;
+    const std::string model = ParameterText(parameters, PARAM_HYPERELASTIC_MODEL);
+    shape.fromTestData = parameters.Get(PARAM_TESTDATAINPUT, flag) != 0 || model == "MARLOW";
+    struct Width {
+        const char* model;
+        int fixed;      // the coefficients of a model whose count N does not change
+        int perOrder;   // else: the coefficients of one order
+        int stiffness;  // the stiffness terms of a fixed model, else of one order
+    };
+    static const Width kWidths[] = {
+        {"ARRUDA", 3, 0, 2}, {"MOONEY", 3, 0, 2}, {"NEOHOOKE", 2, 0, 1},
+        {"YEOH", 6, 0, 3},   {"OGDEN", 0, 3, 2},  {"REDUCEDPOLYNOMIAL", 0, 2, 1},
+    };
+    for (const Width& width : kWidths) {
+        if (model == width.model) {
+            shape.coefficients = width.fixed + width.perOrder * n;
+            shape.stiffness = width.perOrder == 0 ? width.stiffness : width.stiffness * n;
+        }
+    }
+    return shape;
+}
+
 void FinishMaterialTable(KeywordActionContext& c, DeckBlock block) {
     MaterialActionState& state = c.state.materials;
     const MaterialActionState::TableRow row = state.materialRow;
@@ -925,7 +995,8 @@ void FinishMaterialTable(KeywordActionContext& c, DeckBlock block) {
     }
     // A plastic curve's rows share their temperature. (An orthotropic table keeps its stiffness
     // terms beside its rows until it ends: its rows stay as given.)
-    if (block != B::Plastic &&
+    // (A hyperelastic table keeps its first row alone: EndHyper names the others.)
+    if (block != B::Plastic && block != B::Hyperelastic && block != B::Hyperfoam &&
         !(block == B::Elastic && BeginsWithUpper(state.lastElasticType, "ORTHO"))) {
         LeaveOutRepeatedTemperatures(c, row.rowLines, rowLength, std::max(data.Dependencies(), 0));
     }
@@ -994,6 +1065,8 @@ void AddModelDataLineReaders(KeywordActionTable& table) {
     for (const CommaMaterialReader& reader : kCommaMaterialReaders) {
         table.SetDataLineAction(reader.block, CommaMaterialLine, kMaterialFields);
     }
+    table.SetDataLineAction(B::Hyperelastic, HyperLine, kMaterialFields);
+    table.SetDataLineAction(B::Hyperfoam, HyperLine, kMaterialFields);
     for (const TestDataReader& reader : kTestDataReaders) {
         table.SetDataLineAction(reader.block, TestDataLine, kMaterialFields);
     }

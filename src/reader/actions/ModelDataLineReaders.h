@@ -53,4 +53,17 @@ void EndInitialTemperatures(KeywordActionContext& c);
 // temperature (key 153). The table's reading starts again for the next block.
 void FinishMaterialTable(KeywordActionContext& c, DeckBlock block);
 
+// The row of a *HYPERELASTIC or *HYPERFOAM table, by the material's model and its order N (1
+// when not given): its coefficients before the temperature, of which the first stiffness are
+// the stiffness terms (mu and alpha of each Ogden or hyperfoam term, C10 .. of a polynomial,
+// mu and lambda of Arruda-Boyce), the rest the compressibility (D or nu). 0 coefficients for
+// a model whose list is taken line by line as it stands (a full polynomial, Van der Waals);
+// fromTestData when test data stand for the coefficients (TEST DATA INPUT, MARLOW).
+struct HyperRowShape {
+    int coefficients = 0;
+    int stiffness = 0;
+    bool fromTestData = false;
+};
+HyperRowShape HyperRowShapeOf(const KeywordActionContext& c, DeckBlock block);
+
 }  // namespace PelmorOrvia

@@ -239,8 +239,9 @@ node_lines
 system_block: KW_SYSTEM EOL system_lines { ON_END(System); } ;
 system_lines: %empty | system_lines comma_line { ON_LINE(System, $2, 0); } ;
 
+/* Without its line, the block is named at its keyword line by its end (the solver needs it). */
 transform_block: KW_TRANSFORM transform_params EOL transform_line closed { ON_END(Transform); } ;
-transform_line: comma_line              { ON_LINE(Transform, $1, 0); } ;
+transform_line: %empty | comma_line     { ON_LINE(Transform, $1, 0); } ;
 transform_params: %empty | transform_params transform_param ;
 transform_param
     : PAR_NSET value               { ON_PARAM(Transform, PARAM_NSET, $2); }
@@ -837,8 +838,13 @@ hyperelastic_lines
     | hyperelastic_lines EOL
     ;
 
-/* Its data lines go to the *HYPERELASTIC data-line action. */
-hyperfoam_block: KW_HYPERFOAM hyperfoam_params EOL hyperelastic_lines { ON_END(Hyperfoam); } ;
+hyperfoam_block: KW_HYPERFOAM hyperfoam_params EOL hyperfoam_lines { ON_END(Hyperfoam); } ;
+hyperfoam_lines
+    : %empty
+    | hyperfoam_lines TEXT              { ON_LINE(Hyperfoam, $2, 0); }
+    | hyperfoam_lines TEXTLINENOCOMMA   { ON_LINE(Hyperfoam, $2, 0); }
+    | hyperfoam_lines EOL
+    ;
 hyperfoam_params: %empty | hyperfoam_params hyperfoam_param ;
 hyperfoam_param
     : PAR_N value                       { ON_PARAM(Hyperfoam, PARAM_N, $2); }

@@ -113,8 +113,8 @@ TEST(InteractionKeywordActions, BehaviourAndFrictionValues) {
     EXPECT_EQ(Properties(deck.interactions.FindInteraction("B")),
               (Strings{"PRESOVCL=LINEAR", "OPENSTIF=1e+07", "CLEARANCE0=0.002", "FCOEFF1=0.3",
                        "FRICTION=1"}));
-    EXPECT_EQ(deck.Count("  ...WARNING : deck.inp, line 8: *SURFACE BEHAVIOR values after the "
-                         "third are not held by the import"),
+    EXPECT_EQ(deck.Count("  ...WARNING : deck.inp, line 8: *SURFACE BEHAVIOR data line: field 4 "
+                         "('9.') is not read by the import"),
               1)
         << deck.out;
     EXPECT_EQ(deck.Count("  ...WARNING : deck.inp, line 10: *FRICTION data line: field 3 ('20.') "

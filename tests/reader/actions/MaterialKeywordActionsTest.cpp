@@ -56,7 +56,7 @@ TEST(MaterialKeywordActions, ThroughTheParser) {
         deck.Parse(
             "*MATERIAL, NAME=RUBBER\n*HYPERELASTIC, MOONEY-RIVLIN, FOO\n"
             "*MATERIAL, NAME=STEEL\n*ELASTIC, TYPE=ISOTROPIC\n210000., 0.3\n*DENSITY\n7.8e-9\n"
-            "*MATERIAL, NAME=FOAM\n*HYPERFOAM, N=2\n"
+            "*MATERIAL, NAME=FOAM\n*HYPERFOAM, N=2\n0.16, 8.8, 2.3e-5, -4.8, 0., 0.\n"
             "*GASKET BEHAVIOR, NAME=gk\n"
             "*VISCOELASTIC, TIME=prony\n"),
         kDeckAccepted);

@@ -19,13 +19,14 @@ using Calls = std::vector<std::string>;
 
 // The data-line forms, as the actions see them.
 enum class Lines {
-    Flag,          // lines with the no-comma flag
-    Text,          // lines (or lines and line ends), text only
-    CommaLines,    // comma lines, text only
-    OneCommaLine,  // exactly one comma line
-    Counted,       // counted lines with the block line counter
-    Ignored,       // lines accepted, no action
-    None,          // no data line
+    Flag,                // lines with the no-comma flag
+    Text,                // lines (or lines and line ends), text only
+    CommaLines,          // comma lines, text only
+    OneCommaLine,        // exactly one comma line
+    AtMostOneCommaLine,  // one comma line or none (the block's end names a missing one)
+    Counted,             // counted lines with the block line counter
+    Ignored,             // lines accepted, no action
+    None,                // no data line
 };
 
 // One keyword line carrying every parameter its keyword lists (ignored ones included, and
@@ -59,6 +60,9 @@ std::vector<Body> BodiesOf(Lines form) {
         case Lines::OneCommaLine:
             return {
                 {"1, 2\n", true, {"1,2 0"}}, {"1, 2\n3, 4\n", false, {"1,2 0"}}, {"", false, {}}};
+        case Lines::AtMostOneCommaLine:
+            return {
+                {"1, 2\n", true, {"1,2 0"}}, {"1, 2\n3, 4\n", false, {"1,2 0"}}, {"", true, {}}};
         case Lines::Counted:
             return {{mixed, true, {"1,2 1", "3 2"}}};
         case Lines::Ignored:
@@ -80,7 +84,7 @@ const KeywordRow kRows[] = {
     {"*NODE, INPUT=n.inp, NSET=NALL, SYSTEM=C", DeckBlock::Node, "43 n.inp|68 NALL|117 C",
      Lines::Flag},
     {"*SYSTEM", DeckBlock::System, "", Lines::CommaLines},
-    {"*TRANSFORM, NSET=N1, TYPE=C", DeckBlock::Transform, "68 N1|132 C", Lines::OneCommaLine},
+    {"*TRANSFORM, NSET=N1, TYPE=C", DeckBlock::Transform, "68 N1|132 C", Lines::AtMostOneCommaLine},
     {"*NODAL THICKNESS", DeckBlock::NodalThickness, "", Lines::Flag},
     {"*ELEMENT, TYPE=C3D8, ELSET=E1, INPUT=e.inp, OFFSET=100, FILE=f", DeckBlock::Element,
      "132 C3D8|24 E1|43 e.inp|70 100|31 f", Lines::Flag},
@@ -150,8 +154,7 @@ const KeywordRow kRows[] = {
      "REDUCED POLYNOMIAL, VAN DER WAALS, YEOH, N=2, TEST DATA INPUT, POISSON=0.49, FOO=1, BAR",
      DeckBlock::Hyperelastic,
      "6 -|72 -|54 -|73 -|74 -|75 -|76 -|78 -|79 -|56 2|122 -|87 0.49|227 -|227 -", Lines::Text},
-    {"*HYPERFOAM, N=3, FOO=1", DeckBlock::Hyperfoam, "56 3|227 -", Lines::Text, true,
-     DeckBlock::Hyperelastic},
+    {"*HYPERFOAM, N=3, FOO=1", DeckBlock::Hyperfoam, "56 3|227 -", Lines::Text},
     {"*VISCOELASTIC, TIME=PRONY, FREQUENCY=TABULAR, ERRTOL=0.01, NMAX=13, TYPE=ISOTROPIC, "
      "PRELOAD=NONE",
      DeckBlock::Viscoelastic, "127 PRONY|35 TABULAR|28 0.01|60 13|132 ISOTROPIC|84 NONE",

@@ -190,7 +190,6 @@ TEST(DeckParser, SyntaxErrors) {
         {"a flag given a value", "*NSET, NSET=A, GENERATE=1\n", 1, "1"},
         {"*SYSTEM with a line without a comma", "*SYSTEM\n1., 0., 0.\n1. 0. 0.\n", 3, "1. 0. 0."},
         {"*TRANSFORM with two lines", "*TRANSFORM\n1,0,0,0,1,0\n2,0,0,0,1,0\n", 3, "2,0,0,0,1,0"},
-        {"*TRANSFORM without its line", "*TRANSFORM\n*NODE\n", 2, "*NODE"},
         {"*TIE with a line without a comma", "*TIE, NAME=T1\nSLAVE MASTER\n", 2, "SLAVE MASTER"},
         {"*CENTROID after *BEAM SECTION",
          "*BEAM SECTION, ELSET=B, SECTION=RECT\n1., 2.\n*CENTROID\n", 3, "*CENTROID"},
