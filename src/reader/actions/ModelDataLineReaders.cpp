@@ -377,6 +377,51 @@ constexpr TableBlock kTableBlocks[] = {
 };
 constexpr int kValuesPerLine = 8;
 
+// The blocks whose row is the field declaration they are read with, one real a letter, and has
+// no temperature: the test data (a stress and a strain, or a modulus or compliance and the
+// time; the combined data's shear and bulk value and the time) and the gasket's elasticity.
+struct DeclaredRow {
+    DeckBlock block;
+    const char* fields;
+};
+constexpr DeclaredRow kDeclaredRows[] = {
+    {B::UniaxialTestData, "RR"},   {B::BiaxialTestData, "RR"}, {B::PlanarTestData, "RR"},
+    {B::VolumetricTestData, "RR"}, {B::ShearTestData, "RR"},   {B::CombinedTestData, "RRR"},
+    {B::GasketElasticity, "RRRR"},
+};
+
+// A viscoelastic row by its definition (its values, the frequency or time last): the Prony
+// terms g, k and tau; the frequency data's four real and imaginary parts and the frequency (a
+// TABULAR definition with PRELOAD the loss and storage moduli, the frequency and the strain);
+// the FORMULA's six constants. 0 for a definition whose values come in test data blocks.
+int ViscoelasticRowLength(const Context& c) {
+    const abrParameterList& parameters = c.deck.materials.CurrentMaterial().Parameters();
+    const std::string time = ParameterText(parameters, PARAM_TIME);
+    const std::string frequency = ParameterText(parameters, PARAM_FREQUENCY);
+    if (time == "PRONY" || (time.empty() && frequency == "PRONY")) {
+        return 3;
+    }
+    if (time == "FREQUENCYDATA") {
+        return 5;
+    }
+    if (!time.empty()) {
+        return 0;
+    }
+    if (frequency == "TABULAR") {
+        const std::string preload = ParameterText(parameters, PARAM_PRELOAD);
+        return preload == "UNIAXIAL" || preload == "VOLUMETRIC" ? 4 : 5;
+    }
+    return frequency == "FORMULA" ? 6 : 0;
+}
+
+// Whether the block's rows are keyed by no temperature (the repeated-temperature rule does not
+// apply) and a table of one row is padded to its width as every other row is.
+bool RowsWithoutTemperature(DeckBlock block) {
+    return block == B::Viscoelastic ||
+           std::any_of(std::begin(kDeclaredRows), std::end(kDeclaredRows),
+                       [block](const DeclaredRow& row) { return row.block == block; });
+}
+
 // A creep row: the law's constants, then the temperature (A, n, m and T of the power laws; A,
 // B, n, the activation energy, R and T of the hyperbolic-sine law). 0 for a law the import
 // does not hold, read line by line.
@@ -394,6 +439,14 @@ int RowLength(const Context& c, DeckBlock block) {
     if (block == B::Hyperelastic || block == B::Hyperfoam) {
         const HyperRowShape shape = HyperRowShapeOf(c, block);
         return shape.coefficients > 0 && !shape.fromTestData ? shape.coefficients + 1 : 0;
+    }
+    if (block == B::Viscoelastic) {
+        return ViscoelasticRowLength(c);
+    }
+    for (const DeclaredRow& row : kDeclaredRows) {
+        if (row.block == block) {
+            return static_cast<int>(std::string_view(row.fields).size());
+        }
     }
     for (const TableBlock& table : kTableBlocks) {
         if (table.block == block) {
@@ -575,18 +628,10 @@ void ElasticLine(Context& c, DeckBlock block, const char* text, int) {
     }
 }
 
-struct CommaMaterialReader {
-    DeckBlock block;
-    int most;
-};
-// Material lines always cut at commas, into at most most fields.
-constexpr CommaMaterialReader kCommaMaterialReaders[] = {
-    {B::GasketElasticity, 4},
-};
-
-// A *HYPERELASTIC or *HYPERFOAM line: a row of the model's width is read as every table is
-// (ReadTableLine); a model whose list has no width is taken as it stands, eight values a line.
-void HyperLine(Context& c, DeckBlock block, const char* text, int) {
+// A line of a table whose row has a width (a hyperelastic or hyperfoam model's, a declared
+// row's): read as every table is (ReadTableLine). A hyperelastic model whose list has no width
+// is taken as it stands, eight values a line.
+void RowTableLine(Context& c, DeckBlock block, const char* text, int) {
     const int rowLength = RowLength(c, block);
     if (rowLength <= 0) {
         LegacyMaterialLine(c, text);
@@ -595,44 +640,6 @@ void HyperLine(Context& c, DeckBlock block, const char* text, int) {
     LineValues line;
     if (ReadTableLine(c, text, rowLength, line)) {
         AddLineValues(c, line);
-    }
-}
-
-void CommaMaterialLine(Context& c, DeckBlock block, const char* text, int) {
-    for (const CommaMaterialReader& reader : kCommaMaterialReaders) {
-        if (reader.block == block) {
-            const int count = SplitMaterialLine(c, text, reader.most);
-            if (c.FieldsRead(count)) {
-                AddFieldValues(c, 0, count);
-            }
-        }
-    }
-}
-
-struct TestDataReader {
-    DeckBlock block;
-    int most;
-};
-constexpr TestDataReader kTestDataReaders[] = {
-    {B::UniaxialTestData, 2},   {B::BiaxialTestData, 2}, {B::PlanarTestData, 2},
-    {B::VolumetricTestData, 2}, {B::ShearTestData, 16},  {B::CombinedTestData, 16},
-};
-
-void TestDataLine(Context& c, DeckBlock block, const char* text, int) {
-    for (const TestDataReader& reader : kTestDataReaders) {
-        if (reader.block != block) {
-            continue;
-        }
-        const int count = c.Cut(text, reader.most);
-        if (!c.FieldsRead(count)) {
-            return;
-        }
-        for (int i = 0; i < count; ++i) {
-            double value = 0.0;
-            if (ReadReal(c.fields[static_cast<std::size_t>(i)], value)) {
-                c.deck.materials.AddPropertyValue(value, 1);
-            }
-        }
     }
 }
 
@@ -672,7 +679,8 @@ void EndCreep(Context& c, DeckBlock block) {
     EndPropertyOfKind(c, MATERIAL_CREEP);
 }
 
-void EndGasketElasticity(Context& c, DeckBlock) {
+void EndGasketElasticity(Context& c, DeckBlock block) {
+    FinishMaterialTable(c, block);
     MaterialActionState& state = c.state.materials;
     EndPropertyOfKind(
         c, state.membraneGasket ? MATERIAL_GASKET_MEMBRANE_ELASTICITY : MATERIAL_GASKET_ELASTICITY);
@@ -708,6 +716,19 @@ void EndGasketThickness(Context& c, DeckBlock) {
     state.unloadingPairs = 0;
 }
 
+constexpr char kGasketUnloadingFields[] = "RRR";
+
+// The line's first two fields (count of them given) as a pair of values, a blank or missing one
+// 0 and not given.
+void AddPair(Context& c, int count) {
+    for (int i = 0; i < 2; ++i) {
+        double value = 0.0;
+        const bool read = i < count && !c.fields.IsEmpty(static_cast<std::size_t>(i)) &&
+                          ReadReal(c.fields[static_cast<std::size_t>(i)], value);
+        c.deck.materials.AddPropertyValue(read ? value : 0.0, read ? 1 : 0);
+    }
+}
+
 // A line of *GASKET THICKNESS BEHAVIOR: pressure and closure, and in an unloading block the
 // closure at which its curve's unloading begins. One unloading block holds several curves, each
 // its lines of one such closure: a line whose closure of unloading differs from the line
@@ -716,12 +737,16 @@ void EndGasketThickness(Context& c, DeckBlock) {
 // unloading: the export writes a curve's first closure for it.
 void GasketThicknessLine(Context& c, DeckBlock, const char* text, int) {
     MaterialActionState& state = c.state.materials;
-    const int count = SplitMaterialLine(c, text, state.loadingDirection ? 2 : 3);
-    if (!c.FieldsRead(count)) {
+    // A pressure and a closure, and in an unloading block the closure of unloading: a field
+    // past them is named as not read, a blank or missing one is the solver's 0.
+    const char* const declaration = state.loadingDirection ? "RR" : kGasketUnloadingFields;
+    int count = c.CutFields(text, declaration);
+    if (count < 0) {
         return;
     }
+    count = std::min(count, static_cast<int>(std::string_view(declaration).size()));
     if (state.loadingDirection) {
-        AddFieldValues(c, 0, count);
+        AddPair(c, count);
         return;
     }
     double closure = 0.0;
@@ -746,8 +771,8 @@ void GasketThicknessLine(Context& c, DeckBlock, const char* text, int) {
     if (startGiven && closureGiven && start == state.unloadingFirstClosure) {
         ReadReal(c.fields[2], start);
     }
-    AddFieldValues(c, 0, std::min(count, 2));
-    state.unloadingPairs += count >= 2 ? 1 : 0;
+    AddPair(c, count);
+    state.unloadingPairs += 1;
     state.unloadingClosure = closure;
     state.unloadingStart = start;
     state.unloadingStartGiven = startGiven;
@@ -982,7 +1007,7 @@ void FinishMaterialTable(KeywordActionContext& c, DeckBlock block) {
     abrMaterialData& data = c.deck.materials.CurrentProperty();
     // A table of rows: its last row takes the solver's default in the fields it leaves blank
     // or does not reach, as every row before it did, so that it is a row of the table.
-    if (row.rowsBegun > 1) {
+    if (row.rowsBegun > 1 || (row.rowsBegun == 1 && RowsWithoutTemperature(block))) {
         const int missing = row.blanksEndingRow + (row.rowAt > 0 ? rowLength - row.rowAt : 0);
         const bool ortho = block == B::Elastic && BeginsWithUpper(state.lastElasticType, "ORTHO");
         for (int i = 0; i < missing; ++i) {
@@ -997,6 +1022,7 @@ void FinishMaterialTable(KeywordActionContext& c, DeckBlock block) {
     // terms beside its rows until it ends: its rows stay as given.)
     // (A hyperelastic table keeps its first row alone: EndHyper names the others.)
     if (block != B::Plastic && block != B::Hyperelastic && block != B::Hyperfoam &&
+        !RowsWithoutTemperature(block) &&
         !(block == B::Elastic && BeginsWithUpper(state.lastElasticType, "ORTHO"))) {
         LeaveOutRepeatedTemperatures(c, row.rowLines, rowLength, std::max(data.Dependencies(), 0));
     }
@@ -1062,17 +1088,15 @@ void AddModelDataLineReaders(KeywordActionTable& table) {
     for (const DeckBlock block : kMaterialDataBlocks) {
         table.SetDataLineAction(block, MaterialDataLine, kMaterialFields);
     }
-    for (const CommaMaterialReader& reader : kCommaMaterialReaders) {
-        table.SetDataLineAction(reader.block, CommaMaterialLine, kMaterialFields);
-    }
-    table.SetDataLineAction(B::Hyperelastic, HyperLine, kMaterialFields);
-    table.SetDataLineAction(B::Hyperfoam, HyperLine, kMaterialFields);
-    for (const TestDataReader& reader : kTestDataReaders) {
-        table.SetDataLineAction(reader.block, TestDataLine, kMaterialFields);
+    table.SetDataLineAction(B::Hyperelastic, RowTableLine, kMaterialFields);
+    table.SetDataLineAction(B::Hyperfoam, RowTableLine, kMaterialFields);
+    for (const DeclaredRow& row : kDeclaredRows) {
+        table.SetDataLineAction(row.block, RowTableLine, row.fields);
     }
     table.SetEndAction(B::Creep, EndCreep);
     table.SetEndAction(B::GasketElasticity, EndGasketElasticity);
-    table.SetDataLineAction(B::GasketThicknessBehavior, GasketThicknessLine, kMaterialFields);
+    table.SetDataLineAction(B::GasketThicknessBehavior, GasketThicknessLine,
+                            kGasketUnloadingFields);
     table.SetEndAction(B::GasketThicknessBehavior, EndGasketThickness);
     table.SetDataLineAction(B::InitialConditions, InitialConditionsLine, "TRRR");
     // The solver reads no material property without its table.

@@ -168,7 +168,7 @@ const std::map<DeckBlock, Placement>& Placements() {
         {B::BiaxialTestData, InMaterial("*BIAXIAL TEST DATA", "1., 0.1")},
         {B::PlanarTestData, InMaterial("*PLANAR TEST DATA", "1., 0.1")},
         {B::VolumetricTestData, InMaterial("*VOLUMETRIC TEST DATA", "1., 0.9")},
-        {B::ShearTestData, InMaterial("*SHEAR TEST DATA", "1., 0.1, 2.")},
+        {B::ShearTestData, InMaterial("*SHEAR TEST DATA", "1., 0.1")},
         {B::CombinedTestData, InMaterial("*COMBINED TEST DATA", "1., 0.1, 2.")},
     };
     return placements;
@@ -377,35 +377,13 @@ const std::map<DeckBlock, const char*>& PlantedFieldSkips() {
     static const char* const kEvery = "its reader reads every field of a line (rows of values)";
     static const char* const kIds = "its fields are a list of ids, set names or variables";
     static const std::map<DeckBlock, const char*> skips = {
-        {B::Amplitude, kEvery},
-        {B::Equation, kEvery},
-        {B::Elastic, kEvery},
-        {B::Conductivity, kEvery},
-        {B::Creep, kEvery},
-        {B::Density, kEvery},
-        {B::Expansion, kEvery},
-        {B::FailStrain, kEvery},
-        {B::FailStress, kEvery},
-        {B::LatentHeat, kEvery},
-        {B::Plastic, kEvery},
-        {B::SpecificHeat, kEvery},
-        {B::Viscoelastic, kEvery},
-        {B::GasketElasticity, kEvery},
-        {B::GasketThicknessBehavior, kEvery},
-        {B::UniaxialTestData, kEvery},
-        {B::BiaxialTestData, kEvery},
-        {B::PlanarTestData, kEvery},
-        {B::VolumetricTestData, kEvery},
-        {B::ShearTestData, kEvery},
-        {B::CombinedTestData, kEvery},
-        {B::SectionPoints, kEvery},
-        {B::Nset, kIds},
-        {B::Elset, kIds},
-        {B::ModelChange, kIds},
-        {B::Mpc, kIds},
-        {B::NodeOutput, kIds},
-        {B::ElementOutput, kIds},
-        {B::ContactOutput, kIds},
+        {B::Amplitude, kEvery},     {B::Equation, kEvery},    {B::Elastic, kEvery},
+        {B::Conductivity, kEvery},  {B::Creep, kEvery},       {B::Density, kEvery},
+        {B::Expansion, kEvery},     {B::FailStrain, kEvery},  {B::FailStress, kEvery},
+        {B::LatentHeat, kEvery},    {B::Plastic, kEvery},     {B::SpecificHeat, kEvery},
+        {B::SectionPoints, kEvery}, {B::Nset, kIds},          {B::Elset, kIds},
+        {B::ModelChange, kIds},     {B::Mpc, kIds},           {B::NodeOutput, kIds},
+        {B::ElementOutput, kIds},   {B::ContactOutput, kIds},
     };
     return skips;
 }

@@ -212,6 +212,32 @@ TEST(ModelDataLineReaders, MaterialTablesAreReadRowByRow) {
          "line 3: *CREEP data line: field 5 ('7.') is not read by the import"},
         // A creep line short of m: the solver's 0.
         {"CreepWithoutItsM", "*CREEP\n1e-10, 3.\n", {1e-10, 3., 0.}, ""},
+        // Test data, viscoelastic and gasket rows have the width their declaration gives: a
+        // blank or missing value is the solver's 0 in its place, a field past the row is named
+        // and never moves the next row.
+        {"TestDataBlankStrain", "*UNIAXIAL TEST DATA\n1., \n2., 0.5\n", {1., 0., 2., 0.5}, ""},
+        {"TestDataShortRow", "*BIAXIAL TEST DATA\n1.\n2., 0.5\n", {1., 0., 2., 0.5}, ""},
+        {"TestDataFieldPastTheRow",
+         "*SHEAR TEST DATA\n1., 0.1, 9.\n0.5, 1.\n",
+         {1., 0.1, 0.5, 1.},
+         "line 3: *SHEAR TEST DATA data line: field 3 ('9.') is not read by the import"},
+        {"CombinedTestDataLastRowShort",
+         "*COMBINED TEST DATA\n1., 2., 0.1\n3., 4.\n",
+         {1., 2., 0.1, 3., 4., 0.},
+         ""},
+        {"PronyFieldPastTheRow",
+         "*VISCOELASTIC, TIME=PRONY\n0.1, 0.2, 1., 7.\n0.3, , 2.\n",
+         {0.1, 0.2, 1., 0.3, 0., 2.},
+         "line 3: *VISCOELASTIC data line: field 4 ('7.') is not read by the import"},
+        {"FrequencyDataRows",
+         "*VISCOELASTIC, FREQUENCY=TABULAR\n1., 2., 3., 4., 10.\n5., 6.\n",
+         {1., 2., 3., 4., 10., 5., 6., 0., 0., 0.},
+         ""},
+        {"GasketElasticityOneValue", "*GASKET ELASTICITY\n100.\n", {100., 0., 0., 0.}, ""},
+        {"GasketThicknessShortLine",
+         "*GASKET THICKNESS BEHAVIOR\n0.\n0.1, 50., 9.\n",
+         {0., 0., 0.1, 50.},
+         "line 4: *GASKET THICKNESS BEHAVIOR data line: field 3 ('9.') is not read by the import"},
         // A field variable follows the temperature in every row.
         {"Dependencies",
          "*DENSITY, DEPENDENCIES=1\n7., 20., 1., 5.\n8., 20., 2.\n",
