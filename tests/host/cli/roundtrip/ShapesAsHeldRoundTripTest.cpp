@@ -18,7 +18,7 @@
 namespace {
 
 // The deck's line of the first occurrence of marker (1-based).
-int LineOf(const std::string& deck, const std::string& marker) {
+int HeldLineOf(const std::string& deck, const std::string& marker) {
     const auto at = deck.find(marker);
     EXPECT_NE(at, std::string::npos) << marker;
     return 1 +
@@ -90,7 +90,8 @@ TEST_P(ModelChangesRoundTrip, TheReExportComputesWhatTheHostHolds) {
     if (c.namedAt == nullptr) {
         EXPECT_EQ(listing.find("*MODEL CHANGE"), std::string::npos) << listing;
     } else {
-        const std::string place = "bricks.inp, line " + std::to_string(LineOf(c.deck, c.namedAt));
+        const std::string place =
+            "bricks.inp, line " + std::to_string(HeldLineOf(c.deck, c.namedAt));
         EXPECT_NE(listing.find(place + ": " + c.named), std::string::npos) << place << "\n"
                                                                            << listing;
     }
@@ -147,7 +148,8 @@ TEST(SpringDofsRoundTrip, ATwoNodeSpringOnTwoDofsIsNamedAndComesBackOnTheFirst) 
         const auto deck = scratch.Write("spring.inp", text);
         const RoundTrip::Trip trip = RoundTrip::Run(deck);
         ASSERT_TRUE(ModelRoundTrip::WentThrough(trip));
-        const std::string named = "spring.inp, line " + std::to_string(LineOf(text, "*SPRING")) +
+        const std::string named = "spring.inp, line " +
+                                  std::to_string(HeldLineOf(text, "*SPRING")) +
                                   ": *SPRING, ELSET=SPR: the two-node spring acts on DOF 1 at "
                                   "its first node and ";
         EXPECT_EQ(Listing(deck).find(named) != std::string::npos, std::string(dofs) != "1, 1")
@@ -186,7 +188,8 @@ TEST(SetsAndRequestsRoundTrip, WhatTheHostHoldsOtherwiseIsNamedAtItsLine) {
              {"S\n*END STEP", "*EL FILE output variable S comes back under *EL PRINT as well"},
              {"U\n*NODE PRINT, NSET=NONE",
               "*NODE PRINT output variable U comes back under *NODE FILE as well"}}) {
-        const std::string place = "bar.inp, line " + std::to_string(LineOf(text, marker)) + ": ";
+        const std::string place =
+            "bar.inp, line " + std::to_string(HeldLineOf(text, marker)) + ": ";
         EXPECT_NE(listing.find(place + what), std::string::npos) << place << what << "\n"
                                                                  << listing;
     }
