@@ -93,7 +93,10 @@ TEST_F(CreepAndTestDataTest, TestDataBecomeStrainStressTablesNamedByPosition) {
     const PelmorOrvia::Table* table = attributes.GetTable("SimpleTensionCompressionTable");
     ASSERT_NE(table, nullptr);
     EXPECT_EQ(table->GetName(), "Uniaxial_TestData_3");
-    ASSERT_EQ(table->NumRows(), 2);
+    // The last row's blank strain is the solver's 0.
+    ASSERT_EQ(table->NumRows(), 3);
+    EXPECT_EQ(table->GetIndependentValues(2), std::vector<double>{0.0});
+    EXPECT_EQ(table->GetDependentValues(2), std::vector<double>{3.0});
     EXPECT_EQ(table->GetIndependentValues(0), std::vector<double>{0.1});
     EXPECT_EQ(table->GetDependentValues(0), std::vector<double>{1.0});
     EXPECT_EQ(table->GetIndependentValues(1), std::vector<double>{0.2});

@@ -30,7 +30,7 @@ class GasketMaterialsTest : public MaterialDeckFixture {
 };
 
 // Rows are (closure, pressure) from (pressure, closure) pairs; a repeated closure keeps its first
-// pair and a trailing value without partner is left out. Without values the table is still made
+// pair. Without values the table is still made
 // but not bound.
 TEST_F(GasketMaterialsTest, TheLoadingCurveTakesWholePairsOfNewClosures) {
     struct Case {
@@ -40,7 +40,8 @@ TEST_F(GasketMaterialsTest, TheLoadingCurveTakesWholePairsOfNewClosures) {
     };
     const Case cases[] = {
         {"10., 0.1\n20., 0.2\n25., 0.2\n", {{0.1, 10}, {0.2, 20}}, true},
-        {"10., 0.1\n20., 0.2\n30.\n", {{0.1, 10}, {0.2, 20}}, true},
+        // A line without its closure is the pair the solver reads, its closure 0.
+        {"10., 0.1\n20., 0.2\n30.\n", {{0.1, 10}, {0.2, 20}, {0, 30}}, true},
         {"", {}, false},
     };
     for (const Case& c : cases) {

@@ -50,6 +50,8 @@ struct HistoryActionState {
     // Whether the eigenvalue procedure being read (*FREQUENCY, *BUCKLE) gave its number of
     // eigenvalues.
     bool eigenvaluesGiven = false;
+    // The *BUCKLE being read names EIGENSOLVER=LANCZOS (its line's third value a real).
+    bool buckleLanczos = false;
     // The open step's procedure is *FREQUENCY (from its end to the next *STEP).
     bool frequencyStep = false;
     // A parameter of the load block being read that changes what its lines mean and that the

@@ -599,20 +599,21 @@ void NameTimesTheSolverRefuses(Context& c, DeckBlock block, int count, const dou
 }
 
 void ProcedureLine(Context& c, DeckBlock block, const char* text, int) {
-    const int count = c.Cut(text, 4);
-    if (!c.FieldsRead(count)) {
+    // A buckling step's host record holds the count and the largest eigenvalue of interest,
+    // and with the LANCZOS solver the smallest before it: the solver's further integers (the
+    // subspace's vectors and iterations) stay unread, named at the line.
+    const bool lanczos = block == B::Buckle && c.state.history.buckleLanczos;
+    const int count = c.Cut(text, block != B::Buckle ? 4 : lanczos ? 3 : 2);
+    if (!c.FieldsRead(count, block != B::Buckle ? c.lineFields : lanczos ? "IRRI" : "IRII")) {
         return;
     }
     const bool eigenvalues = block == B::Frequency || block == B::Buckle;
     c.state.history.eigenvaluesGiven =
         c.state.history.eigenvaluesGiven || (eigenvalues && !c.fields.IsEmpty(0));
-    // A buckling step's host record holds the count and the accuracy: the Lanczos vectors and
-    // the iterations after them stay unread, named at the line.
-    const std::size_t taken = block == B::Buckle ? 2 : 4;
     double values[4];
     for (std::size_t i = 0; i < 4; ++i) {
         values[i] = -77777.0;
-        if (i < taken && !c.fields.IsEmpty(i)) {
+        if (i < static_cast<std::size_t>(count) && !c.fields.IsEmpty(i)) {
             ReadReal(c.fields[i], values[i]);
         }
     }
@@ -807,7 +808,7 @@ const LoadReader kLoadReaders[] = {
     {B::Dload, DloadLine, "T-R"},        {B::Dsload, DsloadLine, "--R"},
     {B::Dflux, DfluxLine, "T-R"},        {B::Static, ProcedureLine, "RRRR"},
     // An eigenvalue procedure's first field is its number of eigenvalues.
-    {B::Buckle, ProcedureLine, "IRII"},  {B::Frequency, ProcedureLine, "IRRR"},
+    {B::Buckle, ProcedureLine, "IRRR"},  {B::Frequency, ProcedureLine, "IRRR"},
     {B::HeatTransfer, ProcedureLine, "RRRR"},
 };
 // clang-format on

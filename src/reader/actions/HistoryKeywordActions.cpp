@@ -66,6 +66,7 @@ void EndProcedure(Context& c, DeckBlock block) {
                    {block == B::Frequency ? "*FREQUENCY" : "*BUCKLE"});
     }
     h.eigenvaluesGiven = false;
+    h.buckleLanczos = false;
     for (const ProcedureKeyword& row : kProcedures) {
         if (row.block == block) {
             c.deck.history.SetStepProcedure(row.procedure);
@@ -509,6 +510,13 @@ void EndInitialConditions(Context& c, DeckBlock) {
     ++c.state.counters.initialConditions;
 }
 
+// The buckling step's solver: with LANCZOS its line's third value is a real the host holds.
+void BuckleEigensolver(KeywordActionContext& context, DeckBlock block, int id,
+                       const abrParameterValue& value) {
+    context.state.history.buckleLanczos = std::string_view(value.text) == "LANCZOS";
+    ToStepParameter(context, block, id, value);
+}
+
 // ---- Tables --------------------------------------------------------------------------------
 
 const ParameterRow kHistoryParameterRows[] = {
@@ -520,7 +528,7 @@ const ParameterRow kHistoryParameterRows[] = {
     {B::Step, PARAM_MONOTONIC, F::Bare, 0, ToStepParameter},
     {B::Step, PARAM_UNSYMM, F::Bare, 0, ToStepParameter},
     {B::Static, PARAM_STABILIZE, F::Real, 0, ToStepParameter},
-    {B::Buckle, PARAM_EIGENSOLVER, F::UpperText, 0, ToStepParameter},
+    {B::Buckle, PARAM_EIGENSOLVER, F::UpperText, 0, BuckleEigensolver},
     {B::Frequency, PARAM_EIGENSOLVER, F::UpperText, 0, ToStepParameter},
     {B::Frequency, PARAM_NORMALIZATION, F::UpperText, 0, ToStepParameter},
     {B::HeatTransfer, PARAM_STEADYSTATE, F::Flag, 0, ToStepParameter},

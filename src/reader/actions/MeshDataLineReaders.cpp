@@ -539,7 +539,7 @@ void EquationLine(Context& c, DeckBlock, const char* text, int) {
         // takes this line for it.
         if (c.state.readers.equationCountLine == 0) {
             // On the block's first line, what is missing is the block's own count line: named
-            // at its keyword line too.
+            // at its keyword line too (a blank count line is no data line).
             if (c.state.readers.equationLine == 1) {
                 const int line = c.dataLine;
                 c.dataLine = c.deck.fields.lineMap.KeywordLineAtOrBefore(line);
@@ -548,7 +548,6 @@ void EquationLine(Context& c, DeckBlock, const char* text, int) {
                     "its first data line, line %s, gives terms",
                     {std::to_string(c.deck.fields.lineMap.Line(line))});
                 c.dataLine = line;
-                return;
             }
             c.RefuseLine(
                 "the line gives equation terms where the solver reads the equation's count of "

@@ -414,8 +414,8 @@ int ViscoelasticRowLength(const Context& c) {
     return frequency == "FORMULA" ? 6 : 0;
 }
 
-// Whether the block's rows are keyed by no temperature (the repeated-temperature rule does not
-// apply) and a table of one row is padded to its width as every other row is.
+// Whether the block's rows are keyed by no temperature: the repeated-temperature rule does not
+// apply.
 bool RowsWithoutTemperature(DeckBlock block) {
     return block == B::Viscoelastic ||
            std::any_of(std::begin(kDeclaredRows), std::end(kDeclaredRows),
@@ -1007,7 +1007,7 @@ void FinishMaterialTable(KeywordActionContext& c, DeckBlock block) {
     abrMaterialData& data = c.deck.materials.CurrentProperty();
     // A table of rows: its last row takes the solver's default in the fields it leaves blank
     // or does not reach, as every row before it did, so that it is a row of the table.
-    if (row.rowsBegun > 1 || (row.rowsBegun == 1 && RowsWithoutTemperature(block))) {
+    if (row.rowsBegun > 1) {
         const int missing = row.blanksEndingRow + (row.rowAt > 0 ? rowLength - row.rowAt : 0);
         const bool ortho = block == B::Elastic && BeginsWithUpper(state.lastElasticType, "ORTHO");
         for (int i = 0; i < missing; ++i) {

@@ -233,7 +233,7 @@ TEST(ModelDataLineReaders, MaterialTablesAreReadRowByRow) {
          "*VISCOELASTIC, FREQUENCY=TABULAR\n1., 2., 3., 4., 10.\n5., 6.\n",
          {1., 2., 3., 4., 10., 5., 6., 0., 0., 0.},
          ""},
-        {"GasketElasticityOneValue", "*GASKET ELASTICITY\n100.\n", {100., 0., 0., 0.}, ""},
+        {"GasketElasticityOneValue", "*GASKET ELASTICITY\n100.\n", {100.}, ""},
         {"GasketThicknessShortLine",
          "*GASKET THICKNESS BEHAVIOR\n0.\n0.1, 50., 9.\n",
          {0., 0., 0.1, 50.},
