@@ -105,7 +105,7 @@ TEST_F(CreepAndTestDataTest, TestDataBecomeStrainStressTablesNamedByPosition) {
     EXPECT_EQ(table->GetDependentQuantity(0), 86);
     // The stored block now holds (strain, stress) pairs.
     EXPECT_EQ(material.KindValues(PelmorOrvia::MATERIAL_UNIAXIAL_TEST_DATA),
-              (std::vector<double>{0.1, 1.0, 0.2, 2.0, 3.0}));
+              (std::vector<double>{0.1, 1.0, 0.2, 2.0, 0.0, 3.0}));
 }
 
 TEST_F(CreepAndTestDataTest, HyperelasticParametersHaveTheirDefaults) {
