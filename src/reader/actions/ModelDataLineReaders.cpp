@@ -782,9 +782,16 @@ void GasketThicknessLine(Context& c, DeckBlock, const char* text, int) {
 
 // The host holds one initial temperature, for every node. The lines are read here and judged at
 // the deck's end (EndInitialTemperatures): the last one's temperature is kept meanwhile.
+// A line of initial temperatures: node or node set, temperature, gradients. A blank or missing
+// temperature is 0, as the solver reads it ("NALL" alone starts every node of NALL at 0); a line
+// whose first field is blank names no node, and the solver stops on it: left out and named.
 void InitialConditionsLine(Context& c, DeckBlock, const char* text, int) {
     const int count = c.Cut(text, 4);
-    if (count < 2 || c.deck.fields.skipInitialConditions != 0 || !c.FieldsRead(count)) {
+    if (count < 1 || c.deck.fields.skipInitialConditions != 0 || !c.FieldsRead(count)) {
+        return;
+    }
+    if (c.fields.IsEmpty(0)) {
+        c.LeaveOutLine("field 1 is blank: it names no node or set");
         return;
     }
     // The host holds a node's temperature alone: a gradient through a shell or beam stays unread
@@ -800,6 +807,7 @@ void InitialConditionsLine(Context& c, DeckBlock, const char* text, int) {
         ReadReal(c.fields[gradient], zero);
     }
     double& kept = c.deck.fields.initialTemperature;
+    kept = 0.0;
     ReadReal(c.fields[1], kept);
     std::string target;
     for (const char ch : c.fields[0]) {

@@ -498,6 +498,15 @@ TEST(ModelDataLineReaders, InitialTemperatureOfEveryNodeOrNone) {
           "'50.') is not read by the import: the host holds one initial "
           "temperature for every node, and the deck's lines give nodes "
           "different ones: the model comes back starting at 0"}},
+        // A blank or missing temperature is 0, as the solver reads it, never an earlier line's.
+        {"ALL\n", 0.0, {}},
+        {"ALL,\n", 0.0, {}},
+        {"ALL, 20.\nALL, , 0.\n",
+         0.0,
+         {"line 8" + named +
+          "'20.') is not read by the import: the host holds one initial "
+          "temperature for every node, and the deck's lines give nodes "
+          "different ones: the model comes back starting at 0"}},
     };
     for (const auto& c : cases) {
         ParsedDeck deck;
@@ -512,6 +521,13 @@ TEST(ModelDataLineReaders, InitialTemperatureOfEveryNodeOrNone) {
         }
         EXPECT_EQ(warnings, c.named) << c.lines;
     }
+    // A line whose target is blank names no node (ccx stops on it): left out and named.
+    ParsedDeck blank;
+    ASSERT_EQ(blank.Parse(nodes + ", 20.\n"), kDeckAccepted);
+    EXPECT_EQ(
+        blank.Count("  ...ERROR : deck.inp, line 8: field 1 is blank: it names no node or set"), 1)
+        << blank.out;
+    EXPECT_EQ(blank.fields.initialTemperature, -777777.0);  // still unset
 }
 
 }  // namespace
