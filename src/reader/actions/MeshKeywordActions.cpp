@@ -180,10 +180,16 @@ void TransformLine(Context& c, DeckBlock, const char* text, int) {
     c.deck.nodes.SetTransformPoints(values, values + 3);
 }
 
+// Node (or node set) and thickness, a blank thickness 0; a line whose first field is blank names
+// no node (the solver stops on it): left out and named.
 void NodalThicknessLine(Context& c, DeckBlock, const char* text, int) {
     DataFields& fields = c.fields;
     const int count = c.Cut(text, 7);
     if (!c.FieldsRead(count)) {
+        return;
+    }
+    if (fields.IsEmpty(0)) {
+        c.LeaveOutLine("field 1 is blank: it names no node or set");
         return;
     }
     IdValue thickness;

@@ -45,7 +45,7 @@ TEST(MeshKeywordActions, NodalThicknessFields) {
         {"99999999999, 1.0", -1, 0.0},  // node too large for an id
         {"1X, 1.0", 0, 1.0},            // a set whose name begins with a digit
         {"16, 0.1, 7, 8, 9, 10, 11", 16, 0.1},
-        {"   17      0.25", 17, 0.25},  // no comma: columns "IF" (5 + 10)
+        {"   17      0.25", 17, 0.25},  // no comma: cut at its blanks
     };
     std::string text = "*NODAL THICKNESS\n";
     for (const Case& c : cases) {
@@ -66,6 +66,14 @@ TEST(MeshKeywordActions, NodalThicknessFields) {
         EXPECT_EQ(deck.fields.nodalThicknesses[i].id, kept[i].node);
         EXPECT_DOUBLE_EQ(deck.fields.nodalThicknesses[i].value, kept[i].thickness);
     }
+    // A blank first field names no node (ccx stops on the line): left out and named.
+    ParsedDeck blank;
+    ASSERT_EQ(blank.Parse("*NODAL THICKNESS\n, 1.0\n2, 0.5\n"), kDeckAccepted);
+    EXPECT_EQ(
+        blank.Count("  ...ERROR : deck.inp, line 2: field 1 is blank: it names no node or set"), 1)
+        << blank.out;
+    ASSERT_EQ(blank.fields.nodalThicknesses.size(), 1u);
+    EXPECT_EQ(blank.fields.nodalThicknesses[0].id, 2);
 }
 
 // Six fields by their place: a blank one (or the sixth a line of five leaves off) is 0, as the
