@@ -478,8 +478,14 @@ void ModelChangeLine(Context& c, DeckBlock, const char* text, int) {
 
 // An element block that gives no element (no data line, or none that names one) changes
 // nothing: named at its keyword line.
-void EndModelChange(Context& c, DeckBlock) {
+void EndModelChange(Context& c, DeckBlock block) {
     abrHistory& history = c.deck.history;
+    if (history.LastModelChangeType() == kContactPairChange &&
+        !c.state.blockDataLines.test(static_cast<std::size_t>(block))) {
+        // The solver refuses a contact pair change without its pairs.
+        ++c.state.counters.passedOver;
+        c.WarnLine(c.blockLine, "*MODEL CHANGE gives no contact pair; it changes nothing");
+    }
     if (history.LastModelChangeType() != kContactPairChange) {
         if (history.StagedModelChangeIds().empty()) {
             ++c.state.counters.passedOver;

@@ -178,10 +178,13 @@ TEST(HistoryKeywordActions, TemperatureLines) {
     };
     const Item expected[] = {
         // "nsb, 30, x, 4" is left out: a gradient that is a word is never read as 0.
-        {5, "", 100, 0, 0}, {0, "TOP", 20, 0, 0}, {6, "", 10, 1, 0},
-        {7, "", 10, 1, 2},  {8, "", 0, 0, 0},  // one field: a blank temperature is 0, as the solver
-                                               // reads it
-        {1, "", 2, 3, 4},                      // five fields: the first four read, the fifth named
+        {5, "", 100, 0, 0},
+        {0, "TOP", 20, 0, 0},
+        {6, "", 10, 1, 0},
+        {7, "", 10, 1, 2},
+        {8, "", 0, 0, 0},  // one field: a blank temperature is 0, as the solver
+                           // reads it
+        {1, "", 2, 3, 4},  // five fields: the first four read, the fifth named
     };
     ASSERT_EQ(loads[0].ItemCount(), static_cast<int>(std::size(expected)));
     for (std::size_t i = 0; i < std::size(expected); ++i) {
@@ -218,6 +221,23 @@ TEST(HistoryKeywordActions, ModelChanges) {
     EXPECT_EQ(step.ModelChangeIds(), (std::vector<int>{1, 2, 3, 4}));
     EXPECT_EQ(step.ModelChangeIdCounts(), (std::vector<int>{4}));
     EXPECT_EQ(deck.history.ReactivationWithStrain(-1, {1, 2, 3, 4}), 1);
+}
+
+// A model change without its lines changes nothing (ccx refuses one of contact pairs): named at
+// its keyword line.
+TEST(HistoryKeywordActions, ModelChangeWithoutLinesIsNamed) {
+    for (const char* type : {"CONTACT PAIR", "ELEMENT"}) {
+        SCOPED_TRACE(type);
+        ParsedDeck deck;
+        ASSERT_EQ(deck.Parse(std::string("*STEP\n*MODEL CHANGE, TYPE=") + type +
+                             ", REMOVE\n*FREQUENCY\n10\n*END STEP\n"),
+                  kDeckAccepted);
+        const std::string what = std::string(type) == "ELEMENT" ? "element" : "contact pair";
+        EXPECT_EQ(deck.Count("  ...WARNING : deck.inp, line 2: *MODEL CHANGE gives no " + what +
+                             "; it changes nothing"),
+                  1)
+            << deck.out;
+    }
 }
 
 TEST(HistoryKeywordActions, InitialConditionsType) {
