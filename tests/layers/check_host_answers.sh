@@ -16,7 +16,7 @@
 #            HostObject::Sent (noted as refused while the model is sent), HostObjectOrNone /
 #            HostObject::OrNone (the interface's "none"), RereadHostObject / HostObject::Reread (a
 #            second read of one the first read notes), Need (thrown, named), ReadHostList (the
-#            list walk notes a null item), NotedHostObject
+#            list walk notes a null item)
 # The calls are found by type, not by name alone: clang-query parses every translation unit of the
 # module (the object library orvia_abaqus_obj in BUILD's compile_commands.json: its unity batches,
 # or its sources one at a time), so a module method of the same name is not taken for one of the
@@ -66,7 +66,7 @@ fi
 under=$(printf '%s/' "$src" | sed 's|//*$|/|; s/[][\.*^$()+?{}|]/\\&/g')
 counts='"::PelmorOrvia::HostCount::Read","::PelmorOrvia::HostCount::Unnoted","::PelmorOrvia::NotedHostValueCount","::PelmorOrvia::NoteRefusedCount","::PelmorOrvia::ReadHostList","::PelmorOrvia::NotedMaxLabel","::PelmorOrvia::HostId::Read"'
 ids='"::PelmorOrvia::HostId::Read","::PelmorOrvia::ReadHostLabel","::PelmorOrvia::NotedHostCode","::PelmorOrvia::Uid::FromHost","::PelmorOrvia::Uid::SetHostId"'
-objects='"::PelmorOrvia::ReadHostObject","::PelmorOrvia::HostObjectOrNone","::PelmorOrvia::HostObject::Read","::PelmorOrvia::HostObject::OrNone","::PelmorOrvia::SentHostObject","::PelmorOrvia::HostObject::Sent","::PelmorOrvia::RereadHostObject","::PelmorOrvia::HostObject::Reread","::PelmorOrvia::Need","::PelmorOrvia::ReadHostList","::PelmorOrvia::NotedHostObject"'
+objects='"::PelmorOrvia::ReadHostObject","::PelmorOrvia::HostObjectOrNone","::PelmorOrvia::HostObject::Read","::PelmorOrvia::HostObject::OrNone","::PelmorOrvia::SentHostObject","::PelmorOrvia::HostObject::Sent","::PelmorOrvia::RereadHostObject","::PelmorOrvia::HostObject::Reread","::PelmorOrvia::Need","::PelmorOrvia::ReadHostList"'
 host='hasParent(cxxRecordDecl(hasParent(namespaceDecl(hasName("Caeapi"), hasParent(namespaceDecl(hasName("Tarvik")))))))'
 cat >"$work/queries" <<EOF
 set output diag

@@ -57,14 +57,7 @@ std::string NotedHostText(const char* text, What&& what) {
     return std::string(text);
 }
 
-// The host's object, noted as `what` when it is null.
-template <class T, class What>
-T* NotedHostObject(T* object, What&& what) {
-    if (object == nullptr) {
-        NoteReadRefusal(DescribeHostAnswer(std::forward<What>(what)));
-    }
-    return object;
-}
+// (An object the host answers is read through the checked type HostObject of HostAnswer.h.)
 
 // A real the host answered; one that is no finite number is noted as `what` and answered as
 // given, so that the deck writer, which writes no such number, leaves out what it belongs to and

@@ -343,10 +343,10 @@ std::shared_ptr<Tarvik::Caeapi::IPropertyValue> LbcManager::orviapt(const std::s
         return nullptr;
     }
     std::shared_ptr<Tarvik::Caeapi::IPropertyTable> table(
-        NotedHostObject(lbc->GetPropertyTable(), [&] {
+        ReadHostObject(lbc->GetPropertyTable(), [&] {
             return "the property table of LBC \"" +
                    records[static_cast<std::size_t>(index)].record->name + "\"";
-        }));
+        }).Release());
     if (!table) {
         return nullptr;
     }

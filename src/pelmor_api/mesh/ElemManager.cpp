@@ -255,26 +255,34 @@ std::shared_ptr<IPropertyValue> ElemManager::orviapt(const std::string& name, in
     auto what = [&](const char* part) {
         return std::string(part) + " of element collector " + std::to_string(collectorIndex);
     };
-    std::unique_ptr<IMeshCollector> mesh(NotedHostObject(
-        meshManager->GetMeshCollector(position.first), [&] { return what("the mesh collector"); }));
+    std::unique_ptr<IMeshCollector> mesh(
+        ReadHostObject(meshManager->GetMeshCollector(position.first), [&] {
+            return what("the mesh collector");
+        }).Release());
     if (!mesh) {
         return nullptr;
     }
-    std::unique_ptr<IPropertyTable> meshTable(NotedHostObject(
-        mesh->GetPropertyTable(), [&] { return what("the mesh collector's property table"); }));
+    std::unique_ptr<IPropertyTable> meshTable(ReadHostObject(mesh->GetPropertyTable(), [&] {
+                                                  return what(
+                                                      "the mesh collector's property table");
+                                              }).Release());
     if (!meshTable) {
         return nullptr;
     }
     if (auto value = HostObjectOrNone(meshTable->GetValue(text))) {
         return value.Take();
     }
-    std::unique_ptr<IElementCollector> element(NotedHostObject(
-        mesh->GetElementCollector(position.second), [&] { return what("the host collector"); }));
+    std::unique_ptr<IElementCollector> element(
+        ReadHostObject(mesh->GetElementCollector(position.second), [&] {
+            return what("the host collector");
+        }).Release());
     if (!element) {
         return nullptr;
     }
-    std::unique_ptr<IPropertyTable> elementTable(NotedHostObject(
-        element->GetMeshPropertyTable(), [&] { return what("the mesh property table"); }));
+    std::unique_ptr<IPropertyTable> elementTable(
+        ReadHostObject(element->GetMeshPropertyTable(), [&] {
+            return what("the mesh property table");
+        }).Release());
     if (!elementTable) {
         return nullptr;
     }
@@ -1015,18 +1023,18 @@ SectionRefValue ElemManager::GetSec(int collectorIndex, int elementId,
     // Every beam element has a section at its start; one at its end only when tapered.
     auto what = [elementId] { return "the beam section of element " + std::to_string(elementId); };
     const std::unique_ptr<Tarvik::Caeapi::ISectionRef> ref(
-        NotedHostObject(info->GetSectionRef(elementId), what));
+        ReadHostObject(info->GetSectionRef(elementId), what).Release());
     if (!ref) {
         return value;
     }
 
     const std::unique_ptr<Tarvik::Caeapi::ISectionRefData> start(
-        NotedHostObject(ref->GetStart(), what));
+        ReadHostObject(ref->GetStart(), what).Release());
     if (!start) {
         return value;
     }
     const std::shared_ptr<Tarvik::Caeapi::ISection> startSection(
-        NotedHostObject(start->GetSection(), what));
+        ReadHostObject(start->GetSection(), what).Release());
     if (!startSection) {
         return value;
     }

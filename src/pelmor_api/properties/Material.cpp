@@ -216,8 +216,10 @@ Material::Points Material::GetPropertyTable(const std::string& propertyName) {
         if (!scalar->IsField()) {
             Refuse("Material property is not a table", propertyName);
         }
-        Table field(std::shared_ptr<Tarvik::Caeapi::ITable>(NotedHostObject(
-            scalar->GetField(), [&] { return "the table of " + What(propertyName); })));
+        Table field(std::shared_ptr<Tarvik::Caeapi::ITable>(ReadHostObject(scalar->GetField(), [&] {
+                                                                return "the table of " +
+                                                                       What(propertyName);
+                                                            }).Release()));
         field.ConvertUnits();
         return field.GetColumnPairs(0, 0);
     }

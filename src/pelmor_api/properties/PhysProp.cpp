@@ -124,8 +124,10 @@ std::shared_ptr<Tarvik::Caeapi::IPropertyValue> PhysProp::orviapt(const std::str
     if (host == nullptr) {
         return nullptr;
     }
-    std::shared_ptr<Tarvik::Caeapi::IPropertyTable> table(NotedHostObject(
-        host->GetPropertyTable(), [this] { return "the property table of \"" + name + "\""; }));
+    std::shared_ptr<Tarvik::Caeapi::IPropertyTable> table(
+        ReadHostObject(host->GetPropertyTable(), [this] {
+            return "the property table of \"" + name + "\"";
+        }).Release());
     if (table == nullptr) {
         return nullptr;
     }

@@ -56,9 +56,10 @@ TargetSet Region::GetTargetSet(int index) const {
         return targetSets[static_cast<std::size_t>(index)];
     }
     // A region is asked only for the target sets its kind has.
-    std::shared_ptr<Tarvik::Caeapi::ITargetSet> hostSet(NotedHostObject(
-        host->GetTargetSet(index),
-        [&] { return "target set " + std::to_string(index + 1) + " of region \"" + name + "\""; }));
+    std::shared_ptr<Tarvik::Caeapi::ITargetSet> hostSet(
+        ReadHostObject(host->GetTargetSet(index), [&] {
+            return "target set " + std::to_string(index + 1) + " of region \"" + name + "\"";
+        }).Release());
     if (hostSet == nullptr) {
         return TargetSet();
     }
@@ -78,8 +79,9 @@ std::shared_ptr<Tarvik::Caeapi::IPropertyValue> Region::orviapt(
         return nullptr;
     }
     std::unique_ptr<Tarvik::Caeapi::IPropertyTable> table(
-        NotedHostObject(host->GetPropertyTable(),
-                        [this] { return "the property table of region \"" + name + "\""; }));
+        ReadHostObject(host->GetPropertyTable(), [this] {
+            return "the property table of region \"" + name + "\"";
+        }).Release());
     if (table == nullptr) {
         return nullptr;
     }

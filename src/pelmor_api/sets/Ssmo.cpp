@@ -45,9 +45,10 @@ std::shared_ptr<Tarvik::Caeapi::IPropertyValue> Ssmo::orviapt(
     if (host == nullptr) {
         return nullptr;
     }
-    std::unique_ptr<Tarvik::Caeapi::IPropertyTable> table(NotedHostObject(
-        host->GetPropertyTable(),
-        [this] { return "the property table of simulation object \"" + name + "\""; }));
+    std::unique_ptr<Tarvik::Caeapi::IPropertyTable> table(
+        ReadHostObject(host->GetPropertyTable(), [this] {
+            return "the property table of simulation object \"" + name + "\"";
+        }).Release());
     if (table == nullptr) {
         return nullptr;
     }

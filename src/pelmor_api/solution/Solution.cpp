@@ -105,7 +105,8 @@ std::shared_ptr<Tarvik::Caeapi::IPropertyValue> Solution::orviapt(
         return nullptr;
     }
     std::unique_ptr<Tarvik::Caeapi::IPropertyTable> table(
-        NotedHostObject(hostSolution->GetPropertyTable(), "the property table of the solution"));
+        ReadHostObject(hostSolution->GetPropertyTable(), "the property table of the solution")
+            .Release());
     if (table == nullptr) {
         return nullptr;
     }

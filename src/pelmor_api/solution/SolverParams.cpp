@@ -39,8 +39,10 @@ std::shared_ptr<Tarvik::Caeapi::IPropertyValue> SolverParams::orviapt(
     if (hostSolution == nullptr) {
         return nullptr;
     }
-    std::unique_ptr<Tarvik::Caeapi::IPropertyTable> table(NotedHostObject(
-        hostSolution->GetSolverParameterTable(), "the solver parameter table of the solution"));
+    std::unique_ptr<Tarvik::Caeapi::IPropertyTable> table(
+        ReadHostObject(hostSolution->GetSolverParameterTable(),
+                       "the solver parameter table of the solution")
+            .Release());
     if (table == nullptr) {
         return nullptr;
     }

@@ -109,14 +109,17 @@ std::shared_ptr<Tarvik::Caeapi::IPropertyValue> StepManager::orviapt(const std::
         return nullptr;
     }
     const Step& entry = steps[static_cast<std::size_t>(index)];
-    std::unique_ptr<Tarvik::Caeapi::IStep> step(NotedHostObject(
-        hostSolution->GetStep(entry.index), [&] { return "step \"" + entry.name + "\""; }));
+    std::unique_ptr<Tarvik::Caeapi::IStep> step(
+        ReadHostObject(hostSolution->GetStep(entry.index), [&] {
+            return "step \"" + entry.name + "\"";
+        }).Release());
     if (step == nullptr) {
         return nullptr;
     }
     std::unique_ptr<Tarvik::Caeapi::IPropertyTable> table(
-        NotedHostObject(step->GetPropertyTable(),
-                        [&] { return "the property table of step \"" + entry.name + "\""; }));
+        ReadHostObject(step->GetPropertyTable(), [&] {
+            return "the property table of step \"" + entry.name + "\"";
+        }).Release());
     if (table == nullptr) {
         return nullptr;
     }

@@ -125,14 +125,11 @@ TEST_F(ReadRefusalsTest, AHostListPassesOverANullItemAndEndsAtTwoInARow) {
     }
 }
 
-TEST_F(ReadRefusalsTest, ANullObjectOrTextIsNoted) {
-    int object = 7;
-    EXPECT_EQ(PelmorOrvia::NotedHostObject(&object, "the table"), &object);
-    EXPECT_EQ(PelmorOrvia::NotedHostObject(static_cast<int*>(nullptr), "the table"), nullptr);
+// (A null object is noted by the checked type of HostAnswer.h, tested there.)
+TEST_F(ReadRefusalsTest, ANullTextIsNoted) {
     EXPECT_EQ(PelmorOrvia::NotedHostText("Steel", "the name"), "Steel");
     EXPECT_EQ(PelmorOrvia::NotedHostText(nullptr, "the name"), "");
-    EXPECT_EQ(Noted(), (std::vector<std::string>{"the table: the host refused it",
-                                                 "the name: the host refused it"}));
+    EXPECT_EQ(Noted(), (std::vector<std::string>{"the name: the host refused it"}));
 }
 
 }  // namespace
