@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -172,5 +173,38 @@ TEST_F(BoundariesTest, ThermalDecksGoToTheFixedTemperatureForm) {
             db->Services().environment["KESTI_CAE_IMPORT_LOAD_TABLE"] = c.variable;
         }
         EXPECT_EQ(PelmorOrvia::FixedTemperaturesAsTables(), c.tables);
+    }
+}
+
+// Every DOF a *BOUNDARY line may give, in a structural and in a heat-transfer step: the DOFs the
+// model holds are taken, every other one is named by its own number (a temperature only as DOF
+// 11, or DOF 0, which ccx reads as the temperature), never held as another DOF.
+TEST_F(BoundariesTest, EveryDofIsHeldOrNamedByItsNumber) {
+    for (const bool heat : {false, true}) {
+        for (int dof = 0; dof <= 12; ++dof) {
+            SCOPED_TRACE((heat ? "heat, DOF " : "structural, DOF ") + std::to_string(dof));
+            TearDown();
+            SetUp();
+            const std::string line =
+                "*BOUNDARY\n3, " + std::to_string(dof) + ", " + std::to_string(dof) + ", 0.1\n";
+            LoadNodes(heat ? kThermalNodes + "*STEP\n*HEAT TRANSFER, STEADY STATE\n" + line +
+                                 "*END STEP\n"
+                           : kNodes + StepBlock(line))
+                .UploadBoundaries();
+            const bool temperature = dof == 0 || dof == 11;
+            const bool held = heat ? temperature : dof >= 1 && dof <= 6;
+            const std::string named = "*BOUNDARY line left out: it names " +
+                                      (temperature ? std::string("a temperature (DOF 11)")
+                                                   : "DOF " + std::to_string(dof)) +
+                                      (heat ? ", which a heat-transfer model does not hold"
+                                            : ", which a structural model does not hold");
+            const std::string listing = Listing();
+            EXPECT_EQ(listing.find(named) != std::string::npos, !held) << listing;
+            const std::vector<std::string> records = Records();
+            const bool onNode = std::any_of(records.begin(), records.end(), [](const auto& r) {
+                return r.size() >= 8 && r.compare(r.size() - 8, 8, "Nodes: 3") == 0;
+            });
+            EXPECT_EQ(onNode, held) << ::testing::PrintToString(records);
+        }
     }
 }
