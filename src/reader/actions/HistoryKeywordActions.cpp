@@ -424,10 +424,16 @@ void ModelChangeLine(Context& c, DeckBlock, const char* text, int) {
     const int count = c.Cut(text, 16);
     abrHistory& history = c.deck.history;
     if (history.LastModelChangeType() == kContactPairChange) {
-        if (count >= 2 && c.FieldsRead(count, "--")) {
-            history.AddModelChangeContactPair(UpperCaseCopy(std::string(fields[0])),
-                                              UpperCaseCopy(std::string(fields[1])));
+        if (!c.FieldsRead(count, "--")) {
+            return;
         }
+        // A pair names both its surfaces: the solver stops on a line with one blank or missing.
+        if (count < 2 || fields.IsEmpty(0) || fields.IsEmpty(1)) {
+            c.LeaveOutLine("a contact pair line names two surfaces; one is blank or missing");
+            return;
+        }
+        history.AddModelChangeContactPair(UpperCaseCopy(std::string(fields[0])),
+                                          UpperCaseCopy(std::string(fields[1])));
         return;
     }
     if (!c.FieldsRead(count)) {

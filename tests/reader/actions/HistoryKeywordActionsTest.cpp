@@ -223,9 +223,9 @@ TEST(HistoryKeywordActions, ModelChanges) {
     EXPECT_EQ(deck.history.ReactivationWithStrain(-1, {1, 2, 3, 4}), 1);
 }
 
-// A model change without its lines changes nothing (ccx refuses one of contact pairs): named at
-// its keyword line.
-TEST(HistoryKeywordActions, ModelChangeWithoutLinesIsNamed) {
+// A model change without its lines, or a contact pair line without both surfaces, changes nothing
+// (ccx refuses such contact pair changes): named at its line.
+TEST(HistoryKeywordActions, ModelChangesThatNameNothingAreNamed) {
     for (const char* type : {"CONTACT PAIR", "ELEMENT"}) {
         SCOPED_TRACE(type);
         ParsedDeck deck;
@@ -238,6 +238,19 @@ TEST(HistoryKeywordActions, ModelChangeWithoutLinesIsNamed) {
                   1)
             << deck.out;
     }
+    // A pair line with a surface blank or missing names no pair: named, the block's other pairs
+    // stay.
+    ParsedDeck blank;
+    ASSERT_EQ(blank.Parse("*STEP\n*MODEL CHANGE, TYPE=CONTACT PAIR, REMOVE\n, indf\nlonely\n"
+                          "c, d\n*END STEP\n"),
+              kDeckAccepted);
+    for (const char* line : {"3", "4"}) {
+        EXPECT_EQ(blank.Count(std::string("  ...ERROR : deck.inp, line ") + line +
+                              ": a contact pair line names two surfaces; one is blank or missing"),
+                  1)
+            << blank.out;
+    }
+    EXPECT_EQ(StepAt(blank, 0).ModelChangeContactPairs(), (std::vector<std::string>{"C", "D"}));
 }
 
 TEST(HistoryKeywordActions, InitialConditionsType) {
