@@ -198,7 +198,8 @@ class ExportRun {
         Trace("ORVIA fem connection ready\n");
 
         ExportOptions options;
-        const int hostUnits = model.IsEnglishUnits() ? kEnglishHostUnits : kMetricHostUnits;
+        // The system the host declares the model's numbers in: its FEM's.
+        const int hostUnits = model.FemIsEnglish() ? kEnglishHostUnits : kMetricHostUnits;
         PelmorOrvia::UnitsConverter& units = PelmorOrvia::UnitsConverter::Instance();
         units.SetSourceSystem(hostUnits);
         const bool continueOnError = !direct;

@@ -134,6 +134,9 @@ void readContactPair(FeModel* model, wabDeck& deck, const LbcProxy& entry, wabCo
     contact.interactionName = contact.pairName;
     contact.interactionIdentity = contactPairIdentity(deck, entry);
     // The interaction is the parameter object: its name, shared by the pairs that refer to it.
+    if (!parameters.Done()) {
+        contact.parametersId = parameterId;
+    }
     if (!parameters.Done() && readsAsName(parameters.GetName())) {
         contact.interactionName = parameters.GetName();
         makeDeckSafe(contact.interactionName);

@@ -48,8 +48,9 @@ int wabContact::wabFormat(wabDeck& deck) {
             text = "ORVIA_INTERACTION";
         }
         interactionName = book.claim(identity, text, false);
-        if (interactionKey != 0) {
-            deck.interactionsOfParameters[interactionKey].push_back(interactionName);
+        if (interactionKey != 0 || parametersId != 0) {
+            deck.interactionsOfParameters[interactionKey != 0 ? interactionKey : parametersId]
+                .push_back(interactionName);
         }
     }
     deck.writeText("*CONTACT PAIR");

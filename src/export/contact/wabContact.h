@@ -37,7 +37,8 @@ class wabDeck;
 // characters); an interaction whose name another holds takes pairName instead, and a suffix if
 // that is taken too; with neither name it is "ORVIA_INTERACTION" (with its suffix). The deck keeps,
 // by parameter object, the name its interaction was written under
-// (wabDeck::interactionsOfParameters, which the step's *CHANGE FRICTION blocks name). The names
+// (wabDeck::interactionsOfParameters, which the step's *CHANGE FRICTION blocks name), and so does
+// a pair's own interaction over a parameter object without a name (parametersId). The names
 // are written as they stand; the writers fill them with deck-safe texts. Nothing is counted in
 // the keyword summary.
 class wabContact {
@@ -55,6 +56,10 @@ class wabContact {
     // contact object's ("pair:<id>").
     int interactionKey = 0;
     std::string interactionIdentity;
+    // The id of the parameter object the pair takes its properties from, 0 when none: a pair
+    // whose interaction is its own (the parameter object has no name) still carries the object's
+    // properties, so a change of them in a step names this interaction too.
+    int parametersId = 0;
     double adjust = kUnsetValue;
     double extensionZone = 0.1;
     double hcrit = kUnsetValue;

@@ -87,8 +87,7 @@ bool ReadCoupling(FeModel* model, wabDeck& deck, const AttAccessProxy<LbcManager
 // The orientation's name when it is in the deck; empty when it is not.
 std::string Orientation(FeModel* model, wabDeck& deck, int csysId, int* orientationCount) {
     const Csys* csys = model->GetCsysManager().FindByLabel(csysId);
-    std::string name = csys->GetName() + std::to_string(csysId);
-    makeDeckSafe(name);
+    std::string name = deckNamePart(csys->GetName(), kMadeCsysName) + std::to_string(csysId);
     return writeCsysOrientation(model, 0, csysId, orientationCount, name, deck) == 0
                ? name
                : std::string();

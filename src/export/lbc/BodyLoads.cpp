@@ -11,6 +11,7 @@
 #include "export/lbc/LoadFamilies.h"
 #include "export/lbc/SubsetExport.h"
 #include "export/lbc/wabLoads.h"
+#include "export/names/EntityNames.h"
 #include "pelmor_api/base/HostNames.h"
 #include "pelmor_api/base/IntToString.h"
 #include "pelmor_api/base/Tolerance.h"
@@ -182,7 +183,8 @@ LoadCount WriteComponentAcceleration(const BodyLoad& b) {
         if (value == 0.0) {
             continue;
         }
-        const std::string amplitude = timed ? b.TableName(name) + kFieldSuffixes[0] : "";
+        const std::string amplitude =
+            timed ? deckNamePart(b.TableName(name), kMadeAmplitudeName) + kFieldSuffixes[0] : "";
         b.Declare(amplitude, name, 1);
         b.KeywordLine(amplitude);
         Vector3 direction = {0.0, 0.0, 0.0};
@@ -222,7 +224,8 @@ LoadCount WriteGravityField(const BodyLoad& b) {
         if (!tableColumnHasValue(table, c + 1) || factor == 0.0) {
             continue;
         }
-        const std::string amplitude = table.GetName() + kFieldSuffixes[c];
+        const std::string amplitude =
+            deckNamePart(table.GetName(), kMadeAmplitudeName) + kFieldSuffixes[c];
         b.Declare(amplitude, magnitude, c + 1);
         b.KeywordLine(amplitude);
         b.Deck()

@@ -227,7 +227,8 @@ void WriteFieldType(const ForceLoad& f, const FieldType& type) {
             componentScaleFactor(first, names.names[c]) == 0.0) {
             continue;
         }
-        const std::string amplitude = table.GetName() + kForceFieldSuffixes[c];
+        const std::string amplitude =
+            deckNamePart(table.GetName(), kMadeAmplitudeName) + kForceFieldSuffixes[c];
         f.Declare(amplitude, magnitude, c + 1);
         f.KeywordLine(amplitude);
         writeComponentScaleLines(f.step.model, f.locations, f.step.deck, names.Only(c),

@@ -143,8 +143,7 @@ std::string lbcSetName(wabDeck& deck, const std::string& loadName, const std::st
             return name;
         }
     }
-    std::string text = loadName;
-    makeDeckSafe(text);
+    const std::string text = deckNamePart(loadName, kMadeLoadName);
     const bool digitFirst = !text.empty() && text[0] >= '0' && text[0] <= '9';
     const std::string name =
         deckNameBook(deck, DeckNameSpace::kSets)

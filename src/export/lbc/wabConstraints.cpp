@@ -570,8 +570,7 @@ void writeConstraintKeywordLine(const ConstraintStep& step, const std::string& c
 
 std::string constraintSetName(wabDeck& deck, const std::string& name, int constraintId,
                               int stepNumber) {
-    std::string safe = name;
-    makeDeckSafe(safe);
+    const std::string safe = deckNamePart(name, kMadeConstraintName);
     return deckNameBook(deck, DeckNameSpace::kSets)
         .claim("constraint set:" + std::to_string(stepNumber) + ":" + std::to_string(constraintId),
                "BC_" + safe + "_Step" + std::to_string(stepNumber), false);

@@ -280,6 +280,15 @@ std::string orientationDeckName(wabDeck& deck, const std::string& identity,
     return books(deck).orientations.claim(identity, text, false);
 }
 
+std::string deckNamePart(const std::string& hostName, const char* stand) {
+    if (!readsAsName(hostName)) {
+        return stand;
+    }
+    std::string part = hostName;
+    makeDeckSafe(part);
+    return part;
+}
+
 std::string newMadeDeckName(wabDeck& deck, const std::string& text) {
     DeckNameBooks& all = books(deck);
     return all.sets.claim("single:" + std::to_string(++all.single), text, false);

@@ -42,6 +42,17 @@ bool readsAsName(const std::string& name);
 // names, say): ',', '=', CR, LF and a leading '*' become '_'. Nothing is logged.
 void makeDeckSafe(std::string& text);
 
+// A host name as the part of a name the writer makes from it ("BC_<name>_Step1", "<name>_y",
+// "<name><label>"): deck-safe (makeDeckSafe), and `stand` in its place when it reads as no name
+// (readsAsName), so a name of blanks only makes the names an empty one makes.
+std::string deckNamePart(const std::string& hostName, const char* stand);
+// What stands for such a name in the names made from a coordinate system's, an amplitude's
+// table's, a constraint's and a load's name.
+constexpr const char* kMadeCsysName = "ORVIA_CSYS";
+constexpr const char* kMadeAmplitudeName = "ORVIA_AMPLITUDE";
+constexpr const char* kMadeConstraintName = "ORVIA_CONSTRAINT";
+constexpr const char* kMadeLoadName = "ORVIA_LOAD";
+
 // An element-set name made from a host collector's name: "ORVIA_" in front when it begins with a
 // decimal digit, otherwise unchanged (an empty name included). Not yet deck-legal: the element
 // block and the section records pass it through fixEntityName.

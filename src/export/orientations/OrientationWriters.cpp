@@ -196,9 +196,8 @@ int SpringOrientation(const ElementAt& at) {
         return kNoOrientation;
     }
     const Csys& csys = *systems.FindByLabel(label);
-    at.name = csys.GetName();
-    makeDeckSafe(at.name);
-    at.name = orientationDeckName(at.deck, "system name:" + std::to_string(label), at.name);
+    at.name = orientationDeckName(at.deck, "system name:" + std::to_string(label),
+                                  deckNamePart(csys.GetName(), kMadeCsysName));
     if (isOrientationWritten(at.deck, at.name)) {
         return 0;
     }
@@ -229,9 +228,8 @@ bool isOrientationWritten(const wabDeck& deck, const std::string& name) {
 }
 
 std::string csysOrientationName(wabDeck& deck, const Csys& csys, int label) {
-    std::string name = csys.GetName() + std::to_string(label);
-    makeDeckSafe(name);
-    return orientationDeckName(deck, "system:" + std::to_string(label), name);
+    return orientationDeckName(deck, "system:" + std::to_string(label),
+                               deckNamePart(csys.GetName(), kMadeCsysName) + std::to_string(label));
 }
 
 int writeElementMaterialOrientation(FeModel* model, int orientationNumber, int elementId,

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <any>
 #include <cstddef>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -183,6 +184,8 @@ int LbcManager::LoadLbcGroup(const std::shared_ptr<const Tarvik::Caeapi::ILbcGro
                         kMostHostItems)
             .Value();
     HostListWalk walk;
+    // The LBCs of each name, card and subtype met so far in this list.
+    std::map<std::pair<std::string, std::string>, int> metInList;
     for (int i = 0; i < count; ++i) {
         HostLbc lbc = ReadHostObject(group->GetLbc(i), [&] {
                           return "LBC " + std::to_string(i + 1) + " of " + what;
@@ -205,8 +208,10 @@ int LbcManager::LoadLbcGroup(const std::shared_ptr<const Tarvik::Caeapi::ILbcGro
         record.neutralName = NotedHostText(lbc->GetNeutralName(), which("the neutral name of "));
         record.card = NotedHostText(lbc->GetDescriptorName(), which("the keyword of "));
         record.subtype = NotedHostText(lbc->GetTypeName(), which("the type name of "));
-        record.id =
-            LbcNameRegistry::Instance().IdFor(record.name, record.card, record.subtype, category);
+        // Two items of one list are two LBCs, whatever their names.
+        const int occurrence = metInList[{record.name, record.card + '\n' + record.subtype}]++;
+        record.id = LbcNameRegistry::Instance().IdFor(record.name, record.card, record.subtype,
+                                                      category, occurrence);
         record.hostBacked = true;
         if (hostShare) {
             PushShared(std::move(record), lbc);

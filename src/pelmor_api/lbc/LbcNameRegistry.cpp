@@ -38,12 +38,12 @@ bool LbcNameRegistry::Contains(const std::string& name, const std::string& card,
 }
 
 int LbcNameRegistry::IdFor(const std::string& name, const std::string& card,
-                           const std::string& subtype, LbcCategory category) {
+                           const std::string& subtype, LbcCategory category, int occurrence) {
     if (category != eCONSTRAINT) {
         auto range = byName.equal_range(name);
         for (auto it = range.first; it != range.second; ++it) {
             const LbcNameEntry& entry = entries[it->second];
-            if (entry.card == card && entry.subtype == subtype) {
+            if (entry.card == card && entry.subtype == subtype && occurrence-- == 0) {
                 return entry.id;
             }
         }

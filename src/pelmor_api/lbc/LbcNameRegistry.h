@@ -41,9 +41,13 @@ class LbcNameRegistry {
                   const std::string& subtype) const;
 
     // The id of the first entry of that name, card and subtype for a load or a simulation object;
-    // otherwise, and always for a constraint, the id of a new entry.
+    // otherwise, and always for a constraint, the id of a new entry. A host list that holds
+    // several LBCs of one name, card and subtype holds several LBCs: the one met `occurrence`
+    // times before in its list (from 0) takes the entry of that place among the entries of that
+    // name, a new one when there are fewer, so every list that holds them in that order gives
+    // each the same id.
     int IdFor(const std::string& name, const std::string& card, const std::string& subtype,
-              LbcCategory category);
+              LbcCategory category, int occurrence = 0);
 
     // Registers an LBC that came without a name under a name made from its subtype: the subtype,
     // an underscore and the new id, with as many underscores as it takes to find a name no entry

@@ -681,6 +681,16 @@ bool FeModel::NumbersAsGiven() const {
     return impl->unitKind == 0;
 }
 
+bool FeModel::FemIsEnglish() const {
+    // NumbersAsGiven reads the FEM's unit kind once.
+    if (NumbersAsGiven() || impl->constFem == nullptr ||
+        (impl->unitKind != FeModelImpl::kUnitKindMetric &&
+         impl->unitKind != FeModelImpl::kUnitKindEnglish)) {
+        return IsEnglishUnits();
+    }
+    return impl->unitKind == FeModelImpl::kUnitKindEnglish;
+}
+
 std::string FeModel::GetFemFileName() const {
     return impl->constFem != nullptr
                ? NotedHostText(impl->constFem->GetFileName(), "the file name of the FEM")

@@ -176,6 +176,9 @@ class FeModel {
     std::string GetSimFileName() const;
     // The host services' answer; Pelmor::Invariant without services.
     bool IsEnglishUnits() const;
+    // The system the work FEM declares its numbers in: English for unit kind 2, metric for 1;
+    // without a work FEM, or for another kind, the host services' answer (IsEnglishUnits).
+    bool FemIsEnglish() const;
     // The result file of kind 1 to 5 opened by the work SIM (as the host's kinds 0 to 4). Any
     // other kind gives an empty ResultAccess without asking the host (error untouched); so do a
     // null answer and a non-zero error. Without a work SIM: an empty ResultAccess and error -1.

@@ -138,6 +138,9 @@ struct FeModelImpl {
     int unitFamily = 0;
     // The work FEM's unit kind, read once (NumbersAsGiven); kUnitKindUnread before.
     static constexpr int kUnitKindUnread = -2;
+    // The unit kinds a FEM declares (0: the numbers as an imported deck gave them).
+    static constexpr int kUnitKindMetric = 1;
+    static constexpr int kUnitKindEnglish = 2;
     int unitKind = kUnitKindUnread;
     // 0 the whole model, 1 the active mesh collectors, 2 the subset ids.
     int subsetMode = 0;

@@ -128,8 +128,18 @@ void abrVector::AddInPlace(const abrVector& other) {
 }
 
 abrVector abrVector::Normalized() const {
-    const double norm = Norm();
-    return norm > kTolerance ? DividedBy(norm) : abrVector(size_);
+    double largest = 0.0;
+    for (int i = 0; i < size_; ++i) {
+        if (!std::isfinite(Data()[i])) {
+            return abrVector(size_);
+        }
+        largest = std::max(largest, std::fabs(Data()[i]));
+    }
+    if (largest == 0.0) {
+        return abrVector(size_);
+    }
+    const abrVector scaled = DividedBy(largest);
+    return scaled.DividedBy(scaled.Norm());
 }
 
 }  // namespace PelmorOrvia

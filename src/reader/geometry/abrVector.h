@@ -10,7 +10,9 @@ namespace PelmorOrvia {
 //
 // Sizes: the operations that combine two vectors never fail on a size mismatch. Dot answers 0.0;
 // Plus, Minus and ComponentTimes answer a vector of this vector's size, all 0.0; AddInPlace does
-// nothing. Normalized answers all 0.0 when the length is kTolerance or less.
+// nothing. Normalized answers the direction of any vector with a component other than 0, however
+// small or large its components (it scales by the largest before it divides by the length, so no
+// square underflows or overflows); all 0.0 when every component is 0 or one is no finite number.
 //
 // At checks the index (CheckInvariant): a read outside the vector throws Pelmor::Invariant.
 class abrVector {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdint>
 #include <type_traits>
 #include <utility>
@@ -19,8 +20,15 @@ static_assert(std::is_nothrow_move_constructible<abrNodeSet>::value, "node sets 
 
 namespace {
 
-// Points of a TYPE=R transform closer to the origin than this (squared) are null.
-constexpr double kNullPointSquared = 1e-35;
+// A point of a TYPE=R transform the solver can take no direction from: it divides the point by
+// the root of its sum of squares, which is 0 for a point at the origin or whose squares underflow
+// (components below about 1e-162) and overflows for components above about 1e154. The direction
+// read here scales first and is found for any point but the origin; the listing names the point
+// the solver cannot read.
+bool NoDirectionForTheSolver(const abr3DVector& point) {
+    const double squares = point.Dot(point);
+    return !(squares > 0.0) || !std::isfinite(squares);
+}
 
 }  // namespace
 
@@ -349,7 +357,7 @@ abr3DMatrix abrNodePart::TransformMatrix(const abrTransform& t) const {
     const abr3DVector& a = t.PointA();
     const abr3DVector& b = t.PointB();
     if (TransformType(t) == 0) {
-        if (a.Dot(a) < kNullPointSquared || b.Dot(b) < kNullPointSquared) {
+        if (NoDirectionForTheSolver(a) || NoDirectionForTheSolver(b)) {
             WriteListingMessage(
                 listing_,
                 TranslatedMessage("***WARNING: Point A or B can not be null in TRANSFORM, TYPE=R"));

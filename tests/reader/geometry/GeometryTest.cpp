@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -39,8 +40,16 @@ TEST(abrVector, SizeMismatchesAndTheNormalizeTolerance) {
         std::vector<double> expected;
     };
     const Case cases[] = {
-        {"normalized below the tolerance", Vec({1e-7, 0, 0}).Normalized(), {0, 0, 0}},
-        {"normalized above the tolerance", Vec({2e-6, 0, 0}).Normalized(), {1, 0, 0}},
+        // Directions at any scale, as the solver finds them; none for the zero vector.
+        {"normalized, tiny", Vec({1e-7, 0, 0}).Normalized(), {1, 0, 0}},
+        {"normalized, squares underflow", Vec({3e-200, 4e-200, 0}).Normalized(), {0.6, 0.8, 0}},
+        {"normalized, squares overflow", Vec({0, -3e200, 4e200}).Normalized(), {0, -0.6, 0.8}},
+        {"normalized, largest reals",
+         Vec({DBL_MAX, DBL_MAX, 0}).Normalized(),
+         {1 / std::sqrt(2.0), 1 / std::sqrt(2.0), 0}},
+        {"normalized, zero", Vec({0, 0, 0}).Normalized(), {0, 0, 0}},
+        {"normalized, not a number", Vec({NAN, 1, 0}).Normalized(), {0, 0, 0}},
+        {"normalized, infinite", Vec({INFINITY, 1, 0}).Normalized(), {0, 0, 0}},
         {"normalized of a 4-vector", Vec({0, 3, 0, 4}).Normalized(), {0, 0.6, 0, 0.8}},
         {"3-vector plus 2-vector", three.Plus(two), {0, 0, 0}},
         {"2-vector minus 3-vector", two.Minus(three), {0, 0}},
@@ -237,10 +246,18 @@ TEST(abr3DMatrix, FramesAndTheirMessages) {
           2 / n, r2, -r2, 0},
          ""},
         {"two points, coincident",
-         [](ImportListing& l) {
-             return abr3DMatrix::FromTwoPoints(V(3, 3, 3), V(3, 3, 3 + 1e-7), l);
-         },
+         [](ImportListing& l) { return abr3DMatrix::FromTwoPoints(V(3, 3, 3), V(3, 3, 3), l); },
          kIdentity, "     Points A and B are coincident.\n"},
+        {"two points a ten-millionth apart: a frame, as the solver reads them",
+         [](ImportListing& l) { return abr3DMatrix::FromTwoPoints(V(0, 0, 0), V(0, 0, 1e-7), l); },
+         {0, 0, 1, 1, 0, 0, 0, 1, 0},
+         ""},
+        {"three points a ten-millionth apart: a frame",
+         [](ImportListing& l) {
+             return abr3DMatrix::FromThreePoints(V(0, 0, 0), V(0, 1e-7, 0), V(-1e-7, 0, 0), l);
+         },
+         {0, 1, 0, -1, 0, 0, 0, 0, 1},
+         ""},
         {"four points, not orthogonal",
          [](ImportListing& l) {
              return abr3DMatrix::FromFourPoints(V(0, 0, 0), V(2, 0, 0), V(1, 1, 0), V(0, 0, 5), l);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <climits>
 #include <string>
 #include <utility>
@@ -315,8 +317,29 @@ TEST_F(NodePartTest, TransformMatrices) {
     };
     const char* const kNullWarning =
         "***WARNING: Point A or B can not be null in TRANSFORM, TYPE=R\n";
+    const double r2 = 1.0 / std::sqrt(2.0);
     const Case cases[] = {
         {"R, a null point", "R", {0, 0, 0, 0, 1, 0}, 0, std::vector<double>(9, 0.0), kNullWarning},
+        // Points of any length give their direction; those whose squares the solver cannot
+        // add (underflow, overflow) are named.
+        {"R, tiny points",
+         "R",
+         {1e-8, 1e-8, 0, -1e-8, 1e-8, 0},
+         0,
+         {r2, r2, 0, -r2, r2, 0, 0, 0, 1},
+         ""},
+        {"R, points the solver reads as null",
+         "R",
+         {1e-170, 1e-170, 0, -1e-170, 1e-170, 0},
+         0,
+         {r2, r2, 0, -r2, r2, 0, 0, 0, 1},
+         kNullWarning},
+        {"R, points the solver overflows on",
+         "R",
+         {1e160, 1e160, 0, -1e160, 1e160, 0},
+         0,
+         {r2, r2, 0, -r2, r2, 0, 0, 0, 1},
+         kNullWarning},
         {"R", "RECTANGULAR", {2, 0, 0, 1, 1, 0}, 0, {1, 0, 0, 0, 1, 0, 0, 0, 1}, ""},
         {"no TYPE", nullptr, {0, 2, 0, -1, 0, 0}, 0, {0, 1, 0, -1, 0, 0, 0, 0, 1}, ""},
         {"C along z", "C", {0, 0, 0, 0, 0, 5}, 1, {0, -1, 0, 1, 0, 0, 0, 0, 1}, ""},

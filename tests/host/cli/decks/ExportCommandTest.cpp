@@ -217,25 +217,37 @@ TEST_F(ExportCommandTest, RefusedDeckPathsGetNothingBesideThemAndADecksModeStays
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "** keep\n");
 }
 
-// An export never writes onto a file the same run read: the imported deck, its include file, or
-// either under another name (a hard link). Each is refused with its reason and stays as it was.
+// An export never writes onto a file the same run read: the imported deck, its include file, the
+// include's own include, or any of them under another name (a hard link, a symbolic link, a path
+// through "." or ".."). Each is refused with its reason and stays as it was.
 TEST_F(ExportCommandTest, AnExportNeverOverwritesTheDeckOrAnIncludeTheRunRead) {
-    const std::string mesh = std::string(orvia_test::kTwoBrickBarNodes) +
-                             orvia_test::kTwoBrickBarElements +
-                             "*MATERIAL, NAME=STEEL\n*ELASTIC\n2.E5, 0.3\n"
-                             "*SOLID SECTION, ELSET=BAR, MATERIAL=STEEL\n";
     const std::string deck = "*HEADING\nbar\n*INCLUDE, INPUT=mesh.inp\n";
-    std::ofstream(folder / "mesh.inp") << mesh;
+    // mesh.inp includes the material from a folder below.
+    const std::string material = "*MATERIAL, NAME=STEEL\n*ELASTIC\n2.E5, 0.3\n";
+    const std::string meshPart = std::string(orvia_test::kTwoBrickBarNodes) +
+                                 orvia_test::kTwoBrickBarElements +
+                                 "*INCLUDE, INPUT=sub/material.inp\n"
+                                 "*SOLID SECTION, ELSET=BAR, MATERIAL=STEEL\n";
+    fs::create_directories(folder / "sub");
+    std::ofstream(folder / "sub" / "material.inp") << material;
+    std::ofstream(folder / "mesh.inp") << meshPart;
     std::ofstream(folder / "d.inp") << deck;
     fs::create_hard_link(folder / "mesh.inp", folder / "linked.inp");
+    fs::create_symlink("sub/material.inp", folder / "pointer.inp");
     const struct {
         const char* label;
         fs::path target;
         const std::string& text;
     } cases[] = {
-        {"the include", folder / "mesh.inp", mesh},
+        {"the include", folder / "mesh.inp", meshPart},
         {"the deck", folder / "d.inp", deck},
-        {"the include under another name", folder / "linked.inp", mesh},
+        {"the include under another name", folder / "linked.inp", meshPart},
+        {"the include of the include", folder / "sub" / "material.inp", material},
+        {"the deck through ./", folder / "." / "d.inp", deck},
+        {"the deck through ..", folder / "sub" / ".." / "d.inp", deck},
+        {"the include of the include through a symbolic link", folder / "pointer.inp", material},
+        {"the include of the include through ./ and ..",
+         folder / "sub" / "." / ".." / "sub" / "material.inp", material},
     };
     for (const auto& c : cases) {
         const Outcome run = RunHostApart("import " + (folder / "d.inp").string() + " --export " +

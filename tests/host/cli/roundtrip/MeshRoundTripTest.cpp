@@ -422,6 +422,56 @@ TEST(MeshRoundTrip, ACylindricalTransformComputesTheSameRadialDisplacements) {
     EXPECT_EQ(RoundTrip::ResultDifference({before.front()}, {after.back()}), "");
 }
 
+// A rectangular displacement system's axes read as the solver reads them at any scale: ccx
+// divides each point by its length, so points a thousandth of a millionth long, or 1e100, turn
+// node 7 as points of length 1 do. A displacement of 0.01 along the local x axis (1, 1, 0)/|..|
+// moves node 7 by 0.01/sqrt(2) in x and in y, from the deck and from its re-export alike.
+TEST(MeshRoundTrip, TransformAxesOfAnyScaleTurnTheNodeAsInTheSolver) {
+    if (!RoundTrip::HaveCcx()) {
+        GTEST_SKIP() << "ccx (CalculiX) is not installed";
+    }
+    const char* const scales[] = {"1.e-8", "1.e-100", "1.e100", "3."};
+    for (const char* scale : scales) {
+        SCOPED_TRACE(scale);
+        const std::string s = scale;
+        RoundTrip::Scratch scratch;
+        const std::string deck =
+            "*NODE\n1, 0., 0., 0.\n2, 1., 0., 0.\n3, 1., 1., 0.\n4, 0., 1., 0.\n"
+            "5, 0., 0., 1.\n6, 1., 0., 1.\n7, 1., 1., 1.\n8, 0., 1., 1.\n"
+            "*ELEMENT, TYPE=C3D8, ELSET=E\n1, 1, 2, 3, 4, 5, 6, 7, 8\n"
+            "*NSET, NSET=FIX\n1, 2, 3, 4, 5, 6, 8\n*NSET, NSET=N7\n7\n"
+            "*TRANSFORM, NSET=N7\n" +
+            s + ", " + s + ", 0., -" + s + ", " + s +
+            ", 0.\n"
+            "*MATERIAL, NAME=M\n*ELASTIC\n1000., 0.3\n*SOLID SECTION, ELSET=E, MATERIAL=M\n"
+            "*STEP\n*STATIC\n*BOUNDARY\nFIX, 1, 3, 0.\nN7, 1, 1, 0.01\nN7, 2, 3, 0.\n"
+            "*END STEP\n";
+        const std::string print = "*NODE PRINT, NSET=N7, GLOBAL=YES\nU\n";
+        std::string printed = deck;
+        printed.insert(printed.rfind("*END STEP"), print);
+        const std::filesystem::path original = scratch.Write("axes.inp", printed);
+        std::string failure;
+        const std::vector<RoundTrip::DatBlock> before = RoundTrip::RunCcx(original, failure);
+        ASSERT_TRUE(failure.empty()) << failure;
+        ASSERT_FALSE(before.empty());
+        ASSERT_EQ(before.front().rows.size(), 1u);
+        ASSERT_GE(before.front().rows[0].size(), 4u);
+        EXPECT_NEAR(before.front().rows[0][1], 0.01 / std::sqrt(2.0), 1e-9);
+        EXPECT_NEAR(before.front().rows[0][2], 0.01 / std::sqrt(2.0), 1e-9);
+
+        const RoundTrip::Trip trip = RoundTrip::Run(scratch.Write("plain.inp", deck));
+        ASSERT_TRUE(trip.first.done) << trip.first.status.back();
+        ASSERT_TRUE(trip.exported) << trip.exportAnswer;
+        std::string exported = ReadText(trip.exportedDeck);
+        exported.insert(exported.rfind("*END STEP"), print);
+        const std::vector<RoundTrip::DatBlock> after =
+            RoundTrip::RunCcx(scratch.Write("again.inp", exported), failure);
+        ASSERT_TRUE(failure.empty()) << failure;
+        ASSERT_FALSE(after.empty());
+        EXPECT_EQ(RoundTrip::ResultDifference({before.front()}, {after.back()}), "") << exported;
+    }
+}
+
 // A deck without steps: the importer holds its contents in a step of its own, "default step",
 // and the export writes that step as *STEP, NAME=default step. Step names, like every name of a
 // deck, are read without blanks and case, so the second host's step is DEFAULTSTEP: the one

@@ -33,7 +33,7 @@ std::string Heated(const std::string& history) {
 }
 
 // The number of the deck's line that begins with the text.
-int LineOf(const std::string& deck, const std::string& text) {
+int LineBeginningWith(const std::string& deck, const std::string& text) {
     const std::size_t at = deck.find("\n" + text);
     return at == std::string::npos
                ? 0
@@ -82,7 +82,7 @@ TEST_P(TemperatureLinesAsSolverReads, NamedWhereNotReadAndSolvedAlike) {
         std::string named = c.named;
         const std::size_t at = named.find('@');
         if (at != std::string::npos) {
-            named.replace(at, 1, std::to_string(LineOf(text, c.atLine)));
+            named.replace(at, 1, std::to_string(LineBeginningWith(text, c.atLine)));
         }
         EXPECT_NE(listing.find(named), std::string::npos) << named << "\n" << listing;
     }
