@@ -76,6 +76,17 @@ struct HistoryActionState {
     // The keyword line of the output request being read, and its FREQUENCY (-1 when not given).
     int pendingRequestLine = 0;
     int pendingFrequency = -1;
+    // The TOTALS node and element requests give, by their keyword lines (the options of a
+    // request's keyword line are read before the request before it ends).
+    std::map<int, std::string> totalsByLine;
+    // The TOTALS of each node and element request of the step: the host holds one for the
+    // step's node requests and one for its element requests.
+    struct RequestTotals {
+        int line;
+        bool element;
+        std::string totals;
+    };
+    std::vector<RequestTotals> stepTotals;
 
     // What the host keeps of the step's output requests, which hold one set per output group
     // and one frequency for the whole step: the step's dialog, the set each group slot holds

@@ -37,9 +37,10 @@ void KeepPending(Context& c, DeckBlock, int id, const abrParameterValue& value) 
     }
 }
 
+// The request's keyword line is taken from its first data line (OutputLine): the next request's
+// keyword line is read before the request before it ends.
 void KeepKind(Context& c, DeckBlock, int, const abrParameterValue& value) {
     c.state.history.pendingOutputKind = value.intValue;
-    c.state.history.pendingRequestLine = c.dataLine;
 }
 
 // FREQUENCY: on the request, and on the step at once (the last one given is the step's).
@@ -159,6 +160,11 @@ void StoreSetByGroup(Context& c, DeckBlock block, const GroupKey (&keys)[N], std
         if (h.HasOutputGroup(row.group)) {
             if (!asked) {
                 h.stepRequestFrequencies.push_back({h.pendingRequestLine, h.pendingFrequency});
+                if (h.pendingOutputKind == kPrintKind || h.pendingOutputKind == kFileKind) {
+                    const auto given = h.totalsByLine.find(h.pendingRequestLine);
+                    h.stepTotals.push_back({h.pendingRequestLine, block == B::ElementOutput,
+                                            given != h.totalsByLine.end() ? given->second : "NO"});
+                }
             }
             asked = true;
             CheckHeldSet(c, block, row.key, pending);
@@ -243,6 +249,48 @@ const HeldOption kHeldOptions[] = {
 
 }  // namespace
 
+namespace {
+
+// The host holds one TOTALS for a step's node requests (print and file) and one for its element
+// requests: ONLY when a request gives ONLY, else YES when one gives YES. A request that gives
+// less comes back with it: one that gives YES or none comes back with its totals alone, its
+// table lost (named, passed over); one that gives none comes back with a totals line more (a
+// remark: nothing is lost).
+void NameTotalsNotHeld(KeywordActionContext& c) {
+    HistoryActionState& h = c.state.history;
+    for (const bool element : {false, true}) {
+        std::string held = "NO";
+        for (const HistoryActionState::RequestTotals& request : h.stepTotals) {
+            if (request.element == element && request.totals != held &&
+                (request.totals == "ONLY" || held == "NO")) {
+                held = request.totals;
+            }
+        }
+        for (const HistoryActionState::RequestTotals& request : h.stepTotals) {
+            if (request.element != element || request.totals == held) {
+                continue;
+            }
+            const char* const kind = element ? "element" : "node";
+            if (held == "ONLY") {
+                ++c.state.counters.passedOver;
+                c.WarnLine(request.line,
+                           "the output request gives TOTALS=%s, but another %s request of the "
+                           "step gives TOTALS=ONLY and the host keeps one for the step's %s "
+                           "requests: the request comes back with its totals only",
+                           {request.totals, kind, kind});
+            } else {
+                c.RemarkLine(request.line,
+                             "the output request gives TOTALS=%s, but another %s request of "
+                             "the step gives TOTALS=%s and the host keeps one for the step's %s "
+                             "requests: the request comes back with its totals as well",
+                             {request.totals, kind, held, kind});
+            }
+        }
+    }
+}
+
+}  // namespace
+
 std::string OutputRequestKeyword(DeckBlock block, int kind) {
     static const char* const kNodeKeywords[] = {"*NODE PRINT", "*NODE FILE", "*NODE OUTPUT"};
     static const char* const kElementKeywords[] = {"*EL PRINT", "*EL FILE", "*ELEMENT OUTPUT"};
@@ -261,6 +309,8 @@ void StartStepOutputs(KeywordActionContext& c) {
     h.stepDialog = StepOutputDialog::Unknown;
     h.stepOutputSets.clear();
     h.stepRequestFrequencies.clear();
+    h.stepTotals.clear();
+    h.totalsByLine.clear();
     h.stepOutputKinds = 0;
     h.stepFrequency = -1;
     h.stepVariables.clear();
@@ -328,6 +378,7 @@ void EndStepOutputs(KeywordActionContext& c) {
                         OutputRequestKeyword(block, kind)});
         }
     }
+    NameTotalsNotHeld(c);
     h.earlierOutputKinds |= h.stepOutputKinds;
     StartStepOutputs(c);
 }
@@ -335,6 +386,10 @@ void EndStepOutputs(KeywordActionContext& c) {
 void OutputRequestOption(KeywordActionContext& c, int keyword, const std::string& name,
                          const std::string& value) {
     const std::string given = UpperCaseCopy(value);
+    if (name == "TOTALS" &&
+        (keyword == KW_NODE_PRINT || keyword == KW_NODE_FILE || keyword == KW_EL_PRINT)) {
+        c.state.history.totalsByLine[c.dataLine] = given;
+    }
     for (const HeldOption& row : kHeldOptions) {
         if (row.keyword == keyword && name == row.name &&
             (row.value == nullptr || given == row.value)) {

@@ -9,7 +9,10 @@ namespace PelmorOrvia {
 class KeywordActionContext;
 class KeywordActionTable;
 
-// The output kind of *NODE OUTPUT and *ELEMENT OUTPUT (PARAM_OUTPUT_KIND 4).
+// The output kinds of *NODE PRINT and *EL PRINT (PARAM_OUTPUT_KIND 1), *NODE FILE and *EL FILE
+// (2), *NODE OUTPUT and *ELEMENT OUTPUT (4).
+constexpr int kPrintKind = 1;
+constexpr int kFileKind = 2;
 constexpr int kOutputToDatabaseKind = 4;
 
 // The keyword of an output request by its block and kind ("*NODE PRINT", "*EL FILE", ...; a

@@ -345,6 +345,87 @@ TEST_F(ExportCommandTest, TheBannerNamesTheUnitsOfTheDecksNumbers) {
     EXPECT_EQ(unitsLine(named), "UNITS: mm (milli-newton)");
 }
 
+// Every way a model's numbers reach a deck names their system in the banner, and the numbers are
+// in it: a model imported with each units choice (its numbers converted into the system of the
+// FEM the import makes, English for foot and inch decks, metric for the others; "none" keeps them
+// as given), exported directly, through the dialog with units left unset, and with each choice of
+// the dialog. Node 9 of the deck lies 2 deck lengths from the origin: the export writes it at 2
+// such lengths in the banner's system.
+TEST_F(ExportCommandTest, EveryWayInNamesTheUnitsItsNumbersAreIn) {
+    const fs::path source = folder / "units.inp";
+    std::ofstream(source) << orvia_test::kTwoBrickBarNodes << orvia_test::kTwoBrickBarElements
+                          << "*MATERIAL, NAME=STEEL\n*ELASTIC\n2.E5, 0.3\n"
+                             "*SOLID SECTION, ELSET=BAR, MATERIAL=STEEL\n";
+    // By unit-system code (the units menu's index): the banner's name and the length in metres.
+    const struct {
+        const char* name;
+        double metres;
+    } systems[] = {
+        {"Meter (newton)", 1.0},    {"Foot (pound f)", 0.3048},  {"Meter (kilogram f)", 1.0},
+        {"Foot (poundal)", 0.3048}, {"mm (milli-newton)", 1e-3}, {"cm (centi-newton)", 1e-2},
+        {"Inch (pound f)", 0.0254}, {"mm (kilogram f)", 1e-3},   {"mm (newton)", 1e-3}};
+    constexpr int kInch = 6;
+    constexpr int kMillimetre = 4;
+    const auto english = [](int code) { return code == 1 || code == 3 || code == 6; };
+    const auto written = [](const fs::path& deck, std::string& units, double& x) {
+        std::ifstream in(deck);
+        units = "(no units line)";
+        x = std::nan("");
+        for (std::string line; std::getline(in, line);) {
+            if (line.find("UNITS: ") != std::string::npos) {
+                units = line.substr(line.find("UNITS: ") + 7);
+            }
+            std::istringstream fields(line);
+            int node = 0;
+            char comma = 0;
+            double value = 0.0;
+            if (line.find("**") != 0 && fields >> node >> comma >> value && node == 9 &&
+                comma == ',') {
+                x = value;
+            }
+        }
+    };
+    std::vector<std::string> exports = {"", "--dialog"};
+    for (int code = 0; code <= 9; ++code) {
+        exports.push_back("--dialog --option units=" + std::to_string(code));
+    }
+    // Every import choice exported directly; one of each family and "none" every way out.
+    int run = 0;
+    for (int imported = -1; imported <= 8; ++imported) {
+        const bool everyWay = imported == -1 || imported == 0 || imported == kInch;
+        for (const std::string& options : exports) {
+            if (!everyWay && !options.empty()) {
+                continue;
+            }
+            SCOPED_TRACE("import units " + std::to_string(imported) + ", export " + options);
+            const fs::path deck = folder / ("units" + std::to_string(++run) + ".inp");
+            const std::string importOption =
+                imported < 0 ? "" : " --import-option units=" + std::to_string(imported);
+            const Outcome out =
+                RunHostApart("export --from-deck " + source.string() + importOption + " --deck " +
+                             deck.string() + " " + options);
+            ASSERT_EQ(out.exitCode, 0) << out.err;
+            std::string units;
+            double x = 0.0;
+            written(deck, units, x);
+            if (imported < 0) {
+                EXPECT_EQ(units, "as given in the deck");
+                EXPECT_EQ(x, 2.0);
+                continue;
+            }
+            const int host = english(imported) ? kInch : kMillimetre;
+            const std::size_t chosen = options.find("units=");
+            int target = chosen == std::string::npos ? host : std::stoi(options.substr(chosen + 6));
+            if (target == 9) {
+                target = host;
+            }
+            EXPECT_EQ(units, systems[target].name);
+            const double expected = 2.0 * systems[imported].metres / systems[target].metres;
+            EXPECT_NEAR(x, expected, 1e-12 * expected) << units;
+        }
+    }
+}
+
 TEST_F(ExportCommandTest, TheDialogFormTakesItsItemsFromTheCommandLine) {
     const fs::path deck = folder / "plate.inp";
     const Outcome run =

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -163,6 +164,63 @@ INSTANTIATE_TEST_SUITE_P(
                     "*EL FILE\n*NODE FILE\n*OUTPUT, DIAGNOSTICS=NO\n",
                     true}),
     [](const ::testing::TestParamInfo<RequestCase>& info) { return info.param.label; });
+
+// Requests of one step that give TOTALS differently: the host keeps one TOTALS for the step's
+// node requests (print and file) and one for its element requests, ONLY over YES over none. A
+// request whose table would be lost to ONLY is named at its keyword line; one that comes back
+// with a totals line more gets a remark; node and element requests stand apart.
+TEST(OutputRequestsRoundTripTotals, RequestsOfOneStepThatGiveOtherTotalsAreNamed) {
+    const struct {
+        const char* label;
+        const char* requests;
+        int namedLine;       // the request's line in its step (from 1), 0: none named
+        const char* reason;  // the listing's words, at that line
+        const char* written;
+    } cases[] = {
+        {"YES then ONLY", "*NODE PRINT, NSET=TIP, TOTALS=YES\nU\n*NODE PRINT, TOTALS=ONLY\nRF\n", 1,
+         "gives TOTALS=YES, but another node request of the step gives TOTALS=ONLY", "TOTALS=ONLY"},
+        {"none then ONLY, on a file request", "*NODE FILE\nU\n*NODE PRINT, TOTALS=ONLY\nRF\n", 1,
+         "gives TOTALS=NO, but another node request of the step gives TOTALS=ONLY", "TOTALS=ONLY"},
+        {"element requests", "*EL PRINT, ELSET=BAR, TOTALS=ONLY\nS\n*EL PRINT, ELSET=BAR\nE\n", 3,
+         "gives TOTALS=NO, but another element request of the step gives TOTALS=ONLY",
+         "TOTALS=ONLY"},
+        {"none then YES: a remark", "*NODE PRINT, NSET=TIP\nU\n*NODE PRINT, TOTALS=YES\nRF\n", 1,
+         "gives TOTALS=NO, but another node request of the step gives TOTALS=YES and the host "
+         "keeps one for the step's node requests: the request comes back with its totals as well",
+         "TOTALS=YES"},
+        {"node and element apart",
+         "*NODE PRINT, NSET=TIP, TOTALS=ONLY\nRF\n*EL PRINT, ELSET=BAR, TOTALS=YES\nS\n", 0, "",
+         "TOTALS=ONLY"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        RoundTrip::Scratch scratch;
+        const std::string text =
+            std::string(ModelRoundTrip::kTwoBrickBar) + kRequestSteel + c.requests + "*END STEP\n";
+        const auto deck = scratch.Write("bar.inp", text);
+        const RoundTrip::Trip trip = RoundTrip::Run(deck);
+        ASSERT_TRUE(trip.exported) << trip.exportAnswer;
+        const std::string listing =
+            ModelRoundTrip::ReadText(std::filesystem::path(deck).replace_extension(".lis"));
+        const std::size_t totals = listing.find("TOTALS=");
+        if (c.namedLine == 0) {
+            EXPECT_EQ(totals, std::string::npos) << listing;
+        } else {
+            const std::string load = "*CLOAD\nTIP, 1, 100.\n";
+            const std::size_t step = text.find(load) + load.size();
+            const int line = 1 +
+                             static_cast<int>(std::count(text.begin(), text.begin() + step, '\n')) +
+                             c.namedLine - 1;
+            EXPECT_NE(
+                listing.find("line " + std::to_string(line) + ": the output request " + c.reason),
+                std::string::npos)
+                << listing;
+            EXPECT_NE(listing.find(c.reason), std::string::npos) << listing;
+        }
+        EXPECT_NE(RequestLines(ModelRoundTrip::ReadText(trip.exportedDeck)).find(c.written),
+                  std::string::npos);
+    }
+}
 
 // A section on a set of sets: the writer defines the section's set by its collector's set, and
 // the group of that name adds only elements the set lacks; listed twice, each element's stresses
