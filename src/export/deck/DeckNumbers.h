@@ -52,8 +52,9 @@ constexpr int kRealRoom = 32;
 // A finite real at out (kRealRoom bytes of room), as wabDeck::writeReal writes it: a blank when
 // the value is not negative (its sign otherwise), then the shortest text that reads back as the
 // same double ("0.1", "1234.567890123", "1.5E-07"); a whole number below 1e15 as its digits and
-// a point ("2.", "-210000."). When the shortest text would make the field wider than kRealField
-// characters it gives 13 significant digits instead ("-1.234567890123E+300" is the widest). The
+// a point ("2.", "-210000."). When the shortest text, with its sign, is wider than kRealField
+// characters it gives 13 significant digits instead ("-1.234567890123E+300" is the widest); the
+// leading blank is no part of the field (the solvers read a field without its blanks). The
 // exponent letter is 'E'. Answers the end of the text. Locale-independent (std::to_chars).
 inline char* FormatReal(char* out, double value) {
     char* const end = out + kRealRoom;
@@ -77,7 +78,7 @@ inline char* FormatReal(char* out, double value) {
         return last;
     }
     last = std::to_chars(digits, end, value).ptr;
-    if (last - out > kRealField) {
+    if (last - digits > kRealField) {
         last = std::to_chars(digits, end, value, std::chars_format::scientific, 12).ptr;
     }
     for (char* c = digits; c != last; ++c) {

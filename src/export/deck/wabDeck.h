@@ -74,7 +74,8 @@ enum DeckResult {
 //   writeInt     "%10d": right-aligned in ten columns, more when the number needs them.
 //   writeReal    a blank (or the '-'), then the shortest text that reads back as the same
 //                double, a whole number with its point ("2."), 13 significant digits where the
-//                field would pass 20 characters (FormatReal, export/deck/DeckNumbers.h). Exactly
+//                field, without the blank, would pass 20 characters (FormatReal,
+//                export/deck/DeckNumbers.h). Exactly
 //                -777777 (the unset value) is one blank. With the zero filter on, values within
 //                [-zeroThreshold, zeroThreshold] are written as " 0." (under keepTinyReals only
 //                -0.0 and 0.0 are); with it off, -0.0 is "-0.".

@@ -9,7 +9,6 @@
 #include "export/deck/KeywordSummary.h"
 #include "export/deck/wabDeck.h"
 #include "export/names/EntityNames.h"
-#include "export/orientations/OrientationWriters.h"
 #include "export/properties/ShellSections.h"
 #include "pelmor_api/base/HostNames.h"
 #include "pelmor_api/base/Tolerance.h"
@@ -220,7 +219,9 @@ int wabDeck::writeCompositeShellSection(const PhysPropManager::Proxy& property,
             // The system's orientation as the orientation writers name it (its identity
             // "system:<label>" in the orientations' book), so the block written after the plies
             // has the name the section line gives.
-            orientationName = csysOrientationName(*this, *csys, csysLabel);
+            orientationName = orientationDeckName(
+                *this, "system:" + std::to_string(csysLabel),
+                deckNamePart(csys->GetName(), kMadeCsysName) + std::to_string(csysLabel));
             writeText(", ORIENTATION=").writeString(orientationName);
         }
     }

@@ -37,10 +37,9 @@ void KeepPending(Context& c, DeckBlock, int id, const abrParameterValue& value) 
     }
 }
 
-// The request's keyword line is taken from its first data line (OutputLine): the next request's
-// keyword line is read before the request before it ends.
 void KeepKind(Context& c, DeckBlock, int, const abrParameterValue& value) {
     c.state.history.pendingOutputKind = value.intValue;
+    c.state.history.pendingRequestLine = c.dataLine;
 }
 
 // FREQUENCY: on the request, and on the step at once (the last one given is the step's).

@@ -92,7 +92,9 @@ abr3DMatrix abr3DMatrix::FromThreePoints(const abrVector& a, const abrVector& b,
     if (IsDegenerate(x)) {
         return Degenerate(listing, kAbCoincident);
     }
-    const abrVector z = abr3DVector::Cross(b.Minus(a), c.Minus(a)).Normalized();
+    // Unit vectors first: the cross product of the differences themselves may underflow or
+    // overflow where their directions do not.
+    const abrVector z = abr3DVector::Cross(x, UnitDifference(c, a)).Normalized();
     if (IsDegenerate(z)) {
         return Degenerate(listing, "     Points A, B and C are colinear.");
     }

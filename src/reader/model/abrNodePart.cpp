@@ -362,8 +362,10 @@ abr3DMatrix abrNodePart::TransformMatrix(const abrTransform& t) const {
                 listing_,
                 TranslatedMessage("***WARNING: Point A or B can not be null in TRANSFORM, TYPE=R"));
         }
-        const abrVector z = abr3DVector::Cross(a, b).Normalized();
+        // Unit vectors first: the cross product of the points themselves may underflow or
+        // overflow where their directions do not.
         const abrVector x = a.Normalized();
+        const abrVector z = abr3DVector::Cross(x, b.Normalized()).Normalized();
         return abr3DMatrix::FromRows(x, abr3DVector::Cross(z, x), z);
     }
     const abrVector z = b.Minus(a).Normalized();

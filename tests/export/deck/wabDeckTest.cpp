@@ -57,6 +57,10 @@ TEST(wabDeckFormats, RealsAreTheShortestTextThatReadsBackWithinTwentyCharacters)
         {"seventeen digits fit", 0.1 + 0.2, true, 1e-15, " 0.30000000000000004"},
         {"and with the sign", -(0.1 + 0.2), true, 1e-15, "-0.30000000000000004"},
         {"sixteen digits", 1.0 / 3.0, true, 1e-15, " 0.3333333333333333"},
+        // The solver reads a field without its blanks: twenty characters after the blank fit.
+        {"twenty characters after the blank", 0.017453292519943295, true, 1e-15,
+         " 0.017453292519943295"},
+        {"and twenty with the sign", -0.017453292519943295, true, 1e-15, "-1.745329251994E-02"},
         {"too wide: thirteen digits", 2.0 / 3.0 * 1e-5, true, 1e-15, " 6.666666666667E-06"},
         {"the unset value", -777777.0, true, 1e-15, " "},
         {"next to the unset value", -777777.5, true, 1e-15, "-777777.5"},
@@ -85,8 +89,8 @@ TEST(wabDeckFormats, RealsAreTheShortestTextThatReadsBackWithinTwentyCharacters)
 }
 
 // Over doubles of every magnitude (bit patterns drawn evenly, and the extremes): the field never
-// exceeds 20 characters, and it reads back as the same double, or within the 13 significant
-// digits (5e-13 relative) where the shortest text would not fit.
+// exceeds 20 characters after its blank, and it reads back as the same double, or within the 13
+// significant digits (5e-13 relative) where the shortest text would not fit.
 TEST(wabDeckFormats, EveryRealFitsItsFieldAndReadsBackWithinThirteenDigits) {
     std::vector<double> values = {1e-300,
                                   -1.2345678901234e+300,
@@ -111,7 +115,7 @@ TEST(wabDeckFormats, EveryRealFitsItsFieldAndReadsBackWithinThirteenDigits) {
     }
     for (double value : values) {
         const std::string field = Real(value, false);
-        ASSERT_LE(field.size(), 20u) << field;
+        ASSERT_LE(field.size() - field.find_first_not_of(' '), 20u) << field;
         const double back = std::strtod(field.c_str(), nullptr);
         const bool exact = back == value && std::signbit(back) == std::signbit(value);
         ASSERT_TRUE(exact || std::fabs(back - value) <= 5e-13 * std::fabs(value))

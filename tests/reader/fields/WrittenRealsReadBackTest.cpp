@@ -76,10 +76,8 @@ TEST(WrittenRealsReadBack, EveryReaderPathGivesTheWrittenDoubleBack) {
         double written = 0.0;
         ASSERT_TRUE(ReadRealField(text, written)) << "the field does not read";
         char shortest[kRealRoom];
-        const std::size_t shortestSize =
-            static_cast<std::size_t>(std::to_chars(shortest, shortest + kRealRoom, value).ptr -
-                                     shortest) +
-            (std::signbit(value) ? 0 : 1);
+        const std::size_t shortestSize = static_cast<std::size_t>(
+            std::to_chars(shortest, shortest + kRealRoom, value).ptr - shortest);
         if (shortestSize <= static_cast<std::size_t>(kRealField) ||
             (std::fabs(value) < 1e15 && value == std::trunc(value))) {
             EXPECT_TRUE(SameBits(written, value)) << written;

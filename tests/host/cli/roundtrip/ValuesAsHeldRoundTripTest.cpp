@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -74,6 +76,87 @@ TEST(ValuesAsHeldRoundTrip, NodeForceComponentsComeBackBitForBit) {
         }
         ModelRoundTrip::ExpectSolvedAlike(scratch.Folder() / "bar.inp", run.exportedDeck);
         current = run.exportedDeck;
+    }
+}
+
+// The distinct nonzero reals of a deck's load and boundary blocks, as doubles.
+std::set<double> LoadValues(const std::string& deck) {
+    static const char* const kBlocks[] = {"*CLOAD", "*BOUNDARY", "*DLOAD",      "*CFLUX",
+                                          "*DFLUX", "*FILM",     "*TEMPERATURE"};
+    std::set<double> values;
+    std::istringstream in(deck);
+    bool inside = false;
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line[0] == '*') {
+            inside = false;
+            for (const char* block : kBlocks) {
+                inside = inside ||
+                         (line.rfind(block, 0) == 0 &&
+                          (line.size() == std::strlen(block) || line[std::strlen(block)] == ','));
+            }
+            continue;
+        }
+        std::istringstream fields(line);
+        for (std::string field; inside && std::getline(fields, field, ',');) {
+            if (field.find_first_of(".eE") == std::string::npos ||
+                field.find_first_of("_PSFpsf") != std::string::npos) {
+                continue;
+            }
+            char* end = nullptr;
+            const double value = std::strtod(field.c_str(), &end);
+            if (end != field.c_str() && value != 0.0) {
+                values.insert(value);
+            }
+        }
+    }
+    return values;
+}
+
+// Every kind of value a load or a boundary condition holds, with digits that fill the solver's
+// field (0.017453292519943295, a degree in radians, is twenty characters): moments and a rotation
+// on shells, displacements, pressures and temperatures on bricks, fluxes, a film and a
+// temperature in heat transfer. Each comes back as the same double after each of three trips,
+// and ccx computes from the third export what it computes from the deck.
+TEST(ValuesAsHeldRoundTrip, EveryKindOfValueComesBackBitForBitThroughThreeTrips) {
+    const std::string shell =
+        "*NODE, NSET=NALL\n1, 0., 0., 0.\n2, 1., 0., 0.\n3, 1., 1., 0.\n4, 0., 1., 0.\n"
+        "5, 2., 0., 0.\n6, 2., 1., 0.\n*ELEMENT, TYPE=S4, ELSET=PLATE\n1, 1, 2, 3, 4\n"
+        "2, 2, 5, 6, 3\n*NSET, NSET=FIX\n1, 4\n*MATERIAL, NAME=STEEL\n*ELASTIC\n210000., 0.3\n"
+        "*SHELL SECTION, ELSET=PLATE, MATERIAL=STEEL\n0.1\n*BOUNDARY\nFIX, 1, 6\n*STEP\n*STATIC\n"
+        "*CLOAD\n5, 4, 0.1\n5, 5, 0.30000000000000004\n6, 6, 0.3333333333333333\n6, 3, 1e-7\n"
+        "*BOUNDARY\n5, 6, 6, 0.017453292519943295\n*NODE PRINT, NSET=NALL\nU, RF\n*END STEP\n";
+    const std::string brick = kBar +
+                              "*INITIAL CONDITIONS, TYPE=TEMPERATURE\nNALL, 20.\n"
+                              "*BOUNDARY\nFIX, 1, 3\n*STEP\n*STATIC\n*BOUNDARY\n"
+                              "9, 1, 1, 0.017453292519943295\n9, 2, 2, 0.30000000000000004\n"
+                              "*DLOAD\n1, P1, 0.7\n2, P2, 1.3\n*TEMPERATURE\nNALL, 21.7\n"
+                              "*NODE PRINT, NSET=NALL\nU, RF\n*END STEP\n";
+    const std::string heat =
+        "*NODE, NSET=NALL\n1, 0., 0., 0.\n2, 1., 0., 0.\n3, 1., 1., 0.\n4, 0., 1., 0.\n"
+        "5, 0., 0., 1.\n6, 1., 0., 1.\n7, 1., 1., 1.\n8, 0., 1., 1.\n"
+        "*ELEMENT, TYPE=DC3D8, ELSET=BAR\n1, 1, 2, 3, 4, 5, 6, 7, 8\n*NSET, NSET=COLD\n1, 4, 5, 8\n"
+        "*MATERIAL, NAME=STEEL\n*CONDUCTIVITY\n50.\n*SOLID SECTION, ELSET=BAR, MATERIAL=STEEL\n"
+        "*BOUNDARY\nCOLD, 11, 11, 20.017453292519943\n*STEP\n*HEAT TRANSFER, STEADY STATE\n"
+        "*CFLUX\n7, 11, 0.30000000000000004\n*DFLUX\n1, S2, 1.1\n*FILM\n1, F4, 20.7, 0.1\n"
+        "*NODE PRINT, NSET=NALL\nNT\n*END STEP\n";
+    for (const auto& [label, deck] :
+         {std::make_pair("shell", shell), std::make_pair("brick", brick),
+          std::make_pair("heat", heat)}) {
+        SCOPED_TRACE(label);
+        RoundTrip::Scratch scratch;
+        const std::set<double> given = LoadValues(deck);
+        ASSERT_FALSE(given.empty());
+        const std::filesystem::path original = scratch.Write("model.inp", deck);
+        std::filesystem::path current = original;
+        for (int trip = 1; trip <= 3; ++trip) {
+            SCOPED_TRACE("trip " + std::to_string(trip));
+            const RoundTrip::Trip run = RoundTrip::Run(current);
+            ASSERT_TRUE(run.exported) << run.exportAnswer;
+            const std::string written = ModelRoundTrip::ReadText(run.exportedDeck);
+            EXPECT_EQ(LoadValues(written), given) << written;
+            current = run.exportedDeck;
+        }
+        ModelRoundTrip::ExpectSolvedAlike(original, current);
     }
 }
 
