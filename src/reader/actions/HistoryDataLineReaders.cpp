@@ -485,9 +485,12 @@ void DloadLine(Context& c, DeckBlock, const char* text, int) {
     }
     // The magnitude, and the point, axis or direction of a body force, or the numbers of a pipe
     // pressure as DloadLabelData reads them (the heights, the diameter; not the end condition).
-    const bool vector = IsOneOf(label, {"CENTRIF", "CENT", "CORIO", "ROTA", "GRAV"});
-    std::size_t lastNumber = vector ? 8 : 2;
-    if (IsOneOf(label, {"PE", "PI", "PENU", "PINU"})) {
+    // A gravity takes its direction only: a field past it is its own, named as not read.
+    const bool rotation = IsOneOf(label, {"CENTRIF", "CENT", "CORIO", "ROTA"});
+    std::size_t lastNumber = rotation ? 8 : 2;
+    if (label == "GRAV") {
+        lastNumber = 5;
+    } else if (IsOneOf(label, {"PE", "PI", "PENU", "PINU"})) {
         lastNumber = 3;
     } else if (label == "HP") {
         lastNumber = 4;

@@ -440,6 +440,15 @@ TEST(DataLineFields, AFieldPastTheReadersLastStaysApart) {
         {"*NSET, NSET=N\n", members, "", "*NSET data line: field 17 ('17')"},
         {kStep + "*BOUNDARY\n", "1, 1, 3, 0.5, 7.", kEndStep,
          "*BOUNDARY data line: field 5 ('7.')"},
+        // Load lines: a force, a temperature, a gravity past its direction (a rotation's point
+        // and axis are no fields of it) and a rotation past its axis.
+        {kStep + "*CLOAD\n", "2, 1, 10., 7.", kEndStep, "*CLOAD data line: field 4 ('7.')"},
+        {kStep + "*DLOAD\n", "E1, GRAV, 9.81, 0., 0., -1., 7.", kEndStep,
+         "*DLOAD data line: field 7 ('7.')"},
+        {kStep + "*DLOAD\n", "E1, CENTRIF, 1., 0., 0., 0., 0., 0., 1., 7.", kEndStep,
+         "*DLOAD data line: field 10 ('7.')"},
+        {kStep + "*TEMPERATURE\n", "2, 100., 7.", kEndStep,
+         "*TEMPERATURE data line: field 3 ('7.')"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
