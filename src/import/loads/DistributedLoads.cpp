@@ -117,6 +117,9 @@ void ConvertPressureTargets(AbaqusImporter& importer, int n, const PressureForm&
     const DloadTargets targets = ReadDloadTargets(importer.history, n);
     ElemManager& elements = importer.model->GetElemManager();
     LbcManager& lbcs = importer.model->GetLbcManager();
+    if (form.shellSign) {
+        NameShellPositiveSidePressures(importer, n);
+    }
     for (std::size_t i = 0; i < targets.elements.size(); ++i) {
         const int element = targets.elements[i];
         if (element < 1 || !elements.HasElement(element)) {

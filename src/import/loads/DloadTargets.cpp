@@ -1,11 +1,16 @@
 #include "import/loads/DloadTargets.h"
 
 #include <cstddef>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "catalog/ElementCatalog.h"
 #include "import/AbaqusImporter.h"
 #include "import/loads/BlockTargets.h"
+#include "pelmor_api/mesh/ElemManager.h"
+#include "pelmor_api/model/FeModel.h"
+#include "reader/history/abrLoadBCKind.h"
 
 namespace PelmorOrvia {
 
@@ -30,6 +35,35 @@ DloadTargets ReadDloadTargets(abrHistory& history, int n) {
 
 bool NegatedOnShell(const DloadTargets& targets, std::size_t i) {
     return targets.onSurface && i < targets.faces.size() && targets.faces[i] == 2;
+}
+
+void NameShellPositiveSidePressures(AbaqusImporter& importer, int n) {
+    abrHistory& history = importer.history;
+    const abrLoadBC* block = history.LoadBlock(LOAD_DLOAD, n);
+    const int count = history.DloadTargetCount(n);
+    if (block == nullptr || block->Carried() || count < 1 || !history.DloadOnSurface(n)) {
+        return;
+    }
+    const auto size = static_cast<std::size_t>(count);
+    std::vector<int> ids(size, 0);
+    std::vector<int> faces(size, 0);
+    std::vector<const abrLoadItem*> items(size, nullptr);
+    history.GetDloadFaces(n, count, ids.data(), faces.data());
+    history.GetDloadRowItems(n, items.data());
+    ElemManager& elements = importer.model->GetElemManager();
+    std::set<int> named;
+    for (std::size_t k = 0; k < size; ++k) {
+        if (items[k] == nullptr || faces[k] != 2 || ids[k] < 1 || !elements.HasElement(ids[k]) ||
+            !IsShellTypeName(elements.Find(ids[k]).GetElementType()) ||
+            !named.insert(items[k]->Line()).second) {
+            continue;
+        }
+        importer.WarnAtLine(items[k]->Line(),
+                            "a *DSLOAD on a shell's positive side (SPOS, S2) is held as the "
+                            "shell's pressure, which has no side: the solver presses the other "
+                            "side with it, bending the shell alike and moving it in its plane the "
+                            "other way");
+    }
 }
 
 }  // namespace PelmorOrvia

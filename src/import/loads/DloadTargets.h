@@ -6,6 +6,7 @@
 
 namespace PelmorOrvia {
 
+class AbaqusImporter;
 class abrHistory;
 
 // The targets of *DLOAD block n (1-based among the *DLOAD blocks): the block position, element
@@ -30,5 +31,11 @@ DloadTargets ReadDloadTargets(abrHistory& history, int n);
 // positive side (SPOS, S2) that is the element pressure negated, on its negative side (SNEG, S1)
 // the element pressure as given. No surface elsewhere in the deck turns a *DLOAD line.
 bool NegatedOnShell(const DloadTargets& targets, std::size_t i);
+
+// Names each line of *DSLOAD block n that presses a shell's positive side (once, in the step that
+// gives the block). The host's shell pressure has no side: its *DLOAD P presses the negative side
+// of the brick the solver expands a shell to, which bends the shell alike but moves it in its
+// plane the other way.
+void NameShellPositiveSidePressures(AbaqusImporter& importer, int n);
 
 }  // namespace PelmorOrvia

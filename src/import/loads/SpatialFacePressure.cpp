@@ -56,6 +56,7 @@ int AbaqusImporter::UploadSpatialFacePressure(int n) {
         return 0;
     }
     const DloadTargets targets = ReadDloadTargets(history, n);
+    NameShellPositiveSidePressures(*this, n);
     const SampleKey key{n + 1, 1};
     std::vector<int> faceNodes;
     for (std::size_t i = 0; i < targets.elements.size(); ++i) {

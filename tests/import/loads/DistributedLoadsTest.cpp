@@ -216,6 +216,14 @@ TEST_F(DistributedLoadsTest, FacePressuresShareRecordsByMagnitudeAndShellSide) {
     PelmorOrvia::LbcManager& lbcs = model->GetLbcManager();
     EXPECT_NE(lbcs.GetRecord(2).name, "");
     EXPECT_NE(lbcs.GetRecord(3).name, lbcs.GetRecord(2).name);
+    // The host's shell pressure has no side: the solver presses the other side with the
+    // re-export's *DLOAD P (the same bending, the in-plane movement of the other sign), so the
+    // positive side's line (45) is named; the negative side's (43) reads as the solver reads it.
+    const std::string listing = Listing();
+    EXPECT_NE(listing.find("deck.inp, line 45: a *DSLOAD on a shell's positive side"),
+              std::string::npos)
+        << listing;
+    EXPECT_EQ(listing.find("line 43:"), std::string::npos) << listing;
 }
 
 // The solver adds the lines of one block that load one face (of a beam: one direction): the
