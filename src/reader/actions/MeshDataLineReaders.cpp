@@ -464,7 +464,7 @@ void KinematicCouplingLine(Context& c, DeckBlock, const char* text, int) {
 
 // The first and last DOF of a coupling, a blank last the first: a range the solver reads runs
 // upward within 1 to 6 ("3, 1", "0, 3" and "1, 7" are refused, never turned into another).
-void CouplingDofLine(Context& c, DeckBlock, const char* text, int) {
+void CouplingDofLine(Context& c, DeckBlock block, const char* text, int) {
     const int count = c.Cut(text, 2);
     if (count == 0 || !c.FieldsRead(count)) {
         return;
@@ -481,6 +481,13 @@ void CouplingDofLine(Context& c, DeckBlock, const char* text, int) {
         c.RefuseLine("the degrees of freedom '%s' to '%s' are not a range from 1 to 6",
                      {std::to_string(first), std::to_string(last)});
         return;
+    }
+    // CalculiX takes the translations alone in a kinematic coupling and refuses a rotation.
+    if (block == B::Kinematic && last > 3) {
+        c.NoteLine(c.dataLine,
+                   "the *KINEMATIC line names DOF %s: CalculiX takes DOFs 1 to 3 of a kinematic "
+                   "coupling and refuses the deck",
+                   {std::to_string(last)});
     }
     c.deck.couplings.AddDofRange(first, last);
 }

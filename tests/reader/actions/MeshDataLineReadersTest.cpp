@@ -530,3 +530,21 @@ TEST(SetLines, SetMembersThatAreNamesAreSetsOrNamed) {
         << d.out;
     EXPECT_EQ(d.state.counters.passedOver, 3) << d.out;
 }
+
+// CalculiX refuses a kinematic coupling's rotation: a *KINEMATIC line naming a DOF above 3 is
+// named at its line (the host holds the range as given); a translation alone is not.
+TEST(MeshDataLineReaders, AKinematicRotationIsNamedAtItsLine) {
+    for (const char* dofs : {"1, 3", "1, 4", "4, 6"}) {
+        SCOPED_TRACE(dofs);
+        ParsedDeck deck;
+        ASSERT_EQ(deck.Parse(std::string("*COUPLING, REF NODE=1, SURFACE=S, CONSTRAINT NAME=C\n"
+                                         "*KINEMATIC\n") +
+                             dofs + "\n"),
+                  kDeckAccepted);
+        const bool rotation = std::string(dofs) != "1, 3";
+        EXPECT_EQ(
+            deck.out.find("deck.inp, line 3: the *KINEMATIC line names DOF") != std::string::npos,
+            rotation)
+            << deck.out;
+    }
+}
