@@ -49,6 +49,9 @@ struct ShapeCase {
     const char* named;
     // Whether ccx refuses the deck (its results are then no judge: the named line is).
     bool solverRefuses;
+    // False where ccx's verdict on the deck is no judge either (it takes a value of its own,
+    // and may or may not converge with it): the named line is.
+    bool solverJudges = true;
 };
 
 class LineShapesRoundTrip : public ::testing::TestWithParam<ShapeCase> {};
@@ -64,6 +67,9 @@ TEST_P(LineShapesRoundTrip, ReadAsTheSolverReadsOrNamedAtTheLine) {
         const std::string place =
             "shape.inp, line " + std::to_string(ShapeLineOf(c.deck, c.namedAt)) + ": " + c.named;
         EXPECT_NE(listing.find(place), std::string::npos) << place << "\n" << listing;
+    }
+    if (!c.solverJudges) {
+        return;
     }
     if (!RoundTrip::HaveCcx()) {
         GTEST_SKIP() << "ccx is not installed";
@@ -134,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // A slope the solver replaces by one of its own.
         ShapeCase{"BlankSlope", Clearance("*SURFACE BEHAVIOR, PRESSURE-OVERCLOSURE=LINEAR\n, 3.\n"),
-                  ", 3.", "field 1 is blank, missing or not above 0", true},
+                  ", 3.", "field 1 is blank, missing or not above 0", true, false},
         ShapeCase{"FrictionWithoutItsCoefficient",
                   Clearance("*SURFACE BEHAVIOR, PRESSURE-OVERCLOSURE=LINEAR\n1.e6\n"
                             "*FRICTION\n, 1.e3\n"),
