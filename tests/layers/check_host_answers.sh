@@ -16,7 +16,8 @@
 #            HostObject::Sent (noted as refused while the model is sent), HostObjectOrNone /
 #            HostObject::OrNone (the interface's "none"), RereadHostObject / HostObject::Reread (a
 #            second read of one the first read notes), Need (thrown, named), ReadHostList (the
-#            list walk notes a null item)
+#            list walk notes a null item), and never straight inside a call of another operation
+#            of the host (as its argument or the object it is called on)
 # The calls are found by type, not by name alone: clang-query parses every translation unit of the
 # module (the object library orvia_abaqus_obj in BUILD's compile_commands.json: its unity batches,
 # or its sources one at a time), so a module method of the same name is not taken for one of the
@@ -68,12 +69,17 @@ counts='"::PelmorOrvia::HostCount::Read","::PelmorOrvia::HostCount::Unnoted","::
 ids='"::PelmorOrvia::HostId::Read","::PelmorOrvia::ReadHostLabel","::PelmorOrvia::NotedHostCode","::PelmorOrvia::Uid::FromHost","::PelmorOrvia::Uid::SetHostId"'
 objects='"::PelmorOrvia::ReadHostObject","::PelmorOrvia::HostObjectOrNone","::PelmorOrvia::HostObject::Read","::PelmorOrvia::HostObject::OrNone","::PelmorOrvia::SentHostObject","::PelmorOrvia::HostObject::Sent","::PelmorOrvia::RereadHostObject","::PelmorOrvia::HostObject::Reread","::PelmorOrvia::Need","::PelmorOrvia::ReadHostList"'
 host='hasParent(cxxRecordDecl(hasParent(namespaceDecl(hasName("Caeapi"), hasParent(namespaceDecl(hasName("Tarvik")))))))'
+object='returns(pointerType(pointee(hasUnqualifiedDesugaredType(recordType(hasDeclaration(cxxRecordDecl(hasParent(namespaceDecl(hasName("Caeapi"), hasParent(namespaceDecl(hasName("Tarvik"))))))))))))'
+# A host object handed straight on to another operation of the host (as its argument, or as the
+# object it is called on) is read unchecked, whatever check encloses the outer call.
+hostcall="cxxMemberCallExpr(callee(cxxMethodDecl($host)))"
 cat >"$work/queries" <<EOF
 set output diag
 set bind-root false
 match cxxMemberCallExpr(callee(cxxMethodDecl($host, returns(isInteger()), matchesName("::Get(Num[A-Za-z0-9]*|Size|IdCount|MaxNodesPerElement|MaxLabel)\$"))), unless(hasAncestor(callExpr(callee(functionDecl(hasAnyName($counts)))))), isExpansionInFileMatching("^$under")).bind("count")
 match cxxMemberCallExpr(callee(cxxMethodDecl($host, returns(isInteger()), matchesName("::Get(Id|Label|EntityId|SubEntityId)\$"))), unless(hasAncestor(callExpr(callee(functionDecl(hasAnyName($ids)))))), isExpansionInFileMatching("^$under")).bind("id")
-match cxxMemberCallExpr(callee(cxxMethodDecl($host, returns(pointerType(pointee(hasUnqualifiedDesugaredType(recordType(hasDeclaration(cxxRecordDecl(hasParent(namespaceDecl(hasName("Caeapi"), hasParent(namespaceDecl(hasName("Tarvik")))))))))))))), unless(hasAncestor(callExpr(callee(functionDecl(hasAnyName($objects)))))), isExpansionInFileMatching("^$under")).bind("object")
+match cxxMemberCallExpr(callee(cxxMethodDecl($host, $object)), unless(hasAncestor(callExpr(callee(functionDecl(hasAnyName($objects)))))), isExpansionInFileMatching("^$under")).bind("object")
+match cxxMemberCallExpr(callee(cxxMethodDecl($host, $object)), anyOf(hasParent($hostcall), hasParent(implicitCastExpr(hasParent($hostcall))), hasParent(memberExpr(hasParent($hostcall)))), isExpansionInFileMatching("^$under")).bind("object")
 EOF
 
 # One clang-query a unit, JOBS at once; each writes its own file.

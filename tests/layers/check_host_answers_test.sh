@@ -1,8 +1,8 @@
 #!/bin/sh
 # Runs check_host_answers.sh on a translation unit made here, which reads host counts, ids and
 # objects raw and checked (on one line, across lines, in a condition, inside a list walk's lambda,
-# through a module method of the same name), and compares what the check lists with the raw reads
-# planted.
+# through a module method of the same name, handed straight on to another host operation), and
+# compares what the check lists with the raw reads planted.
 #   check_host_answers_test.sh ROOT CLANG_QUERY
 set -eu
 root=$1
@@ -65,8 +65,10 @@ int Objects(const Tarvik::Caeapi::IGroupManager& groups, const Tarvik::Caeapi::I
             &group) != nullptr) {
         ++held;
     }
+    std::unique_ptr<Tarvik::Caeapi::IGroup> handed =
+        HostObjectOrNone(groups.GetMatchingGroup(groups.GetGroup(3))).Take();
     return held + (own.GetGroup(0) != nullptr ? 1 : 0) + (raw != nullptr) + (checked != nullptr) +
-           (none != nullptr);
+           (none != nullptr) + (handed != nullptr);
 }
 SRC
 cat >"$work/compile_commands.json" <<EOF
@@ -84,7 +86,8 @@ $work/src/sets/Reads.cpp:21:22: a host count read unchecked
 $work/src/sets/Reads.cpp:24:20: a host id read unchecked
 $work/src/sets/Reads.cpp:27:46: a host id read unchecked
 $work/src/sets/Reads.cpp:34:49: a host object read unchecked
-$work/src/sets/Reads.cpp:43:9: a host object read unchecked"
+$work/src/sets/Reads.cpp:43:9: a host object read unchecked
+$work/src/sets/Reads.cpp:48:50: a host object read unchecked"
 if found=$(sh "$script" "$work" "$work/src" "$query" 1); then
     echo "the check passed a unit with raw reads" >&2
     exit 1
@@ -104,7 +107,8 @@ sed -i -e 's/const int raw = groups.GetNumGroups();/const int raw = 0;/' \
     -e 's/(group.GetLabel() > 0 ? 1 : 0)/0/' \
     -e 's/raw(groups.GetGroup(0))/raw/' \
     -e 's/if (groups.GetMatchingGroup(/if (HostObjectOrNone(groups.GetMatchingGroup(/' \
-    -e 's/            &group) != nullptr) {/            \&group)).Held()) {/' "$work/src/sets/Reads.cpp"
+    -e 's/            &group) != nullptr) {/            \&group)).Held()) {/' \
+    -e 's/GetMatchingGroup(groups.GetGroup(3))/GetMatchingGroup(\&group)/' "$work/src/sets/Reads.cpp"
 if ! found=$(sh "$script" "$work" "$work/src" "$query" 1); then
     echo "the check failed a unit without raw reads:" >&2
     echo "$found" >&2
