@@ -65,14 +65,6 @@ std::string WithFirstElementLine(std::string deck, const char* line) {
     return deck;
 }
 
-// The number of the deck's line that begins with the text.
-int LineOf(const std::string& deck, const std::string& text) {
-    const std::size_t at = deck.find("\n" + text);
-    return at == std::string::npos
-               ? 0
-               : 2 + static_cast<int>(std::count(deck.begin(), deck.begin() + at, '\n'));
-}
-
 struct ShapeCase {
     const char* name;
     std::string deck;
@@ -98,16 +90,7 @@ TEST_P(DeckShapesAsSolverReads, NamedWhereNotReadAndSolvedAlike) {
         ASSERT_TRUE(ModelRoundTrip::WentThrough(trip));
     }
     const std::string listing = ModelRoundTrip::ReadText(scratch.Folder() / "model.lis");
-    if (c.named.empty()) {
-        EXPECT_EQ(listing.find("WARNING"), std::string::npos) << listing;
-    } else {
-        std::string named = c.named;
-        const std::size_t at = named.find('@');
-        if (at != std::string::npos) {
-            named.replace(at, 1, std::to_string(LineOf(c.deck, c.atLine)));
-        }
-        EXPECT_NE(listing.find(named), std::string::npos) << named << "\n" << listing;
-    }
+    ModelRoundTrip::ExpectListed(listing, c.deck, c.named, c.atLine);
     if (!c.solved) {
         if (RoundTrip::HaveCcx()) {
             std::string failure;
@@ -240,8 +223,9 @@ TEST(DeckShapesAsSolverReadsAlone, ALeftOutBlockIsNamedOnceWithItsParameters) {
     ASSERT_TRUE(ModelRoundTrip::WentThrough(trip));
     const std::string listing = ModelRoundTrip::ReadText(scratch.Folder() / "model.lis");
     for (const char* keyword : {"*EXPANSION", "*CONDUCTIVITY"}) {
-        const std::string named = "line " + std::to_string(LineOf(text, keyword)) + ": " + keyword +
-                                  " has no data line, which the solver needs";
+        const std::string named = "line " +
+                                  std::to_string(ModelRoundTrip::LineBeginningWith(text, keyword)) +
+                                  ": " + keyword + " has no data line, which the solver needs";
         EXPECT_NE(listing.find(named), std::string::npos) << named << "\n" << listing;
     }
     EXPECT_EQ(listing.find("parameter ZERO"), std::string::npos) << listing;

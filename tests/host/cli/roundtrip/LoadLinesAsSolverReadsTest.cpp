@@ -55,14 +55,6 @@ std::string Radiating(const std::string& history) {
     return deck;
 }
 
-// The number of the deck's line that begins with the text.
-int LineOf(const std::string& deck, const std::string& text) {
-    const std::size_t at = deck.find("\n" + text);
-    return at == std::string::npos
-               ? 0
-               : 2 + static_cast<int>(std::count(deck.begin(), deck.begin() + at, '\n'));
-}
-
 // The deck with node 5 given first at z = 0.5, and again at its place (z = 1) after the block's
 // last node.
 std::string NodeGivenTwice(std::string deck) {
@@ -95,7 +87,8 @@ TEST_P(LoadLinesAsSolverReads, NamedOnlyWhereLeftOutAndSolvedAlike) {
         std::string named = c.named;
         const std::size_t at = named.find('@');
         if (at != std::string::npos) {
-            named.replace(at, 1, std::to_string(LineOf(c.deck, c.atLine)));
+            named.replace(at, 1,
+                          std::to_string(ModelRoundTrip::LineBeginningWith(c.deck, c.atLine)));
         }
         EXPECT_NE(listing.find(named), std::string::npos) << named << "\n" << listing;
     }
@@ -268,7 +261,8 @@ TEST(LoadLinesAsSolverReadsHand, DofZeroToADisplacementIsNamedAtItsLine) {
     ASSERT_TRUE(imported.done);
     const std::string listing = ModelRoundTrip::ReadText(scratch.Folder() / "model.lis");
     const std::string named = "line " +
-                              std::to_string(LineOf(ModelRoundTrip::ReadText(deck), "9, 0, 3")) +
+                              std::to_string(ModelRoundTrip::LineBeginningWith(
+                                  ModelRoundTrip::ReadText(deck), "9, 0, 3")) +
                               ": fields 2 and 3, '0' to '3', run from the temperature (DOF 0)";
     EXPECT_NE(listing.find(named), std::string::npos) << named << "\n" << listing;
 }
@@ -292,7 +286,9 @@ TEST_P(LoadLinesTheSolverRefuses, NamedAtTheirLine) {
     const RoundTrip::Imported imported = RoundTrip::Import(deck);
     ASSERT_TRUE(imported.done);
     const std::string listing = ModelRoundTrip::ReadText(scratch.Folder() / "model.lis");
-    const std::string named = "line " + std::to_string(LineOf(c.deck, c.atLine)) + ": " + c.named;
+    const std::string named = "line " +
+                              std::to_string(ModelRoundTrip::LineBeginningWith(c.deck, c.atLine)) +
+                              ": " + c.named;
     EXPECT_NE(listing.find(named), std::string::npos) << named << "\n" << listing;
     if (RoundTrip::HaveCcx()) {
         std::string failure;
@@ -332,7 +328,8 @@ TEST(LoadLinesAsSolverReadsHand, ACentrifugalLoadWithoutAxisIsNamed) {
     const RoundTrip::Imported imported = RoundTrip::Import(deck);
     ASSERT_TRUE(imported.done);
     const std::string listing = ModelRoundTrip::ReadText(scratch.Folder() / "model.lis");
-    const std::string named = "line " + std::to_string(LineOf(text, "BAR, CENTRIF")) + ":";
+    const std::string named =
+        "line " + std::to_string(ModelRoundTrip::LineBeginningWith(text, "BAR, CENTRIF")) + ":";
     const std::size_t at = listing.find(named);
     ASSERT_NE(at, std::string::npos) << listing;
     EXPECT_NE(listing.find("the axis of rotation has no direction", at), std::string::npos)
@@ -374,7 +371,8 @@ TEST_P(BeamBoundaryBetweenSteps, TheReExportComputesWhatTheDeckComputes) {
     const std::string listing = ModelRoundTrip::ReadText(scratch.Folder() / "model.lis");
     if (*c.named != '\0') {
         const std::string named =
-            "line " + std::to_string(LineOf(c.deck, c.atLine)) + ": " + c.named;
+            "line " + std::to_string(ModelRoundTrip::LineBeginningWith(c.deck, c.atLine)) + ": " +
+            c.named;
         EXPECT_NE(listing.find(named), std::string::npos) << named << "\n" << listing;
         return;
     }

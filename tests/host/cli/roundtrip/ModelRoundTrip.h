@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -180,6 +181,29 @@ inline void ExpectSolvedAlike(const std::filesystem::path& deck,
         GTEST_SKIP() << "ccx is not installed";
     }
     EXPECT_EQ(SolverDifference(deck, exported), "");
+}
+
+// The number of the deck's first line (after its first) that begins with the text; 0 for none.
+inline int LineBeginningWith(const std::string& deck, const std::string& text) {
+    const std::size_t at = deck.find("\n" + text);
+    return at == std::string::npos
+               ? 0
+               : 2 + static_cast<int>(std::count(deck.begin(), deck.begin() + at, '\n'));
+}
+
+// The import's listing names nothing (named empty), or holds the text named, "@" in it standing
+// for the number of the deck's line that begins with atLine (given where named holds one).
+inline void ExpectListed(const std::string& listing, const std::string& deck, std::string named,
+                         const char* atLine) {
+    if (named.empty()) {
+        EXPECT_EQ(listing.find("WARNING"), std::string::npos) << listing;
+        return;
+    }
+    const std::size_t at = named.find('@');
+    if (at != std::string::npos && atLine != nullptr) {
+        named.replace(at, 1, std::to_string(LineBeginningWith(deck, atLine)));
+    }
+    EXPECT_NE(listing.find(named), std::string::npos) << named << "\n" << listing;
 }
 
 }  // namespace ModelRoundTrip

@@ -32,14 +32,6 @@ std::string Heated(const std::string& history) {
            history + "*NODE PRINT, NSET=TIP\nU\n*END STEP\n";
 }
 
-// The number of the deck's line that begins with the text.
-int LineBeginningWith(const std::string& deck, const std::string& text) {
-    const std::size_t at = deck.find("\n" + text);
-    return at == std::string::npos
-               ? 0
-               : 2 + static_cast<int>(std::count(deck.begin(), deck.begin() + at, '\n'));
-}
-
 // The x displacement of node 9 (the first tip node) in the last displacement table.
 double TipStretch(const std::vector<RoundTrip::DatBlock>& blocks) {
     double stretch = 0.0;
@@ -76,16 +68,7 @@ TEST_P(TemperatureLinesAsSolverReads, NamedWhereNotReadAndSolvedAlike) {
     const RoundTrip::Trip trip = RoundTrip::Run(deck);
     ASSERT_TRUE(ModelRoundTrip::WentThrough(trip));
     const std::string listing = ModelRoundTrip::ReadText(scratch.Folder() / "model.lis");
-    if (c.named.empty()) {
-        EXPECT_EQ(listing.find("WARNING"), std::string::npos) << listing;
-    } else {
-        std::string named = c.named;
-        const std::size_t at = named.find('@');
-        if (at != std::string::npos) {
-            named.replace(at, 1, std::to_string(LineBeginningWith(text, c.atLine)));
-        }
-        EXPECT_NE(listing.find(named), std::string::npos) << named << "\n" << listing;
-    }
+    ModelRoundTrip::ExpectListed(listing, text, c.named, c.atLine);
     if (!c.solved) {
         return;
     }
