@@ -72,6 +72,27 @@ bool RunsPast(const char* text, std::size_t limit) {
     return false;
 }
 
+// The words of a data line that holds no comma, parted by blanks and tabs (a line feed the
+// scanner left before the line aside); none for a line with a comma.
+std::vector<std::string_view> WordsWithoutComma(const char* text) {
+    std::vector<std::string_view> words;
+    if (text == nullptr || std::strchr(text, ',') != nullptr) {
+        return words;
+    }
+    const std::string_view line(text, std::strlen(text));
+    std::size_t at = 0;
+    while (at < line.size()) {
+        const std::size_t from = line.find_first_not_of(" \t\r\n", at);
+        if (from == std::string_view::npos) {
+            break;
+        }
+        const std::size_t to = std::min(line.find_first_of(" \t\r\n", from), line.size());
+        words.push_back(line.substr(from, to - from));
+        at = to;
+    }
+    return words;
+}
+
 // The blocks whose lines make the mesh: a refused line there stops the import, since the
 // elements, sets and loads after it would stand on what it should have made.
 bool MakesTheMesh(DeckBlock block) {
@@ -84,6 +105,21 @@ bool MakesTheMesh(DeckBlock block) {
         case DeckBlock::Nmap:
         case DeckBlock::Elgen:
         case DeckBlock::Elcopy:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// The generation keywords, which CalculiX does not read: their lines without a comma are read in
+// columns parted by blanks, as the keywords were written for, and no solver reads them otherwise.
+bool GeneratesRecords(DeckBlock block) {
+    switch (block) {
+        case DeckBlock::Ngen:
+        case DeckBlock::Nfill:
+        case DeckBlock::Ncopy:
+        case DeckBlock::Nmap:
+        case DeckBlock::Elgen:
             return true;
         default:
             return false;
@@ -307,6 +343,29 @@ void KeywordActions::ReadDataLine(DeckBlock block, const char* text, int argumen
     if (context_.fields.Split() && context_.state.NamedLines() == named) {
         NameUnreadFields(block);
     }
+    if (context_.state.refusedLines + context_.state.leftOutLines == refused) {
+        NameLineWithoutComma(block, text);
+    }
+}
+
+// The solver cuts a data line at its commas only, with every blank taken out: "1 2 3" is the
+// one field "123" to it. The reader cuts such a line at its blanks (CutDataLine), as a line of
+// blank-parted columns is meant, so a line of more than one word is read other than the solver
+// reads it, and is named at its line whenever the reader took it. A reader that reads the line
+// as the solver does, or that left the line out, has named it already.
+void KeywordActions::NameLineWithoutComma(DeckBlock block, const char* text) {
+    const std::vector<std::string_view> words = WordsWithoutComma(text);
+    if (words.size() < 2 || GeneratesRecords(block)) {
+        return;
+    }
+    std::string joined;
+    for (const std::string_view word : words) {
+        joined += word;
+    }
+    context_.NoteLine(context_.dataLine,
+                      "%s data line has no comma: the solver reads it as the one field '%s', "
+                      "the import as %s fields parted by blanks",
+                      {KeywordOf(block), joined, std::to_string(words.size())});
 }
 
 std::string KeywordActions::KeywordOf(DeckBlock block) const {

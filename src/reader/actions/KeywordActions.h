@@ -106,6 +106,9 @@ class KeywordActions final : public DeckActions {
     // action never read, named at the line (one note) and counted (KeywordActionState's
     // fieldTally) with the fields it read.
     void NameUnreadFields(DeckBlock block);
+    // After a data line's action that took its line: a line without a comma that holds more
+    // than one word, named at the line (the solver reads it as one field).
+    void NameLineWithoutComma(DeckBlock block, const char* text);
     // The keyword of the block being read as the deck names it (*NODE PRINT, not the block's
     // display text for the three output keywords).
     std::string KeywordOf(DeckBlock block) const;

@@ -418,6 +418,66 @@ TEST(DataLineFields, AFieldPastWhatTheReaderReadsIsNamedAtItsLine) {
     EXPECT_GT(swept, 15);
 }
 
+// The solver cuts a data line at its commas only, its blanks taken out ("1 2 3" is "123"); the
+// reader reads a line without a comma at its blanks. Every reader's line given with blanks for its
+// commas is named at its line, where the reader took it or left it out: never read as its columns
+// without a word. The generation keywords, which the solver does not read, take the columns as
+// they are meant.
+TEST(DataLineFields, ALineWithoutACommaIsNamedAtItsLine) {
+    const KeywordActionTable& table = KeywordActions::Table();
+    int swept = 0;
+    for (int b = 0; b < kDeckBlockCount; ++b) {
+        const auto block = static_cast<DeckBlock>(b);
+        const auto placed = Placements().find(block);
+        if (!table.HasDataLineAction(block) || placed == Placements().end()) {
+            continue;
+        }
+        SCOPED_TRACE(DeckBlockName(block));
+        const Placement& p = placed->second;
+        std::string blanks;
+        int words = 0;
+        bool inWord = false;
+        for (const char c : p.good) {
+            const bool parts = c == ',' || c == ' ' || c == '\t';
+            words += !parts && !inWord ? 1 : 0;
+            inWord = !parts;
+            blanks += c == ',' ? ' ' : c;
+        }
+        if (words < 2) {
+            continue;
+        }
+        ParsedDeck d;
+        d.Parse(p.before + "  " + blanks + "\n" + p.after);
+        const std::string place = "deck.inp, line " + std::to_string(LineOf(p.before)) + ":";
+        const bool generates = block == DeckBlock::Ngen || block == DeckBlock::Nfill ||
+                               block == DeckBlock::Ncopy || block == DeckBlock::Nmap ||
+                               block == DeckBlock::Elgen;
+        if (generates) {
+            EXPECT_EQ(d.out.find("no comma"), std::string::npos) << d.out;
+        } else {
+            EXPECT_NE(d.out.find(place), std::string::npos)
+                << "'" << blanks << "' is read without a word\n"
+                << d.out;
+        }
+        ++swept;
+    }
+    EXPECT_GT(swept, 40);
+}
+
+// The note gives the one field the solver reads and how many the import read; a word alone, with
+// blanks around it, is the same field to both.
+TEST(DataLineFields, ALineWithoutACommaNamesTheFieldTheSolverReads) {
+    ParsedDeck d;
+    ASSERT_EQ(d.Parse("*NODE\n1, 0., 0., 0.\n2 1. 0.\t0.\n*NSET, NSET=A\n  1\n2\n"), kDeckAccepted);
+    EXPECT_EQ(d.Count("  ...WARNING : deck.inp, line 3: *NODE data line has no comma: the "
+                      "solver reads it as the one field '21.0.0.', the import as 4 fields "
+                      "parted by blanks"),
+              1)
+        << d.out;
+    EXPECT_EQ(d.out.find("line 5"), std::string::npos) << d.out;
+    EXPECT_EQ(d.out.find("line 6"), std::string::npos) << d.out;
+}
+
 }  // namespace
 
 namespace {

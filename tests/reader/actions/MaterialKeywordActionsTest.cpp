@@ -42,6 +42,25 @@ TEST(MaterialKeywordActions, MaterialsAreStoredWhenTheNextStartsAndAtTheEnd) {
     EXPECT_EQ(deck.materials.MaterialParameterCount(), 0);
 }
 
+// A *MATERIAL line that gives NAME twice is one material to the solver, named by the first NAME
+// (its property blocks are that material's); another value is named at the line, the same value
+// again changes nothing.
+TEST(MaterialKeywordActions, ANameGivenAgainOnTheLineStartsNoMaterial) {
+    ParsedDeck deck;
+    ASSERT_EQ(deck.Parse("*MATERIAL, NAME=A, NAME=B\n*ELASTIC\n1000., 0.3\n"
+                         "*MATERIAL, NAME=C, NAME=C\n*DENSITY\n7.8e-9\n"),
+              kDeckAccepted);
+    EXPECT_EQ(MaterialNames(deck), (std::vector<std::string>{"A", "C"}));
+    ASSERT_EQ(deck.materials.Materials()[0].Blocks().size(), 1u);
+    EXPECT_EQ(deck.materials.Materials()[0].Blocks()[0].GetKind(), MATERIAL_ELASTIC);
+    EXPECT_EQ(deck.Count("  ...WARNING : deck.inp, line 1: *MATERIAL gives NAME again, 'B': the "
+                         "solver names the material by the first NAME, 'A', and so does the "
+                         "import"),
+              1)
+        << deck.out;
+    EXPECT_EQ(deck.out.find("line 4"), std::string::npos) << deck.out;
+}
+
 TEST(MaterialKeywordActions, APendingMaterialOfAStoppedParseIsNotCarriedOver) {
     ParsedDeck deck;
     EXPECT_NE(deck.Parse("*MATERIAL, NAME=OLD\n*DENSITY\n*NOT A KEYWORD, ,,=\n*NODE, NSET\n"),

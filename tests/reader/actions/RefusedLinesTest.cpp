@@ -266,7 +266,12 @@ TEST(RefusedLines, AFieldThatIsNoNumberLeavesItsLineOut) {
     EXPECT_EQ(section.Count("  ...ERROR : deck.inp, line 6: field 1, '1.0.0', is not a number"), 1);
     EXPECT_EQ(section.state.counters.passedOver, 3);
     EXPECT_FALSE(Has(section.out, "line 8")) << section.out;
-    EXPECT_FALSE(Has(section.out, "line 10")) << section.out;
+    // A line without a comma is one field to the solver ("1.55"): read in its columns, named.
+    EXPECT_EQ(section.Count("  ...WARNING : deck.inp, line 10: *SHELL SECTION data line has no "
+                            "comma: the solver reads it as the one field '1.55', the import as 2 "
+                            "fields parted by blanks"),
+              1)
+        << section.out;
 
     // Orientation points and rotations: a word never turns a material's axes.
     ParsedDeck orientation;
