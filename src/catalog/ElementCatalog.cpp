@@ -789,6 +789,26 @@ void abqNodeOrder(ElementFamily family, std::vector<int>& order) {
     order = Stored(kStoredLength);
 }
 
+const std::vector<int>& ReversedWinding(int nodeCount) {
+    static const std::vector<int> kNone;
+    static const std::vector<int> kTri3 = {3, 2, 1};
+    static const std::vector<int> kQuad4 = {4, 3, 2, 1};
+    static const std::vector<int> kTri6 = {3, 2, 1, 5, 4, 6};
+    static const std::vector<int> kQuad8 = {4, 3, 2, 1, 7, 6, 5, 8};
+    switch (nodeCount) {
+        case 3:
+            return kTri3;
+        case 4:
+            return kQuad4;
+        case 6:
+            return kTri6;
+        case 8:
+            return kQuad8;
+        default:
+            return kNone;
+    }
+}
+
 int TurnedShellFace(ElementFamily family, int face) {
     static const std::array<int, 5> kTurnedWedge = {2, 1, 5, 4, 3};
     static const std::array<int, 6> kTurnedBrick = {2, 1, 6, 5, 4, 3};

@@ -277,6 +277,19 @@ void abqHostFaceNodes(const char* typeName, const std::vector<int>& nodes, int h
 // a deck element imported and written again carries the deck's own node order.
 void abqNodeOrder(ElementFamily family, std::vector<int>& order);
 
+// The deck writer's reversal of a planar element's winding (an axisymmetric element stored
+// clockwise seen from +Z is written counter-clockwise): entry k is the 1-based stored position
+// that goes to place k of the data line. Corners run the other way round from the last, and each
+// mid-side node follows its edge:
+//
+//   nodes  order
+//   3      3 2 1
+//   4      4 3 2 1
+//   6      3 2 1 5 4 6
+//   8      4 3 2 1 7 6 5 8
+//   other  empty (never reversed)
+const std::vector<int>& ReversedWinding(int nodeCount);
+
 // TurnedShellFace: the solver's face label of a continuum shell's 1-based host face, and the
 // host face of a label. The writer turns SC6R and SC8R over (abqNodeOrder above), so a face the
 // host numbers on its stored node order carries the label of the turned element's face: bottom

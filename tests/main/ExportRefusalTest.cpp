@@ -80,6 +80,9 @@ const std::map<std::string, std::set<std::string>> kLegitimateAnswers = {
     {"IBoolValue::GetValue", {"0", "-1"}},
     {"IGroup::IsSame", {"0", "-1"}},
     {"ISsmo::IsSame", {"0", "-1"}},
+    // Whether two reads are one LBC: the deck follows the host's word (one LBC of two steps read as
+    // two is written in each step as held).
+    {"ILbc::IsSame", {"0", "-1"}},
     {"ISsmo::IsUsable", {"0", "-1"}},
     // A blank material property.
     {"IMaterialPropValue::GetKind", {"0"}},

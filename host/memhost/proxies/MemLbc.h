@@ -9,9 +9,10 @@ namespace Memhost {
 
 // A load, constraint or simulation object of a SIM, with its target set slots and distribution.
 class MemLbc final
-    : public WithPropertyTable<WithTypeName<WithName<EntityProxy<Tarvik::Caeapi::ILbc>>>> {
+    : public WithSame<WithPropertyTable<WithTypeName<WithName<EntityProxy<Tarvik::Caeapi::ILbc>>>>,
+                      Tarvik::Caeapi::ILbc> {
   public:
-    MemLbc(std::shared_ptr<HostDb> db, Key key) : WithPropertyTable(std::move(db), key, "ILbc") {}
+    MemLbc(std::shared_ptr<HostDb> db, Key key) : WithSame(std::move(db), key, "ILbc") {}
 
     const char* GetNeutralName() const override;
     const char* GetDescriptorName() const override;

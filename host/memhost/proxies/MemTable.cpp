@@ -44,7 +44,7 @@ void MemTable::GetRow(int row, double* independents, double* dependents) const {
 }
 
 const char* MemTable::GetName() const {
-    return Record().name.empty() ? nullptr : Answer("GetName", Record().name);
+    return Answer("GetName", Record().name);
 }
 
 Tarvik::Caeapi::IVariable* MemTable::GetIndependentVariable(int index) const {

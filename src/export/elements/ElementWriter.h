@@ -15,16 +15,10 @@ bool slotSet(const std::vector<int>& nodeIds, int slot);
 // Puts a planar element of an axisymmetric model into counter-clockwise order seen from +Z. The
 // normal of the first three nodes (cross product of p2 - p1 and p3 - p1, coordinates from the
 // deck's model) decides: in-plane parts within +-1e-10 and Z above 0 leave the element alone.
-// Otherwise the ids are reordered and deck.elementsReversed is set; the answer is true when the
-// ids were reordered (the caller enters the element in deck.turnedElements):
-//
-//   nodes  new order
-//   3      3 2 1
-//   4      4 3 2 1
-//   6      3 2 1 5 4 6
-//   8      4 3 2 1 7 6 5 8
-//   other  unchanged (the flag is still set, the answer is false)
-//
+// Otherwise the ids are reordered by ReversedWinding (catalog/ElementCatalog.h: 3 2 1, 4 3 2 1,
+// 3 2 1 5 4 6, 4 3 2 1 7 6 5 8 for 3, 4, 6 and 8 nodes; any other count unchanged) and
+// deck.elementsReversed is set (also when nothing was reordered); the answer is true when the ids
+// were reordered (the caller enters the element in deck.turnedElements).
 // Fewer than 3 nodes: nothing. Only the first nodeCount ids take part; a node the model does not
 // hold throws the node manager's "Invalid node id".
 bool fixElementWinding(wabDeck& deck, int nodeCount, std::vector<int>& nodeIds);

@@ -232,25 +232,14 @@ bool fixElementWinding(wabDeck& deck, int nodeCount, std::vector<int>& nodeIds) 
     }
 
     // New position k takes the old 1-based position order[k].
-    struct Reorder {
-        int count;
-        std::vector<int> order;
-    };
-    static const Reorder kReorders[] = {
-        {3, {3, 2, 1}},
-        {4, {4, 3, 2, 1}},
-        {6, {3, 2, 1, 5, 4, 6}},
-        {8, {4, 3, 2, 1, 7, 6, 5, 8}},
-    };
+    const std::vector<int>& order = ReversedWinding(nodeCount);
     bool turned = false;
-    for (const Reorder& reorder : kReorders) {
-        if (reorder.count == nodeCount && nodeIds.size() >= reorder.order.size()) {
-            const std::vector<int> old = nodeIds;
-            for (std::size_t k = 0; k < reorder.order.size(); ++k) {
-                nodeIds[k] = old[static_cast<std::size_t>(reorder.order[k] - 1)];
-            }
-            turned = true;
+    if (!order.empty() && nodeIds.size() >= order.size()) {
+        const std::vector<int> old = nodeIds;
+        for (std::size_t k = 0; k < order.size(); ++k) {
+            nodeIds[k] = old[static_cast<std::size_t>(order[k] - 1)];
         }
+        turned = true;
     }
     deck.elementsReversed = true;
     return turned;

@@ -1,6 +1,6 @@
 #include "export/lbc/FaceNumber.h"
 
-#include <array>
+#include <algorithm>
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -14,31 +14,26 @@ namespace PelmorOrvia {
 
 namespace {
 
-// The faces of a family and, for the two-dimensional families the writer may write with their
-// node order reversed (wabDeck::isTurned), the labels of the turned element's faces. Which face a
-// label names on an element as the host holds it is the import's face-label table's
-// (SolverFaceOfHostFace), never a table kept here.
+// The number of faces of a family. Which face a label names on an element as the host holds it is
+// the import's face-label table's (SolverFaceOfHostFace), never a table kept here.
 using F = ElementFamily;
 
 struct FaceRow {
     std::vector<ElementFamily> families;
     int faceCount;
-    // Entry h - 1: the label of host face h on the turned element; empty: never turned.
-    std::vector<int> turned;
 };
 
 const FaceRow kFaceRows[] = {
-    {{F::kHexa8, F::kHexa20}, 6, {}},
-    {{F::kWedge6, F::kWedge15}, 5, {}},
-    {{F::kTetra4, F::kTetra10}, 4, {}},
-    {{F::kContinuumShell8}, 6, {}},
-    {{F::kContinuumShell6}, 5, {}},
-    // A shell's host faces are its two sides and then its edges (the solver's S3 on); the writer
-    // turns only axisymmetric elements.
-    {{F::kShell8, F::kShell4}, 6, {}},
-    {{F::kShell6, F::kShell3}, 5, {}},
-    {{F::kAxisymmetric8, F::kAxisymmetric4}, 4, {3, 2, 1, 4}},
-    {{F::kAxisymmetric6, F::kAxisymmetric3}, 3, {2, 1, 3}},
+    {{F::kHexa8, F::kHexa20}, 6},
+    {{F::kWedge6, F::kWedge15}, 5},
+    {{F::kTetra4, F::kTetra10}, 4},
+    {{F::kContinuumShell8}, 6},
+    {{F::kContinuumShell6}, 5},
+    // A shell's host faces are its two sides and then its edges (the solver's S3 on).
+    {{F::kShell8, F::kShell4}, 6},
+    {{F::kShell6, F::kShell3}, 5},
+    {{F::kAxisymmetric8, F::kAxisymmetric4}, 4},
+    {{F::kAxisymmetric6, F::kAxisymmetric3}, 3},
 };
 
 const FaceRow* RowOf(ElementFamily family) {
@@ -52,6 +47,33 @@ const FaceRow* RowOf(ElementFamily family) {
     return nullptr;
 }
 
+// The label of a face on an element the writer turned (ReversedWinding; only axisymmetric
+// elements are turned): the edge of the written node order that holds the nodes of the edge the
+// label names on the stored order. kNoFace when the family is never turned.
+int TurnedLabel(ElementFamily family, int label) {
+    if (!IsAxisymmetricFamily(family)) {
+        return kNoFace;
+    }
+    const ShapeGeometry& shape = GeometryOf(ShapeOfFamily(family));
+    const std::vector<int>& order = ReversedWinding(shape.nodeCount);
+    if (order.empty() || label < 1 || static_cast<std::size_t>(label) > shape.edges.size()) {
+        return kNoFace;
+    }
+    std::vector<int> stored = shape.edges[static_cast<std::size_t>(label - 1)];
+    std::sort(stored.begin(), stored.end());
+    for (std::size_t e = 0; e < shape.edges.size(); ++e) {
+        std::vector<int> written;
+        for (int place : shape.edges[e]) {
+            written.push_back(order[static_cast<std::size_t>(place - 1)]);
+        }
+        std::sort(written.begin(), written.end());
+        if (written == stored) {
+            return static_cast<int>(e) + 1;
+        }
+    }
+    return kNoFace;
+}
+
 }  // namespace
 
 int abqFaceNumber(ElementFamily family, int faceNumber, bool reversedWinding) {
@@ -62,11 +84,14 @@ int abqFaceNumber(ElementFamily family, int faceNumber, bool reversedWinding) {
     if (row != nullptr && faceNumber > row->faceCount) {
         return kNoFace;
     }
-    if (row != nullptr && reversedWinding && !row->turned.empty()) {
-        return row->turned[static_cast<std::size_t>(faceNumber - 1)];
-    }
     const int label = SolverFaceOfHostFace(family, FaceLabelKind::kSide, faceNumber - 1);
-    return label < 1 ? kNoFace : label;
+    if (label < 1) {
+        return kNoFace;
+    }
+    if (reversedWinding && IsAxisymmetricFamily(family)) {
+        return TurnedLabel(family, label);
+    }
+    return label;
 }
 
 std::string shellSideLabel(char letter, int label) {

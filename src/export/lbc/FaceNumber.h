@@ -29,8 +29,9 @@ constexpr int kNoFace = 0;
 //   any other family (beams, springs, gaskets, unknown -1)    unchanged
 //
 // reversedWinding is the deck writer's flag for axisymmetric elements written with their node
-// order reversed (wabDeck::isTurned): the labels of the turned element's edges, the writer's own
-// table, as the turn is its own.
+// order reversed (wabDeck::isTurned): the label is then the edge of the written node order
+// (ReversedWinding, catalog/ElementCatalog.h) that holds the nodes of the edge the import's table
+// names on the stored order; the values above are what that gives, no table of their own.
 //
 // A number outside its row's range (and any number below 1) has no label: kNoFace. Callers log
 // the element and skip that face rather than write a label the element does not have.

@@ -43,9 +43,13 @@ LbcLocationOrvia::LbcLocationOrvia(std::shared_ptr<Tarvik::Caeapi::ILbcLocation>
     }
     if (host) {
         // Read once, checked: a node, element, face or edge location names an entity by a label
-        // from 1 up, and a face or edge by a small number (0 or -1 for none).
-        entity = HostId::Read(host->GetEntityId(),
-                              [] { return std::string("the entity of an LBC location"); });
+        // from 1 up, and a face or edge by a small number (0 or -1 for none). An element location
+        // on element 0 lies on the whole part (a body load on every element).
+        constexpr int kElementLocation = 1;
+        const int least = GetLocationType() == kElementLocation ? 0 : 1;
+        entity = HostId::Read(
+            host->GetEntityId(), [] { return std::string("the entity of an LBC location"); },
+            least);
         faceOrEdge = HostId::Read(
             host->GetSubEntityId(), [this] { return What("face or edge"); }, -1, kMostFaceOrEdge);
     }

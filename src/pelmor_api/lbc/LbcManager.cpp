@@ -184,8 +184,6 @@ int LbcManager::LoadLbcGroup(const std::shared_ptr<const Tarvik::Caeapi::ILbcGro
                         kMostHostItems)
             .Value();
     HostListWalk walk;
-    // The LBCs of each name, card and subtype met so far in this list.
-    std::map<std::pair<std::string, std::string>, int> metInList;
     for (int i = 0; i < count; ++i) {
         HostLbc lbc = ReadHostObject(group->GetLbc(i), [&] {
                           return "LBC " + std::to_string(i + 1) + " of " + what;
@@ -208,10 +206,9 @@ int LbcManager::LoadLbcGroup(const std::shared_ptr<const Tarvik::Caeapi::ILbcGro
         record.neutralName = NotedHostText(lbc->GetNeutralName(), which("the neutral name of "));
         record.card = NotedHostText(lbc->GetDescriptorName(), which("the keyword of "));
         record.subtype = NotedHostText(lbc->GetTypeName(), which("the type name of "));
-        // Two items of one list are two LBCs, whatever their names.
-        const int occurrence = metInList[{record.name, record.card + '\n' + record.subtype}]++;
-        record.id = LbcNameRegistry::Instance().IdFor(record.name, record.card, record.subtype,
-                                                      category, occurrence);
+        // The host's LBC is its identity, not its name.
+        record.id = LbcNameRegistry::Instance().IdForHost(record.name, record.card, record.subtype,
+                                                          category, lbc);
         record.hostBacked = true;
         if (hostShare) {
             PushShared(std::move(record), lbc);

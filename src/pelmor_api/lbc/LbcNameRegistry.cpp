@@ -1,6 +1,9 @@
 #include "pelmor_api/lbc/LbcNameRegistry.h"
 
 #include <memory>
+#include <utility>
+
+#include "caeapi/ILbc.h"
 
 namespace PelmorOrvia {
 
@@ -38,17 +41,33 @@ bool LbcNameRegistry::Contains(const std::string& name, const std::string& card,
 }
 
 int LbcNameRegistry::IdFor(const std::string& name, const std::string& card,
-                           const std::string& subtype, LbcCategory category, int occurrence) {
+                           const std::string& subtype, LbcCategory category) {
     if (category != eCONSTRAINT) {
         auto range = byName.equal_range(name);
         for (auto it = range.first; it != range.second; ++it) {
             const LbcNameEntry& entry = entries[it->second];
-            if (entry.card == card && entry.subtype == subtype && occurrence-- == 0) {
+            if (entry.card == card && entry.subtype == subtype) {
                 return entry.id;
             }
         }
     }
     return Append(name, card, subtype);
+}
+
+int LbcNameRegistry::IdForHost(const std::string& name, const std::string& card,
+                               const std::string& subtype, LbcCategory category,
+                               std::shared_ptr<const Tarvik::Caeapi::ILbc> host) {
+    if (category != eCONSTRAINT && host) {
+        auto range = byName.equal_range(name);
+        for (auto it = range.first; it != range.second; ++it) {
+            const LbcNameEntry& entry = entries[it->second];
+            if (entry.host && entry.card == card && entry.subtype == subtype &&
+                entry.host->IsSame(host.get())) {
+                return entry.id;
+            }
+        }
+    }
+    return Append(name, card, subtype, std::move(host));
 }
 
 int LbcNameRegistry::NewGeneratedName(const std::string& card, const std::string& subtype,
@@ -65,9 +84,10 @@ int LbcNameRegistry::NewGeneratedName(const std::string& card, const std::string
 }
 
 int LbcNameRegistry::Append(const std::string& name, const std::string& card,
-                            const std::string& subtype) {
+                            const std::string& subtype,
+                            std::shared_ptr<const Tarvik::Caeapi::ILbc> host) {
     const int id = NumEntries() + 1;
-    entries.push_back(LbcNameEntry{id, name, card, subtype});
+    entries.push_back(LbcNameEntry{id, name, card, subtype, std::move(host)});
     byName.emplace(name, entries.size() - 1);
     return id;
 }

@@ -2,25 +2,36 @@
 
 #include <cstddef>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "pelmor_api/lbc/LbcCategory.h"
 
+namespace Tarvik {
+namespace Caeapi {
+class ILbc;
+}  // namespace Caeapi
+}  // namespace Tarvik
+
 namespace PelmorOrvia {
 
-// One registered LBC: its id and the name, solver card and type text behind it.
+// One registered LBC: its id and the name, solver card and type text behind it, and the host LBC
+// it was read from (none for a module-made one).
 struct LbcNameEntry {
     int id = 0;
     std::string name;
     std::string card;
     std::string subtype;
+    std::shared_ptr<const Tarvik::Caeapi::ILbc> host;
 };
 
 // Hands out the ids of the LBC records of every LbcManager in the process. Entry p (from 0) has
-// id p + 1. Loads and simulation objects with an equal name, card and subtype share one id, so
-// the same host LBC read for a solution and for a step is one LBC; constraints get a new id every
-// time. Names, cards and subtypes compare byte for byte.
+// id p + 1. A load or simulation object read from the host keeps one id wherever it is read (for
+// a solution and for each step that holds it), and two host LBCs are two ids whatever their
+// names: the host tells its LBCs apart (ILbc::IsSame), so two steps that each hold a load named
+// "Pull" hold two loads. Constraints get a new id every time. Names, cards and subtypes compare
+// byte for byte.
 //
 // The registry is created on first use and lives until Destroy, which the last model of the
 // process calls, so ids start again at 1 with the next model.
@@ -41,13 +52,16 @@ class LbcNameRegistry {
                   const std::string& subtype) const;
 
     // The id of the first entry of that name, card and subtype for a load or a simulation object;
-    // otherwise, and always for a constraint, the id of a new entry. A host list that holds
-    // several LBCs of one name, card and subtype holds several LBCs: the one met `occurrence`
-    // times before in its list (from 0) takes the entry of that place among the entries of that
-    // name, a new one when there are fewer, so every list that holds them in that order gives
-    // each the same id.
+    // otherwise, and always for a constraint, the id of a new entry. (A module-made LBC: its name
+    // is its identity.)
     int IdFor(const std::string& name, const std::string& card, const std::string& subtype,
-              LbcCategory category, int occurrence = 0);
+              LbcCategory category);
+    // The id of a host LBC: for a load or a simulation object, the entry of that name, card and
+    // subtype whose host LBC the host says is this one (IsSame; only entries of the same name are
+    // asked, so an LBC is asked once per read when names are unique); otherwise, and always for
+    // a constraint, a new entry that keeps the host LBC.
+    int IdForHost(const std::string& name, const std::string& card, const std::string& subtype,
+                  LbcCategory category, std::shared_ptr<const Tarvik::Caeapi::ILbc> host);
 
     // Registers an LBC that came without a name under a name made from its subtype: the subtype,
     // an underscore and the new id, with as many underscores as it takes to find a name no entry
@@ -58,7 +72,8 @@ class LbcNameRegistry {
   private:
     LbcNameRegistry() = default;
 
-    int Append(const std::string& name, const std::string& card, const std::string& subtype);
+    int Append(const std::string& name, const std::string& card, const std::string& subtype,
+               std::shared_ptr<const Tarvik::Caeapi::ILbc> host = nullptr);
 
     std::vector<LbcNameEntry> entries;
     // Entry positions by name; entries of one name keep their order of registration.

@@ -297,3 +297,76 @@ TEST(FaceNumberTest, AContinuumShellsHostFaceIsTheWrittenFaceItsLabelNames) {
 }
 
 }  // namespace
+
+namespace {
+
+// An axisymmetric element stored clockwise is written turned (ReversedWinding), and every label
+// of every kind on it goes out, comes back and goes out again as the same edge: the label written
+// names, on the written nodes, the solver's edge holding the host edge's nodes (the solver's edge
+// definitions written out: S1, S2, ... by their corners); the import reads it as a host face of
+// the element it now holds (the written nodes, no longer turned), whose nodes are the host edge's;
+// and that face is written with the same label again.
+TEST(FaceNumberTest, ATurnedAxisymmetricEdgeGoesOutComesBackAndGoesOutAlike) {
+    using PelmorOrvia::ElementFamily;
+    using PelmorOrvia::FaceLabelKind;
+    const std::vector<std::set<int>> quad = {{1, 2}, {2, 3}, {3, 4}, {4, 1}};
+    const std::vector<std::set<int>> triangle = {{1, 2}, {2, 3}, {3, 1}};
+    struct Case {
+        ElementFamily family;
+        std::vector<std::set<int>> solverEdges;  // corners, 1-based places of the data line
+    };
+    const Case cases[] = {{ElementFamily::kAxisymmetric4, quad},
+                          {ElementFamily::kAxisymmetric8, quad},
+                          {ElementFamily::kAxisymmetric3, triangle},
+                          {ElementFamily::kAxisymmetric6, triangle}};
+    std::set<ElementFamily> met;
+    for (const Case& c : cases) {
+        met.insert(c.family);
+        const PelmorOrvia::ShapeGeometry& shape =
+            PelmorOrvia::GeometryOf(PelmorOrvia::ShapeOfFamily(c.family));
+        const std::vector<int>& order = PelmorOrvia::ReversedWinding(shape.nodeCount);
+        ASSERT_EQ(order.size(), static_cast<std::size_t>(shape.nodeCount));
+        // The ids stored (100 + stored place) and as the turned element's data line gives them.
+        std::vector<int> stored;
+        std::vector<int> written;
+        for (int k = 1; k <= shape.nodeCount; ++k) {
+            stored.push_back(100 + k);
+            written.push_back(100 + order[static_cast<std::size_t>(k - 1)]);
+        }
+        const std::string type = PelmorOrvia::TypeNamesOf(c.family).front();
+        for (int h = 0; h < static_cast<int>(c.solverEdges.size()); ++h) {
+            SCOPED_TRACE(type + " host face " + std::to_string(h));
+            // The host edge's corners (the import's table: an axisymmetric element's face h is
+            // its edge S(h + 1) as stored).
+            std::set<int> held;
+            for (int place : c.solverEdges[static_cast<std::size_t>(h)]) {
+                held.insert(stored[static_cast<std::size_t>(place - 1)]);
+            }
+            const int label = abqFaceNumber(c.family, h + 1, true);
+            ASSERT_GE(label, 1);
+            std::set<int> named;
+            for (int place : c.solverEdges[static_cast<std::size_t>(label - 1)]) {
+                named.insert(written[static_cast<std::size_t>(place - 1)]);
+            }
+            EXPECT_EQ(named, held);
+            for (const FaceLabelKind kind : {FaceLabelKind::kSide, FaceLabelKind::kPressure,
+                                             FaceLabelKind::kSurfacePressure}) {
+                const int back = PelmorOrvia::HostFaceOfLabel(type, label, kind);
+                std::set<int> imported;
+                for (int place : c.solverEdges[static_cast<std::size_t>(back)]) {
+                    imported.insert(written[static_cast<std::size_t>(place - 1)]);
+                }
+                EXPECT_EQ(imported, held);
+                EXPECT_EQ(abqFaceNumber(c.family, back + 1, false), label);
+            }
+        }
+        EXPECT_EQ(abqFaceNumber(c.family, static_cast<int>(c.solverEdges.size()) + 1, true),
+                  kNoFace);
+    }
+    for (ElementFamily family : PelmorOrvia::AllFamilies()) {
+        EXPECT_EQ(PelmorOrvia::IsAxisymmetricFamily(family), met.count(family) == 1)
+            << static_cast<int>(family);
+    }
+}
+
+}  // namespace

@@ -9,7 +9,8 @@ class ITargetSet;
 
 // A load, constraint or simulation object. GetDescriptorName is the solver card and GetTypeName
 // the type text. GetDistribution answers the LBC's distribution, one without locations for an LBC
-// without target items; null is a refusal.
+// without target items; null is a refusal. IsSame tells whether both denote one host LBC (names
+// tell none apart: two steps may each hold a load of one name).
 class ILbc {
   public:
     virtual ~ILbc() = default;
@@ -23,6 +24,7 @@ class ILbc {
     virtual bool IsEmpty() const = 0;
     virtual bool IsFullyMeshed() const = 0;
     virtual IDistributedLbc* GetDistribution() const = 0;
+    virtual bool IsSame(const ILbc* other) const = 0;
 };
 
 }  // namespace Caeapi

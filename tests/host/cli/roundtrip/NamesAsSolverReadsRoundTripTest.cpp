@@ -44,9 +44,10 @@ const std::string kEveryName =
     "*STEP, NAME=PUSH\n*STATIC\n*DSLOAD\nEND, P, 2.\n*NODE PRINT, NSET=TIP\nU\n*END STEP\n";
 
 // The names each entity of a host takes in one shape: the i-th entity with a name the i-th of
-// these, round again with a blank more at the end each time round when there are more entities
-// than names. So no two entities hold the same bytes (the host keeps an LBC's name its own: it is
-// how the interface tells one LBC from another across steps), while all read alike.
+// these, round again when there are more entities than names, every second round with a blank
+// more at the end. So entities of every namespace hold the very same bytes as others (two loads
+// of one step, a load of each step, a material and a set), and others differ by a blank alone;
+// the host tells them apart as objects, and so must the export.
 struct Shape {
     const char* label;
     std::vector<std::string> names;
@@ -72,10 +73,43 @@ void Rename(Memhost::HostDb& db, const Shape& shape) {
             continue;
         }
         const std::size_t n = shape.names.size();
-        db.Entity(entry.first).name = shape.names[i % n] + std::string(i / n, ' ');
+        db.Entity(entry.first).name = shape.names[i % n] + ((i / n) % 2 == 1 ? " " : "");
         ++i;
     }
 }
+
+// Every load and boundary kind of a static bar in two steps, most kinds twice in a step and again
+// in the next with other values: renamed alike, each load stays the one the host holds.
+const std::string kStructuralSteps =
+    std::string(orvia_test::kTwoBrickBarNodes) + orvia_test::kTwoBrickBarElements +
+    "*NSET, NSET=FIX\n1, 4, 5, 8\n*NSET, NSET=TIP\n9, 10, 11, 12\n"
+    "*MATERIAL, NAME=STEEL\n*ELASTIC\n210000., 0.3\n*DENSITY\n7.8E-9\n"
+    "*SOLID SECTION, ELSET=BAR, MATERIAL=STEEL\n"
+    "*AMPLITUDE, NAME=RAMP\n0., 0., 1., 1.\n"
+    "*BOUNDARY\nFIX, 1, 3\n"
+    "*STEP\n*STATIC\n*CLOAD\nTIP, 1, 100.\n*CLOAD, AMPLITUDE=RAMP\n12, 2, -25.\n"
+    "*DLOAD\nBAR, P2, 50.\n*DLOAD\n2, P4, -20.\n*DLOAD\nBAR, GRAV, 9810., 0., 0., -1.\n"
+    "*DLOAD\nBAR, CENTRIF, 1.E6, 0., 0., 0., 1., 0., 0.\n"
+    "*BOUNDARY\n11, 3, 3, 0.01\n*BOUNDARY, AMPLITUDE=RAMP\n10, 1, 1, 0.002\n"
+    "*NODE PRINT, NSET=NALL\nU, RF\n*END STEP\n"
+    "*STEP\n*STATIC\n*CLOAD, OP=NEW\nTIP, 1, 60.\n*CLOAD, AMPLITUDE=RAMP\n10, 3, 15.\n"
+    "*DLOAD, OP=NEW\nBAR, P2, 30.\n*DLOAD\n1, P4, 12.\n*DLOAD\nBAR, GRAV, 4000., 0., 1., 0.\n"
+    "*BOUNDARY, OP=NEW\nFIX, 1, 3\n11, 3, 3, -0.005\n*BOUNDARY, AMPLITUDE=RAMP\n12, 2, 2, 0.003\n"
+    "*NODE PRINT, NSET=NALL\nU, RF\n*END STEP\n";
+
+// The heat loads of a bar of conducting bricks in two steps, as above.
+const std::string kHeatSteps =
+    std::string(orvia_test::kTwoBrickBarNodes) + orvia_test::kTwoBrickBarElements +
+    "*NSET, NSET=FIX\n1, 4, 5, 8\n*NSET, NSET=TIP\n9, 10, 11, 12\n"
+    "*MATERIAL, NAME=COPPER\n*CONDUCTIVITY\n50.\n"
+    "*SOLID SECTION, ELSET=BAR, MATERIAL=COPPER\n"
+    "*STEP\n*HEAT TRANSFER, STEADY STATE\n*BOUNDARY\nFIX, 11, 11, 20.\n"
+    "*CFLUX\n9, 11, 10.\n*CFLUX\n11, 11, 4.\n*DFLUX\n2, S4, 10.\n*DFLUX\n1, BF, 3.\n"
+    "*FILM\n2, F2, 20., 5.\n*FILM\n1, F4, 80., 2.\n*NODE PRINT, NSET=NALL\nNT\n*END STEP\n"
+    "*STEP\n*HEAT TRANSFER, STEADY STATE\n*BOUNDARY, OP=NEW\nFIX, 11, 11, 30.\n"
+    "*CFLUX, OP=NEW\n11, 11, 7.\n*CFLUX\n10, 11, 1.5\n*DFLUX, OP=NEW\n2, S4, 4.\n*DFLUX\n2, BF, "
+    "6.\n"
+    "*FILM, OP=NEW\n2, F4, 50., 2.\n*FILM\n1, F2, 10., 7.\n*NODE PRINT, NSET=NALL\nNT\n*END STEP\n";
 
 struct Model {
     const char* name;
@@ -87,6 +121,9 @@ TEST(NamesAsSolverReadsRoundTrip, EveryNameOfEveryShapeStandsApartAndComputesThe
     const std::string suite = std::string(orvia_test::kTestDataDir) + "/roundtrip/ccx-suite/";
     const Model models[] = {
         {"every name", kEveryName, false},
+        {"structural steps", kStructuralSteps, false},
+        {"heat steps", kHeatSteps, false},
+        {"history", std::string(orvia_test::kTestDataDir) + "/roundtrip/models/history.inp", true},
         {"contact1", suite + "contact1.inp", true},
         {"changefric", suite + "changefric.inp", true},
         {"pret2", suite + "pret2.inp", true},
