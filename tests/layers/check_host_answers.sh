@@ -4,20 +4,23 @@
 # integer and is named
 #   a count or a size: GetNum..., GetSize, GetIdCount, GetMaxNodesPerElement, GetMaxLabel
 #   an id or a label:  GetId, GetLabel, GetEntityId, GetSubEntityId
-# stands inside a call of a check that notes a refused or impossible answer and hands on a value
-# that is neither:
+# is handed straight to a check that notes a refused or impossible answer and hands on a value
+# that is neither (as the check's argument, with nothing but conversions, parentheses and
+# temporaries between; an answer that passes through a module function, a cast or arithmetic on
+# its way into the check, or that is read inside a list walk's item lambda, is read raw):
 #   counts: HostCount::Read, HostCount::Unnoted (a second read of a count the first one noted),
 #           NotedHostValueCount, NoteRefusedCount, ReadHostList, NotedMaxLabel, HostId::Read
 #   ids:    HostId::Read, ReadHostLabel, NotedHostCode, and Uid::FromHost / Uid::SetHostId for the
 #           host's own object ids, which the module only compares
 # and every call of an operation of the host interface that answers an object (a pointer to a
-# class of Tarvik::Caeapi) stands inside a call that says what a null answer means:
+# class of Tarvik::Caeapi) is handed the same way to a call that says what a null answer means:
 #   objects: ReadHostObject / HostObject::Read (noted as refused), SentHostObject /
 #            HostObject::Sent (noted as refused while the model is sent), HostObjectOrNone /
 #            HostObject::OrNone (the interface's "none"), RereadHostObject / HostObject::Reread (a
 #            second read of one the first read notes), Need (thrown, named), ReadHostList (the
-#            list walk notes a null item), and never straight inside a call of another operation
-#            of the host (as its argument or the object it is called on)
+#            list walk notes a null item, when the answer is what its fetching lambda returns),
+#            so never as the argument of another operation of the host or the object it is
+#            called on
 # The calls are found by type, not by name alone: clang-query parses every translation unit of the
 # module (the object library orvia_abaqus_obj in BUILD's compile_commands.json: its unity batches,
 # or its sources one at a time), so a module method of the same name is not taken for one of the
@@ -70,16 +73,31 @@ ids='"::PelmorOrvia::HostId::Read","::PelmorOrvia::ReadHostLabel","::PelmorOrvia
 objects='"::PelmorOrvia::ReadHostObject","::PelmorOrvia::HostObjectOrNone","::PelmorOrvia::HostObject::Read","::PelmorOrvia::HostObject::OrNone","::PelmorOrvia::SentHostObject","::PelmorOrvia::HostObject::Sent","::PelmorOrvia::RereadHostObject","::PelmorOrvia::HostObject::Reread","::PelmorOrvia::Need","::PelmorOrvia::ReadHostList"'
 host='hasParent(cxxRecordDecl(hasParent(namespaceDecl(hasName("Caeapi"), hasParent(namespaceDecl(hasName("Tarvik")))))))'
 object='returns(pointerType(pointee(hasUnqualifiedDesugaredType(recordType(hasDeclaration(cxxRecordDecl(hasParent(namespaceDecl(hasName("Caeapi"), hasParent(namespaceDecl(hasName("Tarvik"))))))))))))'
-# A host object handed straight on to another operation of the host (as its argument, or as the
-# object it is called on) is read unchecked, whatever check encloses the outer call.
-hostcall="cxxMemberCallExpr(callee(cxxMethodDecl($host)))"
+# The answer is handed to the check itself: between the call of the host and the check's call stand
+# only nodes that change no value (implicit conversions, parentheses, temporaries, a smart pointer
+# of the standard library taking the object), or, for a list walk, the return of the lambda that
+# fetches an item. An answer that passes through any other call first (a module function, another
+# operation of the host, an operator) or through arithmetic is used raw before it is checked,
+# whatever check encloses it. Up to six such nodes are looked through; more read as a raw read.
+pass='expr(anyOf(implicitCastExpr(), parenExpr(), materializeTemporaryExpr(), cxxBindTemporaryExpr(), exprWithCleanups(), cxxFunctionalCastExpr(), cxxConstructExpr(hasDeclaration(cxxConstructorDecl(ofClass(matchesName("^::std::")))))))'
+# handed CHECKS: a matcher of an expression that reaches a call of one of CHECKS (a list of names)
+# through `pass` nodes only.
+handed() {
+    at="callExpr(callee(functionDecl(hasAnyName($1))))"
+    near="anyOf(hasParent($at), hasParent(expr($pass, hasParent($at))), hasParent(expr($pass, hasParent(expr($pass, hasParent($at))))))"
+    fetch="returnStmt(hasParent(compoundStmt(hasParent(cxxMethodDecl(hasParent(cxxRecordDecl(isLambda(), hasParent(lambdaExpr($near)))))))))"
+    up="anyOf(hasParent($at), hasParent($fetch))"
+    for i in 1 2 3 4 5 6; do
+        up="anyOf(hasParent($at), hasParent($fetch), hasParent(expr($pass, $up)))"
+    done
+    echo "$up"
+}
 cat >"$work/queries" <<EOF
 set output diag
 set bind-root false
-match cxxMemberCallExpr(callee(cxxMethodDecl($host, returns(isInteger()), matchesName("::Get(Num[A-Za-z0-9]*|Size|IdCount|MaxNodesPerElement|MaxLabel)\$"))), unless(hasAncestor(callExpr(callee(functionDecl(hasAnyName($counts)))))), isExpansionInFileMatching("^$under")).bind("count")
-match cxxMemberCallExpr(callee(cxxMethodDecl($host, returns(isInteger()), matchesName("::Get(Id|Label|EntityId|SubEntityId)\$"))), unless(hasAncestor(callExpr(callee(functionDecl(hasAnyName($ids)))))), isExpansionInFileMatching("^$under")).bind("id")
-match cxxMemberCallExpr(callee(cxxMethodDecl($host, $object)), unless(hasAncestor(callExpr(callee(functionDecl(hasAnyName($objects)))))), isExpansionInFileMatching("^$under")).bind("object")
-match cxxMemberCallExpr(callee(cxxMethodDecl($host, $object)), anyOf(hasParent($hostcall), hasParent(implicitCastExpr(hasParent($hostcall))), hasParent(memberExpr(hasParent($hostcall)))), isExpansionInFileMatching("^$under")).bind("object")
+match cxxMemberCallExpr(callee(cxxMethodDecl($host, returns(isInteger()), matchesName("::Get(Num[A-Za-z0-9]*|Size|IdCount|MaxNodesPerElement|MaxLabel)\$"))), unless($(handed "$counts")), isExpansionInFileMatching("^$under")).bind("count")
+match cxxMemberCallExpr(callee(cxxMethodDecl($host, returns(isInteger()), matchesName("::Get(Id|Label|EntityId|SubEntityId)\$"))), unless($(handed "$ids")), isExpansionInFileMatching("^$under")).bind("id")
+match cxxMemberCallExpr(callee(cxxMethodDecl($host, $object)), unless($(handed "$objects")), isExpansionInFileMatching("^$under")).bind("object")
 EOF
 
 # One clang-query a unit, JOBS at once; each writes its own file.

@@ -1,7 +1,8 @@
 #!/bin/sh
 # Runs check_host_answers.sh on a translation unit made here, which reads host counts, ids and
 # objects raw and checked (on one line, across lines, in a condition, inside a list walk's lambda,
-# through a module method of the same name, handed straight on to another host operation), and
+# through a module method of the same name, handed straight on to another host operation, passed
+# through a module function, arithmetic or a cast inside a check, used in a list walk's item lambda), and
 # compares what the check lists with the raw reads planted.
 #   check_host_answers_test.sh ROOT CLANG_QUERY
 set -eu
@@ -70,6 +71,22 @@ int Objects(const Tarvik::Caeapi::IGroupManager& groups, const Tarvik::Caeapi::I
     return held + (own.GetGroup(0) != nullptr ? 1 : 0) + (raw != nullptr) + (checked != nullptr) +
            (none != nullptr) + (handed != nullptr);
 }
+int Own(int answered) { return answered * 2; }
+Tarvik::Caeapi::IGroup* Own(Tarvik::Caeapi::IGroup* answered) { return answered; }
+int Through(const Tarvik::Caeapi::IGroupManager& groups, const Tarvik::Caeapi::IGroup& group) {
+    const int count = HostCount::Read(Own(group.GetNumNodes()), "the nodes").Value();
+    const int sum = HostCount::Read(group.GetNumElements() + 1, "the elements").Value();
+    const int id = HostId::Read(Own(group.GetId()), "an id").Get().value_or(0);
+    std::unique_ptr<Tarvik::Caeapi::IGroup> owned =
+        ReadHostObject(Own(groups.GetGroup(5)), "group 6").Take();
+    int held = 0;
+    ReadHostList(
+        2, "groups", [&](int i) { return std::unique_ptr<Tarvik::Caeapi::IGroup>(groups.GetGroup(i)); },
+        [&](std::unique_ptr<Tarvik::Caeapi::IGroup>) { held += group.GetNumNodes(); });
+    const int direct = HostCount::Read((group.GetNumNodes()), "the nodes").Value() +
+                       HostId::Read(static_cast<int>(group.GetId()), "an id").Get().value_or(0);
+    return count + sum + id + held + direct + (owned != nullptr);
+}
 SRC
 cat >"$work/compile_commands.json" <<EOF
 [
@@ -87,7 +104,13 @@ $work/src/sets/Reads.cpp:24:20: a host id read unchecked
 $work/src/sets/Reads.cpp:27:46: a host id read unchecked
 $work/src/sets/Reads.cpp:34:49: a host object read unchecked
 $work/src/sets/Reads.cpp:43:9: a host object read unchecked
-$work/src/sets/Reads.cpp:48:50: a host object read unchecked"
+$work/src/sets/Reads.cpp:48:50: a host object read unchecked
+$work/src/sets/Reads.cpp:55:43: a host count read unchecked
+$work/src/sets/Reads.cpp:56:37: a host count read unchecked
+$work/src/sets/Reads.cpp:57:37: a host id read unchecked
+$work/src/sets/Reads.cpp:59:28: a host object read unchecked
+$work/src/sets/Reads.cpp:63:64: a host count read unchecked
+$work/src/sets/Reads.cpp:65:54: a host id read unchecked"
 if found=$(sh "$script" "$work" "$work/src" "$query" 1); then
     echo "the check passed a unit with raw reads" >&2
     exit 1
@@ -108,7 +131,13 @@ sed -i -e 's/const int raw = groups.GetNumGroups();/const int raw = 0;/' \
     -e 's/raw(groups.GetGroup(0))/raw/' \
     -e 's/if (groups.GetMatchingGroup(/if (HostObjectOrNone(groups.GetMatchingGroup(/' \
     -e 's/            &group) != nullptr) {/            \&group)).Held()) {/' \
-    -e 's/GetMatchingGroup(groups.GetGroup(3))/GetMatchingGroup(\&group)/' "$work/src/sets/Reads.cpp"
+    -e 's/GetMatchingGroup(groups.GetGroup(3))/GetMatchingGroup(\&group)/' \
+    -e 's/Read(Own(group.GetNumNodes())/Read(group.GetNumNodes()/' \
+    -e 's/Read(group.GetNumElements() + 1,/Read(group.GetNumElements(),/' \
+    -e 's/Read(Own(group.GetId())/Read(group.GetId()/' \
+    -e 's/ReadHostObject(Own(groups.GetGroup(5))/ReadHostObject(groups.GetGroup(5)/' \
+    -e 's/held += group.GetNumNodes();/++held;/' \
+    -e 's/static_cast<int>(group.GetId())/group.GetId()/' "$work/src/sets/Reads.cpp"
 if ! found=$(sh "$script" "$work" "$work/src" "$query" 1); then
     echo "the check failed a unit without raw reads:" >&2
     echo "$found" >&2
