@@ -9,11 +9,13 @@
 #include "caeapi/IMaster.h"
 #include "caeapi/IServices.h"
 #include "main/EntryGuard.h"
+#include "main/RefusedAnswers.h"
 #include "massprops/calculator/MassPropCalculator.h"
 #include "massprops/log/MassPropLog.h"
 #include "massprops/log/MassPropMessages.h"
 #include "pelmor_api/base/HostAnswer.h"
 #include "pelmor_api/base/HostText.h"
+#include "pelmor_api/base/ReadRefusals.h"
 #include "pelmor_api/base/Tolerance.h"
 #include "pelmor_api/mesh/AbaqusBeamDataBuilder.h"
 #include "pelmor_api/model/FeModel.h"
@@ -44,7 +46,23 @@ void ApplySubset(PelmorOrvia::FeModel& model, const PelmorOrvia::PropertyAccess&
     }
 }
 
+// An answer the host refused or could not mean while the model was read or measured leaves that
+// part out of the sums: each is logged, and the call fails (HostRefusedAnswers) rather than give
+// mass properties of a model the host did not give.
+void FailOnRefusedAnswers() {
+    const std::vector<PelmorOrvia::ReadRefusal>& refused = PelmorOrvia::ReadRefusals();
+    if (refused.empty()) {
+        return;
+    }
+    for (const PelmorOrvia::ReadRefusal& refusal : refused) {
+        MassPropLog("The host refused an answer the mass properties needed: %s",
+                    RefusedAnswerText(refusal).c_str());
+    }
+    throw HostRefusedAnswers(refused, "the mass properties");
+}
+
 int RunCalculateProps(Tarvik::Caeapi::IMaster* host, Tarvik::Caeapi::IPropertyTable* options) {
+    PelmorOrvia::ClearReadRefusals();
     MassPropMessages::Instance().Clear();
     MassPropLog("Begin Abaqus CalculateProps");
     PelmorOrvia::AbaqusBeamDataBuilder beams;
@@ -56,6 +74,7 @@ int RunCalculateProps(Tarvik::Caeapi::IMaster* host, Tarvik::Caeapi::IPropertyTa
     MassPropLog("Retrieving FeModel");
     model.GetFromORVIA(true, nullptr);
     MassPropLog("FeModel retrieved");
+    FailOnRefusedAnswers();
 
     const bool conflict = model.HasLabelConflict();
     if (conflict) {
@@ -70,13 +89,15 @@ int RunCalculateProps(Tarvik::Caeapi::IMaster* host, Tarvik::Caeapi::IPropertyTa
         MassPropLog("Computing mass properties");
         PelmorOrvia::MassPropCalculator calculator(model, options);
         calculator.Run();
+        FailOnRefusedAnswers();
         MassPropLog("Mass properties computed");
     }
     return 0;
 }
 
-// The error box of a failed call, over a services object of its own.
-void ShowFailure(Tarvik::Caeapi::IMaster* host) {
+// The error box of a failed call, over a services object of its own; for answers the host refused,
+// the box names them.
+void ShowFailure(Tarvik::Caeapi::IMaster* host, const EntryFailure& failure) {
     if (host == nullptr) {
         return;
     }
@@ -87,8 +108,11 @@ void ShowFailure(Tarvik::Caeapi::IMaster* host) {
     }
     const std::string title =
         PelmorOrvia::HostServices::TranslateWith(*services, "ABAQUS CalculateProps error");
-    const std::string message =
+    std::string message =
         PelmorOrvia::HostServices::TranslateWith(*services, "Exception caught by CalculateProps");
+    if (dynamic_cast<const HostRefusedAnswers*>(failure.exception) != nullptr) {
+        message += std::string(": ") + failure.exception->title();
+    }
     services->ErrorBox(title.c_str(), message.c_str());
 }
 
@@ -110,6 +134,6 @@ int CalculateProps(Tarvik::Caeapi::IMaster* host, Tarvik::Caeapi::IPropertyTable
             }
             return RunCalculateProps(host, options);
         },
-        [host](const EntryFailure&) { ShowFailure(host); });
+        [host](const EntryFailure& failure) { ShowFailure(host, failure); });
 }
 }

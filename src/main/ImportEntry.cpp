@@ -18,6 +18,7 @@
 #include "import/ProcessImportListing.h"
 #include "main/EntryGuard.h"
 #include "main/ImportDialog.h"
+#include "main/RefusedAnswers.h"
 #include "pelmor_api/base/HostAnswer.h"
 #include "pelmor_api/base/HostNames.h"
 #include "pelmor_api/base/HostText.h"
@@ -183,6 +184,9 @@ class ImportRun {
         services.reset(
             PelmorOrvia::ReadHostObject(host->CreateServices(), PelmorOrvia::kHostServices)
                 .Release());
+        // What the host refuses from here on is this import's (the services' refusal above leaves
+        // nothing to tell the user with).
+        PelmorOrvia::ClearReadRefusals();
         ImportOptions options;
         ImportOffsets offsets;
         std::unique_ptr<Tarvik::Caeapi::IPropList> dialog(
@@ -252,7 +256,8 @@ class ImportRun {
             // A record of the deck without a disposition is a fault of the import, never "done".
             ShowStatus(PelmorOrvia::UnaccountedRecordsLine(importer.unaccountedRecords).c_str());
         } else if (sent && held.nodes == importer.nodeCount &&
-                   held.elements == importer.elementCount && PelmorOrvia::SendRefusals().empty()) {
+                   held.elements == importer.elementCount && PelmorOrvia::SendRefusals().empty() &&
+                   PelmorOrvia::ReadRefusals().empty()) {
             if (importer.passedOverRecords > 0) {
                 // Done, but not whole: the user sees that before "done".
                 ShowStatus((std::string(kDeckLineWarningMark) +
@@ -266,10 +271,14 @@ class ImportRun {
         ShowHoldings(held, importer);
     }
 
-    // What the host refused during the send, what it holds, then the failure.
+    // What the host refused during the send, the answers it refused or could not mean (a read of
+    // the host's model while the deck was sent), what it holds, then the failure.
     void ShowHoldings(const HostMesh& held, const AbaqusImporter& importer) {
         if (!PelmorOrvia::SendRefusals().empty()) {
             ShowStatus(RefusalLine(PelmorOrvia::SendRefusals()).c_str());
+        }
+        if (!PelmorOrvia::ReadRefusals().empty()) {
+            ShowStatus(RefusedAnswersLine(PelmorOrvia::ReadRefusals(), "the import").c_str());
         }
         ShowStatus(HoldingsLine(held, importer.nodeCount, importer.elementCount).c_str());
         ShowStatus(kImportProblems);

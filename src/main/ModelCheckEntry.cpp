@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "caeapi/IMaster.h"
 #include "caeapi/IServices.h"
@@ -9,8 +10,10 @@
 #include "check/driver/RunModelSetupCheck.h"
 #include "check/logging/ModelCheckLogger.h"
 #include "main/EntryGuard.h"
+#include "main/RefusedAnswers.h"
 #include "pelmor_api/base/HostAnswer.h"
 #include "pelmor_api/base/HostText.h"
+#include "pelmor_api/base/ReadRefusals.h"
 #include "pelmor_api/errors/Need.h"
 #include "pelmor_api/mesh/AbaqusBeamDataBuilder.h"
 #include "pelmor_api/model/FeModel.h"
@@ -82,8 +85,12 @@ int CountedErrors(int found, CallServices& services) {
     return 0;
 }
 
-// Loads the model and runs the checkers between the start and end lines; the logger counts.
+// Loads the model and runs the checkers between the start and end lines; the logger counts. An
+// answer the host refused or could not mean while the model was read leaves that part of the
+// model unchecked: each is listed, and the check ends incomplete (HostRefusedAnswers), never
+// "passed" over a model the host did not give.
 void RunCheck(Tarvik::Caeapi::IMaster* host, int mode, int flags) {
+    PelmorOrvia::ClearReadRefusals();
     PelmorOrvia::AbaqusBeamDataBuilder beams;
     PelmorOrvia::FeModel model(host, &beams, PelmorOrvia::FeModel::kReadMode, "", "", "", "", "",
                                "", nullptr, -1, false, 0, false, true);
@@ -97,6 +104,15 @@ void RunCheck(Tarvik::Caeapi::IMaster* host, int mode, int flags) {
         PelmorOrvia::RunModelSetupCheck(model, &foundWarnings, &foundErrors, flags, mode, *factory);
     } else {
         PelmorOrvia::RunModelSetupCheck(model, &foundWarnings, &foundErrors, flags, mode);
+    }
+    const std::vector<PelmorOrvia::ReadRefusal>& refused = PelmorOrvia::ReadRefusals();
+    if (!refused.empty()) {
+        for (const PelmorOrvia::ReadRefusal& refusal : refused) {
+            logger.LogNote(
+                ("The host refused an answer the check needed: " + RefusedAnswerText(refusal))
+                    .c_str());
+        }
+        throw HostRefusedAnswers(refused, "the model check");
     }
     logger.Log(ModelCheckLogger::kTimeStamped, "End of Model Check");
 }

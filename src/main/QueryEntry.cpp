@@ -6,7 +6,9 @@
 #include "caeapi/IErrorData.h"
 #include "caeapi/IQueryData.h"
 #include "main/EntryGuard.h"
+#include "main/RefusedAnswers.h"
 #include "pelmor_api/base/HostAnswer.h"
+#include "pelmor_api/base/ReadRefusals.h"
 #include "pelmor_api/base/Uid.h"
 #include "pelmor_api/errors/Exception.h"
 #include "pelmor_api/mesh/AbaqusBeamDataBuilder.h"
@@ -41,7 +43,7 @@ class QueryModel {
     FeModel model;
 };
 
-int RunElementQuery(Tarvik::Caeapi::IMaster* host, int kind, int count, int* ids, double* out) {
+int AnswerElementQuery(Tarvik::Caeapi::IMaster* host, int kind, int count, int* ids, double* out) {
     QueryModel model(host, kind == kOrientationKind ? FeModel::kReadMode : FeModel::kQueryMode);
     const std::vector<int> listed(ids, ids + count);
     model->SetSubset(2, &listed, nullptr);
@@ -59,6 +61,14 @@ int RunElementQuery(Tarvik::Caeapi::IMaster* host, int kind, int count, int* ids
     }
     PelmorOrvia::ShellOffsetQuery query(&*model, count, ids, out);
     return PelmorOrvia::QueryShellOffset(query);
+}
+
+// An answer the host refused or could not mean while the model was read leaves the query answered
+// over a model the host did not give: the query fails.
+int RunElementQuery(Tarvik::Caeapi::IMaster* host, int kind, int count, int* ids, double* out) {
+    PelmorOrvia::ClearReadRefusals();
+    const int answered = AnswerElementQuery(host, kind, count, ids, out);
+    return PelmorOrvia::ReadRefusals().empty() ? answered : kQueryFailed;
 }
 
 // The label of the property with that Uid; 0 for the empty Uid or one no property has.
@@ -127,6 +137,7 @@ bool AnswerSolverLanguage(Tarvik::Caeapi::IMaster* host, int kind, Tarvik::Caeap
         }
     }
     if (!errors.HasError()) {
+        PelmorOrvia::ClearReadRefusals();
         const bool answered = GuardEntry(false, [&] {
             QueryModel model(host, FeModel::kQueryMode);
             if (kind == kMeshThicknessConstantKind) {
@@ -138,6 +149,15 @@ bool AnswerSolverLanguage(Tarvik::Caeapi::IMaster* host, int kind, Tarvik::Caeap
             errors.AddError(kErrorCode,
                             "Global exception caught when querying the Nastran shared library.",
                             "Exception thrown in QuerySolverLanguage");
+        } else if (!PelmorOrvia::ReadRefusals().empty()) {
+            // The answers were computed over a model the host did not give whole.
+            const std::vector<PelmorOrvia::ReadRefusal>& refused = PelmorOrvia::ReadRefusals();
+            std::string each;
+            for (const PelmorOrvia::ReadRefusal& refusal : refused) {
+                each += (each.empty() ? "" : "; ") + RefusedAnswerText(refusal);
+            }
+            errors.AddError(kErrorCode, RefusedAnswersLine(refused, "the query").c_str(),
+                            each.c_str());
         }
     }
     return !errors.HasError();

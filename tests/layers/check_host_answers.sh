@@ -74,12 +74,13 @@ objects='"::PelmorOrvia::ReadHostObject","::PelmorOrvia::HostObjectOrNone","::Pe
 host='hasParent(cxxRecordDecl(hasParent(namespaceDecl(hasName("Caeapi"), hasParent(namespaceDecl(hasName("Tarvik")))))))'
 object='returns(pointerType(pointee(hasUnqualifiedDesugaredType(recordType(hasDeclaration(cxxRecordDecl(hasParent(namespaceDecl(hasName("Caeapi"), hasParent(namespaceDecl(hasName("Tarvik"))))))))))))'
 # The answer is handed to the check itself: between the call of the host and the check's call stand
-# only nodes that change no value (implicit conversions, parentheses, temporaries, a smart pointer
-# of the standard library taking the object), or, for a list walk, the return of the lambda that
-# fetches an item. An answer that passes through any other call first (a module function, another
-# operation of the host, an operator) or through arithmetic is used raw before it is checked,
-# whatever check encloses it. Up to six such nodes are looked through; more read as a raw read.
-pass='expr(anyOf(implicitCastExpr(), parenExpr(), materializeTemporaryExpr(), cxxBindTemporaryExpr(), exprWithCleanups(), cxxFunctionalCastExpr(), cxxConstructExpr(hasDeclaration(cxxConstructorDecl(ofClass(matchesName("^::std::")))))))'
+# only nodes that change no value (implicit conversions other than to a flag, parentheses, a
+# branch of a conditional, temporaries, a smart pointer of the standard library taking the
+# object), or, for a list walk, the return of the lambda that fetches an item. An answer that
+# passes through any other call first (a module function, another operation of the host, an
+# operator), a cast or arithmetic is used raw before it is checked, whatever check encloses it.
+# Up to six such nodes are looked through; more read as a raw read.
+pass='expr(anyOf(implicitCastExpr(unless(anyOf(hasCastKind("CK_IntegralToBoolean"), hasCastKind("CK_PointerToBoolean")))), parenExpr(), conditionalOperator(), materializeTemporaryExpr(), cxxBindTemporaryExpr(), exprWithCleanups(), cxxFunctionalCastExpr(), cxxConstructExpr(hasDeclaration(cxxConstructorDecl(ofClass(matchesName("^::std::")))))))'
 # handed CHECKS: a matcher of an expression that reaches a call of one of CHECKS (a list of names)
 # through `pass` nodes only.
 handed() {

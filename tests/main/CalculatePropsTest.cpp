@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "HostOperations.h"
 #include "main/CalculateProps.h"
 #include "massprops/fixtures/MassPropCapture.h"
 #include "massprops/log/MassPropLog.h"
@@ -164,6 +165,41 @@ TEST_F(CalculatePropsTest, FailuresShowTheTranslatedErrorBox) {
     EXPECT_EQ(db->Aids().LiveProxies(), baseline);
 
     EXPECT_EQ(CalculateProps(nullptr, options.get()), -1);
+}
+
+// Mass properties of a model the host gave in part are never answered: each answer the host
+// refused or could not mean is logged, the box names them, and the dialog keeps its values.
+TEST_F(CalculatePropsTest, AnAnswerTheHostRefusedFailsTheCallAndIsNamed) {
+    const struct {
+        const char* operation;
+        orvia_test::Injected answer;
+        const char* named;
+    } cases[] = {
+        {"IElementCollector::GetTypeName", orvia_test::kRefused, "the type name of element"},
+        {"IMeshManager::GetNumMeshCollectors", orvia_test::kMinusOne, "mesh collectors"},
+        {"INodeCollector::GetNextNode", orvia_test::kZero, "the nodes of node collector"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.operation) + " answering " + c.answer.label);
+        db->Services().errorBoxes.clear();
+        logged.str("");
+        Option("Total Mass").real = -1.0;
+        orvia_test::Inject(db->Aids(), c.operation, 1, c.answer);
+        EXPECT_EQ(CalculateProps(&master, options.get()), -1);
+        db->Aids().ClearFailures();
+        EXPECT_EQ(Option("Total Mass").real, -1.0);
+        ASSERT_EQ(db->Services().errorBoxes.size(), 1u);
+        const std::string& message = db->Services().errorBoxes[0].message;
+        EXPECT_EQ(message.rfind("Exception caught by CalculateProps: The host refused ", 0), 0u)
+            << message;
+        EXPECT_NE(message.find(c.named), std::string::npos) << message;
+        EXPECT_NE(logged.str().find("The host refused an answer the mass properties needed: "),
+                  std::string::npos)
+            << logged.str();
+        EXPECT_EQ(db->Aids().LiveProxies(), baseline);
+    }
+    EXPECT_EQ(CalculateProps(&master, options.get()), 0);
+    EXPECT_NEAR(Option("Total Mass").real, 7.85e-6 * 27000.0, 1e-12);
 }
 
 // With the environment variable the log reaches the listing window, attached once; each call

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "HostOperations.h"
 #include "check/driver/CheckerFactory.h"
 #include "check/logging/ModelCheckLogger.h"
 #include "check/mesh/AbaqusMeshChecker.h"
@@ -186,6 +187,52 @@ TEST_F(ModelCheckTest, ServicesNotAdoptedAreReleasedAndNothingIsLeftBehind) {
     EXPECT_EQ(Check(), 0);
     factory.findings = {0, 0, 2};
     EXPECT_EQ(Check(), -1);
+    ModelCheckLogger::Release();
+    EXPECT_EQ(db->Aids().LiveProxies(), baseline);
+}
+
+// A model the host gave in part is never checked as a whole: each answer the host refused or
+// could not mean while the check read the model is named in the listing, the box gives the count,
+// and the check ends incomplete with the counters as they were.
+TEST_F(ModelCheckTest, AnAnswerTheHostRefusedEndsTheCheckIncompleteAndNamed) {
+    const struct {
+        const char* operation;
+        orvia_test::Injected answer;
+        const char* named;
+    } cases[] = {
+        {"ISolution::GetNumSteps", orvia_test::kMinusOne,
+         "the steps of solution \"Static Bending\" (the host refused it)"},
+        {"IMaterialManager::GetNumMaterials", orvia_test::kLargest, "materials, item 3"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.operation) + " answering " + c.answer.label);
+        db->Services().errorBoxes.clear();
+        db->Services().listing.clear();
+        db->Services().syslog.clear();
+        warnings = 0;
+        errors = 0;
+        factory.findings = {0, 0, 0};
+        orvia_test::Inject(db->Aids(), c.operation, 1, c.answer);
+        EXPECT_EQ(Check(), -1);
+        db->Aids().ClearFailures();
+        EXPECT_EQ(warnings, 0);
+        EXPECT_EQ(errors, 0);
+        ASSERT_EQ(db->Services().errorBoxes.size(), 1u);
+        EXPECT_EQ(db->Services().errorBoxes[0].message.rfind(
+                      "Exception caught by ABAQUS Model Setup Check: The host refused ", 0),
+                  0u)
+            << db->Services().errorBoxes[0].message;
+        std::string listing;
+        for (const std::string& line : db->Services().listing) {
+            listing += line;
+        }
+        EXPECT_NE(listing.find("The host refused an answer the check needed: "), std::string::npos)
+            << listing;
+        EXPECT_NE(listing.find(c.named), std::string::npos) << listing;
+        EXPECT_NE(Syslog().find("Model Check ***INCOMPLETE***"), std::string::npos);
+    }
+    // The next check of the whole model passes: nothing of the refused one is left over.
+    EXPECT_EQ(Check(), 0);
     ModelCheckLogger::Release();
     EXPECT_EQ(db->Aids().LiveProxies(), baseline);
 }

@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "HostOperations.h"
 #include "caeapi/IQueryData.h"
 #include "memhost/MemErrorData.h"
 #include "memhost/MemQueryData.h"
@@ -102,6 +103,44 @@ TEST_F(SolverLanguageQueryTest, EachCollectorIsConstantOrNot) {
     EXPECT_EQ(results.resultInts, (std::vector<int>{1, 0, 0, 0, 1, 1, 0, 0}));
     EXPECT_EQ(results.resultDoubles, (std::vector<double>{1.2, 0.0, 0.0, 0.0, 1.2, 0.0, 0.0, 0.0}));
     EXPECT_EQ(results.resultIds, (std::vector<int>{7, 0, 0, 0, 7, 10, 0, 0}));
+}
+
+// An answer the host refused or could not mean while the model was read: the query answers
+// false with an error that counts and names them, never answers over the model it did not give.
+TEST_F(SolverLanguageQueryTest, AnAnswerTheHostRefusedIsTheQuerysError) {
+    builder.Physical("Shell 1.2", "Shell Property", 7).Set("element thickness", 1.2);
+    Mesh("Constant", "S4R", "Shell Property", "Shell 1.2");
+    builder.Element(10, {1, 2, 3, 4});
+    const struct {
+        const char* operation;
+        orvia_test::Injected answer;
+        const char* named;
+    } cases[] = {
+        {"IPhysical::GetPropertyTable", orvia_test::kRefused, "property table"},
+        {"IElementCollector::GetNumElements", orvia_test::kLargest, "2147483647"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.operation) + " answering " + c.answer.label);
+        MemQueryData data({CollectorId("Constant")});
+        MemQueryData results;
+        MemErrorData errors;
+        const int before = LiveProxies();
+        orvia_test::Inject(Aids(), c.operation, 1, c.answer);
+        EXPECT_FALSE(QuerySolverLanguage(&master, 3, &data, &results, &errors));
+        Aids().ClearFailures();
+        EXPECT_EQ(LiveProxies(), before);
+        ASSERT_EQ(errors.errors.size(), 1u);
+        EXPECT_EQ(errors.errors[0].code, -1);
+        EXPECT_EQ(errors.errors[0].message.rfind("The host refused ", 0), 0u)
+            << errors.errors[0].message;
+        EXPECT_NE(errors.errors[0].detail.find(c.named), std::string::npos)
+            << errors.errors[0].detail;
+    }
+    MemQueryData data({CollectorId("Constant")});
+    MemQueryData results;
+    MemErrorData errors;
+    EXPECT_TRUE(QuerySolverLanguage(&master, 3, &data, &results, &errors));
+    EXPECT_EQ(results.resultInts, (std::vector<int>{1}));
 }
 
 TEST_F(SolverLanguageQueryTest, AFailureBecomesTheGlobalError) {
