@@ -43,7 +43,7 @@ class QueryModel {
     FeModel model;
 };
 
-int AnswerElementQuery(Tarvik::Caeapi::IMaster* host, int kind, int count, int* ids, double* out) {
+int RunElementQuery(Tarvik::Caeapi::IMaster* host, int kind, int count, int* ids, double* out) {
     QueryModel model(host, kind == kOrientationKind ? FeModel::kReadMode : FeModel::kQueryMode);
     const std::vector<int> listed(ids, ids + count);
     model->SetSubset(2, &listed, nullptr);
@@ -52,23 +52,17 @@ int AnswerElementQuery(Tarvik::Caeapi::IMaster* host, int kind, int count, int* 
         model->SetPhysPropLoadFlag(true);
     }
     model->GetFromORVIA(true, nullptr);
+    int answered = kQueryFailed;
     if (kind == kOrientationKind) {
         PelmorOrvia::MaterialOrientationQuery query(&*model, count, ids, out);
-        return PelmorOrvia::QueryMaterialOrientation(query);
+        answered = PelmorOrvia::QueryMaterialOrientation(query);
+    } else if (kind == kThicknessKind) {
+        answered = PelmorOrvia::ThicknessQuery(&*model, count, ids, out).Run();
+    } else {
+        PelmorOrvia::ShellOffsetQuery query(&*model, count, ids, out);
+        answered = PelmorOrvia::QueryShellOffset(query);
     }
-    if (kind == kThicknessKind) {
-        return PelmorOrvia::ThicknessQuery(&*model, count, ids, out).Run();
-    }
-    PelmorOrvia::ShellOffsetQuery query(&*model, count, ids, out);
-    return PelmorOrvia::QueryShellOffset(query);
-}
-
-// An answer the host refused or could not mean while the model was read leaves the query answered
-// over a model the host did not give: the query fails.
-int RunElementQuery(Tarvik::Caeapi::IMaster* host, int kind, int count, int* ids, double* out) {
-    PelmorOrvia::ClearReadRefusals();
-    const int answered = AnswerElementQuery(host, kind, count, ids, out);
-    return PelmorOrvia::ReadRefusals().empty() ? answered : kQueryFailed;
+    return answered;
 }
 
 // The label of the property with that Uid; 0 for the empty Uid or one no property has.
@@ -137,21 +131,23 @@ bool AnswerSolverLanguage(Tarvik::Caeapi::IMaster* host, int kind, Tarvik::Caeap
         }
     }
     if (!errors.HasError()) {
-        PelmorOrvia::ClearReadRefusals();
+        // The refusals are taken while the model lives: the last model's end empties them.
+        std::vector<PelmorOrvia::ReadRefusal> refused;
         const bool answered = GuardEntry(false, [&] {
+            PelmorOrvia::ClearReadRefusals();
             QueryModel model(host, FeModel::kQueryMode);
             if (kind == kMeshThicknessConstantKind) {
                 AnswerMeshThicknessConstant(*model, *data, *results);
             }
+            refused = PelmorOrvia::ReadRefusals();
             return true;
         });
         if (!answered) {
             errors.AddError(kErrorCode,
                             "Global exception caught when querying the Nastran shared library.",
                             "Exception thrown in QuerySolverLanguage");
-        } else if (!PelmorOrvia::ReadRefusals().empty()) {
+        } else if (!refused.empty()) {
             // The answers were computed over a model the host did not give whole.
-            const std::vector<PelmorOrvia::ReadRefusal>& refused = PelmorOrvia::ReadRefusals();
             std::string each;
             for (const PelmorOrvia::ReadRefusal& refusal : refused) {
                 each += (each.empty() ? "" : "; ") + RefusedAnswerText(refusal);

@@ -116,8 +116,8 @@ TEST_F(SolverLanguageQueryTest, AnAnswerTheHostRefusedIsTheQuerysError) {
         orvia_test::Injected answer;
         const char* named;
     } cases[] = {
-        {"IPhysical::GetPropertyTable", orvia_test::kRefused, "property table"},
-        {"IElementCollector::GetNumElements", orvia_test::kLargest, "2147483647"},
+        {"IPhysical::GetPropertyTable", orvia_test::kRefused, "the host refused it"},
+        {"IMeshManager::GetNumMeshCollectors", orvia_test::kLargest, "mesh collector 2"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.operation) + " answering " + c.answer.label);
