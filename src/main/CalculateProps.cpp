@@ -88,8 +88,7 @@ int RunCalculateProps(Tarvik::Caeapi::IMaster* host, Tarvik::Caeapi::IPropertyTa
     if (!conflict && !pending) {
         MassPropLog("Computing mass properties");
         PelmorOrvia::MassPropCalculator calculator(model, options);
-        calculator.Run();
-        FailOnRefusedAnswers();
+        calculator.Run(FailOnRefusedAnswers);
         MassPropLog("Mass properties computed");
     }
     return 0;

@@ -43,7 +43,11 @@ class QueryModel {
     FeModel model;
 };
 
+// The answer of one element query. An answer the host refused or could not mean while the model
+// was read leaves the query answered over a model the host did not give: the query fails. (The
+// refusals are taken while the model lives: the last model's end empties them.)
 int RunElementQuery(Tarvik::Caeapi::IMaster* host, int kind, int count, int* ids, double* out) {
+    PelmorOrvia::ClearReadRefusals();
     QueryModel model(host, kind == kOrientationKind ? FeModel::kReadMode : FeModel::kQueryMode);
     const std::vector<int> listed(ids, ids + count);
     model->SetSubset(2, &listed, nullptr);
@@ -62,7 +66,7 @@ int RunElementQuery(Tarvik::Caeapi::IMaster* host, int kind, int count, int* ids
         PelmorOrvia::ShellOffsetQuery query(&*model, count, ids, out);
         answered = PelmorOrvia::QueryShellOffset(query);
     }
-    return answered;
+    return PelmorOrvia::ReadRefusals().empty() ? answered : kQueryFailed;
 }
 
 // The label of the property with that Uid; 0 for the empty Uid or one no property has.

@@ -175,6 +175,8 @@ TEST_F(CalculatePropsTest, AnAnswerTheHostRefusedFailsTheCallAndIsNamed) {
         orvia_test::Injected answer;
         const char* named;
     } cases[] = {
+        // Read while the elements are summed: the dialog still keeps its values.
+        {"IMaterial::GetPropertyTable", orvia_test::kRefused, "the property table of material"},
         {"IElementCollector::GetTypeName", orvia_test::kRefused, "the type name of element"},
         {"IMeshManager::GetNumMeshCollectors", orvia_test::kMinusOne, "mesh collectors"},
         {"INodeCollector::GetNextNode", orvia_test::kZero, "the nodes of node collector"},

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -194,6 +195,9 @@ TEST_F(ImportRefusalTest, ARefusedPropertyWriteIsNeverDone) {
 // decks of the CalculiX suite into a new model and the bracket into the model an earlier import
 // of it made: the import ends "done" only when the host holds what the clean import leaves.
 TEST_F(ImportRefusalTest, NoHostAnswerEndsInDoneWithAnotherHost) {
+    const char* wholeSetting = std::getenv("ORVIA_WHOLE_SWEEP");
+    const bool wholeSweep = wholeSetting != nullptr && std::string(wholeSetting) == "1";
+    int later = 0;
     // Answers the host gives unrefused as well: dialog settings (the user's choice), a property
     // the table does not have, a flag either way.
     const std::map<std::string, std::set<std::string>> legitimate = {
@@ -255,9 +259,14 @@ TEST_F(ImportRefusalTest, NoHostAnswerEndsInDoneWithAnotherHost) {
                     continue;
                 }
                 // The first deck that calls an operation has it answer at its first and last
-                // call; later decks at one of them in turn.
+                // call; later decks at one of them in turn, every other such answer in ctest
+                // (all of them under ORVIA_WHOLE_SWEEP=1, ./dev sweep, whose sweep of the other
+                // entries also has the import answer at the first, second, middle and last call).
                 std::set<int> occurrences{1, count->second};
                 if (!sweptFully.insert(operation.name + injected.label).second) {
+                    if (!wholeSweep && ++later % 2 != 0) {
+                        continue;
+                    }
                     occurrences = {turn % 2 == 0 ? 1 : count->second};
                 }
                 for (const int occurrence : occurrences) {

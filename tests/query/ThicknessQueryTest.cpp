@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "HostOperations.h"
 #include "pelmor_api/errors/Invariant.h"
 #include "pelmor_api/mesh/ElemManager.h"
 #include "query/ThicknessQuery.h"
@@ -191,6 +192,38 @@ class ThicknessQueryErrorTest : public QueryHostTest {
         builder.Element(30, {1, 2, 3});
     }
 };
+
+// Each kind of element query over a model the host gave in part (an answer refused, or one that
+// cannot be) fails rather than answer; the same query over the whole model answers.
+TEST_F(ThicknessQueryTest, AnAnswerTheHostRefusedFailsTheQuery) {
+    builder.Physical("Shell 2", "Shell Property", 7).Set("element thickness", 2.0);
+    Mesh("Shells", "S4R", "Shell Property", "Shell 2");
+    builder.Element(10, {1, 2, 3, 4});
+    const struct {
+        const char* operation;
+        orvia_test::Injected answer;
+        std::vector<int> kinds;
+    } answers[] = {
+        {"IMeshManager::GetMeshCollector", orvia_test::kRefused, {0, 1, 2}},
+        {"IMeshManager::GetNumMeshCollectors", orvia_test::kMinusOne, {0, 1, 2}},
+        // The shell's thickness.
+        {"IDoubleValue::GetValue", orvia_test::kNotANumber, {1}},
+    };
+    for (const int kind : {0, 1, 2}) {
+        const Answer whole = Query(kind, {10}, 4);
+        EXPECT_GE(whole.code, 0) << kind;
+    }
+    for (const auto& c : answers) {
+        for (const int kind : c.kinds) {
+            SCOPED_TRACE(std::to_string(kind) + ": " + c.operation + " answering " +
+                         c.answer.label);
+            orvia_test::Inject(Aids(), c.operation, 1, c.answer);
+            const Answer refused = Query(kind, {10}, 4);
+            Aids().ClearFailures();
+            EXPECT_EQ(refused.code, -1);
+        }
+    }
+}
 
 TEST_F(ThicknessQueryErrorTest, TheQueryStopsAtAnElementItCannotAnswer) {
     struct Case {

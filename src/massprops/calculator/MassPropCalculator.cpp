@@ -137,7 +137,7 @@ void MassPropCalculator::ReadTemperature() {
     temperature = temperatureSet ? dialog.GetDouble("keyin temperature", 0.0) : 0.0;
 }
 
-int MassPropCalculator::Run() {
+int MassPropCalculator::Run(const std::function<void()>& beforeWriteBack) {
     ElemManager& elements = model.GetElemManager();
     NodeManager& nodes = model.GetNodeManager();
     nodes.Sort();
@@ -174,6 +174,9 @@ int MassPropCalculator::Run() {
                 ++b;
             }
         }
+    }
+    if (beforeWriteBack) {
+        beforeWriteBack();
     }
     WriteBack();
     HostServices::EndProgress();

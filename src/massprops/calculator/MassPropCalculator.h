@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -54,8 +55,10 @@ class MassPropCalculator {
 
     // Walks every collector in order and every element in storage order, then writes back;
     // answers the count of elements that failed. (The model always has its element and node
-    // managers, so the -1 of a model without them cannot occur.)
-    int Run();
+    // managers, so the -1 of a model without them cannot occur.) beforeWriteBack, when set, is
+    // called once the sums are made and before anything is written back: what it throws leaves
+    // the dialog as it was.
+    int Run(const std::function<void()>& beforeWriteBack = {});
     // The finite element of the cursor's element, or null when its type has no builder or the
     // builder builds nothing.
     std::unique_ptr<Pelmor::FiniteElement> CreateFiniteElement(ElementIteratorColl& element);

@@ -25,15 +25,13 @@ MaterialOrientationMap::MaterialOrientationMap(
         return;
     }
     const int kind = HostKind(method);
-    auto what = [collectorIndex] {
-        return "the material orientation map of element collector " +
-               std::to_string(collectorIndex);
-    };
+    // The host answers no map for a method none of the collector's elements is oriented by: the
+    // elements then have no orientation of that method, as an empty map says.
     if (object) {
-        hostMap = ReadHostObject(collector->GetMaterialOrientationMapFor(kind, object.get()), what)
-                      .Take();
+        hostMap =
+            HostObjectOrNone(collector->GetMaterialOrientationMapFor(kind, object.get())).Take();
     } else {
-        hostMap = ReadHostObject(collector->GetMaterialOrientationMap(kind), what).Take();
+        hostMap = HostObjectOrNone(collector->GetMaterialOrientationMap(kind)).Take();
     }
 }
 
