@@ -17,6 +17,7 @@
 #include "pelmor_api/values/TargetSet.h"
 
 namespace {
+namespace bolt_slave_nodes_bench {
 
 // A loaded model of count C3D8 bricks in a row (brick i on nodes 4i+1 .. 4i+8, neighbours share
 // four nodes) and the side face of every brick (host face 2: four nodes, two shared with each
@@ -101,4 +102,5 @@ BENCHMARK(BM_FaceNodesBaseline)
     ->Arg(200000)
     ->Unit(benchmark::kMillisecond);
 
+}  // namespace bolt_slave_nodes_bench
 }  // namespace

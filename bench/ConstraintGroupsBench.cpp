@@ -19,6 +19,7 @@
 #include "pelmor_api/solution/StepManager.h"
 
 namespace {
+namespace constraint_groups_bench {
 
 // Distinct values of each constraint: every value is shared by count / kValues nodes.
 constexpr int kValues = 50;
@@ -139,4 +140,5 @@ BENCHMARK(BM_TemperatureLinesFprintfBaseline)
     ->Arg(100000)
     ->Unit(benchmark::kMillisecond);
 
+}  // namespace constraint_groups_bench
 }  // namespace

@@ -11,6 +11,7 @@
 #include "reader/fields/FieldNumbers.h"
 
 namespace {
+namespace data_fields_bench {
 
 // count *NODE data lines in the comma form the scanner hands over ("id,x,y,z", blanks gone),
 // each a NUL-terminated text in one buffer. Built once per size and kept for the process.
@@ -97,4 +98,5 @@ BENCHMARK(BM_NodeLinesFromCharsBaseline)
     ->Arg(1000000)
     ->Unit(benchmark::kMillisecond);
 
+}  // namespace data_fields_bench
 }  // namespace

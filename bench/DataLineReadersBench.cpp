@@ -16,6 +16,7 @@
 #include "reader/scanner/DeckScanner.h"
 
 namespace {
+namespace data_line_readers_bench {
 
 // The brick deck (nodes and C3D8 elements) parsed into a fresh parsed deck through the keyword
 // actions and the data-line readers: the whole road from the file to the stored node and
@@ -108,4 +109,5 @@ void BM_BareParseDeck(benchmark::State& state) {
 }
 BENCHMARK(BM_BareParseDeck)->Arg(50000)->Arg(500000)->Unit(benchmark::kMillisecond);
 
+}  // namespace data_line_readers_bench
 }  // namespace

@@ -8,6 +8,7 @@
 #include "reader/scanner/DeckScanner.h"
 
 namespace {
+namespace deck_parser_bench {
 
 // The parser over the scanner's brick deck with actions that do nothing: what the grammar adds
 // to scanning. Read beside BM_ScanDeck (DeckScannerBench.cpp), the same deck scanned alone at
@@ -29,4 +30,5 @@ void BM_ParseDeck(benchmark::State& state) {
 }
 BENCHMARK(BM_ParseDeck)->Arg(50000)->Arg(500000)->Unit(benchmark::kMillisecond);
 
+}  // namespace deck_parser_bench
 }  // namespace

@@ -10,6 +10,7 @@
 #include "reader/scanner/DeckScanner.h"
 
 namespace {
+namespace deck_scanner_bench {
 
 // The scanner over the whole deck, token by token, into a sink that does nothing.
 void BM_ScanDeck(benchmark::State& state) {
@@ -51,4 +52,5 @@ void BM_FreadCountLines(benchmark::State& state) {
 }
 BENCHMARK(BM_FreadCountLines)->Arg(50000)->Arg(500000)->Unit(benchmark::kMillisecond);
 
+}  // namespace deck_scanner_bench
 }  // namespace

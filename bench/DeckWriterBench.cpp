@@ -8,6 +8,7 @@
 #include "export/deck/wabDeck.h"
 
 namespace {
+namespace deck_writer_bench {
 
 // count reals of every magnitude and sign, made once per size and kept for the process.
 const std::vector<double>& Values(int count) {
@@ -135,4 +136,5 @@ BENCHMARK(BM_NodeLinesFprintfBaseline)
     ->Arg(1000000)
     ->Unit(benchmark::kMillisecond);
 
+}  // namespace deck_writer_bench
 }  // namespace

@@ -7,6 +7,7 @@
 #include "check/utils/EntityIdsList.h"
 
 namespace {
+namespace dependent_nodes_bench {
 
 // count dependent node ids as rigid-link spiders leave them: every id twice (two links share
 // each dependent node), in a scattered order. The questions ask each distinct id once, in
@@ -69,4 +70,5 @@ void BM_IsDependentNodeBaseline(benchmark::State& state) {
 }
 BENCHMARK(BM_IsDependentNodeBaseline)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
+}  // namespace dependent_nodes_bench
 }  // namespace

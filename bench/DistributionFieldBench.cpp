@@ -12,6 +12,7 @@
 #include "pelmor_api/values/TargetSet.h"
 
 namespace {
+namespace distribution_field_bench {
 
 using PelmorOrvia::Table;
 
@@ -79,4 +80,5 @@ void BM_WalkDistributionFieldBaseline(benchmark::State& state) {
 }
 BENCHMARK(BM_WalkDistributionFieldBaseline)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
+}  // namespace distribution_field_bench
 }  // namespace

@@ -11,6 +11,7 @@
 #include "pelmor_api/mesh/ElemManager.h"
 
 namespace {
+namespace elem_manager_bench {
 
 // An in-memory host with count C3D4 elements in four element collectors of one mesh collector,
 // ids ascending within each collector but interleaved between them (collector c holds the ids
@@ -124,4 +125,5 @@ void BM_FindEverySortedBaseline(benchmark::State& state) {
 }
 BENCHMARK(BM_FindEverySortedBaseline)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
+}  // namespace elem_manager_bench
 }  // namespace

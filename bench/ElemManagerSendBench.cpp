@@ -13,6 +13,7 @@
 #include "pelmor_api/mesh/ElemManager.h"
 
 namespace {
+namespace elem_manager_send_bench {
 
 constexpr int kNodes = 4;
 constexpr int kAllFlags = 7;
@@ -152,4 +153,5 @@ void BM_SendElementsBaseline(benchmark::State& state) {
 }
 BENCHMARK(BM_SendElementsBaseline)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
+}  // namespace elem_manager_send_bench
 }  // namespace

@@ -16,6 +16,7 @@
 #include "reader/records/abrParameterId.h"
 
 namespace {
+namespace element_list_bench {
 
 using PelmorOrvia::abrElement;
 using PelmorOrvia::abrElementList;
@@ -225,4 +226,5 @@ BENCHMARK(BM_StoreElementBlockBaseline)
     ->Arg(1000000)
     ->Unit(benchmark::kMillisecond);
 
+}  // namespace element_list_bench
 }  // namespace

@@ -12,6 +12,7 @@
 #include "query/ThicknessQuery.h"
 
 namespace {
+namespace element_queries_bench {
 
 // An in-memory host with count S4 shells of a 2.0 "Shell Property" in one collector, loaded
 // once per size into a query model that the benchmarks keep.
@@ -102,4 +103,5 @@ void BM_ElementQueryBaseline(benchmark::State& state) {
 }
 BENCHMARK(BM_ElementQueryBaseline)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
+}  // namespace element_queries_bench
 }  // namespace

@@ -14,6 +14,7 @@
 #include "pelmor_api/model/FeModel.h"
 
 namespace {
+namespace element_writer_bench {
 
 constexpr char kNodesAndElements[7] = {1, 1, 0, 0, 0, 0, 0};
 
@@ -120,4 +121,5 @@ BENCHMARK(BM_TetsFprintfBaseline)
     ->Arg(1000000)
     ->Unit(benchmark::kMillisecond);
 
+}  // namespace element_writer_bench
 }  // namespace

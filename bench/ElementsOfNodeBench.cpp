@@ -10,6 +10,7 @@
 #include "pelmor_api/mesh/ElemManager.h"
 
 namespace {
+namespace elements_of_node_bench {
 
 // An in-memory host with count CQUAD4 elements on a grid 1,000 elements wide, so that inner
 // nodes are used by four elements, and every node of the grid; beside it, the same node-to-
@@ -93,4 +94,5 @@ void BM_ElementsOfEveryNodeBaseline(benchmark::State& state) {
 }
 BENCHMARK(BM_ElementsOfEveryNodeBaseline)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
+}  // namespace elements_of_node_bench
 }  // namespace

@@ -13,6 +13,7 @@
 #include "pelmor_api/model/FeModel.h"
 
 namespace {
+namespace fe_model_bench {
 
 // An in-memory host with count C3D4 elements in one element collector and a node for every
 // tenth element, each element on four neighbouring nodes. Built once per size and kept.
@@ -116,4 +117,5 @@ void BM_FeModelLoadBaseline(benchmark::State& state) {
 }
 BENCHMARK(BM_FeModelLoadBaseline)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
+}  // namespace fe_model_bench
 }  // namespace

@@ -18,6 +18,7 @@
 #include "pelmor_api/solution/StepManager.h"
 
 namespace {
+namespace film_constraints_bench {
 
 // A loaded thermal model of a strip of count S4R shells of thickness 0.1 (bottom nodes
 // 1..count+1, top nodes above them) with one edge film on the bottom edge of every shell; made
@@ -108,4 +109,5 @@ BENCHMARK(BM_EdgeFilmLinesFprintfBaseline)
     ->Arg(20000)
     ->Unit(benchmark::kMillisecond);
 
+}  // namespace film_constraints_bench
 }  // namespace

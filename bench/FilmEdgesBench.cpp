@@ -13,6 +13,7 @@
 #include "pelmor_api/mesh/ElemManager.h"
 
 namespace {
+namespace film_edges_bench {
 
 // A strip of count DS4 shells along x (2 (count + 1) nodes) in a model over the in-memory host,
 // and a *CFILM block naming every node of the strip, made once per size.
@@ -89,4 +90,5 @@ void BM_FilmEdgesFromNodesBaseline(benchmark::State& state) {
 }
 BENCHMARK(BM_FilmEdgesFromNodesBaseline)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
+}  // namespace film_edges_bench
 }  // namespace

@@ -19,6 +19,7 @@
 #include "pelmor_api/solution/StepManager.h"
 
 namespace {
+namespace force_lines_bench {
 
 // A loaded model of count nodes with one component force on every node (Fx, Fy, Fz all set);
 // made once per size and kept for the process.
@@ -103,4 +104,5 @@ BENCHMARK(BM_ForceLinesFprintfBaseline)
     ->Arg(100000)
     ->Unit(benchmark::kMillisecond);
 
+}  // namespace force_lines_bench
 }  // namespace

@@ -14,6 +14,7 @@
 #include "reader/scanner/DeckScanner.h"
 
 namespace {
+namespace generation_actions_bench {
 
 using namespace PelmorOrvia;
 
@@ -156,4 +157,5 @@ void BM_NfillBareLoop(benchmark::State& state) {
 }
 BENCHMARK(BM_NfillBareLoop)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 
+}  // namespace generation_actions_bench
 }  // namespace

@@ -18,6 +18,7 @@
 #include "pelmor_api/solution/StepManager.h"
 
 namespace {
+namespace grid_flux_bench {
 
 // A strip of count - 1 linear shells along x (nodes 1..count on y 0, count+1..2 count on y 1)
 // with a grid flux on the count nodes of its lower edge; made once per size.
@@ -98,4 +99,5 @@ BENCHMARK(BM_GridFluxFprintfBaseline)
     ->Arg(20000)
     ->Unit(benchmark::kMillisecond);
 
+}  // namespace grid_flux_bench
 }  // namespace

@@ -15,6 +15,7 @@
 #include "pelmor_api/sets/GroupManager.h"
 
 namespace {
+namespace group_manager_bench {
 
 // An in-memory host with count nodes and count two-node elements in ten element collectors, and
 // the labels of a group that holds every node and element (every tenth label is missing from the
@@ -100,4 +101,5 @@ void BM_SendGroupBaseline(benchmark::State& state) {
 }
 BENCHMARK(BM_SendGroupBaseline)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
+}  // namespace group_manager_bench
 }  // namespace

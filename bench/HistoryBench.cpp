@@ -17,6 +17,7 @@
 #include "reader/model/abrNodePart.h"
 
 namespace {
+namespace history_bench {
 
 using PelmorOrvia::abrHistory;
 using PelmorOrvia::abrLoadItem;
@@ -179,4 +180,5 @@ BENCHMARK(BM_StoreCloadStepBaseline)
     ->Arg(1000000)
     ->Unit(benchmark::kMillisecond);
 
+}  // namespace history_bench
 }  // namespace

@@ -15,6 +15,7 @@
 // module code runs); "B/item" is what the host holds afterwards per item.
 
 namespace {
+namespace host_stand_in_bench {
 
 using namespace Tarvik::Caeapi;
 
@@ -110,4 +111,5 @@ void BM_NodeCoordinates(benchmark::State& state) {
 }
 BENCHMARK(BM_NodeCoordinates)->Arg(100000)->Unit(benchmark::kMillisecond);
 
+}  // namespace host_stand_in_bench
 }  // namespace

@@ -9,6 +9,7 @@
 #include "pelmor_api/base/ImportOffsets.h"
 
 namespace {
+namespace import_elements_bench {
 
 // A deck of count C3D8 bricks in a row along x (4 (count + 1) nodes), one *SOLID SECTION, one
 // material and one static step that fixes one end and loads the other, written once per size.
@@ -70,4 +71,5 @@ void BM_ImportElementsParseOnly(benchmark::State& state) {
 }
 BENCHMARK(BM_ImportElementsParseOnly)->Arg(50000)->Arg(500000)->Unit(benchmark::kMillisecond);
 
+}  // namespace import_elements_bench
 }  // namespace

@@ -13,6 +13,7 @@
 #include "reader/listing/ImportListing.h"
 
 namespace {
+namespace include_expansion_bench {
 
 // A deck of count *NODE lines, half in the deck and half in one include file, written once per
 // size into the temporary folder.
@@ -112,4 +113,5 @@ BENCHMARK(BM_ExpandIncludeFilesBaseline)
     ->Arg(1000000)
     ->Unit(benchmark::kMillisecond);
 
+}  // namespace include_expansion_bench
 }  // namespace

@@ -17,6 +17,7 @@
 #include "reader/records/abrParameterId.h"
 
 namespace {
+namespace interaction_records_bench {
 
 using PelmorOrvia::abrLoadBC;
 using PelmorOrvia::abrLoadItem;
@@ -152,4 +153,5 @@ BENCHMARK(BM_StoreCloadBlockBaseline)
     ->Arg(1000000)
     ->Unit(benchmark::kMillisecond);
 
+}  // namespace interaction_records_bench
 }  // namespace

@@ -14,6 +14,7 @@
 #include "reader/scanner/DeckScanner.h"
 
 namespace {
+namespace keyword_actions_bench {
 
 using namespace PelmorOrvia;
 
@@ -93,4 +94,5 @@ void BM_ElsetFromCharsBaseline(benchmark::State& state) {
 }
 BENCHMARK(BM_ElsetFromCharsBaseline)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
+}  // namespace keyword_actions_bench
 }  // namespace

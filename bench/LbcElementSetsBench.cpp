@@ -9,6 +9,7 @@
 #include "export/lbc/LbcElementSets.h"
 
 namespace {
+namespace lbc_element_sets_bench {
 
 // One face pressure over count solid faces: faces 1 to 6 in turn, and either three values or a
 // distinct value per face.
@@ -68,4 +69,5 @@ BENCHMARK(BM_ToCharsLinesBaseline)
     ->Args({200000, 1})
     ->Unit(benchmark::kMillisecond);
 
+}  // namespace lbc_element_sets_bench
 }  // namespace

@@ -13,6 +13,7 @@
 #include "reader/model/abrNodePart.h"
 
 namespace {
+namespace load_queries_bench {
 
 using PelmorOrvia::abrHistory;
 
@@ -103,4 +104,5 @@ BENCHMARK(BM_CloadQueriesByIndexBaseline)
     ->Arg(100000)
     ->Unit(benchmark::kMillisecond);
 
+}  // namespace load_queries_bench
 }  // namespace

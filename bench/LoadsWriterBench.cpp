@@ -18,6 +18,7 @@
 #include "pelmor_api/solution/StepManager.h"
 
 namespace {
+namespace loads_writer_bench {
 
 // A loaded model with one load whose "TotalForce" is a time table of count rows; made once per
 // size and kept for the process.
@@ -96,4 +97,5 @@ BENCHMARK(BM_AmplitudeFprintfBaseline)
     ->Arg(100000)
     ->Unit(benchmark::kMillisecond);
 
+}  // namespace loads_writer_bench
 }  // namespace

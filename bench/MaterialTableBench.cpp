@@ -9,6 +9,7 @@
 #include "export/materials/abqMaterial.h"
 
 namespace {
+namespace material_table_bench {
 
 using PelmorOrvia::abqMaterial;
 using PelmorOrvia::abqMatSlot;
@@ -78,4 +79,5 @@ BENCHMARK(BM_MaterialRowsFprintfBaseline)
     ->Arg(100000)
     ->Unit(benchmark::kMillisecond);
 
+}  // namespace material_table_bench
 }  // namespace

@@ -17,6 +17,7 @@
 #include "pelmor_api/model/FeModel.h"
 
 namespace {
+namespace mesh_mating_equations_bench {
 
 constexpr int kIndependents = 4;
 
@@ -135,4 +136,5 @@ BENCHMARK(BM_MeshMatingsToCharsBaseline)
     ->Arg(100000)
     ->Unit(benchmark::kMillisecond);
 
+}  // namespace mesh_mating_equations_bench
 }  // namespace

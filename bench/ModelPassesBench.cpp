@@ -14,6 +14,7 @@
 #include "reader/sections/abrSectionList.h"
 
 namespace {
+namespace model_passes_bench {
 
 using PelmorOrvia::abrElement;
 using PelmorOrvia::abrElementList;
@@ -167,4 +168,5 @@ BENCHMARK(BM_ModelPassesBaseline)
     ->Iterations(3)
     ->Unit(benchmark::kMillisecond);
 
+}  // namespace model_passes_bench
 }  // namespace

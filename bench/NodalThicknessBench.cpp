@@ -10,6 +10,7 @@
 #include "export/deck/wabDeck.h"
 
 namespace {
+namespace nodal_thickness_bench {
 
 // The gathered lists of a structured quad mesh of count elements (a strip 1000 elements wide):
 // four nodes per element, most nodes shared by four elements. Made once per size and kept.
@@ -88,4 +89,5 @@ BENCHMARK(BM_NodalThicknessBaseline)
     ->Arg(1000000)
     ->Unit(benchmark::kMillisecond);
 
+}  // namespace nodal_thickness_bench
 }  // namespace

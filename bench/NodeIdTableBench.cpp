@@ -14,6 +14,7 @@
 #include "pelmor_api/values/TargetSet.h"
 
 namespace {
+namespace node_id_table_bench {
 
 // One *CLOAD block of `lines` node lines as the history hands it over: node ids over
 // lines / 2 nodes (each named twice, the second time far from the first), three values a line;
@@ -87,4 +88,5 @@ void BM_CloadNodeIdTableBaseline(benchmark::State& state) {
 }
 BENCHMARK(BM_CloadNodeIdTableBaseline)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
+}  // namespace node_id_table_bench
 }  // namespace

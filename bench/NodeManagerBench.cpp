@@ -14,6 +14,7 @@
 #include "pelmor_api/mesh/NodeManager.h"
 
 namespace {
+namespace node_manager_bench {
 
 // An in-memory host with count nodes on a grid, in ten node collectors; every tenth collector
 // refers its nodes to a cylindrical system. Built once per size and kept for the process.
@@ -125,4 +126,5 @@ void BM_AddAndSort(benchmark::State& state) {
 }
 BENCHMARK(BM_AddAndSort)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
+}  // namespace node_manager_bench
 }  // namespace

@@ -14,6 +14,7 @@
 #include "reader/records/abrParameterId.h"
 
 namespace {
+namespace node_part_bench {
 
 using PelmorOrvia::abr3DVector;
 using PelmorOrvia::abrNode;
@@ -151,4 +152,5 @@ BENCHMARK(BM_StoreNodeBlockBaseline)
     ->Arg(1000000)
     ->Unit(benchmark::kMillisecond);
 
+}  // namespace node_part_bench
 }  // namespace

@@ -13,6 +13,7 @@
 #include "pelmor_api/model/FeModel.h"
 
 namespace {
+namespace node_writer_bench {
 
 constexpr char kNodesOnly[7] = {1, 0, 0, 0, 0, 0, 0};
 
@@ -97,4 +98,5 @@ BENCHMARK(BM_NodesSnprintfBaseline)
     ->Arg(1000000)
     ->Unit(benchmark::kMillisecond);
 
+}  // namespace node_writer_bench
 }  // namespace

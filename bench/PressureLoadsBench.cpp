@@ -21,6 +21,7 @@
 #include "pelmor_api/solution/StepManager.h"
 
 namespace {
+namespace pressure_loads_bench {
 
 // A loaded model of count C3D8 elements (all on nodes 1-8) with two pressures on face 2 of every
 // element, values in eight steps: load 0 "2D3DFaceNormalSpatialPressure" (a line per element),
@@ -119,4 +120,5 @@ BENCHMARK(BM_PressureLinesFprintfBaseline)
     ->Arg(100000)
     ->Unit(benchmark::kMillisecond);
 
+}  // namespace pressure_loads_bench
 }  // namespace

@@ -16,6 +16,7 @@
 #include "pelmor_api/sets/GroupManager.h"
 
 namespace {
+namespace reference_sets_bench {
 
 // A loaded model with one group of count node ids and count element ids; made once per size.
 struct GroupModel {
@@ -88,4 +89,5 @@ BENCHMARK(BM_ReferenceSetsFprintfBaseline)
     ->Arg(1000000)
     ->Unit(benchmark::kMillisecond);
 
+}  // namespace reference_sets_bench
 }  // namespace

@@ -10,6 +10,7 @@
 #include "export/properties/abqRotaryPhysProp.h"
 
 namespace {
+namespace section_record_bench {
 
 // One *MASS and one *ROTARY INERTIA record per point mass (a model of many point masses writes
 // two records per mass), into /dev/null.
@@ -57,4 +58,5 @@ BENCHMARK(BM_PointMassFprintfBaseline)
     ->Arg(100000)
     ->Unit(benchmark::kMillisecond);
 
+}  // namespace section_record_bench
 }  // namespace

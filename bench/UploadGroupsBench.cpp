@@ -9,6 +9,7 @@
 #include "pelmor_api/sets/GroupManager.h"
 
 namespace {
+namespace upload_groups_bench {
 
 // A parsed deck holding one element set and one node set of count ids each, both defined by
 // their own keyword.
@@ -70,4 +71,5 @@ void BM_UploadGroupsBaseline(benchmark::State& state) {
 }
 BENCHMARK(BM_UploadGroupsBaseline)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
+}  // namespace upload_groups_bench
 }  // namespace

@@ -7,7 +7,7 @@
 # that has no source of the same name (a header that has one is the first include of that source,
 # so its source checks it); `standalone-check-host` does the same for the stand-in host and the
 # CLI. Both are excluded from `all`; ./dev test builds the module's (the host's would add about
-# two minutes on two cores to CI). The benchmarks compile one file at a time in every build.
+# two minutes on two cores to CI).
 foreach(group standalone-check standalone-check-host)
     if(NOT TARGET ${group})
         add_custom_target(${group})
