@@ -71,7 +71,6 @@ constexpr int kMasterSlot = 4;
 constexpr int kSlaveSlot = 5;
 constexpr int kContactSurfaces = 2;
 constexpr int kContactNodeSet = 3;
-constexpr int kPointsPerSectionLine = 16;
 
 const char* const kNodeKeywords[] = {"*NODE PRINT", "*NODE FILE", "*NODE OUTPUT"};
 const char* const kElementKeywords[] = {"*EL PRINT", "*EL FILE", "*ELEMENT OUTPUT"};
@@ -83,20 +82,6 @@ constexpr const char* kPrintTexts[] = {", ADAPTIVE MESH=YES", ", CONTACT=YES", "
 const char* positionName(int position) {
     static const char* const kNames[] = {"CENTROIDAL", "AVERAGED AT NODES", "NODES"};
     return position >= 1 && position <= 3 ? kNames[position - 1] : nullptr;
-}
-
-// The section points 1 to count, 16 to a line: " 1, 2, ..., 16".
-std::vector<std::string> numberedSectionLines(int count) {
-    std::vector<std::string> lines;
-    for (int point = 1; point <= count; ++point) {
-        if ((point - 1) % kPointsPerSectionLine == 0) {
-            lines.emplace_back();
-        } else {
-            lines.back() += ",";
-        }
-        lines.back() += " " + std::to_string(point);
-    }
-    return lines;
 }
 
 // A host section-point line as one data line: line breaks become blanks, and a '*' in front of
@@ -384,29 +369,26 @@ int abqOutputRequest::wabFormat(wabDeck& deck) {
     return 0;
 }
 
-int abqOutputRequest::wabFormatSectionPoints(int count, wabDeck& deck) {
+int abqOutputRequest::wabFormatSectionPoints(int /*count*/, wabDeck& deck) {
     if (defined == 0) {
         return 0;
     }
     const bool numbered =
         sectionPoints == 0 || sectionPointLines.empty() || sectionPointLines.front() == "ALL";
-    std::vector<std::string> lines;
     if (numbered) {
+        // CalculiX refuses a line of section-point numbers (it reads them as output labels and
+        // stops), so a request of every section point goes out without one: the element blocks
+        // once, each solver printing at its own points.
         sectionPoints = 1;
-        lines = numberedSectionLines(count);
-        for (const std::string& line : lines) {
-            if (dat != 0) {
-                writeElementOutput(deck, kDataFile, line.c_str());
-            }
-            if (fil != 0) {
-                writeElementOutput(deck, kResultsFile, line.c_str());
-            }
+        if (dat != 0) {
+            writeElementOutput(deck, kDataFile, nullptr);
+        }
+        if (fil != 0) {
+            writeElementOutput(deck, kResultsFile, nullptr);
         }
         if (odb != 0) {
             writeOutputLine(*this, deck);
-            for (const std::string& line : lines) {
-                writeElementOutput(deck, kDatabase, line.c_str());
-            }
+            writeElementOutput(deck, kDatabase, nullptr);
         }
     } else {
         for (std::size_t i = 0; i < sectionPointLines.size(); ++i) {

@@ -113,7 +113,8 @@ class abqOutputRequest {
     // "*OUTPUT, DIAGNOSTICS=NO"), then *PRINT. Nothing when no request is defined. 0.
     int wabFormat(wabDeck& deck);
     // The step's output block for models with count (> 0) section points: the element blocks
-    // once per section-point line (numbered 16 to a line, or the host's lines), then the node
+    // once per section-point line the host gives, or once without one when it names none or
+    // "ALL" (every section point: CalculiX refuses a line of numbers there), then the node
     // blocks. Nothing when no request is defined. 0.
     int wabFormatSectionPoints(int count, wabDeck& deck);
     // The node blocks of one kind. 0.

@@ -293,27 +293,20 @@ TEST(OutputRequestWriterTest, BlockWithoutSectionPointsClearsTheFlag) {
     EXPECT_EQ(request.sectionPoints, 0);
 }
 
-constexpr const char* kFirst16 = " 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16\n";
-
-TEST(OutputRequestWriterTest, NumberedSectionPoints) {
+// Every section point (the host names none, or "ALL") goes out without a section-point line,
+// which CalculiX would read as output labels and refuse: the element blocks once per kind, the
+// database's *OUTPUT line once before its element blocks and once more before its node blocks.
+TEST(OutputRequestWriterTest, EverySectionPointGoesOutWithoutALine) {
     abqOutputRequest request = Request();
     request.dat = 1;
     request.fil = 1;
     Select(request, {R::S, R::SE, R::U});
-    const std::string points17 = " 17, 18, 19, 20\n";
     EXPECT_EQ(PointBlock(request, 20),
-              "*EL PRINT, ELSET=EALL, FREQUENCY=1\n" + std::string(kFirst16) + " S\n" +
-                  "*EL PRINT, ELSET=EALL, FREQUENCY=1\n" + kFirst16 + " SE\n" +
-                  "*EL FILE, FREQUENCY=1\n" + kFirst16 + " S\n" + "*EL FILE, FREQUENCY=1\n" +
-                  kFirst16 + " SE\n" + "*EL PRINT, ELSET=EALL, FREQUENCY=1\n" + points17 + " S\n" +
-                  "*EL PRINT, ELSET=EALL, FREQUENCY=1\n" + points17 + " SE\n" +
-                  "*EL FILE, FREQUENCY=1\n" + points17 + " S\n" + "*EL FILE, FREQUENCY=1\n" +
-                  points17 + " SE\n" +
-                  "*NODE PRINT, NSET=NALL, FREQUENCY=1\n U\n*NODE FILE, FREQUENCY=1\n U\n");
+              "*EL PRINT, ELSET=EALL, FREQUENCY=1\n S\n*EL PRINT, ELSET=EALL, FREQUENCY=1\n SE\n"
+              "*EL FILE, FREQUENCY=1\n S\n*EL FILE, FREQUENCY=1\n SE\n"
+              "*NODE PRINT, NSET=NALL, FREQUENCY=1\n U\n*NODE FILE, FREQUENCY=1\n U\n");
     EXPECT_EQ(request.sectionPoints, 1);
 
-    // Exactly 16 points: one line; the database gets its *OUTPUT line once before its blocks
-    // and once more before the node blocks, and its section-point line also under ALL.
     abqOutputRequest database = Request();
     database.odb = 1;
     database.variableMode = 0;
@@ -326,7 +319,7 @@ TEST(OutputRequestWriterTest, NumberedSectionPoints) {
     listed.odb = 1;
     listed.variableMode = 0;
     Select(listed, {R::S});
-    EXPECT_EQ(PointBlock(listed, 3), "*OUTPUT, FIELD\n*ELEMENT OUTPUT, VARIABLE=ALL\n 1, 2, 3\n" +
+    EXPECT_EQ(PointBlock(listed, 3), "*OUTPUT, FIELD\n*ELEMENT OUTPUT, VARIABLE=ALL\n" +
                                          std::string("*OUTPUT, FIELD\n") +
                                          "*NODE OUTPUT, VARIABLE=ALL\n");
 }

@@ -239,4 +239,38 @@ TEST(OutputRequestsRoundTripSets, ASectionsSetOfSetsListsEachElementOnce) {
     ModelRoundTrip::ExpectSolvedAlike(deck, trip.exportedDeck);
 }
 
+// TOTALS of node and element prints that differ from step to step, and a later step's own
+// frequency: each step's requests come back in that step as the deck gave them, and ccx prints
+// the same tables from the deck and its export.
+TEST(OutputRequestsRoundTripTotals, EachStepKeepsItsOwnTotalsAndFrequency) {
+    RoundTrip::Scratch scratch;
+    const std::string text =
+        std::string(ModelRoundTrip::kTwoBrickBar) + kRequestSteel +
+        "*NODE PRINT, NSET=FIX, TOTALS=ONLY\nRF\n*EL PRINT, ELSET=BAR, TOTALS=YES\nS\n"
+        "*END STEP\n*STEP\n*STATIC\n0.25, 1.\n*CLOAD\nTIP, 2, 50.\n"
+        "*NODE PRINT, NSET=FIX, TOTALS=YES, FREQUENCY=2\nRF\n"
+        "*EL PRINT, ELSET=BAR, TOTALS=ONLY, FREQUENCY=2\nS\n*END STEP\n";
+    const auto deck = scratch.Write("bar.inp", text);
+    const RoundTrip::Trip trip = RoundTrip::Run(deck);
+    ASSERT_TRUE(ModelRoundTrip::WentThrough(trip));
+    EXPECT_EQ(ModelRoundTrip::ModelDifference(trip), "");
+    const std::string exported = ModelRoundTrip::ReadText(trip.exportedDeck);
+    const std::size_t second = exported.find("*STEP", exported.find("*END STEP"));
+    ASSERT_NE(second, std::string::npos) << exported;
+    const std::string first = exported.substr(0, second);
+    const std::string later = exported.substr(second);
+    EXPECT_NE(first.find("*NODE PRINT, NSET=FIX, TOTALS=ONLY, FREQUENCY=1\n RF\n"),
+              std::string::npos)
+        << exported;
+    EXPECT_NE(first.find("*EL PRINT, ELSET=BAR, TOTALS=YES, FREQUENCY=1\n S\n"), std::string::npos)
+        << exported;
+    EXPECT_NE(later.find("*NODE PRINT, NSET=FIX, TOTALS=YES, FREQUENCY=         2\n RF\n"),
+              std::string::npos)
+        << exported;
+    EXPECT_NE(later.find("*EL PRINT, ELSET=BAR, TOTALS=ONLY, FREQUENCY=         2\n S\n"),
+              std::string::npos)
+        << exported;
+    ModelRoundTrip::ExpectSolvedAlike(deck, trip.exportedDeck);
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -14,10 +15,10 @@
 // FIXED, named), the EXPONENTIAL and TIED pressure-overclosure laws, a contact pair's type and
 // friction, a friction change, a bolt pre-tension section, reals with D exponents, a
 // user-defined material law, a later step that holds the constraints of shell-node rotations, a
-// shell type decks carry as another, and output requests (a variable in lower case, a
-// temperature in a static step, named). Each is imported, exported and imported again; ccx runs
-// the deck and its export and prints the same numbers, or the import's listing names what the
-// host cannot hold.
+// shell type decks carry as another, and output requests (a variable
+// in lower case, a temperature in a static step, named). Each is imported, exported and imported
+// again; ccx runs the deck and its export and prints the same numbers, or the import's listing
+// names what the host cannot hold.
 
 namespace {
 
@@ -153,5 +154,45 @@ INSTANTIATE_TEST_SUITE_P(
         const std::string name = info.param.deck;
         return name.substr(0, name.find('.'));
     });
+
+// A composite shell's stresses (shell3.inp): the export asks for them at every section point
+// without a line of section-point numbers, which ccx takes for output labels and refuses; ccx
+// runs the export and computes the deck's displacements and reactions (the stresses come in
+// another place of the data file, element requests before node requests).
+TEST(SuiteDecksRoundTripShell, ACompositeShellsStressRequestIsOneTheSolverReads) {
+    if (!RoundTrip::HaveCcx()) {
+        GTEST_SKIP() << "ccx is not installed";
+    }
+    RoundTrip::Scratch scratch;
+    const std::filesystem::path deck = scratch.Folder() / "shell3.inp";
+    std::filesystem::copy_file(
+        std::filesystem::path(orvia_test::kTestDataDir) / "roundtrip" / "ccx-suite" / "shell3.inp",
+        deck);
+    const RoundTrip::Trip trip = RoundTrip::Run(deck);
+    ASSERT_TRUE(ModelRoundTrip::WentThrough(trip));
+    const std::string exported = ModelRoundTrip::ReadText(trip.exportedDeck);
+    EXPECT_NE(exported.find("*EL PRINT, ELSET=EALL, FREQUENCY=1\n S\n"), std::string::npos)
+        << exported;
+    // The displacement and reaction tables of a run: its data file without the stress table,
+    // whose rows end in a name the table reader does not take for numbers.
+    const auto nodal = [&](const std::filesystem::path& run) {
+        std::string failure;
+        RoundTrip::RunCcx(run, failure);
+        EXPECT_EQ(failure, "") << run;
+        std::istringstream in(
+            ModelRoundTrip::ReadText(std::filesystem::path(run).replace_extension(".dat")));
+        std::string kept;
+        for (std::string line; std::getline(in, line);) {
+            if (line.find("stresses") == std::string::npos &&
+                line.find("_shell_") == std::string::npos) {
+                kept += line + "\n";
+            }
+        }
+        return RoundTrip::ReadDat(scratch.Write(run.stem().string() + "_nodal.dat", kept));
+    };
+    const std::vector<RoundTrip::DatBlock> before = nodal(deck);
+    ASSERT_EQ(before.size(), 2u);
+    EXPECT_EQ(RoundTrip::ResultDifference(before, nodal(trip.exportedDeck)), "");
+}
 
 }  // namespace
