@@ -1,6 +1,7 @@
 #include "reader/actions/SectionKeywordActions.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <string_view>
 
@@ -284,6 +285,40 @@ void SpringLine(Context& c, DeckBlock, const char* text, int) {
     }
 }
 
+// Whether the solver takes a direction from a vector: it divides the vector by the root of its
+// sum of squares, which is 0 for a zero vector or components below about 1e-162 (the squares
+// underflow) and overflows for components above about 1e154. The import takes the direction at
+// any scale (it scales first), so a line whose axes the solver cannot read is named.
+bool SolverTakesDirection(const double (&v)[3]) {
+    const double squares = v[0] * v[0] + v[1] * v[1] + v[2] * v[2];
+    return squares > 0.0 && std::isfinite(squares);
+}
+
+// Names the *ORIENTATION line when the solver can take no direction from what the system's axes
+// are made of: a and b of a rectangular system, b - a (the axis) of a cylindrical or spherical
+// one.
+void NameAxesTheSolverCannotRead(Context& c, const double (&a)[3], const double (&b)[3]) {
+    abrParameterValue system;
+    const bool rectangular = c.deck.sections.GetParameter(PARAM_SYSTEM, system) == 0 ||
+                             std::string_view(system.text) == "RECTANGULAR";
+    const char* const kWhat =
+        "*ORIENTATION %s gives no direction the solver can compute (the sum of its squares is 0 "
+        "or beyond the largest real, and CalculiX stops on it); the import takes its direction";
+    if (rectangular) {
+        if (!SolverTakesDirection(a)) {
+            c.WarnLine(c.dataLine, kWhat, {"point a"});
+        }
+        if (!SolverTakesDirection(b)) {
+            c.WarnLine(c.dataLine, kWhat, {"point b"});
+        }
+        return;
+    }
+    const double axis[3] = {b[0] - a[0], b[1] - a[1], b[2] - a[2]};
+    if (!SolverTakesDirection(axis)) {
+        c.WarnLine(c.dataLine, kWhat, {"axis b - a"});
+    }
+}
+
 // The first *ORIENTATION line: points a and b, from coordinates or from two nodes.
 void OrientationPoints(Context& c) {
     abrSectionList& sections = c.deck.sections;
@@ -324,6 +359,7 @@ void OrientationPoints(Context& c) {
             points[i][2] = nodes[i]->Z();
         }
     }
+    NameAxesTheSolverCannotRead(c, a, b);
     sections.SetOrientationPoints(a, b);
     sections.SetLocalAxisRotation(3, 0.0);
 }

@@ -122,6 +122,47 @@ TEST_F(LbcManagerTest, MissingGroupsAndNullLbcsAreSkipped) {
     EXPECT_EQ(solution->GetRecord(0).name, "Fix");
 }
 
+// The host's object is an LBC's identity, not its name: steps 2 and 3 each hold a load "A" of
+// their own (and of other values than step 1's), and step 3 holds step 2's again. Read through
+// managers that share their host LBCs, as a solution's steps do, each step keeps its own values,
+// and the load two steps hold is one id and one record.
+TEST_F(LbcManagerTest, LoadsOfOneNameInTwoStepsAreTwoLoads) {
+    builder.Step("Step 2", "Static")
+        .Load("A", "2D3DFaceNormalPressure", "D", "T")
+        .Set("Pressure", 7.0, "Pressure")
+        .OnNodes({1, 2})
+        .Step("Step 3", "Static")
+        .Load("A", "2D3DFaceNormalPressure", "D", "T")
+        .Set("Pressure", 9.0, "Pressure")
+        .OnNodes({1, 2});
+    db->Entity(Key(EntityKind::Step, "Step 3"))
+        .children["loads"]
+        .push_back(db->Entity(Key(EntityKind::Step, "Step 2")).children["loads"].front());
+    const std::shared_ptr<LbcManager::HostLbcShare> share = LbcManager::MakeHostLbcShare();
+    std::vector<std::shared_ptr<LbcManager>> steps;
+    for (const char* name : {"Step 1", "Step 2", "Step 3"}) {
+        steps.push_back(MakeLbcManager());
+        steps.back()->SetAgent(agent);
+        steps.back()->ShareLoadedLbcs(share);
+        ASSERT_EQ(steps.back()->InitializeFromORVIA(Step(name), 1), 0);
+    }
+    ASSERT_EQ(steps[0]->NumLbcs(), 1);
+    ASSERT_EQ(steps[1]->NumLbcs(), 1);
+    ASSERT_EQ(steps[2]->NumLbcs(), 2);
+    const auto pressure = [](LbcManager& manager, int index) {
+        return AttAccessProxy<LbcManager>(&manager, index).GetDouble("Pressure", -1.0);
+    };
+    EXPECT_EQ(pressure(*steps[0], 0), 2.5);
+    EXPECT_EQ(pressure(*steps[1], 0), 7.0);
+    EXPECT_EQ(pressure(*steps[2], 0), 9.0);
+    EXPECT_EQ(pressure(*steps[2], 1), 7.0);
+    EXPECT_NE(steps[0]->GetRecord(0).id, steps[1]->GetRecord(0).id);
+    EXPECT_NE(steps[1]->GetRecord(0).id, steps[2]->GetRecord(0).id);
+    EXPECT_EQ(steps[2]->GetRecord(1).id, steps[1]->GetRecord(0).id);
+    EXPECT_EQ(&steps[2]->GetRecord(1), &steps[1]->GetRecord(0));
+    EXPECT_EQ(PelmorOrvia::LbcNameRegistry::Instance().NumEntries(), 3);
+}
+
 TEST_F(LbcManagerTest, AddNewRegistersNamesAndRefusesRegisteredOnes) {
     Attributes attributes;
     attributes.SetDouble("Magnitude", 3.0);

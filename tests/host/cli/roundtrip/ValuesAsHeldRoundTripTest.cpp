@@ -81,8 +81,9 @@ TEST(ValuesAsHeldRoundTrip, NodeForceComponentsComeBackBitForBit) {
 
 // The distinct nonzero reals of a deck's load and boundary blocks, as doubles.
 std::set<double> LoadValues(const std::string& deck) {
-    static const char* const kBlocks[] = {"*CLOAD", "*BOUNDARY", "*DLOAD",      "*CFLUX",
-                                          "*DFLUX", "*FILM",     "*TEMPERATURE"};
+    static const char* const kBlocks[] = {
+        "*CLOAD", "*BOUNDARY", "*DLOAD",  "*CFLUX",       "*DFLUX",
+        "*FILM",  "*RADIATE",  "*DSLOAD", "*TEMPERATURE", "*INITIAL CONDITIONS"};
     std::set<double> values;
     std::istringstream in(deck);
     bool inside = false;
@@ -114,9 +115,11 @@ std::set<double> LoadValues(const std::string& deck) {
 
 // Every kind of value a load or a boundary condition holds, with digits that fill the solver's
 // field (0.017453292519943295, a degree in radians, is twenty characters): moments and a rotation
-// on shells, displacements, pressures and temperatures on bricks, fluxes, a film and a
-// temperature in heat transfer. Each comes back as the same double after each of three trips,
-// and ccx computes from the third export what it computes from the deck.
+// on shells, displacements, pressures and temperatures on bricks, gravity, a centrifugal load
+// (its speed, point and axis) and a surface pressure, fluxes on a face and in a body, a film, a
+// radiation and temperatures (initial and fixed) in heat transfer. Each comes back as the same
+// double after each of three trips, and ccx computes from the third export what it computes from
+// the deck.
 TEST(ValuesAsHeldRoundTrip, EveryKindOfValueComesBackBitForBitThroughThreeTrips) {
     const std::string shell =
         "*NODE, NSET=NALL\n1, 0., 0., 0.\n2, 1., 0., 0.\n3, 1., 1., 0.\n4, 0., 1., 0.\n"
@@ -139,9 +142,30 @@ TEST(ValuesAsHeldRoundTrip, EveryKindOfValueComesBackBitForBitThroughThreeTrips)
         "*BOUNDARY\nCOLD, 11, 11, 20.017453292519943\n*STEP\n*HEAT TRANSFER, STEADY STATE\n"
         "*CFLUX\n7, 11, 0.30000000000000004\n*DFLUX\n1, S2, 1.1\n*FILM\n1, F4, 20.7, 0.1\n"
         "*NODE PRINT, NSET=NALL\nNT\n*END STEP\n";
+    const std::string bodies =
+        std::string(orvia_test::kTwoBrickBarNodes) + orvia_test::kTwoBrickBarElements +
+        "*NSET, NSET=NALL, GENERATE\n1, 12\n*NSET, NSET=FIX\n1, 4, 5, 8\n"
+        "*MATERIAL, NAME=STEEL\n*ELASTIC\n210000., 0.3\n*DENSITY\n7.8E-9\n*EXPANSION\n1.2E-5\n"
+        "*SOLID SECTION, ELSET=BAR, MATERIAL=STEEL\n*SURFACE, NAME=END, TYPE=ELEMENT\n2, S4\n"
+        "*INITIAL CONDITIONS, TYPE=TEMPERATURE\nNALL, 20.3\n*BOUNDARY\nFIX, 1, 3\n"
+        "*STEP\n*STATIC\n*DLOAD\nBAR, GRAV, 9810.7, 0., 0., -1.\n"
+        "*DLOAD\nBAR, CENTRIF, 1.1E6, 0.1, 0.2, 0.30000000000000004, 0., 0.6, 0.8\n"
+        "*DSLOAD\nEND, P, 0.30000000000000004\n*TEMPERATURE\nNALL, 21.7\n"
+        "*NODE PRINT, NSET=NALL\nU, RF\n*END STEP\n";
+    const std::string radiant =
+        "*NODE, NSET=NALL\n1, 0., 0., 0.\n2, 1., 0., 0.\n3, 1., 1., 0.\n4, 0., 1., 0.\n"
+        "5, 0., 0., 1.\n6, 1., 0., 1.\n7, 1., 1., 1.\n8, 0., 1., 1.\n"
+        "*ELEMENT, TYPE=DC3D8, ELSET=BAR\n1, 1, 2, 3, 4, 5, 6, 7, 8\n*NSET, NSET=COLD\n1, 4, 5, 8\n"
+        "*MATERIAL, NAME=STEEL\n*CONDUCTIVITY\n50.\n*SOLID SECTION, ELSET=BAR, MATERIAL=STEEL\n"
+        "*PHYSICAL CONSTANTS, ABSOLUTE ZERO=-273.15, STEFAN BOLTZMANN=5.669E-8\n"
+        "*INITIAL CONDITIONS, TYPE=TEMPERATURE\nNALL, 20.3\n"
+        "*BOUNDARY\nCOLD, 11, 11, 20.017453292519943\n*STEP\n*HEAT TRANSFER, STEADY STATE\n"
+        "*DFLUX\n1, BF, 0.30000000000000004\n*RADIATE\n1, R2, 100.7, 0.7000000000000001\n"
+        "*NODE PRINT, NSET=NALL\nNT\n*END STEP\n";
     for (const auto& [label, deck] :
          {std::make_pair("shell", shell), std::make_pair("brick", brick),
-          std::make_pair("heat", heat)}) {
+          std::make_pair("heat", heat), std::make_pair("bodies", bodies),
+          std::make_pair("radiant", radiant)}) {
         SCOPED_TRACE(label);
         RoundTrip::Scratch scratch;
         const std::set<double> given = LoadValues(deck);
