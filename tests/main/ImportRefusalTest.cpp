@@ -412,4 +412,30 @@ TEST_F(ImportRefusalTest, IntoTheExistingModelOnlyWhatTheSendAddedCounts) {
     EXPECT_EQ(status.back(), kProblems);
 }
 
+// An answer the host refused while the import read it (not one it was sent) is named and the
+// import is not done, whether or not the host holds the deck whole after it.
+TEST_F(ImportRefusalTest, ARefusedReadIsNamedAndNeverDone) {
+    const struct {
+        const char* operation;
+        const char* line;
+    } cases[] = {
+        {"IMaster::GetStavel",
+         "The host refused 1 answer the import needed: the host's data management (the host "
+         "refused it)"},
+        {"IFem::GetFieldsManager",
+         "The host refused 1 answer the import needed: the fields manager of the FEM (the host "
+         "refused it)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.operation);
+        const Outcome refused = Refusing(c.operation, 1);
+        EXPECT_EQ(refused.liveProxies, 0);
+        ASSERT_FALSE(refused.status.empty());
+        EXPECT_EQ(refused.status.back(), kProblems);
+        EXPECT_NE(std::find(refused.status.begin(), refused.status.end(), c.line),
+                  refused.status.end())
+            << ::testing::PrintToString(refused.status);
+    }
+}
+
 }  // namespace
