@@ -182,7 +182,7 @@ TEST_F(MaterialOrientationQueryTest, TheElementsOwnMethodWinsUnlessItDefersToThe
              [&c](HostBuilder& b) { b.Set(c.menu, c.value); });
         const int label = (index + 1) * 10;
         builder.Element(label, shell ? kAboutCentroid : kBrickAboutCentroid);
-        Block(name).orientationMaps[c.method] = {
+        Block(name).orientationMaps[c.method + 1] = {
             {label, 0.0, builder.Find(EntityKind::Csys, "Upright")}};
         labels.push_back(label);
         ++index;

@@ -1116,6 +1116,8 @@ bool ElemManager::HasOrientationCsys(int method, int collectorIndex, int element
 int ElemManager::GetOrientationCsysId(int method, int collectorIndex, int elementId) {
     const std::shared_ptr<MaterialOrientationMap> map =
         GetMaterialOrientationMap(method, collectorIndex);
+    // The system of the method the element is oriented by: its map is one the host must give.
+    map->NoteIfMissing();
     const Tarvik::Caeapi::ICsys* csys = map->GetCsys(elementId);
     if (csys == nullptr) {
         return -1;

@@ -1,9 +1,12 @@
 #include "pelmor_api/mesh/MaterialOrientationMap.h"
 
+#include <string>
+
 #include "caeapi/ICsys.h"
 #include "caeapi/IElementCollector.h"
 #include "caeapi/IMaterialOrientationMap.h"
 #include "pelmor_api/base/HostAnswer.h"
+#include "pelmor_api/base/ReadRefusals.h"
 #include "pelmor_api/base/Tolerance.h"
 
 namespace PelmorOrvia {
@@ -25,13 +28,20 @@ MaterialOrientationMap::MaterialOrientationMap(
         return;
     }
     const int kind = HostKind(method);
-    // The host answers no map for a method none of the collector's elements is oriented by: the
-    // elements then have no orientation of that method, as an empty map says.
     if (object) {
         hostMap =
             HostObjectOrNone(collector->GetMaterialOrientationMapFor(kind, object.get())).Take();
     } else {
         hostMap = HostObjectOrNone(collector->GetMaterialOrientationMap(kind)).Take();
+    }
+    missing = hostMap == nullptr;
+}
+
+void MaterialOrientationMap::NoteIfMissing() {
+    if (missing) {
+        NoteReadRefusal("the material orientation map of element collector " +
+                        std::to_string(collectorIndex));
+        missing = false;
     }
 }
 

@@ -31,6 +31,13 @@ class MaterialOrientationMap {
 
     int CollectorIndex() const { return collectorIndex; }
 
+    // The host answers no map for a method none of the collector's elements is oriented by, so
+    // asking whether an element has an orientation of a method (HasAngle, HasCsys) takes a map
+    // the host did not give as empty. A reader that needs the map of the method its elements are
+    // oriented by calls NoteIfMissing: a map the host did not give is then noted as refused
+    // (ReadRefusals.h), once.
+    void NoteIfMissing();
+
     bool HasAngle(int element);
     // The element's angle; -777777 when it has none.
     double GetAngle(int element);
@@ -44,6 +51,7 @@ class MaterialOrientationMap {
 
     [[maybe_unused]] int method = 0;
     std::shared_ptr<Tarvik::Caeapi::IMaterialOrientationMap> hostMap;
+    bool missing = false;  // asked of a collector, and not given
     bool anglesLoaded = false;
     bool systemsLoaded = false;
     int collectorIndex = -1;

@@ -7,6 +7,7 @@
 #include "caeapi/ICsys.h"
 #include "caeapi/ICsysManager.h"
 #include "caeapi/IFem.h"
+#include "pelmor_api/base/ReadRefusals.h"
 #include "pelmor_api/mesh/MaterialOrientationMap.h"
 
 namespace {
@@ -116,6 +117,31 @@ TEST_F(MaterialOrientationMapTest, WithoutACollectorOrHostMapNothingHasAnOrienta
         }
     }
     EXPECT_EQ(noCollector.CollectorIndex(), 2);
+}
+
+// The host has no map of a method none of the collector's elements is oriented by: asked whether
+// an element has such an orientation, the map is empty and nothing is refused; the reader that
+// needs the map of its elements' method has it named as refused, once. A collector the host did
+// not give is no refusal.
+TEST_F(MaterialOrientationMapTest, AMapTheHostDoesNotHoldIsEmptyAndNamedOnlyWhereItIsNeeded) {
+    PelmorOrvia::ClearReadRefusals();
+    SetMap(1, {{4, 10.0, 0}});
+    MaterialOrientationMap map(2, Collector(), 1);
+    EXPECT_FALSE(map.HasAngle(4));
+    EXPECT_FALSE(map.HasCsys(4));
+    EXPECT_TRUE(PelmorOrvia::ReadRefusals().empty());
+    map.NoteIfMissing();
+    map.NoteIfMissing();
+    ASSERT_EQ(PelmorOrvia::ReadRefusals().size(), 1u);
+    EXPECT_EQ(PelmorOrvia::ReadRefusals()[0].what,
+              "the material orientation map of element collector 2");
+
+    MaterialOrientationMap held(2, Collector(), 0);
+    held.NoteIfMissing();
+    MaterialOrientationMap none(2, nullptr, 0);
+    none.NoteIfMissing();
+    EXPECT_EQ(PelmorOrvia::ReadRefusals().size(), 1u);
+    PelmorOrvia::ClearReadRefusals();
 }
 
 }  // namespace
