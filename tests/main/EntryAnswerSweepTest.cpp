@@ -139,7 +139,12 @@ const std::map<std::string, std::set<std::string>> kLegitimateAnswers = {
     {"IServices::SpawnProcess", {"0", "-1"}},
 };
 
-bool Possible(const Operation& operation, const Injected& injected) {
+bool Possible(const Operation& operation, const Injected& injected,
+              const std::map<std::string, std::set<std::string>>& values) {
+    const auto value = values.find(operation.name);
+    if (value != values.end() && value->second.count(injected.label) != 0) {
+        return true;
+    }
     if (operation.returns == Returns::Count && injected.answer == Memhost::TestAids::Answer::Zero) {
         return true;
     }
@@ -230,6 +235,8 @@ struct Entry {
     std::function<std::shared_ptr<Memhost::HostDb>()> build;
     std::function<Shown(const std::shared_ptr<Memhost::HostDb>&, Tarvik::Caeapi::IMaster&)> run;
     bool sends = false;  // the import: the host holds more after it
+    // Answers that are values like others for this entry only (the operation, its answers).
+    std::map<std::string, std::set<std::string>> values = {};
 };
 
 class EntryAnswerSweepTest : public ::testing::Test {
@@ -514,7 +521,10 @@ class EntryAnswerSweepTest : public ::testing::Test {
                  }
                  shown.seen += Boxes(db->Services());
                  return shown;
-             }});
+             },
+             false,
+             // The job's settings are the user's: a memory of 2^31-1 MB is passed on as given.
+             {{"IIntegerValue::GetValue", {"2^31-1"}}}});
         return entries;
     }
 
@@ -610,7 +620,7 @@ TEST_F(EntryAnswerSweepTest, NoEntryReportsSuccessOnAnAnswerItCanSeeIsImpossible
                 answers = {answers[turn++ % answers.size()]};
             }
             for (const Injected& injected : answers) {
-                const bool possible = Possible(operation, injected);
+                const bool possible = Possible(operation, injected, entry.values);
                 for (const int occurrence : occurrences) {
                     const std::string name = entry.name + ": " + operation.name + " #" +
                                              std::to_string(occurrence) + " answering " +

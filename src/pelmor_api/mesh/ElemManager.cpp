@@ -495,9 +495,19 @@ void ElemManager::LoadMeshCollector(int meshIndex, IMeshCollector& hostCollector
             if (numElements <= 0) {
                 continue;
             }
+            // The host's id of the collector, by which queries name it: one outside the ids the
+            // host gives is noted, and the collector is known by none.
+            const Uid uid = Uid::FromHost(HostId::Read(host->GetId(),
+                                                       [&] {
+                                                           return "the id of element collector " +
+                                                                  std::to_string(j + 1) +
+                                                                  " of mesh collector \"" +
+                                                                  container->GetName() + "\"";
+                                                       })
+                                              .Get()
+                                              .value_or(0));
             auto collector = std::make_unique<ElementCollectorData>(
-                this, Uid::FromHost(host->GetId()), NumCollectors(), container.get(),
-                options.keepConnectivity, enabled);
+                this, uid, NumCollectors(), container.get(), options.keepConnectivity, enabled);
             collector->name = NotedHostText(
                 host->GetName(), "the name of element collector " + std::to_string(j + 1));
             const char* typeName = host->GetTypeName();
@@ -584,6 +594,13 @@ void ElemManager::LoadElements(IElementCollector& hostCollector, ElementCollecto
                     hostCollector.GetElements(skip, piece, ids.data(), width, slots.data());
                 if (read <= 0) {
                     bulkDone = read == 0;
+                    // The end of the collector before the elements it counted: the host gave
+                    // fewer than it holds.
+                    if (bulkDone && skip < count) {
+                        NoteReadRefusal(ElementsWhat(hostCollector),
+                                        "the host gave " + std::to_string(skip) + " of its " +
+                                            std::to_string(count) + " elements");
+                    }
                     break;
                 }
                 if (read > piece) {

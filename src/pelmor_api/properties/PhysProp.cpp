@@ -63,8 +63,14 @@ PhysProp::PhysProp(std::shared_ptr<AttOrviaAgent> agent,
     if (host == nullptr) {
         return;
     }
-    uid = Uid::FromHost(host->GetId());
     name = NotedHostText(host->GetName(), "the name of a physical property");
+    // The host's id of the property, by which collectors and queries name it: one outside the ids
+    // the host gives is noted, and the property is known by none.
+    uid = Uid::FromHost(
+        HostId::Read(host->GetId(),
+                     [this] { return "the id of physical property \"" + name + "\""; })
+            .Get()
+            .value_or(0));
     type =
         NotedHostText(host->GetTypeName(), "the type name of physical property \"" + name + "\"");
     const auto* layup = dynamic_cast<const Tarvik::Caeapi::ILaminatePhysical*>(host.get());
