@@ -65,6 +65,7 @@ const CarriedKind kCarriedKinds[] = {
     {LOAD_TEMPERATURE, eLOAD, "*TEMPERATURE", nullptr},
     {LOAD_CFLUX, eLOAD, "*CFLUX", nullptr},
     {LOAD_DFLUX, eLOAD, "*DFLUX", nullptr},
+    {LOAD_RADIATE, eLOAD, "*RADIATE", nullptr},
 };
 
 bool HasCard(const CarriedKind& kind, const std::string& card) {

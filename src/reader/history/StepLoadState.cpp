@@ -430,15 +430,18 @@ void DropZeroLoads(abrStep& step, std::int64_t& settled) {
 // later block of the step restates (ccx keeps the last value given in the step), so the host
 // never holds two values for one node's DOF or one face. A block left without items goes; each
 // line that no longer stands in any block is counted in settled (its work is the later value).
-// The model data stored with the first step stays as read (the placement holds it apart, as
-// base state; the export writes it before the step, where ccx lets the step's value replace it).
+// The model data stored with the first step is replaced so too when that step is a general
+// one: ccx lets the step's value replace it for good, and a host holding both would hold two
+// values for one DOF (a second round trip holds the later alone). Before a perturbation step it
+// stays as read: it is the base state the next general step goes on from.
 void ReplaceWithinStep(abrStep& step, const KindRule& rule, const ItemTargets& targets,
                        int& replaced, std::map<int, std::int64_t>& settled) {
+    const bool perturbation = IsPerturbationStep(step);
     std::vector<std::size_t> own;
     for (std::size_t b = 0; b < step.Loads().size(); ++b) {
         const abrLoadBC& block = step.Loads()[b];
         if (block.GetKind() == rule.kind && !block.Carried() &&
-            block.InStep() != abrLoadBC::kInModelData) {
+            (!perturbation || block.InStep() != abrLoadBC::kInModelData)) {
             own.push_back(b);
         }
     }

@@ -108,7 +108,7 @@ TEST(HistoryDataLineReaders, CloadZeroAndPretension) {
 TEST(HistoryDataLineReaders, BoundaryInAndOutOfAStep) {
     ParsedDeck deck;
     ASSERT_EQ(deck.Parse("*BOUNDARY\n1, ENCASTRE\n5, 1, 3, 0.5\nFIX, 2\n" +
-                         InStep("*BOUNDARY\n5, 1, 3, 0.5\n99999999999, 1\n")),
+                         InStep("*BOUNDARY\n6, 1, 3, 0.5\n99999999999, 1\n")),
               kDeckAccepted);  // the number beyond int leaves its line out, named on the listing
     EXPECT_EQ(deck.Count("  ...ERROR : deck.inp, line 9: field 1, '99999999999', is neither a "
                          "node or element number nor a set name"),
@@ -125,7 +125,29 @@ TEST(HistoryDataLineReaders, BoundaryInAndOutOfAStep) {
     EXPECT_EQ(items[2].Name(), "FIX");
     EXPECT_EQ(items[2].FirstDof(), 2);
     EXPECT_EQ(items[2].LastDof(), 2);
+    EXPECT_EQ(items[3].Id(), 6);
     EXPECT_EQ(items[3].Magnitude(), 0.5);
+}
+
+// A model-data value that the first step gives again is replaced by the step's, as ccx takes it:
+// the model data keeps the DOFs the step does not name; before a perturbation step it stays
+// whole (it is the base state the next general step goes on from).
+TEST(HistoryDataLineReaders, TheFirstStepReplacesAModelDataValue) {
+    for (const char* procedure : {"*STATIC\n", "*FREQUENCY\n2\n"}) {
+        ParsedDeck deck;
+        ASSERT_EQ(deck.Parse(std::string("*BOUNDARY\n5, 1, 3, 0.5\n*STEP\n") + procedure +
+                             "*BOUNDARY\n5, 1, 1, 0.25\n*END STEP\n"),
+                  kDeckAccepted);
+        const std::vector<abrLoadItem> items = StepItems(deck);
+        const bool general = std::string(procedure) == "*STATIC\n";
+        ASSERT_EQ(items.size(), 2u) << procedure;
+        EXPECT_EQ(items.back().FirstDof(), 1);
+        EXPECT_EQ(items.back().Magnitude(), 0.25);
+        // After a general step the model data keeps DOF 2 and 3 of node 5, else all three.
+        EXPECT_EQ(items[0].FirstDof(), general ? 2 : 1) << procedure;
+        EXPECT_EQ(items[0].LastDof(), 3);
+        EXPECT_EQ(items[0].Magnitude(), 0.5);
+    }
 }
 
 TEST(HistoryDataLineReaders, SinksAndFluxes) {

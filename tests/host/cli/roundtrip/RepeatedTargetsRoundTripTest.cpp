@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <map>
@@ -9,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "LoadLineForms.h"
 #include "ModelRoundTrip.h"
 #include "RoundTrip.h"
 #include "reader/actions/HistoryKeywordActions.h"
@@ -32,123 +34,11 @@
 
 namespace {
 
+using LoadLineForms::LineForm;
+using LoadLineForms::RepeatForms;
+using LoadLineForms::RepeatHeat;
+using LoadLineForms::RepeatStructural;
 using PelmorOrvia::DeckBlock;
-
-// The two-brick bar of ModelRoundTrip with its sets: ALLN every node, TIP the far end's nodes,
-// OVL nodes of which two are TIP's, E2 the far brick, END and ENDS its far face (by element and
-// by set), OVLS that face and another of the brick.
-std::string RepeatBar(const char* type, const char* material) {
-    std::string bar = ModelRoundTrip::kTwoBrickBar;
-    bar.replace(bar.find("TYPE=C3D8"), 9, std::string("TYPE=") + type);
-    return "*HEADING\nrepeated targets\n" + bar +
-           "*NSET, NSET=ALLN, GENERATE\n1, 12, 1\n*NSET, NSET=OVL\n3, 6, 10, 11\n"
-           "*ELSET, ELSET=E2\n2\n"
-           "*SURFACE, NAME=END, TYPE=ELEMENT\n2, S4\n*SURFACE, NAME=ENDS, TYPE=ELEMENT\nE2, S4\n"
-           "*SURFACE, NAME=OVLS, TYPE=ELEMENT\n2, S4\n2, S3\n"
-           "*MATERIAL, NAME=M\n" +
-           material + "*SOLID SECTION, ELSET=BAR, MATERIAL=M\n";
-}
-
-const char* const kStructuralPrint = "*NODE PRINT, NSET=ALLN\nU, RF\n*END STEP\n";
-const char* const kHeatPrint = "*NODE PRINT, NSET=ALLN\nNT, RFL\n*END STEP\n";
-
-std::string RepeatStructural(const std::string& loads) {
-    return RepeatBar("C3D8", "*ELASTIC\n200000., 0.3\n*DENSITY\n7.8e-9\n*EXPANSION\n1.e-5\n") +
-           "*INITIAL CONDITIONS, TYPE=TEMPERATURE\nALLN, 0.\n*BOUNDARY\nFIX, 1, 3\n"
-           "*STEP\n*STATIC\n" +
-           loads + kStructuralPrint;
-}
-
-std::string RepeatHeat(const std::string& loads) {
-    return RepeatBar("DC3D8", "*CONDUCTIVITY\n50.\n") +
-           "*PHYSICAL CONSTANTS, ABSOLUTE ZERO=-273.15, STEFAN BOLTZMANN=5.669E-08\n"
-           "*STEP\n*HEAT TRANSFER, STEADY STATE\n*BOUNDARY\nFIX, 11, 11, 0.\n" +
-           loads + kHeatPrint;
-}
-
-// Ends the step of the model's loads and opens the next one.
-const std::string kStructuralNextStep = std::string(kStructuralPrint) + "*STEP\n*STATIC\n";
-const std::string kHeatNextStep = std::string(kHeatPrint) + "*STEP\n*HEAT TRANSFER, STEADY STATE\n";
-
-// How a keyword's line names a target and a value: the text before the target is the keyword
-// line, "@" in the line stands for the target and "#" for the value.
-struct LineForm {
-    const char* label;
-    std::string (*model)(const std::string& loads);
-    const std::string* nextStep;
-    // Parameters of the keyword line (", TYPE=DISPLACEMENT"), empty for none.
-    const char* parameters;
-    const char* line;
-    // The second line's form where it differs from the first (another DOF range); null when not.
-    const char* secondLine;
-    // A member target, the set it belongs to and a set that shares part of that set's members.
-    const char* member;
-    const char* set;
-    const char* overlap;
-    // The two values the lines give.
-    const char* first;
-    const char* second;
-    // What a block with OP=NEW restates to keep the model held (its fixed end).
-    const char* kept;
-    // Whether ccx reads the keyword (it reads no *CFILM); where it does not, the host holds the
-    // property with the second value (and, where both lines name the same targets in one step,
-    // never the first).
-    bool solverReads;
-    const char* property;
-};
-
-// Every load and boundary keyword of the reader's table has its forms here (the test below
-// holds the table to it); *DLOAD has a face and a body form, *BOUNDARY a displacement form with
-// the parameter that names it, one whose DOF ranges overlap and a temperature form.
-const std::multimap<DeckBlock, LineForm>& RepeatForms() {
-    static const std::string* const s = &kStructuralNextStep;
-    static const std::string* const h = &kHeatNextStep;
-    static const std::multimap<DeckBlock, LineForm> kForms = {
-        {DeckBlock::Boundary,
-         {"Displacement", RepeatStructural, s, "", "@, 3, 3, #\n", nullptr, "11", "TIP", "OVL",
-          "0.01", "0.02", "FIX, 1, 3\n", true, nullptr}},
-        {DeckBlock::Boundary,
-         {"TypeDisplacement", RepeatStructural, s, ", TYPE=DISPLACEMENT", "@, 3, 3, #\n", nullptr,
-          "11", "TIP", "OVL", "0.01", "0.02", "FIX, 1, 3\n", true, nullptr}},
-        {DeckBlock::Boundary,
-         {"DofRanges", RepeatStructural, s, "", "@, 1, 3, #\n", "@, 2, 2, #\n", "11", "TIP", "OVL",
-          "0.01", "0.02", "FIX, 1, 3\n", true, nullptr}},
-        {DeckBlock::Boundary,
-         {"Temperature", RepeatHeat, h, "", "@, 11, 11, #\n", nullptr, "11", "TIP", "OVL", "10.",
-          "20.", "FIX, 11, 11, 0.\n", true, nullptr}},
-        {DeckBlock::Cload,
-         {"Force", RepeatStructural, s, "", "@, 3, #\n", nullptr, "11", "TIP", "OVL", "10.", "20.",
-          "", true, nullptr}},
-        {DeckBlock::Dload,
-         {"Face", RepeatStructural, s, "", "@, P4, #\n", nullptr, "2", "E2", "BAR", "10.", "20.",
-          "", true, nullptr}},
-        {DeckBlock::Dload,
-         {"Gravity", RepeatStructural, s, "", "@, GRAV, #, 1., 0., 0.\n", nullptr, "2", "E2", "BAR",
-          "9810.", "19620.", "", true, nullptr}},
-        {DeckBlock::Dsload,
-         {"Surface", RepeatStructural, s, "", "@, P, #\n", nullptr, "END", "ENDS", "OVLS", "10.",
-          "20.", "", true, nullptr}},
-        {DeckBlock::Cflux,
-         {"Node", RepeatHeat, h, "", "@, 11, #\n", nullptr, "11", "TIP", "OVL", "10.", "20.", "",
-          true, nullptr}},
-        {DeckBlock::Dflux,
-         {"Face", RepeatHeat, h, "", "@, S4, #\n", nullptr, "2", "E2", "BAR", "10.", "20.", "",
-          true, nullptr}},
-        {DeckBlock::Cfilm,
-         {"Node", RepeatHeat, h, "", "@, #, 5.\n", nullptr, "11", "TIP", "OVL", "100.", "200.", "",
-          false, "Temperature"}},
-        {DeckBlock::Temperature,
-         {"Node", RepeatStructural, s, "", "@, #\n", nullptr, "11", "ALLN", "OVL", "100.", "200.",
-          "", true, nullptr}},
-        {DeckBlock::Radiate,
-         {"Face", RepeatHeat, h, "", "@, R4, #, 0.5\n", nullptr, "2", "E2", "BAR", "100.", "200.",
-          "", true, nullptr}},
-        {DeckBlock::Film,
-         {"Face", RepeatHeat, h, "", "@, F4, #, 5.\n", nullptr, "2", "E2", "BAR", "100.", "200.",
-          "", true, nullptr}},
-    };
-    return kForms;
-}
 
 // Where the second line names the target again.
 struct Restatement {
@@ -382,3 +272,97 @@ INSTANTIATE_TEST_SUITE_P(Blocks, MixedBlocksRoundTrip, ::testing::ValuesIn(kMixe
                          [](const ::testing::TestParamInfo<MixedCase>& info) {
                              return std::string(info.param.name);
                          });
+
+// The temperature of a node in the ccx result's temperature table of the step time; NaN when
+// none.
+double RepeatTemperature(const std::vector<RoundTrip::DatBlock>& blocks, const char* time,
+                         int node) {
+    for (const RoundTrip::DatBlock& block : blocks) {
+        if (block.heading.find("temperatures") == std::string::npos ||
+            block.heading.find(time) == std::string::npos) {
+            continue;
+        }
+        for (const std::vector<double>& row : block.rows) {
+            if (row.size() > 1 && row[0] == node) {
+                return row[1];
+            }
+        }
+    }
+    return std::nan("");
+}
+
+// A radiation goes on into the next step, whether that step gives no *RADIATE block or one
+// without lines (OP=MOD): ccx computes the second step's temperatures as the first's, and so does
+// the re-export.
+TEST(RepeatedTargetsHand, ARadiationGoesOnIntoTheNextStep) {
+    for (const char* next : {"", "*RADIATE, OP=MOD\n"}) {
+        RoundTrip::Scratch scratch;
+        const auto deck = scratch.Write(
+            "model.inp", RepeatHeat("*RADIATE\n2, R4, 100., 0.5\n" +
+                                    std::string(LoadLineForms::kHeatNextStep) + next));
+        const RoundTrip::Trip trip = RoundTrip::Run(deck);
+        ASSERT_TRUE(ModelRoundTrip::WentThrough(trip));
+        if (!RoundTrip::HaveCcx()) {
+            GTEST_SKIP() << "ccx is not installed";
+        }
+        for (const auto& path : {deck, trip.exportedDeck}) {
+            std::string failure;
+            const auto results = RoundTrip::RunCcx(path, failure);
+            ASSERT_EQ(failure, "") << path;
+            const double first = RepeatTemperature(results, "0.1000000E+01", 12);
+            EXPECT_GT(first, 1.) << path;
+            EXPECT_NEAR(RepeatTemperature(results, "0.2000000E+01", 12), first, 1e-6 * first)
+                << next << path;
+        }
+    }
+}
+
+// The values of the loads and constraints a host description holds (the "real=" lines of its
+// lbc records), in order.
+std::vector<std::string> RepeatLbcValues(const std::string& content) {
+    std::istringstream in(content);
+    std::vector<std::string> values;
+    bool lbc = false;
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line[0] != ' ') {
+            lbc = line.rfind("lbc #", 0) == 0;
+        }
+        const std::size_t real = line.find("real=");
+        if (lbc && real != std::string::npos) {
+            values.push_back(line.substr(line.find_first_not_of(' ')));
+        }
+    }
+    std::sort(values.begin(), values.end());
+    return values;
+}
+
+// A model-data *BOUNDARY value that the first step gives again: ccx takes the step's value for
+// good, and the host holds it alone (never the two values for one DOF), so that a second round
+// trip holds what the first did.
+TEST(RepeatedTargetsHand, TheFirstStepReplacesAModelDataValue) {
+    RoundTrip::Scratch scratch;
+    const auto deck = scratch.Write(
+        "model.inp",
+        LoadLineForms::RepeatBar("C3D8", "*ELASTIC\n200000., 0.3\n") +
+            "*BOUNDARY\nFIX, 1, 3\nTIP, 1, 1, 0.01\n*STEP\n*STATIC\n*BOUNDARY\nTIP, 1, 1, 0.02\n" +
+            LoadLineForms::kStructuralPrint);
+    const RoundTrip::Trip trip = RoundTrip::Run(deck);
+    ASSERT_TRUE(ModelRoundTrip::WentThrough(trip));
+    const std::vector<std::string> held = RepeatLbcValues(trip.first.content);
+    EXPECT_EQ(std::count_if(held.begin(), held.end(),
+                            [](const std::string& value) {
+                                return value.find("real=0.01") != std::string::npos;
+                            }),
+              0)
+        << trip.first.content;
+    EXPECT_EQ(held, RepeatLbcValues(trip.second.content)) << trip.second.content;
+    if (!RoundTrip::HaveCcx()) {
+        GTEST_SKIP() << "ccx is not installed";
+    }
+    for (const auto& path : {deck, trip.exportedDeck}) {
+        std::string failure;
+        const auto results = RoundTrip::RunCcx(path, failure);
+        ASSERT_EQ(failure, "") << path;
+        EXPECT_DOUBLE_EQ(RepeatDisplacement(results, 9, 1), 0.02) << path;
+    }
+}
