@@ -14,6 +14,7 @@
 #include "reader/fields/FieldNumbers.h"
 #include "reader/history/LoadLabel.h"
 #include "reader/history/abrHistory.h"
+#include "reader/interactions/abrSurfaceList.h"
 #include "reader/model/abrModelFields.h"
 
 namespace PelmorOrvia {
@@ -327,7 +328,24 @@ bool LeftOutBlankLabel(Context& c, int count) {
     return true;
 }
 
-void FilmLine(Context& c, DeckBlock, const char* text, int) {
+// A *FILM or *RADIATE line on a surface's name with the bare letter (F, R): ccx takes a film or a
+// radiation on elements and element sets only and refuses the line (the deck does not run),
+// while the import holds it on each face the surface gives. Named at its line, so the two
+// readings are never taken for one.
+void NameSurfaceSinkLine(Context& c, DeckBlock block, const std::string& label,
+                         const LoadTarget& target) {
+    const std::string name = UpperCaseCopy(target.name);
+    if (target.isEntity || label.size() != 1 || c.deck.elements.ElementSetByName(name) != nullptr ||
+        c.deck.surfaces.Find(name).Type() == abrSurface::kNotFound) {
+        return;
+    }
+    c.NoteLine(c.dataLine,
+               "%s on the surface %s: the solver reads it on elements and element sets only and "
+               "refuses the line; the host holds it on the surface's faces",
+               {DeckBlockName(block), name});
+}
+
+void FilmLine(Context& c, DeckBlock block, const char* text, int) {
     if (InHistory(c)) {
         NoteHeatLoadLine(c);
     }
@@ -346,6 +364,7 @@ void FilmLine(Context& c, DeckBlock, const char* text, int) {
     if (!ReadTarget(c, target)) {
         return;
     }
+    NameSurfaceSinkLine(c, block, label, target);
     AddSinkItem(c, target, sink, coefficient, label);
 }
 

@@ -56,7 +56,10 @@ LoadTargets::Source LoadTargets::Resolve(int kind, const abrLoadItem& item) cons
         source.what = source.set != nullptr ? Source::kNodeSet : Source::kNothing;
         return source;
     }
-    if (kind == LOAD_DLOAD && item.Label() == kSurfaceLoadLabel) {
+    // A *DSLOAD's surface, and a *DFLUX line whose label is the bare S: the solver takes its
+    // first field as an element surface and loads each face the surface gives.
+    if ((kind == LOAD_DLOAD && item.Label() == kSurfaceLoadLabel) ||
+        (kind == LOAD_DFLUX && item.Label() == "S")) {
         source.surface = &surfaces_->Find(name);
         source.what = source.surface->IsElementBased() ? Source::kDsSurface : Source::kNothing;
         return source;
