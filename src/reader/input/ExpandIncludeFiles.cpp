@@ -1,6 +1,7 @@
 #include "reader/input/ExpandIncludeFiles.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <new>
 #include <set>
@@ -256,6 +257,7 @@ class Expansion {
                                    "\"*INCLUDE, INPUT=<file>\""));
             return true;
         }
+        NoteFileBesideIncluder(line, *path, place);
         auto included = std::make_unique<Frame>();
         if (!included->file.Open(*path)) {
             ++facts_.missingFiles;
@@ -282,6 +284,33 @@ class Expansion {
         }
         Push(std::move(included), *path);
         return true;
+    }
+
+    // ccx takes an include file's name in the folder it runs in, and so does the import in the
+    // deck's folder (the two agree where ccx runs beside the deck, as a user runs it). A nested
+    // include file's name that names another file beside the file that includes it is no part
+    // of that reading, but a reader might take it so: the file read and the one beside are
+    // named, so that the two readings are never silently taken for one.
+    void NoteFileBesideIncluder(std::string_view line, const std::string& path,
+                                const std::string& place) const {
+        if (listing_ == nullptr || frames_.size() < 2) {
+            return;
+        }
+        const std::optional<std::string> beside =
+            ResolveIncludeLine(std::string(line), InputDirectory(frames_.back()->path));
+        std::error_code error;
+        if (!beside || *beside == path || !std::filesystem::is_regular_file(*beside, error) ||
+            std::filesystem::equivalent(*beside, path, error)) {
+            return;
+        }
+        // The paths stand outside the translated texts, so that a message is never cut.
+        Note(place + ": " +
+             HostServices::Translate("the include file is taken in the deck's folder, as the "
+                                     "solver run there takes it: ") +
+             path +
+             HostServices::Translate("; the file of that name beside the file that includes it "
+                                     "is not read: ") +
+             *beside);
     }
 
     ExpansionFacts& facts_;

@@ -232,6 +232,37 @@ TEST_F(IncludeExpansion, BlanksAroundTheEqualsSignNameTheFile) {
     EXPECT_EQ(listed, "");
 }
 
+// ccx takes a nested include file's name in the folder it runs in: the deck's folder, as the
+// import takes it. A file of that name beside the file that includes it is not read, and named,
+// whether the deck's folder holds the file or not.
+TEST_F(IncludeExpansion, ANestedNameIsTakenInTheDecksFolderAndAFileBesideItsIncluderIsNamed) {
+    fs::create_directories(folder / "sub");
+    const std::string includer = Write("sub/a.inc", "*INCLUDE, INPUT=b.inc\n");
+    Write("sub/b.inc", "*NSET, NSET=BESIDE\n1\n");
+    const std::string deck = Write("deck.inp", "*HEADING\n*INCLUDE, INPUT=sub/a.inc\n*END\n");
+    const std::string dir = folder.string() + "/";
+    const std::string named = includer +
+                              ", line 1: the include file is taken in the deck's folder, as the "
+                              "solver run there takes it: " +
+                              dir +
+                              "b.inc; the file of that name beside the file that includes "
+                              "it is not read: " +
+                              dir + "sub/b.inc\n";
+    EXPECT_EQ(Expand(deck), "*HEADING\n*END\n");
+    EXPECT_EQ(expanded.MissingFiles(), 1);
+    EXPECT_EQ(listed, named + Missing(dir + "b.inc", includer, 1));
+
+    Write("b.inc", "*NSET, NSET=DECKFOLDER\n1\n");
+    EXPECT_EQ(Expand(deck), "*HEADING\n*NSET, NSET=DECKFOLDER\n1\n*END\n");
+    EXPECT_EQ(expanded.MissingFiles(), 0);
+    EXPECT_EQ(listed, named);
+
+    // Without a file beside the includer nothing is named.
+    fs::remove(folder / "sub" / "b.inc");
+    EXPECT_EQ(Expand(deck), "*HEADING\n*NSET, NSET=DECKFOLDER\n1\n*END\n");
+    EXPECT_EQ(listed, "");
+}
+
 TEST(IncludeLines, ResolveAgainstTheInputFolder) {
     struct Case {
         const char* line;
