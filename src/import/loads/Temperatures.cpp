@@ -16,7 +16,7 @@
 // no line of the block reaches slot 1); with the block's amplitude the property is the
 // amplitude table ("time" -> the property's name, quantity Temperature) scaled by the value.
 //
-// Table: one record per block with targets (even when the model has none of its nodes), tag
+// Table: one record per block with a temperature (even when the model has none of its nodes), tag
 // and name number p = the block position, "distributionType" 17, "DistributionField" = the
 // node-id table "Table(p)" ("node_id" -> "Temperature_scale") and the scale property
 // ("temperature" for loads, "Temperature" for fixed temperatures) = the block's amplitude table
@@ -139,6 +139,12 @@ int UploadTables(AbaqusImporter& importer, const TemperatureKind& kind) {
             if (!IsUnsetValue(temperature)) {
                 temperatures.Set(block.ids[k], &temperature);
             }
+        }
+        // A block none of whose lines gives a temperature (each line left out and named, say a
+        // heat-transfer deck's *BOUNDARY on DOFs 1 to 3) prescribes nothing: no record, which
+        // the export could only name as a constraint without geometry.
+        if (temperatures.Size() == 0) {
+            continue;
         }
         const std::vector<std::size_t> entries = EntriesInModel(temperatures, nodes);
         Attributes attributes;
