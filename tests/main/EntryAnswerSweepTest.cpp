@@ -389,37 +389,52 @@ class EntryAnswerSweepTest : public ::testing::Test {
 
     std::vector<Entry> Entries() {
         std::vector<Entry> entries;
-        entries.push_back(
-            {"check", [] { return Memhost::Samples::BuildCantilever(); },
-             [](const std::shared_ptr<Memhost::HostDb>& db, Tarvik::Caeapi::IMaster& master) {
-                 int warnings = 0;
-                 int errors = 0;
-                 const int answer = ModelCheck(&master, 0, 0, &warnings, &errors);
-                 Shown shown;
-                 // A check passes with its warnings (0 or 1); one that reports errors (2) or
-                 // did not complete (-1) says the model is not fit to run.
-                 shown.success = answer == 0 || answer == 1;
-                 shown.seen = "answer " + std::to_string(answer) + ", " + std::to_string(warnings) +
-                              " warnings, " + std::to_string(errors) + " errors\n" +
-                              Lines(db->Services().listing) + Boxes(db->Services());
-                 return shown;
-             }});
-        entries.push_back(
-            {"mass", [] { return Memhost::Samples::BuildMassBox(2); },
-             [](const std::shared_ptr<Memhost::HostDb>& db, Tarvik::Caeapi::IMaster& master) {
-                 Memhost::Key key = 0;
-                 std::unique_ptr<Memhost::MemPropertyTable> options = MassDialog(db, key);
-                 const int answer = CalculateProps(&master, options.get());
-                 options.reset();
-                 Shown shown;
-                 shown.success = answer == 0;
-                 shown.seen = "answer " + std::to_string(answer) + "\n";
-                 for (const Memhost::ValueRecord& value : db->Table(key).values) {
-                     shown.seen += value.name + ": " + Reals(&value.real, 1) + Lines(value.strings);
-                 }
-                 shown.seen += Boxes(db->Services());
-                 return shown;
-             }});
+        using Build = std::function<std::shared_ptr<Memhost::HostDb>()>;
+        const std::pair<const char*, Build> checked[] = {
+            {"check", [] { return Memhost::Samples::BuildCantilever(); }},
+            {"check shell plate", [] { return Memhost::Samples::BuildShellPlate(); }},
+        };
+        for (const auto& model : checked) {
+            entries.push_back(
+                {model.first, model.second,
+                 [](const std::shared_ptr<Memhost::HostDb>& db, Tarvik::Caeapi::IMaster& master) {
+                     int warnings = 0;
+                     int errors = 0;
+                     const int answer = ModelCheck(&master, 0, 0, &warnings, &errors);
+                     Shown shown;
+                     // A check passes with its warnings (0 or 1); one that reports errors (2)
+                     // or did not complete (-1) says the model is not fit to run.
+                     shown.success = answer == 0 || answer == 1;
+                     shown.seen = "answer " + std::to_string(answer) + ", " +
+                                  std::to_string(warnings) + " warnings, " +
+                                  std::to_string(errors) + " errors\n" +
+                                  Lines(db->Services().listing) + Boxes(db->Services());
+                     return shown;
+                 }});
+        }
+        const std::pair<const char*, Build> measured[] = {
+            {"mass", [] { return Memhost::Samples::BuildMassBox(2); }},
+            {"mass shell plate", [] { return Memhost::Samples::BuildShellPlate(); }},
+        };
+        for (const auto& model : measured) {
+            entries.push_back(
+                {model.first, model.second,
+                 [](const std::shared_ptr<Memhost::HostDb>& db, Tarvik::Caeapi::IMaster& master) {
+                     Memhost::Key key = 0;
+                     std::unique_ptr<Memhost::MemPropertyTable> options = MassDialog(db, key);
+                     const int answer = CalculateProps(&master, options.get());
+                     options.reset();
+                     Shown shown;
+                     shown.success = answer == 0;
+                     shown.seen = "answer " + std::to_string(answer) + "\n";
+                     for (const Memhost::ValueRecord& value : db->Table(key).values) {
+                         shown.seen +=
+                             value.name + ": " + Reals(&value.real, 1) + Lines(value.strings);
+                     }
+                     shown.seen += Boxes(db->Services());
+                     return shown;
+                 }});
+        }
         for (const int kind : {0, 1, 2}) {
             entries.push_back({"query " + std::to_string(kind),
                                [] { return Memhost::Samples::BuildShellPlate(); },
