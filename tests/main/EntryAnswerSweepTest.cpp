@@ -1,11 +1,8 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -21,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "BoundedRun.h"
 #include "HostJournal.h"
 #include "HostOperations.h"
 #include "TestPaths.h"
@@ -283,21 +281,8 @@ class EntryAnswerSweepTest : public ::testing::Test {
     // kRunBound seconds to come back; prepare steers the host before the call.
     Outcome Run(const Entry& entry, const std::function<void(Memhost::HostDb&)>& prepare,
                 std::string* before = nullptr) {
-        int ends[2];
-        if (::pipe(ends) != 0) {
-            ADD_FAILURE() << "no pipe";
-            return {};
-        }
-        std::fflush(nullptr);
-        const pid_t child = ::fork();
-        if (child == 0) {
-            ::close(ends[0]);
-            ::alarm(kRunBound);
-            std::string bytes;
-            const auto put = [&bytes](const std::string& text) {
-                bytes += std::to_string(text.size()) + ":" + text;
-            };
-            {
+        const BoundedFields child = RunBoundedForFields(
+            [&](const std::function<void(const std::string&)>& put) {
                 const std::shared_ptr<Memhost::HostDb> db = entry.build();
                 put(Memhost::DescribeContent(*db));
                 Memhost::MemMaster master{db};
@@ -312,50 +297,14 @@ class EntryAnswerSweepTest : public ::testing::Test {
                 for (const std::string& call : db->Aids().Journal()) {
                     put(call);
                 }
-            }
-            for (std::size_t at = 0; at < bytes.size();) {
-                const ssize_t n = ::write(ends[1], bytes.data() + at, bytes.size() - at);
-                if (n <= 0) {
-                    ::_exit(3);
-                }
-                at += static_cast<std::size_t>(n);
-            }
-            ::_exit(0);
-        }
-        ::close(ends[1]);
-        std::string bytes;
-        std::array<char, 65536> buffer;
-        for (ssize_t n; (n = ::read(ends[0], buffer.data(), buffer.size())) != 0;) {
-            if (n < 0) {
-                if (errno == EINTR) {
-                    continue;
-                }
-                break;
-            }
-            bytes.append(buffer.data(), static_cast<std::size_t>(n));
-        }
-        ::close(ends[0]);
-        int status = 0;
-        while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
-        }
+            },
+            kRunBound);
         Outcome outcome;
-        if (WIFSIGNALED(status)) {
-            outcome.ended = WTERMSIG(status) == SIGALRM
-                                ? "never ended"
-                                : "stopped by signal " + std::to_string(WTERMSIG(status));
+        outcome.ended = child.ended;
+        if (!outcome.ended.empty()) {
             return outcome;
         }
-        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-            outcome.ended = "stopped with exit code " + std::to_string(WEXITSTATUS(status));
-            return outcome;
-        }
-        std::vector<std::string> fields;
-        for (std::size_t at = 0; at < bytes.size();) {
-            const std::size_t colon = bytes.find(':', at);
-            const std::size_t size = std::stoul(bytes.substr(at, colon - at));
-            fields.push_back(bytes.substr(colon + 1, size));
-            at = colon + 1 + size;
-        }
+        const std::vector<std::string>& fields = child.fields;
         if (before != nullptr) {
             *before = fields.at(0);
         }

@@ -1,10 +1,6 @@
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <array>
-#include <cerrno>
 #include <chrono>
 #include <climits>
 #include <condition_variable>
@@ -26,6 +22,7 @@
 #include <thread>
 #include <vector>
 
+#include "BoundedRun.h"
 #include "HostJournal.h"
 #include "HostOperations.h"
 #include "TestPaths.h"
@@ -192,76 +189,29 @@ class ExportRefusalTest : public ::testing::Test {
             watch.running.clear();
             return outcome;
         }
-        int pipeEnds[2];
-        if (::pipe(pipeEnds) != 0) {
-            ADD_FAILURE() << "no pipe";
-            return {};
-        }
-        std::fflush(nullptr);
-        const pid_t child = ::fork();
-        if (child == 0) {
-            ::close(pipeEnds[0]);
-            ::alarm(kRunBound);
-            const Outcome outcome = RunExportHere(host, dialog, prepare);
-            std::string bytes;
-            auto put = [&bytes](const std::string& text) {
-                bytes += std::to_string(text.size()) + ":" + text;
-            };
-            put(std::to_string(outcome.answer));
-            put(std::to_string(outcome.liveProxies));
-            put(outcome.status);
-            put(outcome.deck);
-            put(outcome.diagnostics);
-            put(std::to_string(outcome.journal.size()));
-            for (const std::string& call : outcome.journal) {
-                put(call);
-            }
-            for (const std::string& subject : outcome.subjects) {
-                put(subject);
-            }
-            for (std::size_t at = 0; at < bytes.size();) {
-                const ssize_t n = ::write(pipeEnds[1], bytes.data() + at, bytes.size() - at);
-                if (n <= 0) {
-                    ::_exit(3);
+        const BoundedFields child = RunBoundedForFields(
+            [&](const std::function<void(const std::string&)>& put) {
+                const Outcome outcome = RunExportHere(host, dialog, prepare);
+                put(std::to_string(outcome.answer));
+                put(std::to_string(outcome.liveProxies));
+                put(outcome.status);
+                put(outcome.deck);
+                put(outcome.diagnostics);
+                put(std::to_string(outcome.journal.size()));
+                for (const std::string& call : outcome.journal) {
+                    put(call);
                 }
-                at += static_cast<std::size_t>(n);
-            }
-            ::_exit(0);
-        }
-        ::close(pipeEnds[1]);
-        std::string bytes;
-        std::array<char, 65536> buffer;
-        for (ssize_t n; (n = ::read(pipeEnds[0], buffer.data(), buffer.size())) != 0;) {
-            if (n < 0) {
-                if (errno == EINTR) {
-                    continue;
+                for (const std::string& subject : outcome.subjects) {
+                    put(subject);
                 }
-                break;
-            }
-            bytes.append(buffer.data(), static_cast<std::size_t>(n));
-        }
-        ::close(pipeEnds[0]);
-        int status = 0;
-        while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
-        }
+            },
+            kRunBound);
         Outcome outcome;
-        if (WIFSIGNALED(status)) {
-            outcome.ended = WTERMSIG(status) == SIGALRM
-                                ? "never ended"
-                                : "stopped by signal " + std::to_string(WTERMSIG(status));
+        outcome.ended = child.ended;
+        if (!outcome.ended.empty()) {
             return outcome;
         }
-        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-            outcome.ended = "stopped with exit code " + std::to_string(WEXITSTATUS(status));
-            return outcome;
-        }
-        std::vector<std::string> fields;
-        for (std::size_t at = 0; at < bytes.size();) {
-            const std::size_t colon = bytes.find(':', at);
-            const std::size_t size = std::stoul(bytes.substr(at, colon - at));
-            fields.push_back(bytes.substr(colon + 1, size));
-            at = colon + 1 + size;
-        }
+        const std::vector<std::string>& fields = child.fields;
         outcome.answer = std::stoi(fields.at(0));
         outcome.liveProxies = std::stoi(fields.at(1));
         outcome.status = fields.at(2);
