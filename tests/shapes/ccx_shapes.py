@@ -2,7 +2,7 @@
 """The shape sweep: decks varied over the shapes input takes, each mutant judged by ccx.
 
 usage: ccx_shapes.py --host ORVIA_HOST --table ORVIA_DECK_TABLE --work DIR [--jobs N]
-                     [--fast K] [--known FILE] [--only KEYWORD] [--cap N --sample DECK ...]
+                     [--fast K] [--known FILE] [--only KEYWORD ...] [--cap N --sample DECK ...]
                      DECK ...
 
 The keyword table comes from the reader itself (orvia-deck-table prints it): every block, the
@@ -13,7 +13,8 @@ along a fixed set of operators:
   value    one field's value changed (a real times 1.5, or 1.5 where it was 0; a whole number,
            a degree of freedom or a node or element id plus 1), each field of the block's first
            data line that holds a number
-  blank    one field of the first data line left blank (its comma stays)
+  blank    one field of the first data line left blank (its comma stays), and of a middle row
+           of a table of three rows or more
   drop     the first data line cut after each of its fields but the last
   add      a field (7.) added at the end of the first data line, and of a middle row of a
            table of three rows or more
@@ -196,6 +197,11 @@ def data_lines(lines, start, end):
 
 
 def mutants_of_deck(table, deck_name, lines, only=None):
+    """The mutants of every block of the deck the table knows; of the blocks of the keywords
+    only lists (a keyword or a list of them) when it is given."""
+    if isinstance(only, str):
+        only = [only]
+    wanted = set(squeeze_keyword(k) for k in only or [])
     mutants = []
     origin = list(range(1, len(lines) + 1))
     i = 0
@@ -206,8 +212,8 @@ def mutants_of_deck(table, deck_name, lines, only=None):
         head = rt.keyword_extent(lines, i)
         end = rt.block_extent(lines, i)
         block = table.block_of(lines[i])
-        if block is not None and (only is None or squeeze_keyword(only) in
-                                  [squeeze_keyword(k) for k in block["keywords"]]):
+        if block is not None and (not only or any(
+                squeeze_keyword(k) in wanted for k in block["keywords"])):
             mutants += block_mutants(table, block, deck_name, lines, origin, i, head, end)
         i = end
     return mutants
@@ -240,11 +246,18 @@ def block_mutants(table, block, deck, lines, origin, start, head, end):
                 new = list(fields)
                 new[k] = changed_number(field, declaration.kind(k))
                 make("value", "f%d" % (k + 1), replaced(first, join_fields(new)), [numbered])
-        for k, field in enumerate(fields):
-            if field.strip():
-                new = list(fields)
-                new[k] = ""
-                make("blank", "f%d" % (k + 1), replaced(first, join_fields(new)), [numbered])
+        # A blank field on the first row and, in a table of three rows or more, on a middle row
+        # (where a reader that fills the table row by row must keep the rows after it in place).
+        blanks = [first]
+        if len(rows) >= 3:
+            blanks.append(rows[len(rows) // 2])
+        for row in blanks:
+            row_fields = split_fields(lines[row])
+            for k, field in enumerate(row_fields):
+                if field.strip():
+                    new = list(row_fields)
+                    new[k] = ""
+                    make("blank", "f%d" % (k + 1), replaced(row, join_fields(new)), [row + 1])
         kept = [f for f in fields]
         while kept and not kept[-1].strip():
             kept.pop()
@@ -477,7 +490,8 @@ def main(argv=None):
     parser.add_argument("--jobs", type=int, default=os.cpu_count())
     parser.add_argument("--fast", type=int, default=0)
     parser.add_argument("--known")
-    parser.add_argument("--only")
+    parser.add_argument("--only", action="append", help="a keyword whose blocks alone are "
+                        "varied; given again, each keyword given")
     parser.add_argument("--cap", type=int, default=5)
     parser.add_argument("--sample", nargs="*", default=[])
     parser.add_argument("decks", nargs="*")

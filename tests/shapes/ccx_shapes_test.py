@@ -66,10 +66,24 @@ class Operators(unittest.TestCase):
         self.assertEqual("".join(nodata.lines), "*STEP\n*CLOAD\n*END STEP\n")
         self.assertEqual(nodata.changed, [2])
 
-    def test_a_table_gets_a_field_on_its_first_and_middle_rows(self):
+    def test_a_table_gets_a_field_added_and_blanked_on_its_first_and_middle_rows(self):
         found = mutants("*ELASTIC\n1., 0.3, 0.\n2., 0.3, 50.\n3., 0.3, 100.\n")
         self.assertEqual(texts(found, "add"), [("row 1", "1., 0.3, 0., 7.\n", [2]),
                                                ("row 2", "2., 0.3, 50., 7.\n", [3])])
+        self.assertEqual(texts(found, "blank"), [
+            ("f1", ", 0.3, 0.\n", [2]), ("f2", "1.,, 0.\n", [2]), ("f3", "1., 0.3,\n", [2]),
+            ("f1", ", 0.3, 50.\n", [3]), ("f2", "2.,, 50.\n", [3]), ("f3", "2., 0.3,\n", [3])])
+        # Each mutant has its own id: the row's line tells the blanks of one field apart.
+        ids = [m.id for m in found]
+        self.assertEqual(len(ids), len(set(ids)))
+
+    def test_only_the_keywords_asked_for(self):
+        deck = "*NODE\n1, 0., 0., 0.\n*STEP\n*CLOAD\n1, 2, 10.\n*NODE PRINT\nU\n*END STEP"
+        keywords = lambda only: sorted(set(m.keyword for m in mutants(deck, only)))
+        self.assertEqual(keywords(None), ["*CLOAD", "*NODE", "*NODE FILE"])
+        self.assertEqual(keywords("*cload"), ["*CLOAD"])
+        # A keyword that shares its block with others (*NODE PRINT) reaches the block.
+        self.assertEqual(keywords(["*NODE PRINT", "*CLOAD"]), ["*CLOAD", "*NODE FILE"])
 
     def test_a_line_that_goes_on_gets_no_field_added_nor_repeated(self):
         found = mutants("*NODE\n1, 0., 0.,\n0.\n", only="*NODE")
