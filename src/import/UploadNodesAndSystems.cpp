@@ -10,7 +10,8 @@
 // importing. " to the listing and is thrown as that text.
 //
 // A *SYSTEM given with points A and B only takes the third point the reader derived for its
-// nodes, so the system made here and the node coordinates read under it agree.
+// nodes, so the system made here and the node coordinates read under it agree; its y axis is
+// the part of C - A square to its x axis, as the reader's frame takes it.
 //
 // UploadOrientations: every *ORIENTATION record becomes a named system labelled counter + n (n
 // counting the records so far, this one included; the counter then moves past them all, so
@@ -53,7 +54,12 @@ void AddSystems(AbaqusImporter& importer, CsysManager& systems) {
         const abrSystem system = importer.SystemAt(k);
         const abr3DVector a = system.Point(0);
         const abrVector x = system.Point(1).Minus(a);
-        const abrVector y = system.ThirdPoint().Minus(a);
+        // The third point lies in the local x-y plane, anywhere in it: the y axis is the part of
+        // C - A square to x, as the reader placed the block's nodes (a skewed y axis would hold
+        // the nodes' coordinates in another frame than the one they were given in).
+        const abrVector toC = system.ThirdPoint().Minus(a);
+        const double xx = x.Dot(x);
+        const abrVector y = xx > 0.0 ? toC.Minus(x.Times(toC.Dot(x) / xx)) : toC;
         systems.Add(importer.coordinateSystemLabel, system.CoordinateType() - 1, Components(a),
                     Components(x), Components(y), Components(abr3DVector::Cross(x, y)));
         ++importer.coordinateSystemLabel;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 #include <string>
 #include <utility>
@@ -159,6 +160,42 @@ TEST_F(UploadNodesTest, ASystemOfTwoPointsTakesTheDerivedThirdPoint) {
     double at[3] = {};
     model->GetNodeManager().GetCoordinates(1, at);
     ExpectNear({at[0], at[1], at[2]}, {1, 3, 3});
+}
+
+// A third point anywhere in the local x-y plane, off the square to x: the host's y axis is the part
+// of C - A square to x, the frame the block's nodes were placed in, so a node's global place is
+// its given local coordinates on the host's axes.
+TEST_F(UploadNodesTest, AThirdPointOffTheSquareGivesASquareYAxis) {
+    auto& importer = Parse(R"(*SYSTEM
+10., 0., 0., 12., 2., 0.
+0., 0., 1.
+*NODE
+1, 1., 2., 3.
+)");
+    PelmorOrvia::UploadNodes(importer);
+    const std::vector<double> o = System(1).GetOrigin();
+    const std::vector<double> x = System(1).GetXAxis();
+    const std::vector<double> y = System(1).GetYAxis();
+    const std::vector<double> z = System(1).GetZAxis();
+    auto dot = [](const std::vector<double>& a, const std::vector<double>& b) {
+        return a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
+    };
+    EXPECT_NEAR(dot(x, y), 0.0, 1e-12);
+    EXPECT_NEAR(dot(x, z), 0.0, 1e-12);
+    EXPECT_NEAR(dot(y, z), 0.0, 1e-12);
+    double at[3] = {};
+    model->GetNodeManager().GetCoordinates(1, at);
+    const std::vector<double> local = {1, 2, 3};
+    std::vector<double> global = o;
+    for (const auto& [axis, value] :
+         {std::make_pair(x, local[0]), std::make_pair(y, local[1]), std::make_pair(z, local[2])}) {
+        const double length = std::sqrt(dot(axis, axis));
+        for (int i = 0; i < 3; ++i) {
+            global[static_cast<std::size_t>(i)] +=
+                value * axis[static_cast<std::size_t>(i)] / length;
+        }
+    }
+    ExpectNear({at[0], at[1], at[2]}, global);
 }
 
 TEST_F(UploadNodesTest, ATakenSystemLabelEndsTheNodesWithTheListingLine) {
