@@ -574,44 +574,68 @@ class ElementUpload {
         }
     }
 
-    void UploadRigidLinks() {
-        const std::vector<abrKinematicCoupling>& couplings =
-            importer_.elements.KinematicCouplings();
-        const int firstElement = std::max(highestElement_, 1);
-        for (std::size_t k = 1; k <= couplings.size(); ++k) {
-            const abrKinematicCoupling& coupling = couplings[k - 1];
-            const std::vector<std::int32_t>& entries = coupling.Entries();
-            std::vector<int> nodes = {coupling.ReferenceNode()};
-            for (std::size_t e = 0; e + 2 < entries.size(); e += 3) {
-                nodes.push_back(entries[e]);
+    // The host's rigid link couples its nodes in one range of DOFs: a *KINEMATIC COUPLING whose
+    // lines give several ranges becomes one link per range (in the order the ranges first come),
+    // each tying its nodes to the same reference node, as the solver couples each line's node in
+    // that line's DOFs.
+    static std::vector<std::vector<std::int32_t>> EntriesByRange(
+        const std::vector<std::int32_t>& entries) {
+        std::vector<std::vector<std::int32_t>> groups;
+        for (std::size_t e = 0; e + 2 < entries.size(); e += 3) {
+            auto group = std::find_if(groups.begin(), groups.end(), [&](const auto& g) {
+                return g[1] == entries[e + 1] && g[2] == entries[e + 2];
+            });
+            if (group == groups.end()) {
+                groups.emplace_back();
+                group = groups.end() - 1;
             }
-            const int number = static_cast<int>(k);
-            Attributes rigid;
-            const int first = entries.size() >= 3 ? entries[1] : 0;
-            const int last = entries.size() >= 3 ? entries[2] : 0;
-            if (entries.size() >= 3 &&
-                (first < 1 || first > kRigidDofCount || last < 1 || last > kRigidDofCount)) {
-                WriteLine(TranslatedMessage(
-                    "   ...WARNING : *KINEMATIC COUPLING %d names a degree of freedom outside 1 "
-                    "to 6; it is not imported.",
-                    number));
-            }
-            for (int dof = 1; dof <= kRigidDofCount; ++dof) {
-                rigid.SetInteger(kRigidDofNames[dof - 1], dof >= first && dof <= last ? 1 : 0);
-            }
-            const int id =
-                properties_.Add(++nextPropertyId_, "Kinematic Coupling_" + std::to_string(number),
-                                MeshCollectorNames::kRigidLinkProperty, rigid, false);
-            importer_.physicalPropertyCounter = nextPropertyId_;
-            Attributes collector;
-            collector.SetPhysProp(MeshCollectorNames::kRigidLinkProperty, id, false);
-            elements_.AddElement("", "*KINEMATIC COUPLING", "Rigid Link Collector",
-                                 firstElement + number, nodes, rigid, collector, Attributes(),
-                                 kRigidLinkMatchFlags);
-            // The host holds the link as an element: the send's count of what it should hold
-            // takes it in.
-            ++importer_.elementCount;
+            group->insert(group->end(), entries.begin() + static_cast<std::ptrdiff_t>(e),
+                          entries.begin() + static_cast<std::ptrdiff_t>(e + 3));
         }
+        return groups;
+    }
+
+    void UploadRigidLinks() {
+        const int firstElement = std::max(highestElement_, 1);
+        int number = 0;
+        for (const abrKinematicCoupling& coupling : importer_.elements.KinematicCouplings()) {
+            for (const std::vector<std::int32_t>& entries : EntriesByRange(coupling.Entries())) {
+                UploadRigidLink(coupling.ReferenceNode(), entries, firstElement, ++number);
+            }
+        }
+    }
+
+    void UploadRigidLink(int referenceNode, const std::vector<std::int32_t>& entries,
+                         int firstElement, int number) {
+        std::vector<int> nodes = {referenceNode};
+        for (std::size_t e = 0; e + 2 < entries.size(); e += 3) {
+            nodes.push_back(entries[e]);
+        }
+        Attributes rigid;
+        const int first = entries.size() >= 3 ? entries[1] : 0;
+        const int last = entries.size() >= 3 ? entries[2] : 0;
+        if (entries.size() >= 3 &&
+            (first < 1 || first > kRigidDofCount || last < 1 || last > kRigidDofCount)) {
+            WriteLine(TranslatedMessage(
+                "   ...WARNING : *KINEMATIC COUPLING %d names a degree of freedom outside 1 "
+                "to 6; it is not imported.",
+                number));
+        }
+        for (int dof = 1; dof <= kRigidDofCount; ++dof) {
+            rigid.SetInteger(kRigidDofNames[dof - 1], dof >= first && dof <= last ? 1 : 0);
+        }
+        const int id =
+            properties_.Add(++nextPropertyId_, "Kinematic Coupling_" + std::to_string(number),
+                            MeshCollectorNames::kRigidLinkProperty, rigid, false);
+        importer_.physicalPropertyCounter = nextPropertyId_;
+        Attributes collector;
+        collector.SetPhysProp(MeshCollectorNames::kRigidLinkProperty, id, false);
+        elements_.AddElement("", "*KINEMATIC COUPLING", "Rigid Link Collector",
+                             firstElement + number, nodes, rigid, collector, Attributes(),
+                             kRigidLinkMatchFlags);
+        // The host holds the link as an element: the send's count of what it should hold
+        // takes it in.
+        ++importer_.elementCount;
     }
 
     AbaqusImporter& importer_;

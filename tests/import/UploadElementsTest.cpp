@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -100,6 +102,22 @@ class UploadElementsTest : public ImportModelFixture {
             }
         }
         return lines;
+    }
+    // The nodes each element of the meshes keeps, by element id.
+    std::map<int, std::vector<int>> KeptNodes() {
+        std::map<int, std::vector<int>> kept;
+        for (int c = 0; c < Elements().NumContainers(); ++c) {
+            PelmorOrvia::MeshContainerData& container = Elements().GetContainer(c);
+            for (int m = 0; m < container.NumCollectors(); ++m) {
+                PelmorOrvia::ElementCollectorData& mesh = *container.GetCollector(m);
+                for (std::size_t e = 0; e < mesh.GetElementIds().size(); ++e) {
+                    int count = 0;
+                    const int* ids = mesh.GetNodeIds(static_cast<int>(e), &count);
+                    kept[mesh.GetElementIds()[e]].assign(ids, ids + count);
+                }
+            }
+        }
+        return kept;
     }
     // "id type name" of every property.
     std::vector<std::string> PropertyList() {
@@ -257,7 +275,7 @@ TEST_F(UploadElementsTest, RigidLinksFollowTheHighestElementAndTheHighestPropert
 2, 1, 3
 3, 1, 3
 *KINEMATIC COUPLING, REF NODE=4
-5, 5, 8
+5, 5, 6
 )");
     // The earlier of the two sections of A is skipped (the later one wins), so two properties
     // hold ids 2 and 3: the rigid links take 4 and 5, never the shell's 3.
@@ -279,8 +297,42 @@ TEST_F(UploadElementsTest, RigidLinksFollowTheHighestElementAndTheHighestPropert
                                         "5 Rigid Link Property Kinematic Coupling_2"}));
     // The host holds each link as an element: the send checks it holds the deck's two and these.
     EXPECT_EQ(importer->elementCount, 4);
-    EXPECT_NE(Listing().find("*KINEMATIC COUPLING 2 names a degree of freedom outside 1 to 6"),
-              std::string::npos);
+}
+
+// The host's link couples its nodes in one range of DOFs: lines of one block in other ranges
+// become links of their own to the same reference node, each node in its line's DOFs.
+TEST_F(UploadElementsTest, AKinematicCouplingOfSeveralRangesIsALinkPerRange) {
+    Import(R"(*ELEMENT, TYPE=C3D8, ELSET=A
+1, 1, 2, 3, 4, 5, 6, 7, 8
+*SOLID SECTION, ELSET=A, MATERIAL=STEEL
+*KINEMATIC COUPLING, REF NODE=9
+2, 1, 3
+3
+4, 1, 3
+5, 2
+)");
+    const std::vector<std::string> meshes = Meshes();
+    ASSERT_EQ(meshes.size(), 4u);
+    const std::string rigid = "Rigid Link Collector {Rigid Link Property=";
+    EXPECT_EQ(meshes[1],
+              rigid +
+                  "2} / , *KINEMATIC COUPLING {rigid x translation=1 rigid y translation=1 "
+                  "rigid z translation=1 rigid x rotation=0 rigid y rotation=0 rigid z "
+                  "rotation=0}: 2");
+    EXPECT_EQ(meshes[2],
+              rigid +
+                  "3} / , *KINEMATIC COUPLING {rigid x translation=1 rigid y translation=1 "
+                  "rigid z translation=1 rigid x rotation=1 rigid y rotation=1 rigid z "
+                  "rotation=1}: 3");
+    EXPECT_EQ(meshes[3],
+              rigid +
+                  "4} / , *KINEMATIC COUPLING {rigid x translation=0 rigid y translation=1 "
+                  "rigid z translation=0 rigid x rotation=0 rigid y rotation=0 rigid z "
+                  "rotation=0}: 4");
+    std::map<int, std::vector<int>> kept = KeptNodes();
+    EXPECT_EQ(kept[2], (std::vector<int>{9, 2, 4}));
+    EXPECT_EQ(kept[3], (std::vector<int>{9, 3}));
+    EXPECT_EQ(kept[4], (std::vector<int>{9, 5}));
 }
 
 // A row of bricks along x, element i (from 1) between x = i - 1 and i, on nodes 101.. .

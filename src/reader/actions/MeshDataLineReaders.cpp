@@ -444,9 +444,12 @@ void MpcLine(Context& c, DeckBlock, const char* text, int) {
 
 // ---- Couplings -----------------------------------------------------------------------------
 
+// A node and the DOFs it is coupled in, as the solver reads them: a blank first DOF couples every
+// DOF (a last DOF given after it is named as not read), a blank last DOF the first alone; a range
+// that does not run upward within 1 to 6 is refused, never turned into another.
 void KinematicCouplingLine(Context& c, DeckBlock, const char* text, int) {
     const int count = c.Cut(text, 16);
-    if (!c.FieldsRead(count)) {
+    if (count == 0 || !c.FieldsRead(count)) {
         return;
     }
     int node = 0;
@@ -455,11 +458,22 @@ void KinematicCouplingLine(Context& c, DeckBlock, const char* text, int) {
                        {std::string(c.fields[0])});
         return;
     }
-    int values[3] = {};
-    for (int i = 0; i < 3; ++i) {
-        ReadInt(c.fields[static_cast<std::size_t>(i)], values[i]);
+    // A last DOF after a blank first is not read (every DOF is coupled): it is named.
+    int first = 1;
+    int last = 6;
+    if (!c.fields.IsEmpty(1)) {
+        ReadInt(c.fields[1], first);
+        last = first;
+        if (!c.fields.IsEmpty(2)) {
+            ReadInt(c.fields[2], last);
+        }
     }
-    c.deck.elements.AddCouplingEntry(values[0], values[1], values[2]);
+    if (first < 1 || last > 6 || last < first) {
+        c.RefuseLine("the degrees of freedom '%s' to '%s' are not a range from 1 to 6",
+                     {std::to_string(first), std::to_string(last)});
+        return;
+    }
+    c.deck.elements.AddCouplingEntry(node, first, last);
 }
 
 // The first and last DOF of a coupling, a blank last the first: a range the solver reads runs
@@ -615,8 +629,9 @@ void AddMeshDataLineReaders(KeywordActionTable& table) {
     table.SetDataLineAction(B::Distributing, CouplingDofLine, "!DD");
     // A term that loses its DOF or coefficient makes another equation: its line is refused.
     table.SetDataLineAction(B::Equation, EquationLine, "!|TDR");
-    // A node or element block is its lines (or the file INPUT= names).
-    static constexpr DeckBlock kBlocksOfLines[] = {B::Node, B::Element};
+    // A node or element block is its lines (or the file INPUT= names); a kinematic coupling
+    // couples the nodes its lines name.
+    static constexpr DeckBlock kBlocksOfLines[] = {B::Node, B::Element, B::KinematicCoupling};
     table.NeedDataLines(kBlocksOfLines);
 }
 

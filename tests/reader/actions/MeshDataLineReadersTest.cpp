@@ -361,6 +361,57 @@ TEST(MeshDataLineReaders, AmplitudeAndCouplingLines) {
     EXPECT_EQ(deck.history.AmplitudeValues("A1"), (std::vector<double>{2.0, 3.0}));
 }
 
+// A *KINEMATIC COUPLING line's DOFs as the solver reads them: a blank first DOF couples every
+// DOF, a blank last DOF the first alone; a range that does not run upward within 1 to 6 is
+// refused at its line, never turned into another. A block without lines couples nothing and is
+// named at its keyword line.
+TEST(MeshDataLineReaders, KinematicCouplingDofsAsTheSolverReadsThem) {
+    const struct {
+        const char* line;
+        std::vector<std::int32_t> entry;  // node, first and last DOF; none when refused
+        const char* named;                // what the listing says at the line, if anything
+    } cases[] = {
+        {"5, 1, 3", {5, 1, 3}, nullptr},
+        {"5, 4", {5, 4, 4}, nullptr},
+        {"5, 4,", {5, 4, 4}, nullptr},
+        {"5", {5, 1, 6}, nullptr},
+        {"5,,", {5, 1, 6}, nullptr},
+        {"5, 6, 6", {5, 6, 6}, nullptr},
+        {"5,, 3", {5, 1, 6}, "WARNING : deck.inp, line 5: *KINEMATIC COUPLING data line: field 3"},
+        {"5, 0, 3", {}, "ERROR : deck.inp, line 5: "},
+        {"5, 3, 1", {}, "ERROR : deck.inp, line 5: "},
+        {"5, 1, 7", {}, "ERROR : deck.inp, line 5: "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        ParsedDeck deck;
+        const std::string text =
+            std::string("*NODE\n1, 0., 0., 0.\n5, 1., 0., 0.\n*KINEMATIC COUPLING, REF NODE=1\n") +
+            c.line + "\n";
+        const int result = deck.Parse(text);
+        if (c.named != nullptr) {
+            EXPECT_NE(deck.out.find(c.named), std::string::npos) << deck.out;
+        } else {
+            EXPECT_EQ(deck.out.find("WARNING"), std::string::npos) << deck.out;
+        }
+        if (c.entry.empty()) {
+            EXPECT_EQ(result, kDeckRefused) << deck.out;
+            continue;
+        }
+        ASSERT_EQ(result, kDeckAccepted) << deck.out;
+        ASSERT_EQ(deck.elements.KinematicCouplings().size(), 1u);
+        EXPECT_EQ(deck.elements.KinematicCouplings()[0].Entries(), c.entry);
+    }
+    ParsedDeck empty;
+    empty.Parse("*NODE\n1, 0., 0., 0.\n*KINEMATIC COUPLING, REF NODE=1\n*NODE\n5, 1., 0., 0.\n");
+    EXPECT_NE(empty.out.find("deck.inp, line 3: *KINEMATIC COUPLING has no data line"),
+              std::string::npos)
+        << empty.out;
+    for (const auto& coupling : empty.elements.KinematicCouplings()) {
+        EXPECT_EQ(coupling.EntryCount(), 0);
+    }
+}
+
 }  // namespace
 
 // A node defined twice (a mesh file included twice) is taken as the solver takes it, by its
