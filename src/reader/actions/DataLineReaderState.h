@@ -70,6 +70,8 @@ struct DataLineReaderState {
     // Whether a value line of the *NCOPY or *NMAP block being read was left out: the block then
     // makes no nodes (its end names it), never nodes placed by values the deck did not give.
     bool nodeBlockValuesLeftOut = false;
+    // The data lines of the *SYSTEM block being read so far (its end sets it back to 0).
+    int systemLines = 0;
 };
 
 }  // namespace PelmorOrvia

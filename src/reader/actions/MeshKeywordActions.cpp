@@ -130,17 +130,19 @@ void PlacedReals(Context& c, double values[], int count) {
     }
 }
 
-// The origin and a point on the local x axis, then (on its own line, or after them) a point in
-// the x-y plane: three fields a point, a blank field 0. A field past the sixth is named.
+// The first line: the origin and a point on the local x axis; the second: a point in the x-y
+// plane. A blank or missing field is 0, as the solver reads it, so a short first line never moves
+// the next line's point into its own. A field past the sixth is named.
 void SystemLine(Context& c, DeckBlock, const char* text, int) {
     const int count = c.CutFields(text);
+    const bool first = c.state.readers.systemLines++ == 0;
     if (count <= 0) {
         return;
     }
     double values[6] = {};
     PlacedReals(c, values, count);
     c.deck.nodes.AddSystemPoint(values);
-    if (count > 3) {
+    if (first || count > 3) {
         c.deck.nodes.AddSystemPoint(values + 3);
     }
 }
@@ -310,6 +312,7 @@ void EndNfill(Context& c, DeckBlock) {
 }
 
 void EndSystem(Context& c, DeckBlock) {
+    c.state.readers.systemLines = 0;
     c.deck.nodes.CloseSystem();
     c.deck.nodes.CheckSystem();
     c.WriteDoneOnce(B::System, "  ...Done parsing *SYSTEM Block");

@@ -1114,6 +1114,13 @@ void AddModelDataLineReaders(KeywordActionTable& table) {
         B::FailStrain,   B::Creep,   B::GasketElasticity, B::GasketThicknessBehavior,
     };
     table.NeedDataLines(kPropertiesWithTables);
+    // A viscoelastic block whose definition takes rows (Prony terms, frequency data, a tabular
+    // or formula definition) says nothing without them; one whose values come in test data
+    // blocks has no lines of its own.
+    static constexpr DeckBlock kViscoelastic[] = {B::Viscoelastic};
+    table.NeedDataLines(kViscoelastic);
+    table.WaiveDataLine(B::Viscoelastic,
+                        [](const Context& c) { return ViscoelasticRowLength(c) == 0; });
 }
 
 }  // namespace PelmorOrvia

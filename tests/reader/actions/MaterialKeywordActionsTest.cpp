@@ -77,7 +77,7 @@ TEST(MaterialKeywordActions, ThroughTheParser) {
             "*MATERIAL, NAME=STEEL\n*ELASTIC, TYPE=ISOTROPIC\n210000., 0.3\n*DENSITY\n7.8e-9\n"
             "*MATERIAL, NAME=FOAM\n*HYPERFOAM, N=2\n0.16, 8.8, 2.3e-5, -4.8, 0., 0.\n"
             "*GASKET BEHAVIOR, NAME=gk\n"
-            "*VISCOELASTIC, TIME=prony\n"),
+            "*VISCOELASTIC, TIME=prony\n0.1, 0.2, 1.\n"),
         kDeckAccepted);
     EXPECT_EQ(deck.Count("  ...WARNING : deck.inp, line 2: material RUBBER left out: its "
                          "*HYPERELASTIC line has a parameter the import does not read"),
@@ -136,7 +136,8 @@ TEST(MaterialKeywordActions, UnloadingBlocksCountPerMaterial) {
 TEST(MaterialKeywordActions, ParameterSubstitutes) {
     ParsedDeck deck;
     ASSERT_EQ(deck.Parse("*MATERIAL, NAME=V\n*VISCOELASTIC, FREQUENCY=tabular, ERRTOL=x, NMAX=y\n"
-                         "*GASKET ELASTICITY, COMPONENT=membrane\n1.\n*CREEP, LAW=time\n1e-10, 3.\n"
+                         "0.1, 0.2, 0.1, 0.2, 10.\n*GASKET ELASTICITY, "
+                         "COMPONENT=membrane\n1.\n*CREEP, LAW=time\n1e-10, 3.\n"
                          "*EXPANSION, ZERO=q, DEPENDENCIES=99999999999\n1e-5\n"),
               kDeckRefused);  // the number beyond int refuses its keyword line
     ASSERT_EQ(deck.materials.Count(), 1);

@@ -142,17 +142,35 @@ TEST(MeshKeywordActions, NodeBlockStoresATwoPointSystemWithTheTypeOfItsLetter) {
     }
 }
 
-TEST(MeshKeywordActions, SystemPointsFromUpToSixNumbers) {
-    ParsedDeck deck;
-    // Three numbers are one point: the system is not defined and no *NODE stores it.
-    ASSERT_EQ(deck.Parse("*SYSTEM\n1, 2, 3\n*NODE, SYSTEM=C\n"), kDeckAccepted);
-    EXPECT_EQ(deck.nodes.SystemCount(), 0);
-    EXPECT_EQ(deck.nodes.SystemIsDefined(), 0);
-    // The seventh number is not read; six give two points.
+// The first line gives the origin and a point on the x axis, a blank or missing field 0 as the
+// solver reads it; the second line a point in the x-y plane. A short first line never moves the
+// second line's point into its own, and a field past the sixth is not read.
+TEST(MeshKeywordActions, SystemPointsByTheirLine) {
+    const struct {
+        const char* lines;
+        std::vector<double> values;
+    } cases[] = {
+        {"1, 2, 3, 4, 2, 3, 9\n", {1, 2, 3, 4, 2, 3}},
+        {"1, 2, 3\n", {1, 2, 3, 0, 0, 0}},
+        {"10., 0., 0., 12., 2., 0.\n0., 0., 1.\n", {10, 0, 0, 12, 2, 0, 0, 0, 1}},
+        {"10., 0.\n0., 0., 1.\n", {10, 0, 0, 0, 0, 0, 0, 0, 1}},
+        {"10., 0., 0., 12.,, 0.\n0., 0.\n", {10, 0, 0, 12, 0, 0, 0, 0, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lines);
+        ParsedDeck deck;
+        ASSERT_EQ(deck.Parse(std::string("*SYSTEM\n") + c.lines + "*NODE\n1, 0., 0., 0.\n"),
+                  kDeckAccepted);
+        ASSERT_EQ(deck.nodes.SystemCount(), 1);
+        EXPECT_EQ(deck.nodes.SystemAt(0).Values(), c.values);
+    }
+    // Two blocks: the second begins with its own first line.
     ParsedDeck two;
-    ASSERT_EQ(two.Parse("*SYSTEM\n1, 2, 3, 4, 2, 3, 9\n*NODE\n"), kDeckAccepted);
-    ASSERT_EQ(two.nodes.SystemCount(), 1);
-    EXPECT_EQ(two.nodes.SystemAt(0).Values(), (std::vector<double>{1, 2, 3, 4, 2, 3}));
+    ASSERT_EQ(two.Parse("*SYSTEM\n1., 0., 0., 2., 0., 0.\n*NODE\n1, 0., 0., 0.\n"
+                        "*SYSTEM\n5., 0.\n*NODE\n2, 0., 0., 0.\n"),
+              kDeckAccepted);
+    ASSERT_EQ(two.nodes.SystemCount(), 2);
+    EXPECT_EQ(two.nodes.SystemAt(1).Values(), (std::vector<double>{5, 0, 0, 0, 0, 0}));
 }
 
 TEST(MeshKeywordActions, ElsetLineAddsIdsAndTheMembersOfNamedSets) {

@@ -549,9 +549,11 @@ TEST(RequiredDataLines, ABlockWithoutItsDataLineIsNamedAtItsKeywordLine) {
         const std::string keyword = DeckBlockName(block);
         SCOPED_TRACE(keyword);
         const std::string parameters =
-            block == DeckBlock::Orientation       ? ", NAME=OR"
-            : block == DeckBlock::Transform       ? ", NSET=N"
-            : block == DeckBlock::SurfaceBehavior ? ", PRESSURE-OVERCLOSURE=LINEAR"
+            block == DeckBlock::Orientation         ? ", NAME=OR"
+            : block == DeckBlock::Transform         ? ", NSET=N"
+            : block == DeckBlock::SurfaceBehavior   ? ", PRESSURE-OVERCLOSURE=LINEAR"
+            : block == DeckBlock::Viscoelastic      ? ", TIME=PRONY"
+            : block == DeckBlock::KinematicCoupling ? ", REF NODE=1"
             : keyword.find("SECTION") != std::string::npos || block == DeckBlock::Mass ||
                     block == DeckBlock::RotaryInertia || block == DeckBlock::Spring
                 ? ", ELSET=E"
@@ -575,6 +577,22 @@ TEST(RequiredDataLines, ABlockWithoutItsDataLineIsNamedAtItsKeywordLine) {
         EXPECT_EQ(deck.nodes.TransformCount(), 0);
     }
     EXPECT_GT(planted, 0);
+}
+
+// A viscoelastic definition whose values come in test data blocks has no lines of its own; one
+// that takes rows says nothing without them.
+TEST(RequiredDataLines, AViscoelasticBlockNeedsLinesByItsDefinition) {
+    for (const auto& [parameters, named] :
+         {std::make_pair(", TIME=CREEP TEST DATA", false), std::make_pair(", TIME=PRONY", true),
+          std::make_pair(", FREQUENCY=TABULAR", true)}) {
+        SCOPED_TRACE(parameters);
+        ParsedDeck deck;
+        ASSERT_EQ(deck.Parse(std::string("*MATERIAL, NAME=M\n*VISCOELASTIC") + parameters +
+                             "\n*DENSITY\n7.8e-9\n"),
+                  kDeckAccepted);
+        EXPECT_EQ(deck.out.find("*VISCOELASTIC has no data line") != std::string::npos, named)
+            << deck.out;
+    }
 }
 
 // A spring whose lines end before its stiffness makes no spring.
