@@ -218,9 +218,41 @@ const FamilyHolds* HoldsOf(const std::string& family) {
 
 // What of a sent block its family does not hold, or an empty text: the terms of a directional
 // block beyond those the family holds, the rows of a temperature table beyond the first.
+// What of a *FAIL STRESS or *FAIL STRAIN block the host's material does not hold: an isotropic
+// one keeps one tension and one compression limit (the X ones; Y limits given otherwise are
+// named), no family keeps the biaxial stress limit, and the first row's values are kept.
+std::string FailureLimitsHeld(const std::string& family, const abrMaterialData& block) {
+    const bool stress = block.GetKind() == MATERIAL_FAIL_STRESS;
+    const std::vector<double>& v = block.Values();
+    const std::size_t width = stress ? 8 : 6;
+    std::string lost;
+    const auto add = [&lost](const std::string& what) {
+        lost += (lost.empty() ? "" : "; ") + what;
+    };
+    const auto givenOtherThan = [&](std::size_t at, std::size_t like) {
+        return v.size() > at && block.IsGiven(static_cast<int>(at)) != 0 && v[at] != v[like];
+    };
+    if (family.compare(0, std::string(kMaterialClassIsotropic).size(), kMaterialClassIsotropic) ==
+            0 &&
+        (givenOtherThan(2, 0) || givenOtherThan(3, 1))) {
+        add("its Y limits (fields 3 and 4) differ from its X limits, and the host's isotropic "
+            "material holds one tension and one compression limit: the X limits are kept");
+    }
+    if (stress && v.size() > 6 && block.IsGiven(6) != 0 && v[6] != 0.0) {
+        add("its biaxial stress limit (field 7) is not held");
+    }
+    if (v.size() > width) {
+        add("the host holds one row of limits: the rows after the first are left out");
+    }
+    return lost;
+}
+
 std::string PartHeld(const std::string& family, const abrMaterialData& block) {
     const FamilyHolds* holds = HoldsOf(family);
     const int kind = block.GetKind();
+    if (kind == MATERIAL_FAIL_STRESS || kind == MATERIAL_FAIL_STRAIN) {
+        return FailureLimitsHeld(family, block);
+    }
     if (holds == nullptr ||
         (kind != MATERIAL_EXPANSION && kind != MATERIAL_CONDUCTIVITY && kind != MATERIAL_DENSITY)) {
         return std::string();

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -299,6 +301,55 @@ TEST_F(ImportLedgerTest, BlocksTheHostHoldsInPartAreNamed) {
     EXPECT_FALSE(Listed("line 32:")) << listing;
     EXPECT_NE(Row("material property tables").find("7, 7, 0"), std::string::npos) << listing;
     EXPECT_FALSE(Listed(kUnaccounted)) << listing;
+}
+
+// Failure limits the host's material holds in part are named at their block: an isotropic
+// material keeps one tension and one compression limit (Y limits unlike the X ones are named),
+// no material keeps the biaxial stress limit, and one row is kept. Limits it holds whole, and Y
+// limits equal to the X ones, say nothing.
+TEST_F(ImportLedgerTest, FailureLimitsHeldInPartAreNamed) {
+    const struct {
+        const char* label;
+        const char* elastic;
+        const char* limits;
+        const char* named;  // the text at line 20, or none
+    } cases[] = {
+        {"held whole", "*ELASTIC\n1000., 0.3\n", "*FAIL STRESS\n100., 110., 100., 110., 50.\n",
+         nullptr},
+        {"isotropic Y stress", "*ELASTIC\n1000., 0.3\n",
+         "*FAIL STRESS\n100., 110., 120., 110., 50.\n", "its Y limits (fields 3 and 4) differ"},
+        {"isotropic Y strain", "*ELASTIC\n1000., 0.3\n",
+         "*FAIL STRAIN\n0.01, 0.02, 0.01, 0.03, 0.05\n", "its Y limits (fields 3 and 4) differ"},
+        {"orthotropic Y",
+         "*ELASTIC, TYPE=ENGINEERING CONSTANTS\n1000., 1000., 1000., 0.3, 0.3, "
+         "0.3, 400., 400.,\n400.\n",
+         "*FAIL STRESS\n100., 110., 120., 130., 50.\n", nullptr},
+        {"biaxial", "*ELASTIC\n1000., 0.3\n",
+         "*FAIL STRESS\n100., 110., 100., 110., 50., 0.5, 200.\n",
+         "its biaxial stress limit (field 7) is not held"},
+        {"two rows", "*ELASTIC\n1000., 0.3\n",
+         "*FAIL STRAIN\n0.01, 0.02, 0.01, 0.02, 0.05, 20.\n0.02, 0.03, 0.02, 0.03, 0.06, 80.\n",
+         "the host holds one row of limits: the rows after the first are left out"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        const std::string deck =
+            Write("limits.inp", std::string(kBrick) + "*MATERIAL, NAME=M1\n" + c.elastic +
+                                    c.limits + "*STEP\n*STATIC\n*BOUNDARY\n1, 1, 3\n*END STEP\n");
+        Import(deck);
+        const std::string keyword =
+            std::string(c.limits).substr(0, std::string(c.limits).find('\n'));
+        const int line =
+            17 + static_cast<int>(std::count(c.elastic, c.elastic + std::strlen(c.elastic), '\n')) +
+            1;
+        const std::string at =
+            deck + ", line " + std::to_string(line) + ": " + keyword + " of material M1: ";
+        if (c.named == nullptr) {
+            EXPECT_FALSE(Listed(at)) << listing;
+        } else {
+            EXPECT_TRUE(Listed(at + c.named)) << at << "\n" << listing;
+        }
+    }
 }
 
 // A surface interaction and its behaviour and friction blocks go with the contact pairs that

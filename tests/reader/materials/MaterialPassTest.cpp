@@ -219,7 +219,7 @@ TEST(MaterialValuesPerRow, ByKindAndType) {
         {MATERIAL_DENSITY, -1, nullptr, 2},
         {MATERIAL_SPECIFIC_HEAT, -1, nullptr, 2},
         {MATERIAL_FAIL_STRESS, -1, nullptr, 8},
-        {MATERIAL_FAIL_STRAIN, -1, nullptr, 8},
+        {MATERIAL_FAIL_STRAIN, -1, nullptr, 6},  // five strains, then the temperature
         {MATERIAL_PLASTIC, -1, nullptr, 3},
         {MATERIAL_GASKET_LOADING, -1, nullptr, 3},
         {MATERIAL_LATENT_HEAT, -1, nullptr, 4},
