@@ -482,6 +482,52 @@ def read_known(path):
     return known
 
 
+def count(by_operator, by_keyword, keyword, operator, verdict):
+    for counts, key in ((by_operator, operator), (by_keyword, keyword)):
+        row = counts.setdefault(key, dict((v, 0) for v in RIGHT + SILENT))
+        row[verdict] += 1
+
+
+def table_of(title, counts, order):
+    print("== %s: mutants, right (same, named), silent (%s)" % (title, ", ".join(SILENT)))
+    total = dict((v, 0) for v in RIGHT + SILENT)
+    for key in order:
+        row = counts.get(key)
+        if row is None:
+            continue
+        for v in row:
+            total[v] += row[v]
+        print_row(key, row)
+    print_row("all", total)
+
+
+def print_row(key, row):
+    right = sum(row[v] for v in RIGHT)
+    silent = sum(row[v] for v in SILENT)
+    print("%-28s %6d  right %6d (%d, %d)  silent %5d (%s)" % (
+        key, right + silent, right, row["same"], row["named"], silent,
+        ", ".join(str(row[v]) for v in SILENT)))
+
+
+def summarize(logs):
+    """The counts of the verdicts the logs hold, and their silent mutants."""
+    by_operator = {}
+    by_keyword = {}
+    for path in logs:
+        with open(path) as handle:
+            for line in handle:
+                parts = line.rstrip("\n").split("\t")
+                if len(parts) < 5:
+                    continue  # a line cut short by a run that was stopped
+                mutant_id, keyword, operator, verdict, detail = parts[:5]
+                count(by_operator, by_keyword, keyword, operator, verdict)
+                if verdict in SILENT:
+                    print("SILENT %-18s %s: %s" % (verdict, mutant_id, detail))
+    table_of("by operator", by_operator, OPERATORS)
+    table_of("by keyword", by_keyword, sorted(by_keyword))
+    return 0
+
+
 def main(argv=None):
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--host", required=True)
@@ -494,8 +540,15 @@ def main(argv=None):
                         "varied; given again, each keyword given")
     parser.add_argument("--cap", type=int, default=5)
     parser.add_argument("--sample", nargs="*", default=[])
+    parser.add_argument("--log", help="a file each verdict is added to as it is judged (id, "
+                        "keyword, operator, verdict, detail; tab-separated), so a run cut short "
+                        "still tells what it judged")
+    parser.add_argument("--summary", action="store_true",
+                        help="print the counts of the --log files given as DECKs, judge nothing")
     parser.add_argument("decks", nargs="*")
     args = parser.parse_args(argv)
+    if args.summary:
+        return summarize(args.decks)
     host = os.path.abspath(args.host)
     work = os.path.abspath(args.work)
     os.makedirs(work, exist_ok=True)
@@ -553,11 +606,14 @@ def main(argv=None):
     by_keyword = {}
     unknown_silent = 0
     now_right = []
+    log = open(args.log, "a") if args.log else None
     with concurrent.futures.ThreadPoolExecutor(args.jobs) as pool:
         for (source, base, mutant), (verdict, detail) in pool.map(job, mutants):
-            for counts, key in ((by_operator, mutant.operator), (by_keyword, mutant.keyword)):
-                row = counts.setdefault(key, dict((v, 0) for v in RIGHT + SILENT))
-                row[verdict] += 1
+            count(by_operator, by_keyword, mutant.keyword, mutant.operator, verdict)
+            if log:
+                log.write("\t".join((mutant.id, mutant.keyword, mutant.operator, verdict,
+                                     detail.replace("\t", " ").replace("\n", " "))) + "\n")
+                log.flush()
             if verdict in SILENT:
                 listed = mutant.id in known
                 unknown_silent += not listed
@@ -567,25 +623,6 @@ def main(argv=None):
                 now_right.append(mutant.id)
     for mutant_id in now_right:
         print("listed as silent, right now: %s" % mutant_id)
-
-    def table_of(title, counts, order):
-        print("== %s: mutants, right (same, named), silent (%s)" % (title, ", ".join(SILENT)))
-        total = dict((v, 0) for v in RIGHT + SILENT)
-        for key in order:
-            row = counts.get(key)
-            if row is None:
-                continue
-            for v in row:
-                total[v] += row[v]
-            print_row(key, row)
-        print_row("all", total)
-
-    def print_row(key, row):
-        right = sum(row[v] for v in RIGHT)
-        silent = sum(row[v] for v in SILENT)
-        print("%-28s %6d  right %6d (%d, %d)  silent %5d (%s)" % (
-            key, right + silent, right, row["same"], row["named"], silent,
-            ", ".join(str(row[v]) for v in SILENT)))
 
     table_of("by operator", by_operator, OPERATORS)
     table_of("by keyword", by_keyword, sorted(by_keyword))

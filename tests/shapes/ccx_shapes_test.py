@@ -6,6 +6,7 @@ import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import ccx_shapes as cs  # noqa: E402
+import host_shapes as hs  # noqa: E402
 
 TABLE = cs.Table({
     "blocks": [
@@ -168,6 +169,35 @@ class Declarations(unittest.TestCase):
         self.assertTrue(d.refuses)
         self.assertEqual([d.kind(i) for i in range(5)], ["T", "D", "R", "D", "R"])
         self.assertEqual(cs.Declaration("RI").kind(3), "-")
+
+
+
+class HostJudge(unittest.TestCase):
+    """The judge of the keywords ccx does not read: what a blank or dropped field is expected to
+    be, and a re-export's blank field against a written 0."""
+
+    def test_a_blank_or_dropped_number_is_expected_as_zero_a_blank_name_has_none(self):
+        base = ["*CLOAD\n", "TIP, 2, 10.\n"]
+        for text, expected in (("TIP,, 10.\n", "TIP, 0, 10.\n"), ("TIP, 2\n", "TIP, 2, 0.\n"),
+                               (", 2, 10.\n", None)):
+            found = [m for m in mutants("".join(base)) if m.lines[1:2] == [text]]
+            self.assertTrue(found, text)
+            filled = hs.with_fields(found[0], base, hs.zero_of)
+            self.assertEqual(filled and filled[1], expected)
+
+    def test_a_kinematic_coupling_reads_its_blank_dofs(self):
+        self.assertEqual(hs.kinematic_coupling_dofs(["5", ""]), ["5", " 1", " 6"])
+        self.assertEqual(hs.kinematic_coupling_dofs(["5", " 2"]), ["5", " 2", " 2"])
+        self.assertEqual(hs.kinematic_coupling_dofs(["5", " 2", " 4"]), ["5", " 2", " 4"])
+
+    def test_a_blank_field_reads_as_a_written_zero(self):
+        self.assertEqual(hs.zeroed(["*FAIL STRESS", "1., 2., , 0., 0.", "1., 0.,3"]),
+                         ["*FAIL STRESS", "1.,2.", "1.,0,3"])
+
+    def test_the_first_line_names_the_keywords_to_sweep(self):
+        self.assertEqual(hs.swept_keywords(["** sweep: *SYSTEM, *KINEMATIC COUPLING\n"]),
+                         ["*SYSTEM", "*KINEMATIC COUPLING"])
+        self.assertEqual(hs.swept_keywords(["*HEADING\n"]), [])
 
 
 if __name__ == "__main__":

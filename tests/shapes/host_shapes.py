@@ -1,0 +1,309 @@
+#!/usr/bin/env python3
+"""The shape sweep of the keywords ccx does not read: the mutants ccx_shapes.py makes, judged by
+what the import hands the host, as its re-export writes it.
+
+usage: host_shapes.py --host ORVIA_HOST --table ORVIA_DECK_TABLE --work DIR [--jobs N]
+                      [--fast K] DECK ...
+
+ccx cannot judge a keyword it does not read, so the re-export's text (its comment lines aside)
+stands for what the host holds. Each deck's first line names the keywords it sweeps
+("** sweep: *SYSTEM, *KINEMATIC COUPLING"); only their blocks are varied. A mutant is right
+("same" or "named") when:
+
+  value, label   the re-export changes, or the import names the changed line
+  repeat         the re-export changes, or the import names the line (the later line for the
+                 same target replaces the first, a later table row adds a row)
+  blank          the re-export is the one of the deck with 0 in the field (a blank number is the
+                 solver's 0; SOLVER_BLANKS lists the keywords that read a blank otherwise), or
+                 the import names the line; a blank name is always named
+  drop           the re-export is the one of the deck with 0 in each field dropped, or the import
+                 names the line
+  add            the import names the line (a field past those the row takes), or the line's
+                 declaration repeats to its end and the re-export changes
+  nodata         the import names the block, or the re-export is the one of the deck without
+                 the block (a keyword alone may mean something: *SYSTEM alone ends a system)
+  lower, equals  the re-export is the deck's own, and the import names nothing the deck's own
+                 import does not
+
+A message counts as naming the change by ccx_shapes.named_changes (at a changed line, the block's
+keyword line or a later line of the block; never at another block). Anything else is silent:
+"lost" (the change reached nothing and nothing was said), "differs" (another re-export than the
+one the shape gives) or "no re-export". --fast K judges K mutants of each operator. Prints one
+line per silent mutant and the counts per operator and keyword; exits 1 on a silent mutant.
+"""
+import argparse
+import concurrent.futures
+import hashlib
+import os
+import re
+import shutil
+import sys
+import threading
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import ccx_shapes as cs  # noqa: E402
+
+RIGHT = ("same", "named")
+SILENT = ("lost", "differs", "no re-export")
+SWEEP_LINE = re.compile(r"^\*\*\s*sweep:\s*(?P<keywords>.*)$", re.IGNORECASE)
+
+
+def swept_keywords(lines):
+    """The keywords the deck's first line names."""
+    match = SWEEP_LINE.match(lines[0].strip()) if lines else None
+    if not match:
+        return []
+    return [k.strip() for k in match.group("keywords").split(",") if k.strip()]
+
+
+def export_text(path):
+    """The re-export's lines that say something to the solver: comments and blank lines aside,
+    blanks at the ends of a line aside."""
+    try:
+        with open(path, errors="replace") as handle:
+            return [line.strip() for line in handle
+                    if line.strip() and not line.lstrip().startswith("**")]
+    except OSError:
+        return None
+
+
+class Runs:
+    """Imports and exports of deck texts, each once, in a folder of their own."""
+
+    def __init__(self, host, work, name):
+        self.host = host
+        self.work = work
+        self.name = name
+        self.lock = threading.Lock()
+        self.done = {}  # a text's key -> its run's result, or the lock its first run holds
+
+    def run(self, lines):
+        """(export lines or None, listing messages, exit code, folder) of the deck's lines."""
+        key = hashlib.sha1("".join(lines).encode()).hexdigest()[:16]
+        with self.lock:
+            entry = self.done.setdefault(key, threading.Lock())
+        if not isinstance(entry, tuple):
+            with entry:
+                if not isinstance(self.done[key], tuple):
+                    self.done[key] = self.first_run(key, lines)
+        return self.done[key]
+
+    def first_run(self, key, lines):
+        folder = os.path.join(self.work, self.name, key)
+        shutil.rmtree(folder, ignore_errors=True)
+        os.makedirs(folder)
+        deck = os.path.join(folder, self.name + ".inp")
+        with open(deck, "w") as handle:
+            handle.writelines(lines)
+        out = os.path.join(folder, "back.inp")
+        code, text = cs.run_host(self.host, deck, out)
+        with open(os.path.join(folder, "host.out"), "w") as handle:
+            handle.write(text)
+        messages = cs.listing_messages(os.path.join(folder, self.name + ".lis"), self.name)
+        exported = export_text(out) if code in (0, 5) else None
+        return exported, messages, code, folder
+
+
+def with_fields(mutant, base_lines, fill):
+    """The deck's lines with the mutant's changed line given its dropped or blank fields as 0:
+    None when a field to fill held no number in the deck (a name has no solver's 0)."""
+    line_number = min(mutant.changed)
+    origin = mutant.origin[line_number - 1]
+    original = cs.split_fields(base_lines[origin - 1])
+    changed = cs.split_fields(mutant.lines[line_number - 1])
+    filled = []
+    for k, field in enumerate(original):
+        now = changed[k] if k < len(changed) else ""
+        if now.strip() or not field.strip():
+            filled.append(now if k < len(changed) else field)
+        elif cs.is_number(field):
+            filled.append(" " + fill(field))
+        else:
+            return None
+    lines = list(base_lines)
+    lines[origin - 1] = cs.join_fields(filled)
+    return lines
+
+
+def kinematic_coupling_dofs(fields):
+    """A *KINEMATIC COUPLING line with its DOFs given: a blank first DOF is every DOF, a blank
+    last DOF the first alone."""
+    fields = list(fields) + [""] * (3 - len(fields))
+    if not fields[1].strip():
+        return fields[:1] + [" 1", " 6"]
+    if not fields[2].strip():
+        return fields[:2] + [fields[1]]
+    return fields
+
+
+# Keywords whose blank fields the solver reads as something else than 0: the line as it reads it.
+SOLVER_BLANKS = {"*KINEMATIC COUPLING": kinematic_coupling_dofs}
+
+
+def as_read(mutant, base_lines):
+    """The deck's lines with the mutant's changed line written out as the solver reads it, for a
+    keyword of SOLVER_BLANKS; None for another keyword."""
+    explicit = SOLVER_BLANKS.get(mutant.keyword)
+    if explicit is None:
+        return None
+    line_number = min(mutant.changed)
+    lines = list(base_lines)
+    lines[mutant.origin[line_number - 1] - 1] = cs.join_fields(
+        explicit(cs.split_fields(mutant.lines[line_number - 1])))
+    return lines
+
+
+def zeroed(lines):
+    """The lines with every blank or zero field of a data line written 0: under the hypothesis a
+    blank or drop mutant tests (a blank field is the solver's 0), a re-export that writes a field
+    blank says what one writing it 0 says."""
+    out = []
+    for line in lines:
+        if line.startswith("*"):
+            out.append(line)
+            continue
+        fields = []
+        for field in line.split(","):
+            text = field.strip()
+            fields.append("0" if not text or (cs.is_number(text) and
+                                               cs.rt.to_float(text) == 0.0) else text)
+        while len(fields) > 1 and fields[-1] == "0":
+            fields.pop()
+        out.append(",".join(fields))
+    return out
+
+
+def zero_of(field):
+    return "0" if re.match(r"^[-+]?\d+$", field.strip()) else "0."
+
+
+def judge(runs, base, base_lines, declaration_repeats, mutant):
+    exported, messages, code, folder = runs.run(mutant.lines)
+    named = cs.named_changes(base["messages"], mutant, messages)
+    op = mutant.operator
+    if named:
+        verdict, detail = "named", "line %d: %s" % named[0]
+    elif exported is None:
+        verdict, detail = "no re-export", "import --export exit %d" % code
+    elif op in ("value", "label", "repeat") or (op == "add" and declaration_repeats):
+        changed = exported != base["export"]
+        verdict = "same" if changed else "lost"
+        detail = "the re-export changes" if changed else "the re-export is the deck's own"
+    elif op in ("blank", "drop"):
+        expected_lines = as_read(mutant, base_lines) or with_fields(mutant, base_lines, zero_of)
+        if expected_lines is None:
+            verdict, detail = "lost", "a name left out, and nothing said"
+        else:
+            expected, expected_messages, _, _ = runs.run(expected_lines)
+            if expected is not None and zeroed(expected) == zeroed(exported):
+                verdict, detail = "same", "as the deck with 0 there"
+            else:
+                verdict, detail = "differs", "not the re-export of the deck with 0 there"
+    elif op == "nodata":
+        # A keyword without its lines may mean something of its own (*SYSTEM alone ends the
+        # local system): right when it is what the deck without the block at all holds.
+        without = [line for j, line in enumerate(base_lines)
+                   if not (mutant.head - 1 <= j < mutant.head - 1 + len(mutant.block) +
+                           len(base_lines) - len(mutant.lines))]
+        expected, _, _, _ = runs.run(without)
+        if expected == exported:
+            verdict, detail = "same", "as the deck without the block"
+        else:
+            verdict, detail = "lost", "the block without its lines makes something, unnamed"
+    elif op in ("lower", "equals"):
+        if exported == base["export"]:
+            verdict, detail = "same", "the deck's own re-export"
+        else:
+            verdict, detail = "differs", "another re-export than the deck's own"
+    else:  # a field added past those the row takes
+        verdict, detail = "lost", "nothing said"
+    with open(os.path.join(folder, "verdict.txt"), "w") as handle:
+        handle.write("%s %s: %s\n" % (mutant.id, verdict, detail))
+    return verdict, detail
+
+
+def main(argv=None):
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--host", required=True)
+    parser.add_argument("--table", required=True)
+    parser.add_argument("--work", required=True)
+    parser.add_argument("--jobs", type=int, default=os.cpu_count())
+    parser.add_argument("--fast", type=int, default=0)
+    parser.add_argument("decks", nargs="+")
+    args = parser.parse_args(argv)
+    host = os.path.abspath(args.host)
+    work = os.path.abspath(args.work)
+    os.makedirs(work, exist_ok=True)
+    table = cs.read_table(os.path.abspath(args.table))
+
+    entries = []
+    failed = 0
+    for path in args.decks:
+        file_name = os.path.basename(path)
+        name = os.path.splitext(file_name)[0]
+        lines = cs.rt.read_lines(path)
+        keywords = swept_keywords(lines)
+        runs = Runs(host, work, name)
+        exported, messages, code, _ = runs.run(lines)
+        if exported is None or not keywords:
+            print("%-24s gives no mutants: %s" % (
+                file_name, "its first line names no keyword to sweep" if not keywords
+                else "no re-export (exit %d)" % code), flush=True)
+            failed += 1
+            continue
+        base = {"export": exported, "messages": messages}
+        for mutant in cs.mutants_of_deck(table, file_name, lines, keywords):
+            block = table.block_of(lines[mutant.head - 1])
+            repeats = cs.Declaration(block["fields"]).cycle != ""
+            entries.append((runs, base, lines, repeats, mutant))
+    if args.fast:
+        chosen = []
+        for operator in cs.OPERATORS:
+            chosen += cs.spread([e for e in entries if e[4].operator == operator], args.fast)
+        entries = chosen
+
+    def job(entry):
+        runs, base, lines, repeats, mutant = entry
+        try:
+            return mutant, judge(runs, base, lines, repeats, mutant)
+        except Exception as error:  # a fault of this script: never a verdict on the reader
+            return mutant, ("no re-export", "the sweep script failed: %r" % (error,))
+
+    by_operator = {}
+    by_keyword = {}
+    silent = 0
+    with concurrent.futures.ThreadPoolExecutor(args.jobs) as pool:
+        for mutant, (verdict, detail) in pool.map(job, entries):
+            for counts, key in ((by_operator, mutant.operator), (by_keyword, mutant.keyword)):
+                row = counts.setdefault(key, dict((v, 0) for v in RIGHT + SILENT))
+                row[verdict] += 1
+            if verdict in SILENT:
+                silent += 1
+                print("SILENT %-13s %s: %s" % (verdict, mutant.id, detail), flush=True)
+
+    def table_of(title, counts, order):
+        print("== %s: mutants, right (same, named), silent (%s)" % (title, ", ".join(SILENT)))
+        total = dict((v, 0) for v in RIGHT + SILENT)
+        for key in order:
+            row = counts.get(key)
+            if row is None:
+                continue
+            for v in row:
+                total[v] += row[v]
+            print_row(key, row)
+        print_row("all", total)
+
+    def print_row(key, row):
+        right = sum(row[v] for v in RIGHT)
+        wrong = sum(row[v] for v in SILENT)
+        print("%-28s %6d  right %6d (%d, %d)  silent %5d (%s)" % (
+            key, right + wrong, right, row["same"], row["named"], wrong,
+            ", ".join(str(row[v]) for v in SILENT)))
+
+    table_of("by operator", by_operator, cs.OPERATORS)
+    table_of("by keyword", by_keyword, sorted(by_keyword))
+    return 1 if silent or failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
