@@ -231,7 +231,16 @@ void FrictionLine(Context& c, DeckBlock, const char* text, int argument) {
 
 void EndFriction(Context& c, DeckBlock block) {
     InteractionActionState& state = c.state.interactions;
-    if (state.frictionChangeMode) {
+    if (state.frictionChangeMode && !state.frictionData && !state.frictionParameters &&
+        state.frictionChangeStoredAt == 0) {
+        // A change without a coefficient changes nothing the host could hold: the solver reads
+        // no coefficient from it, and a change of coefficient 0 would be refused on export.
+        ++c.state.counters.passedOver;
+        c.WarnLine(c.blockLine,
+                   "*FRICTION under *CHANGE FRICTION has no data line: no friction change is "
+                   "made of it");
+        state.frictionChangeMode = false;
+    } else if (state.frictionChangeMode) {
         const int type = state.frictionData && !state.frictionParameters ? 6 : state.frictionType;
         state.frictionType = type;
         abrChangeFrictionList& changes = c.deck.frictionChanges;

@@ -558,10 +558,16 @@ void EquationLine(Context& c, DeckBlock, const char* text, int) {
     if (count >= 2) {
         // Terms before any count line: the count line was blank or left out, and the solver
         // takes this line for it.
-        if (c.state.readers.equationCountLine == 0) {
+        // Terms past those the count line counts: the solver reads this line as the next
+        // equation's count line (the count line between them is blank or missing).
+        const DataLineReaderState& readers = c.state.readers;
+        const bool pastTheCount = readers.equationCountLine != 0 &&
+                                  readers.equationTermsCounted > 0 &&
+                                  readers.equationTermsGiven >= readers.equationTermsCounted;
+        if (readers.equationCountLine == 0 || pastTheCount) {
             // On the block's first line, what is missing is the block's own count line: named
             // at its keyword line too (a blank count line is no data line).
-            if (c.state.readers.equationLine == 1) {
+            if (!pastTheCount && c.state.readers.equationLine == 1) {
                 const int line = c.dataLine;
                 c.dataLine = c.deck.fields.lineMap.KeywordLineAtOrBefore(line);
                 c.RefuseLine(

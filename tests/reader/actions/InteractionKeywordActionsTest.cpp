@@ -266,6 +266,21 @@ TEST(InteractionKeywordActions, BoltAndTabularClearances) {
     EXPECT_EQ(deck.Count("  ...Done parsing *CLEARANCE"), 1);
 }
 
+// A *FRICTION under *CHANGE FRICTION without a data line or a parameter gives no coefficient:
+// no change is made of it, and its line is named (a change of coefficient 0 is one the solver
+// refuses). A RESET change stays: it needs no *FRICTION line.
+TEST(InteractionKeywordActions, AFrictionChangeWithoutItsLineIsNamed) {
+    ParsedDeck deck;
+    ASSERT_EQ(deck.Parse("*STEP\n*STATIC\n*CHANGE FRICTION, INTERACTION=B\n*FRICTION\n"
+                         "*CHANGE FRICTION, INTERACTION=C, RESET\n*FRICTION\n*END STEP\n"),
+              kDeckAccepted);
+    EXPECT_NE(deck.out.find("deck.inp, line 4: *FRICTION under *CHANGE FRICTION has no data line"),
+              std::string::npos)
+        << deck.out;
+    ASSERT_EQ(deck.frictionChanges.Count(), 1);
+    EXPECT_EQ(std::string(deck.frictionChanges.Records()[0].interactionName), "C");
+}
+
 // Each *CHANGE FRICTION is a record of its own: nothing of an earlier change (names, amplitude,
 // reset, coefficient) reaches a later one, and every change is stored once.
 TEST(InteractionKeywordActions, FrictionChangesStartAfresh) {

@@ -169,6 +169,15 @@ const ShapeCase kShapeCases[] = {
          "*STEP\n*STATIC\n*CLOAD\nTIP, 1, 100.\n*NODE PRINT, NSET=ALLN\nU\n*END STEP\n",
      "line @: the line gives equation terms where the solver reads the equation's count of terms",
      "10, 2, 1., 9, 2, -1.", false},
+    // The count line of a later equation blank (a blank line, no data line): ccx reads the
+    // terms after it as that count and stops; the import refuses the line there, never adding
+    // the terms to the equation before.
+    {"EquationLaterCountLineBlank",
+     Bar("C3D8", "*ELASTIC\n210000., 0.3\n") +
+         "*EQUATION\n2\n10, 2, 1., 9, 2, -1.\n\n11, 2, 1., 12, 2, -1.\n*BOUNDARY\nFIXED, 1, 3\n"
+         "*STEP\n*STATIC\n*CLOAD\nTIP, 1, 100.\n*NODE PRINT, NSET=ALLN\nU\n*END STEP\n",
+     "line @: the line gives equation terms where the solver reads the equation's count of terms",
+     "11, 2, 1., 12, 2, -1.", false},
     // A row short of its coefficients: the solver's 0 for each (D1 = 0, incompressible).
     {"OgdenWithD1Blank", Pulled("*HYPERELASTIC, OGDEN, N=1\n3.488, 2.163,\n", 0.1), "", ""},
     // Two rows at one temperature: the solver takes the first below it and the last at and
