@@ -489,10 +489,14 @@ bool ReadTableLine(Context& c, const char* text, int rowLength, LineValues& line
     for (int i = 0; row.rowAt == 0 && i < std::min(required, span); ++i) {
         if (i >= count ||
             ((i == 0 || requiredNotBlank) && c.fields.IsEmpty(static_cast<std::size_t>(i)))) {
-            c.LeaveOutLine(
-                "field %s is blank or missing: the solver needs the first %s values "
-                "of the row",
-                {std::to_string(i + 1), std::to_string(required)});
+            if (required == 1) {
+                c.LeaveOutLine(
+                    "field 1 is blank or missing: the solver needs the row's first value");
+            } else {
+                c.LeaveOutLine(
+                    "field %s is blank or missing: the solver needs the first %s values of the row",
+                    {std::to_string(i + 1), std::to_string(required)});
+            }
             return false;
         }
     }
@@ -543,9 +547,11 @@ void MaterialDataLine(Context& c, DeckBlock block, const char* text, int) {
     }
     const int rowAt = c.state.materials.materialRow.rowAt;
     LineValues line;
-    // The solver refuses a creep row without its A or its n.
+    // The solver refuses a creep row without its A or its n, and a conductivity row without its
+    // conductivity (a conductivity of 0 leaves the heat equation without a solution).
     const bool creep = block == B::Creep;
-    if (!ReadTableLine(c, text, rowLength, line, creep ? 2 : 0, creep)) {
+    const int required = creep ? 2 : block == B::Conductivity ? 1 : 0;
+    if (!ReadTableLine(c, text, rowLength, line, required, creep)) {
         return;
     }
     // A *PLASTIC row is a stress, its plastic strain and the temperature; a block none of whose

@@ -149,6 +149,10 @@ const ShapeCase kShapeCases[] = {
     {"ElasticModulusBlank", Pulled("*ELASTIC\n, 0.3\n"),
      "line @: field 1 is blank or missing: the solver needs the first 2 values of the row", ", 0.3",
      false},
+    // A conductivity row whose conductivity is blank: the solver's 0, with which ccx stops; the
+    // row is named and left out.
+    {"ConductivityBlank", Heated("*CONDUCTIVITY\n, 20.\n"),
+     "line @: field 1 is blank or missing: the solver needs the row's first value", ", 20.", false},
     // An element line with a blank node: ccx reads no node there and stops; the import refuses
     // the line, never moving the next node up.
     {"ElementNodeBlankInTheMiddle",
