@@ -548,6 +548,20 @@ void EquationLine(Context& c, DeckBlock, const char* text, int) {
         c.RefuseLine("the equation's count of terms is blank");
         return;
     }
+    DataLineReaderState& readers = c.state.readers;
+    // The solver reads a count where the equation before has all its terms (or at the block's
+    // start) and takes its first field alone: a field past it is not read, and named so.
+    const bool countDue = readers.equationCountLine == 0 ||
+                          readers.equationTermsGiven >= readers.equationTermsCounted;
+    if (countDue && count == 2) {
+        count = 1;
+    }
+    // The solver reads the terms its count still needs: fields past them are not read, and
+    // named so, even where they make no whole term.
+    const int needed = readers.equationTermsCounted - readers.equationTermsGiven;
+    if (!countDue && count >= 3 && count % 3 != 0 && needed > 0 && 3 * needed <= count) {
+        count = 3 * needed;
+    }
     if (!c.FieldsRead(count)) {
         return;
     }
@@ -560,7 +574,6 @@ void EquationLine(Context& c, DeckBlock, const char* text, int) {
         // takes this line for it.
         // Terms past those the count line counts: the solver reads this line as the next
         // equation's count line (the count line between them is blank or missing).
-        const DataLineReaderState& readers = c.state.readers;
         const bool pastTheCount = readers.equationCountLine != 0 &&
                                   readers.equationTermsCounted > 0 &&
                                   readers.equationTermsGiven >= readers.equationTermsCounted;
@@ -584,7 +597,6 @@ void EquationLine(Context& c, DeckBlock, const char* text, int) {
         EquationTerms(c, count);
         return;
     }
-    DataLineReaderState& readers = c.state.readers;
     int& line = readers.equationLine;
     if (line > 1) {
         CheckEquationTerms(c);

@@ -312,6 +312,32 @@ TEST(MeshDataLineReaders, EquationCountLinesStoreTheEquationBefore) {
     EXPECT_EQ(two.history.Equations()[2].TermCount(), 2);
 }
 
+// The solver reads an equation's count from the first field of the line where a count is due,
+// and of a term line the terms the count still needs: a field past them is not read, and named
+// so, and the equation stands (it was refused with the whole deck).
+TEST(MeshDataLineReaders, FieldsPastWhatTheSolverReadsOfAnEquationAreNamed) {
+    ParsedDeck deck;
+    ASSERT_EQ(deck.Parse("*EQUATION\n2, 7.\n10, 1, 1.0, 20, 1, -1.0, 7.\n"), kDeckAccepted);
+    EXPECT_EQ(deck.state.refusedLines, 0) << deck.out;
+    ASSERT_EQ(deck.history.EquationCount(), 1) << deck.out;
+    const std::vector<abrEquationTerm>& terms = deck.history.Equations()[0].Terms();
+    ASSERT_EQ(terms.size(), 2u);
+    EXPECT_EQ(terms[1].node, 20);
+    EXPECT_EQ(terms[1].coefficient, -1.0);
+    EXPECT_EQ(deck.Count("  ...WARNING : deck.inp, line 2: *EQUATION data line: field 2 ('7.') is "
+                         "not read by the import"),
+              1)
+        << deck.out;
+    EXPECT_EQ(deck.Count("  ...WARNING : deck.inp, line 3: *EQUATION data line: field 7 ('7.') is "
+                         "not read by the import"),
+              1)
+        << deck.out;
+    // A two-field line where terms are due is still an incomplete term.
+    ParsedDeck due;
+    due.Parse("*EQUATION\n2\n10, 1\n");
+    EXPECT_EQ(due.state.refusedLines, 1) << due.out;
+}
+
 TEST(MeshDataLineReaders, MpcLines) {
     ParsedDeck deck;
     ASSERT_EQ(deck.Parse("*MPC\nBEAM, 2, 1\nBEAM, 3, 1\nBEAM, 5, 4\nLINK, 6\n"

@@ -18,7 +18,10 @@
 // first step, in a later step, and in a later step's OP=MOD and OP=NEW block after the first step
 // loaded the target. A shape is right when the re-export computes in ccx what the deck computes,
 // or when the import names the changed line (the block's lines, for a shape of the whole block).
-// A deck ccx refuses must have its changed line named.
+// A deck ccx refuses must have its changed line named; the import gives a deck up only where ccx
+// refuses it. The model-data blocks that hold values a step uses (a *BOUNDARY before the first
+// step, *INITIAL CONDITIONS of temperature, *EQUATION) take the same shapes, step positions
+// aside; a line of such a block named names its change (the block is one record).
 //
 // ORVIA_ALL_SHAPES=1 runs every shape of every form in every position (./dev loads); otherwise
 // every fifth form runs one shape in one position, taken in turn, which is what CI runs.
@@ -300,9 +303,19 @@ TEST_P(LoadRowShapesRoundTrip, SolvedAlikeOrTheChangedLineNamed) {
     RoundTrip::Scratch scratch;
     const auto deck = scratch.Write("model.inp", c.deck);
     const RoundTrip::Trip trip = RoundTrip::Run(deck);
-    ASSERT_TRUE(ModelRoundTrip::WentThrough(trip));
     const std::string listing = ModelRoundTrip::ReadText(scratch.Folder() / "model.lis");
     const bool named = NamesALine(listing, c.firstNamed, c.lastNamed);
+    if (!trip.first.done) {
+        // The import gives a deck up only where ccx refuses it too, naming the changed line.
+        EXPECT_TRUE(named) << listing;
+        if (RoundTrip::HaveCcx()) {
+            std::string failure;
+            RoundTrip::RunCcx(deck, failure);
+            EXPECT_NE(failure, "") << "ccx runs the deck the import gave up";
+        }
+        return;
+    }
+    ASSERT_TRUE(ModelRoundTrip::WentThrough(trip));
     if (!c.solverReads || named) {
         return;
     }
@@ -316,6 +329,186 @@ TEST_P(LoadRowShapesRoundTrip, SolvedAlikeOrTheChangedLineNamed) {
 
 INSTANTIATE_TEST_SUITE_P(EveryLoadKeyword, LoadRowShapesRoundTrip,
                          ::testing::ValuesIn(ShapeCases()),
+                         [](const ::testing::TestParamInfo<ShapeCase>& info) {
+                             return info.param.name;
+                         });
+
+// The model-data blocks that hold values a step then uses: a *BOUNDARY before the first step,
+// an initial temperature (with a step temperature, it strains the bar), an *EQUATION between two
+// nodes. Each block's line at `changed` takes the line shapes; the block takes the block
+// shapes. Step positions are no part of model data.
+struct ModelBlock {
+    const char* name;
+    const char* keywordLine;
+    std::vector<std::string> lines;
+    std::size_t changed;
+    // The deck around the block: its model data before it, its step after it.
+    const char* before;
+    const char* step;
+};
+
+const std::string kBarMaterial =
+    "*MATERIAL, NAME=M\n*ELASTIC\n200000., 0.3\n*EXPANSION\n1.e-5\n"
+    "*SOLID SECTION, ELSET=BAR, MATERIAL=M\n";
+
+const ModelBlock kModelBlocks[] = {
+    {"ModelBoundary",
+     "*BOUNDARY",
+     {"FIX, 1, 3", "TIP, 1, 1, 0.01"},
+     1,
+     "",
+     "*STEP\n*STATIC\n*CLOAD\n11, 3, 10.\n"},
+    {"InitialTemperature",
+     "*INITIAL CONDITIONS, TYPE=TEMPERATURE",
+     {"ALLN, 10.", "TIP, 10."},
+     1,
+     "*BOUNDARY\nFIX, 1, 3\n",
+     "*STEP\n*STATIC\n*TEMPERATURE\nALLN, 100.\n"},
+    {"Equation",
+     "*EQUATION",
+     {"2", "11, 3, 1., 10, 3, -1."},
+     1,
+     "*BOUNDARY\nFIX, 1, 3\n",
+     "*STEP\n*STATIC\n*CLOAD\n10, 3, 10.\n"},
+};
+
+std::vector<std::string> FieldsOf(const std::string& line) {
+    std::vector<std::string> fields;
+    std::size_t start = 0;
+    for (std::size_t comma = line.find(',');; comma = line.find(',', start)) {
+        fields.push_back(line.substr(start, comma == std::string::npos ? comma : comma - start));
+        if (comma == std::string::npos) {
+            return fields;
+        }
+        start = comma + 1;
+    }
+}
+
+std::string JoinFields(const std::vector<std::string>& fields) {
+    std::string line;
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        line += (i == 0 ? "" : ",") + fields[i];
+    }
+    return line;
+}
+
+struct ModelShape {
+    const char* name;
+    // The block shaped: the keyword line, the lines, and the changed line's index (-1: the
+    // keyword line, -2: the whole block).
+    ShapedBlock (*make)(const ModelBlock& block);
+};
+
+ShapedBlock ModelPlain(const ModelBlock& block) {
+    return {block.keywordLine, block.lines, static_cast<int>(block.changed)};
+}
+
+// The changed line with its last field replaced.
+ShapedBlock LastField(const ModelBlock& block, const char* value) {
+    ShapedBlock b = ModelPlain(block);
+    std::vector<std::string> fields = FieldsOf(b.lines[block.changed]);
+    fields.back() = value;
+    b.lines[block.changed] = JoinFields(fields);
+    return b;
+}
+
+const ModelShape kModelShapes[] = {
+    {"ValueChanged", [](const ModelBlock& b) { return LastField(b, " 0.5"); }},
+    {"BlankValue", [](const ModelBlock& b) { return LastField(b, ""); }},
+    {"LastFieldDropped",
+     [](const ModelBlock& block) {
+         ShapedBlock b = ModelPlain(block);
+         std::vector<std::string> fields = FieldsOf(b.lines[block.changed]);
+         fields.pop_back();
+         b.lines[block.changed] = JoinFields(fields);
+         return b;
+     }},
+    {"ExtraFieldFirstLine",
+     [](const ModelBlock& block) {
+         ShapedBlock b = ModelPlain(block);
+         b.lines[0] += ", 7.";
+         b.changed = 0;
+         return b;
+     }},
+    {"ExtraFieldChangedLine",
+     [](const ModelBlock& block) {
+         ShapedBlock b = ModelPlain(block);
+         b.lines[block.changed] += ", 7.";
+         return b;
+     }},
+    {"AgainWithAnotherValue",
+     [](const ModelBlock& block) {
+         ShapedBlock b = ModelPlain(block);
+         b.lines.push_back(LastField(block, " 0.5").lines[block.changed]);
+         b.changed = static_cast<int>(b.lines.size()) - 1;
+         return b;
+     }},
+    {"NoLines",
+     [](const ModelBlock& block) {
+         ShapedBlock b;
+         b.keywordLine = block.keywordLine;
+         b.changed = -1;
+         return b;
+     }},
+    {"LowerCase",
+     [](const ModelBlock& block) {
+         ShapedBlock b = ModelPlain(block);
+         b.keywordLine = Lower(b.keywordLine);
+         for (std::string& line : b.lines) {
+             line = Lower(line);
+         }
+         b.changed = -2;
+         return b;
+     }},
+    {"BlanksAroundEquals",
+     [](const ModelBlock& block) {
+         ShapedBlock b = ModelPlain(block);
+         const std::size_t at = b.keywordLine.find('=');
+         if (at != std::string::npos) {
+             b.keywordLine.replace(at, 1, " = ");
+         }
+         b.changed = -1;
+         return b;
+     }},
+};
+
+std::vector<ShapeCase> ModelShapeCases() {
+    const bool all = std::getenv("ORVIA_ALL_SHAPES") != nullptr;
+    std::vector<ShapeCase> cases;
+    for (const ModelBlock& block : kModelBlocks) {
+        for (const ModelShape& shape : kModelShapes) {
+            const ShapedBlock shaped = shape.make(block);
+            // CI: a field too many on each line of an equation (the import read neither as the
+            // solver does).
+            const bool ci = std::string(block.name) == "Equation" &&
+                            std::string(shape.name).rfind("ExtraField", 0) == 0;
+            if ((!all && !ci) || (std::string(shape.name) == "BlanksAroundEquals" &&
+                                  shaped.keywordLine == block.keywordLine)) {
+                continue;
+            }
+            std::string text = shaped.keywordLine + "\n";
+            for (const std::string& line : shaped.lines) {
+                text += line + "\n";
+            }
+            const std::string head =
+                std::string("*HEADING\nmodel data shaped\n") + ModelRoundTrip::kTwoBrickBar +
+                "*NSET, NSET=ALLN, GENERATE\n1, 12, 1\n" + kBarMaterial + block.before;
+            ShapeCase made;
+            made.deck = head + text + block.step + "*NODE PRINT, NSET=ALLN\nU, RF\n*END STEP\n";
+            made.solverReads = true;
+            // A model-data block is one record (an equation is its count line and its terms):
+            // a line of it named names the change.
+            const int keywordNumber = LineAt(made.deck, head.size());
+            made.firstNamed = keywordNumber;
+            made.lastNamed = keywordNumber + static_cast<int>(shaped.lines.size());
+            made.name = std::string(block.name) + shape.name;
+            cases.push_back(made);
+        }
+    }
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(ModelData, LoadRowShapesRoundTrip, ::testing::ValuesIn(ModelShapeCases()),
                          [](const ::testing::TestParamInfo<ShapeCase>& info) {
                              return info.param.name;
                          });
