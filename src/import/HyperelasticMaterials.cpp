@@ -29,16 +29,23 @@ constexpr int kVolumetricColumns = 6;
 // The coefficient counts of the full polynomial of order 1 to 6.
 constexpr std::size_t kPolynomialCounts[] = {2, 5, 9, 14, 20, 27};
 
+// The deck line of the material's block of the kind (0 when it has none).
+int BlockLine(const abrMaterial& material, int kind) {
+    const int index = material.BlockIndex(kind);
+    return index >= 0 ? material.Blocks()[static_cast<std::size_t>(index)].Line() : 0;
+}
+
 // One material's conversion: its attributes, its coefficients c1 .. cm, and what the listing
-// is told about them.
+// is told about them, at the deck line of their block.
 class Conversion {
   public:
     Conversion(AbaqusImporter& importer, const std::string& name, int position,
-               std::vector<double> coefficients)
+               std::vector<double> coefficients, int line)
         : importer_(importer),
           name_(name),
           suffix_(MaterialSuffix(position)),
-          coefficients_(std::move(coefficients)) {}
+          coefficients_(std::move(coefficients)),
+          line_(line) {}
 
     Attributes attributes;
 
@@ -53,10 +60,16 @@ class Conversion {
         return i >= 1 && i <= coefficients_.size() ? coefficients_[i - 1] : kUnsetValue;
     }
 
-    // "BulkModulus" := 2 / D; a missing D leaves it unset, a D of 0 too, with a listing line.
+    // "BulkModulus" := 2 / D; a missing D leaves it unset, a D of 0 too, named at its line: the
+    // host holds such a material incompressible, where CalculiX takes a D of its own in place of
+    // a D of 0 (0.1 over the initial shear modulus, measured in 2.20) and so computes another
+    // material from the same line.
     void SetBulkModulus(double d) {
         if (d == 0.0) {
-            Warn("has D = 0 (incompressible): its bulk modulus is left unset");
+            Warn(
+                "has D = 0 (incompressible; a blank or missing D reads so): its bulk modulus "
+                "is left unset, where ccx takes D = 0.1 over the initial shear modulus in its "
+                "place");
         }
         attributes.SetDouble(MaterialNames::kBulkModulus,
                              IsUnsetValue(d) || d == 0.0 ? kUnsetValue : 2.0 / d);
@@ -99,7 +112,7 @@ class Conversion {
 
   private:
     void Warn(const std::string& text) {
-        importer_.Listing().WriteText("     Warning: material " + name_ + " " + text + ".\n");
+        importer_.WarnAtLine(line_, "material " + name_ + " " + text);
     }
 
     AbaqusImporter& importer_;
@@ -107,6 +120,7 @@ class Conversion {
     std::string suffix_;
     std::vector<double> coefficients_;
     std::size_t highestRead_ = 0;
+    int line_ = 0;
 };
 
 using Cell = std::size_t;
@@ -272,7 +286,8 @@ void TestData(AbaqusImporter& importer, Attributes& attributes, int position) {
 
 void UploadHyperelasticMaterial(AbaqusImporter& importer, const abrMaterial& material, int number,
                                 const std::string& name, int position) {
-    Conversion conversion(importer, name, position, material.HyperelasticValues());
+    Conversion conversion(importer, name, position, material.HyperelasticValues(),
+                          BlockLine(material, MATERIAL_HYPERELASTIC));
     Attributes& attributes = conversion.attributes;
     SetGivenValue(attributes, MaterialNames::kMassDensity, material, MaterialValue::MassDensity);
     SetGivenValue(attributes, MaterialNames::kThermalExpansion, material,
@@ -299,10 +314,9 @@ void UploadHyperelasticMaterial(AbaqusImporter& importer, const abrMaterial& mat
         // invariant, then its D's) comes back without its coefficients: named at its line.
         if (model->coefficients == Polynomial &&
             attributes.GetInteger(MaterialNames::kDistortionalStrainEnergyOrder) == 0) {
-            const int index = material.BlockIndex(MATERIAL_HYPERELASTIC);
             ++importer.actionState.counters.passedOver;
             importer.WarnAtLine(
-                index >= 0 ? material.Blocks()[static_cast<std::size_t>(index)].Line() : 0,
+                BlockLine(material, MATERIAL_HYPERELASTIC),
                 "*HYPERELASTIC, POLYNOMIAL of material " + name + ": its " +
                     std::to_string(conversion.Count()) +
                     " values are a list of no length the import reads (2, 5, 9, 14, 20 or 27): "
@@ -314,7 +328,8 @@ void UploadHyperelasticMaterial(AbaqusImporter& importer, const abrMaterial& mat
 
 void UploadHyperfoamMaterial(AbaqusImporter& importer, const abrMaterial& material, int number,
                              const std::string& name, int position) {
-    Conversion conversion(importer, name, position, material.HyperfoamValues());
+    Conversion conversion(importer, name, position, material.HyperfoamValues(),
+                          BlockLine(material, MATERIAL_HYPERFOAM));
     Attributes& attributes = conversion.attributes;
     SetGivenValue(attributes, MaterialNames::kMassDensity, material, MaterialValue::MassDensity);
     std::string type = MaterialTypes::kFoamMaterial;

@@ -255,8 +255,9 @@ TEST_F(HyperelasticMaterialsTest, AZeroDLeavesTheBulkModulusUnset) {
     const Attributes& attributes =
         Only("*MATERIAL, NAME=RUBBER\n*HYPERELASTIC, NEOHOOKE\n0.5, 0.\n");
     EXPECT_EQ(attributes.GetDouble("BulkModulus"), U);
-    EXPECT_NE(Listing().find("     Warning: material RUBBER has D = 0 (incompressible): its bulk "
-                             "modulus is left unset.\n"),
+    EXPECT_NE(Listing().find(", line 15: material RUBBER has D = 0 (incompressible; a blank or "
+                             "missing D reads so): its bulk modulus is left unset, where ccx "
+                             "takes D = 0.1 over the initial shear modulus in its place\n"),
               std::string::npos)
         << Listing();
 }
@@ -275,8 +276,8 @@ TEST_F(HyperelasticMaterialsTest, CoefficientListsThatDoNotFitTheirModel) {
         ogdenCells.push_back({2 * i + 1, 2 * i + 2});
     EXPECT_EQ(CellsOf(long_, "StrainEnergyCoeff"), ogdenCells);
     EXPECT_EQ(long_.GetDouble("BulkModulus"), 2.0 / 23.0);
-    EXPECT_NE(Listing().find("     Warning: material LONG has 11 hyperelastic terms where the host "
-                             "holds 10: the others are skipped.\n"),
+    EXPECT_NE(Listing().find(", line 15: material LONG has 11 hyperelastic terms where the host "
+                             "holds 10: the others are skipped\n"),
               std::string::npos)
         << Listing();
 
@@ -301,8 +302,8 @@ TEST_F(HyperelasticMaterialsTest, CoefficientListsThatDoNotFitTheirModel) {
     EXPECT_EQ(mooney.GetDouble("ReferenceTemperature"), U);
     EXPECT_EQ(CellsOf(mooney, "DistortionalDeformationConstants"),
               (Cells{{0, 0.1, 0, 0}, {0.3, 0, 0, U}, {0, 0, U, U}, {0, U, U, U}}));
-    EXPECT_NE(Listing().find("     Warning: material SHORT has D = 0 (incompressible): its bulk "
-                             "modulus is left unset.\n"),
+    EXPECT_NE(Listing().find(", line 15: material SHORT has D = 0 (incompressible; a blank or "
+                             "missing D reads so)"),
               std::string::npos)
         << Listing();
     // The temperature closing the line is not a coefficient: a line without it lacks nothing.

@@ -1,15 +1,23 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "ImportEntryFixture.h"
+#include "reader/actions/KeywordActionTable.h"
+#include "reader/actions/KeywordActions.h"
+#include "reader/actions/ParameterValueForm.h"
+#include "reader/parser/DeckBlock.h"
+#include "reader/records/ParameterTrace.h"
 #include "reader/scanner/DeckTokenList.h"
 
 // Every value a deck gives is read by the import or named at its line: a keyword parameter no
 // reader takes, a parameter given twice, one stored and never read by the upload, and a data
 // field no reader looks at.
+
+using namespace PelmorOrvia;
 
 namespace {
 
@@ -79,6 +87,54 @@ TEST_F(UnreadDeckValuesTest, APlantedParameterIsNamedOnEveryKeyword) {
     }
 }
 
+// A parameter given twice on its keyword line with two values: the solver takes the first on
+// some keywords (*MATERIAL NAME) and the last on others (*SOLID SECTION MATERIAL), so the import
+// names the line, and the parameter, whichever value it holds; or refuses the line. Every
+// parameter row of every block of the reader's table that takes a value, with two values of the
+// row's form.
+TEST_F(UnreadDeckValuesTest, AParameterGivenTwiceWithAnotherValueIsNamedOnEveryKeyword) {
+    const KeywordActionTable& table = KeywordActions::Table();
+    std::vector<std::string> silent;
+    int n = 0;
+    for (int b = 0; b < kDeckBlockCount; ++b) {
+        const auto block = static_cast<DeckBlock>(b);
+        const std::string display = DeckBlockName(block);
+        std::string keyword = display.substr(0, display.find(", "));
+        keyword = keyword.substr(0, keyword.find('/'));
+        std::vector<std::string> done;
+        for (const ParameterRow& row : table.ParameterRows(block)) {
+            const std::string name = abrParameterName(row.id);
+            const bool whole = row.form == ValueForm::Integer || row.form == ValueForm::Count ||
+                               row.form == ValueForm::PositiveCount;
+            const bool real = row.form == ValueForm::Real;
+            const bool text = row.form == ValueForm::Text || row.form == ValueForm::UpperText;
+            if ((!whole && !real && !text) ||
+                std::find(done.begin(), done.end(), name) != done.end()) {
+                continue;
+            }
+            done.push_back(name);
+            const std::string line = keyword + ", " + name + "=" +
+                                     (whole  ? "1"
+                                      : real ? "1.5"
+                                             : "RA") +
+                                     ", " + name + "=" +
+                                     (whole  ? "2"
+                                      : real ? "2.5"
+                                             : "RB");
+            const std::string deck = Write(
+                "twice" + std::to_string(++n) + ".inp",
+                std::string(kUnreadBrick) + "1.\n" + kUnreadMaterial + line + "\n" + kUnreadStep);
+            Import(deck);
+            if (LinesAt(deck, kNextLine, name).empty() &&
+                LinesAt(deck, kNextLine, "ERROR").empty()) {
+                silent.push_back(line);
+            }
+        }
+    }
+    EXPECT_GT(n, 100);
+    EXPECT_EQ(silent, std::vector<std::string>{});
+}
+
 // A parameter the reader stores and the upload never reads, and one given twice, are named at
 // their keyword line and counted as passed over in the ledger; a step's DIRECT is read.
 TEST_F(UnreadDeckValuesTest, StoredButUnreadParametersAreNamed) {
@@ -90,7 +146,7 @@ TEST_F(UnreadDeckValuesTest, StoredButUnreadParametersAreNamed) {
                           "*END STEP\n");
     EXPECT_EQ(Import(deck), "Importing Abaqus deck data is done") << out;
     EXPECT_EQ(LinesAt(deck, kNextLine,
-                      "*NSET parameter NSET left out: its record holds another value of it")
+                      "*NSET gives NSET twice, 'TOP' and then 'OTHER': the import keeps the first")
                   .size(),
               1u)
         << listing;

@@ -161,6 +161,8 @@ KeywordActions::KeywordActions(const KeywordActionTargets& deck, KeywordActionSt
 
 void KeywordActions::StartOfDeck() {
     context_.state.Reset();
+    lineParametersAt_ = -1;
+    lineParameters_.clear();
     RefusedNumber::Clear();
     context_.deck.fields.skipInitialConditions = 1;
     // A material left pending by a parse that stopped early is not part of this deck.
@@ -223,6 +225,9 @@ void KeywordActions::Parameter(DeckBlock block, int id, const char* text) {
                             {std::to_string(kParameterTextLimit)});
         return;
     }
+    if (GivenBefore(block, id, text)) {
+        return;
+    }
     RefusedNumber::Clear();
     const int refused = context_.state.refusedLines + context_.state.leftOutLines;
     ParameterTrace* const trace = ParameterTrace::Active();
@@ -239,6 +244,49 @@ void KeywordActions::Parameter(DeckBlock block, int id, const char* text) {
     if (id == PARAM_INPUT) {
         context_.state.blockInput.set(static_cast<std::size_t>(block));
     }
+}
+
+// The solver takes a parameter given twice on a keyword line by its own rule per keyword: the
+// first on *MATERIAL (NAME), the last on *SOLID SECTION (MATERIAL), a failure on *NSET (measured
+// in CalculiX 2.20). The import keeps the first, the later one never reaching the block's action,
+// and names the line when the values differ.
+bool KeywordActions::GivenBefore(DeckBlock block, int id, const char* text) {
+    const int line = KeywordLineNumber();
+    if (line <= 0) {
+        return false;  // a call outside a parse: no line to hold it to
+    }
+    if (line != lineParametersAt_ || block != lineParametersBlock_) {
+        lineParametersAt_ = line;
+        lineParametersBlock_ = block;
+        lineParameters_.clear();
+    }
+    const std::string name = abrParameterName(id);
+    const std::string value = text != nullptr ? text : "";
+    for (const auto& given : lineParameters_) {
+        if (given.first != name) {
+            continue;
+        }
+        // The import's account of the line's parameters holds it: passed over (named here) when
+        // its value differs, read when it gives the same.
+        const bool differs = given.second != value;
+        if (ParameterTrace* trace = ParameterTrace::Active()) {
+            trace->Open(line, KeywordOf(block), id);
+            if (differs) {
+                trace->SetMark(trace->OpenSlot(), ParameterTrace::kLeftOut);
+            }
+            trace->Close(!differs);
+        }
+        if (differs) {
+            context_.WarnLine(line,
+                              "%s gives %s twice, '%s' and then '%s': the import keeps the "
+                              "first (the solver keeps the first on some keywords, the last on "
+                              "others)",
+                              {KeywordOf(block), name, given.second, value});
+        }
+        return true;
+    }
+    lineParameters_.emplace_back(name, value);
+    return false;
 }
 
 void KeywordActions::NoteBlockParameter(DeckBlock block, int id, const char* text) {

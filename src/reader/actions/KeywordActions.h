@@ -1,5 +1,9 @@
 #pragma once
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "reader/actions/GenerationDemand.h"
 #include "reader/actions/KeywordActionContext.h"
 #include "reader/actions/KeywordActionTable.h"
@@ -98,6 +102,9 @@ class KeywordActions final : public DeckActions {
     // The ledger's block records (KeywordActionState::blockRecords): what a parameter tells of
     // its block, the keyword line of the block being read, and the record made at a block's end.
     void NoteBlockParameter(DeckBlock block, int id, const char* text);
+    // True when the keyword line gave the parameter before (named at the line when the values
+    // differ): the call goes no further.
+    bool GivenBefore(DeckBlock block, int id, const char* text);
     int BlockKeywordLine() const;
     void RecordBlock(DeckBlock block);
     // The data line's checks and action (DataLine adds the load-line tally).
@@ -118,6 +125,10 @@ class KeywordActions final : public DeckActions {
 
     KeywordActionContext context_;
     const KeywordActionTable& table_;
+    // The parameters (name, value text) the keyword line at lineParametersAt_ gave so far.
+    int lineParametersAt_ = -1;
+    DeckBlock lineParametersBlock_ = DeckBlock::Node;
+    std::vector<std::pair<std::string, std::string>> lineParameters_;
 };
 
 }  // namespace PelmorOrvia

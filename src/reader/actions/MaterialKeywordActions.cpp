@@ -45,21 +45,7 @@ void DefineMaterial(Context& c, const char* doneLine) {
     ++c.state.counters.materials;
 }
 
-// A *MATERIAL line that gives NAME again is one material to the solver, named by the first NAME
-// (measured in CalculiX 2.20): a later NAME with another value is left out, named at the line.
 void StartMaterial(Context& c, DeckBlock, int id, const abrParameterValue& v) {
-    MaterialActionState& state = c.state.materials;
-    if (state.materialLine == c.dataLine && c.dataLine > 0) {
-        if (TextOf(v) != state.materialName) {
-            c.WarnLine(c.dataLine,
-                       "*MATERIAL gives NAME again, '%s': the solver names the material by "
-                       "the first NAME, '%s', and so does the import",
-                       {TextOf(v), state.materialName});
-        }
-        return;
-    }
-    state.materialLine = c.dataLine;
-    state.materialName = TextOf(v);
     ClosePendingMaterial(c);
     c.state.materials.lastElasticType.clear();
     c.deck.materials.AddMaterialParameter(id, v);

@@ -37,8 +37,6 @@ namespace PelmorOrvia {
 //                      when another row follows) and whether a *PLASTIC line gave a
 //                      temperature. Emptied at the end of every property block.
 //   creepLawGiven      the current *CREEP line named a LAW.
-//   materialLine, materialName  the keyword line and NAME of the last *MATERIAL NAME read: a
-//                      second NAME on the same line starts no material.
 // Interactions:
 //   lastInteractionName   NAME of the last *SURFACE INTERACTION (names the next *GAP
 //                         CONDUCTANCE).
@@ -93,8 +91,6 @@ struct SectionActionState {
 
 struct MaterialActionState {
     bool skipMaterial = false;
-    int materialLine = 0;
-    std::string materialName;
     std::string pendingGasketName;
     std::string lastElasticType;
     int elasticDependencies = 0;

@@ -53,10 +53,11 @@ TEST(MaterialKeywordActions, ANameGivenAgainOnTheLineStartsNoMaterial) {
     EXPECT_EQ(MaterialNames(deck), (std::vector<std::string>{"A", "C"}));
     ASSERT_EQ(deck.materials.Materials()[0].Blocks().size(), 1u);
     EXPECT_EQ(deck.materials.Materials()[0].Blocks()[0].GetKind(), MATERIAL_ELASTIC);
-    EXPECT_EQ(deck.Count("  ...WARNING : deck.inp, line 1: *MATERIAL gives NAME again, 'B': the "
-                         "solver names the material by the first NAME, 'A', and so does the "
-                         "import"),
-              1)
+    EXPECT_EQ(
+        deck.Count("  ...WARNING : deck.inp, line 1: *MATERIAL gives NAME twice, 'A' and then "
+                   "'B': the import keeps the first (the solver keeps the first on some "
+                   "keywords, the last on others)"),
+        1)
         << deck.out;
     EXPECT_EQ(deck.out.find("line 4"), std::string::npos) << deck.out;
 }
