@@ -182,8 +182,11 @@ const ShapeCase kShapeCases[] = {
          "*STEP\n*STATIC\n*CLOAD\nTIP, 1, 100.\n*NODE PRINT, NSET=ALLN\nU\n*END STEP\n",
      "line @: the line gives equation terms where the solver reads the equation's count of terms",
      "11, 2, 1., 12, 2, -1.", false},
-    // A row short of its coefficients: the solver's 0 for each (D1 = 0, incompressible).
-    {"OgdenWithD1Blank", Pulled("*HYPERELASTIC, OGDEN, N=1\n3.488, 2.163,\n", 0.1), "", ""},
+    // A row short of its coefficients: the solver's 0 for each. D1 = 0 is held incompressible,
+    // where ccx takes a D of its own: named at the block's line (the re-export writes D1 = 0
+    // again, which ccx reads alike).
+    {"OgdenWithD1Blank", Pulled("*HYPERELASTIC, OGDEN, N=1\n3.488, 2.163,\n", 0.1),
+     "line @: material M has D = 0 (incompressible", "*HYPERELASTIC"},
     // Two rows at one temperature: the solver takes the first below it and the last at and
     // above it; the host holds the first, and the second row is named. (The bar at 60 is below
     // both rows: ccx takes the first, as the re-export holds.)
