@@ -228,6 +228,14 @@ void KeywordActions::Parameter(DeckBlock block, int id, const char* text) {
     if (GivenBefore(block, id, text)) {
         return;
     }
+    // The solver keeps quotes as part of a value (NAME="M" is a material named with them, which
+    // a MATERIAL=M never finds): named at the line.
+    if (text != nullptr && std::strchr(text, '"') != nullptr) {
+        context_.NoteLine(KeywordLineNumber(),
+                          "%s gives %s the value '%s' with quotes, which the solver keeps as "
+                          "part of the value",
+                          {KeywordOf(block), abrParameterName(id), text});
+    }
     RefusedNumber::Clear();
     const int refused = context_.state.refusedLines + context_.state.leftOutLines;
     ParameterTrace* const trace = ParameterTrace::Active();

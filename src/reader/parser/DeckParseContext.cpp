@@ -92,10 +92,14 @@ bool KeywordTakesParameter(int keyword, int parameter) {
 
 // *HEADING stands only first, and *MATERIAL, *STEP and *END STEP carry the deck's structure
 // (the property blocks after a *MATERIAL are its own, the history blocks the step's): their
-// lines are never skipped. A *STEP line is read ahead all the same, for its unknown names.
+// lines are never skipped. A *MATERIAL or *STEP line is read ahead all the same, for its unknown
+// names, which are left out and named (NeverSkipped).
 bool DeckParseContext::IsGatedKeyword(int token) {
-    return IsKeywordToken(token) && token != KW_HEADING && token != KW_MATERIAL &&
-           token != KW_END_STEP;
+    return IsKeywordToken(token) && token != KW_HEADING && token != KW_END_STEP;
+}
+
+bool DeckParseContext::NeverSkipped(int keyword) {
+    return keyword == KW_STEP || keyword == KW_MATERIAL;
 }
 
 int DeckParseContext::ReadKeywordLine(int keyword, const char*& value) {
@@ -130,7 +134,7 @@ void DeckParseContext::GateKeywordLine() {
             GateUnknownNames(keyword);
             return;
         }
-        if (keyword == KW_STEP) {
+        if (NeverSkipped(keyword)) {
             return;  // the parser reports the line
         }
         const auto at = static_cast<std::size_t>(failed);
@@ -210,11 +214,12 @@ void DeckParseContext::GateUnknownNames(int keyword) {
         }
         const std::string name = CleanParameterName(queue_[at].raw);
         if (!actions_.NotesParameter(keyword, name, ValueAfter(at))) {
-            if (keyword != KW_STEP) {
+            if (!NeverSkipped(keyword)) {
                 SkipLine(keyword, name);
                 return;
             }
-            // A step is never skipped: the block is read without the name, which is named.
+            // A step or a material is never skipped: the block is read without the name, which
+            // is named.
             passedOver_.push_back({queue_.front().line, DeckTokenName(keyword), name});
         } else {
             const char* value = ValueAfter(at);

@@ -24,7 +24,7 @@ namespace PelmorOrvia {
 //     builds (IsIgnoredParameter, KeywordLineGate.h);
 //   - else the reason the whole block is skipped: the parser gets UNKNOWNKEYWORD for the line,
 //     so its data lines reach no action, and the actions hear of it once (SkippedBlock). A
-//     *STEP is never skipped: the name is left out and the actions hear of it
+//     *STEP or *MATERIAL is never skipped: the name is left out and the actions hear of it
 //     (PassedOverParameter) before their next call.
 // A line that fails the grammar for any other reason goes to the parser as it stands.
 //
@@ -126,6 +126,8 @@ class DeckParseContext {
         std::string raw;
     };
     static bool IsGatedKeyword(int token);
+    // A keyword whose line an unknown name never makes a skipped block (*STEP, *MATERIAL).
+    static bool NeverSkipped(int keyword);
     int ReadKeywordLine(int keyword, const char*& value);
     // Drops ignored parameters and turns a line the keyword cannot read into a skipped block.
     void GateKeywordLine();

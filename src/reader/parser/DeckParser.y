@@ -662,8 +662,11 @@ section_points_lines
 
 /* No end action. */
 material_block: KW_MATERIAL material_params EOL ignored_lines ;
-material_params: %empty | material_params PAR_NAME value
-                                        { ON_PARAM(Material, PARAM_NAME, $3); } ;
+material_params
+    : %empty
+    | material_params PAR_NAME value    { ON_PARAM(Material, PARAM_NAME, $3); }
+    | material_params unknown_name
+    ;
 
 elastic_block: KW_ELASTIC elastic_params EOL elastic_lines { ON_END(Elastic); } ;
 elastic_params: %empty | elastic_params elastic_param ;

@@ -62,6 +62,26 @@ TEST(MaterialKeywordActions, ANameGivenAgainOnTheLineStartsNoMaterial) {
     EXPECT_EQ(deck.out.find("line 4"), std::string::npos) << deck.out;
 }
 
+// A parameter the reader does not know on a *MATERIAL line never stops the import nor leaves the
+// material out (the solver reads the material without it): it is named at the line.
+TEST(MaterialKeywordActions, AnUnknownParameterIsNamedAndTheMaterialRead) {
+    ParsedDeck deck;
+    ASSERT_EQ(deck.Parse("*MATERIAL, NAME=A, ZZPLANTED=7\n*ELASTIC\n1000., 0.3\n"
+                         "*MATERIAL, FOO, NAME=B\n*DENSITY\n7.8e-9\n"),
+              kDeckAccepted)
+        << deck.out;
+    EXPECT_EQ(MaterialNames(deck), (std::vector<std::string>{"A", "B"}));
+    ASSERT_EQ(deck.materials.Materials()[0].Blocks().size(), 1u);
+    EXPECT_EQ(deck.Count("  ...WARNING : deck.inp, line 1: *MATERIAL parameter ZZPLANTED is not "
+                         "read by the import: the block is read without it"),
+              1)
+        << deck.out;
+    EXPECT_EQ(deck.Count("  ...WARNING : deck.inp, line 4: *MATERIAL parameter FOO is not read "
+                         "by the import: the block is read without it"),
+              1)
+        << deck.out;
+}
+
 TEST(MaterialKeywordActions, APendingMaterialOfAStoppedParseIsNotCarriedOver) {
     ParsedDeck deck;
     EXPECT_NE(deck.Parse("*MATERIAL, NAME=OLD\n*DENSITY\n*NOT A KEYWORD, ,,=\n*NODE, NSET\n"),

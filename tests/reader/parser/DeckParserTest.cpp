@@ -23,7 +23,7 @@ using Calls = std::vector<std::string>;
 // lines, the no-comma flag, counted lines with their reset, *BEAM GENERAL SECTION's sub-blocks,
 // blocks without an end action, and the end of the deck. Each data-line action sees its own
 // line (the next one has not been scanned); each end action runs once the next block's first
-// token has been read: a known keyword's whole line, except for *MATERIAL and *END STEP.
+// token has been read: a known keyword's whole line, except for *END STEP.
 TEST(DeckParser, ActionOrder) {
     const std::string deck =
         "*HEADING\n"
@@ -94,7 +94,7 @@ TEST(DeckParser, ActionOrder) {
         "P *ORIENTATION 57 OR1",
         "L *ORIENTATION 1.,0.,0.,0.,1.,0. 1",
         "L *ORIENTATION 3,45. 2",
-        "E *ORIENTATION @*MATERIAL",
+        "E *ORIENTATION @\n",
         "P *MATERIAL 57 STEEL",
         "L *ELASTIC 210000.,0.3 0",
         "E *ELASTIC @\n",
