@@ -198,12 +198,6 @@ void Direction(Context& c) {
     }
 }
 
-void FourValueLine(Context& c) {
-    const double values[4] = {RealOr(c.fields, 0, 0.0), RealOr(c.fields, 1, 0.0),
-                              RealOr(c.fields, 2, 0.0), RealOr(c.fields, 3, 0.0)};
-    c.deck.sections.AddGeneralMaterialLine(values);
-}
-
 // The first most fields' reals, a blank field 0; their count (the fields the line gives, up to
 // most).
 int LeadingReals(Context& c, double values[], int most) {
@@ -231,9 +225,10 @@ void BeamGeneralSectionLine(Context& c, DeckBlock, const char* text, int line) {
             ArbitrarySegment(c);
         } else if (line == segments + 1) {
             Direction(c);
-        } else {
-            FourValueLine(c);
         }
+        // The lines after the direction give the section's own material constants (E, G, the
+        // expansion...). The host's beam property takes one of the deck's materials, not
+        // constants of its own, so their fields stay unread and are named at their line.
         return;
     }
     if (sections.IsNonlinearGeneralSection()) {
@@ -253,9 +248,8 @@ void BeamGeneralSectionLine(Context& c, DeckBlock, const char* text, int line) {
         }
     } else if (line == 2) {
         Direction(c);
-    } else {
-        FourValueLine(c);
     }
+    // Later lines: the section's own material constants, named as not read (above).
 }
 
 // How many values of a beam section's first line its profile takes (BeamProfileShape.h).

@@ -76,10 +76,6 @@ const abrSectionLayer& abrSection::LayerAt(int i) const {
     return i >= 0 && i < LayerCount() ? layers_[static_cast<std::size_t>(i)] : kEmpty;
 }
 
-void abrSection::AddGeneralMaterialLine(const double values[4]) {
-    materialLines_.push_back({values[0], values[1], values[2], values[3]});
-}
-
 void abrSection::Point2::Read(double& outX, double& outY) const {
     if (given != 0) {
         outX = x;
@@ -184,7 +180,6 @@ void abrSection::Reset() {
     values_.clear();
     segments_.clear();
     layers_.clear();
-    materialLines_.clear();
     orientationNodes_.clear();
     sectionPoints_.clear();
     kind_ = SECTION_NONE;

@@ -99,11 +99,6 @@ class abrSection {
     const abrSectionLayer& LayerAt(int i) const;
     void AddLayer(const abrSectionLayer& layer) { layers_.push_back(layer); }
 
-    const std::vector<std::array<double, 4>>& GeneralMaterialLines() const {
-        return materialLines_;
-    }
-    void AddGeneralMaterialLine(const double values[4]);
-
     bool HasCentroid() const { return centroid_.given != 0; }
     // Writes x and y only when the centroid was given.
     void GetCentroid(double& x, double& y) const;
@@ -173,7 +168,6 @@ class abrSection {
     int segmentCount_ = 0;
     std::vector<abrSectionSegment> segments_;
     std::vector<abrSectionLayer> layers_;
-    std::vector<std::array<double, 4>> materialLines_;
     Point2 centroid_;
     Point2 shearCenter_;
     std::string elementTypes_;

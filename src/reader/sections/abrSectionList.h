@@ -112,7 +112,6 @@ class abrSectionList {
     void AddLayerWithAngle(double thickness, int points, const std::string& material, double angle);
     void AddLayerWithOrientation(double thickness, int points, const std::string& material,
                                  const std::string& orientation);
-    void AddGeneralMaterialLine(const double values[4]) { current_.AddGeneralMaterialLine(values); }
     void SetOrientationPoints(const double a[3], const double b[3]) {
         current_.SetOrientationPoints(a, b);
     }

@@ -446,8 +446,12 @@ TEST(ModelDataLineReaders, SectionLines) {
     EXPECT_EQ(general.Values(), (std::vector<double>{1, 2, 3, 4, 5, 0, 7}));
     general.GetDirection(direction);
     EXPECT_EQ(direction[2], 1.0);
-    ASSERT_EQ(general.GeneralMaterialLines().size(), 1u);
-    EXPECT_EQ(general.GeneralMaterialLines()[0][1], 80000.0);
+    // The section's own E and G: the host's beam takes a material of the deck's, so they are
+    // named, never kept as read.
+    const char* named =
+        "  ...WARNING : deck.inp, line 14: *BEAM GENERAL SECTION data line: field 1, "
+        "2 ('210000.', '80000.') is not read by the import";
+    EXPECT_EQ(deck.Count(named), 1) << deck.out;
 }
 
 TEST(ModelDataLineReaders, InitialTemperature) {

@@ -82,7 +82,6 @@ TEST_F(SectionListTest, StoringResetsTheCurrentRecordButItsProfileTypesAndFoundF
     sections.SetIntegerData(1, 2, 3);
     sections.StartArbitrarySection(2, 0, 0, 1, 0, 0.1);
     sections.AddLayerWithAngle(0.1, 3, "STEEL", 45.0);
-    sections.AddGeneralMaterialLine(line);
     sections.SetCentroid(1, 2);
     sections.SetShearCenter(3, 4);
     sections.AddValues(line, 4);
@@ -98,7 +97,6 @@ TEST_F(SectionListTest, StoringResetsTheCurrentRecordButItsProfileTypesAndFoundF
     EXPECT_TRUE(current.Segments().empty());
     EXPECT_EQ(current.SegmentCount(), 0);
     EXPECT_EQ(current.LayerCount(), 0);
-    EXPECT_TRUE(current.GeneralMaterialLines().empty());
     EXPECT_TRUE(current.OrientationNodes().empty());
     EXPECT_FALSE(current.HasCentroid());
     EXPECT_FALSE(current.HasShearCenter());
