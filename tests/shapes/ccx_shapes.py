@@ -482,31 +482,33 @@ def read_known(path):
     return known
 
 
-def count(by_operator, by_keyword, keyword, operator, verdict):
+# The counts and their tables take the silent verdicts of their judge (the host-judged sweep,
+# host_shapes.py, has verdicts of its own).
+def count(by_operator, by_keyword, keyword, operator, verdict, silent=SILENT):
     for counts, key in ((by_operator, operator), (by_keyword, keyword)):
-        row = counts.setdefault(key, dict((v, 0) for v in RIGHT + SILENT))
+        row = counts.setdefault(key, dict((v, 0) for v in RIGHT + silent))
         row[verdict] += 1
 
 
-def table_of(title, counts, order):
-    print("== %s: mutants, right (same, named), silent (%s)" % (title, ", ".join(SILENT)))
-    total = dict((v, 0) for v in RIGHT + SILENT)
+def table_of(title, counts, order, silent=SILENT):
+    print("== %s: mutants, right (same, named), silent (%s)" % (title, ", ".join(silent)))
+    total = dict((v, 0) for v in RIGHT + silent)
     for key in order:
         row = counts.get(key)
         if row is None:
             continue
         for v in row:
             total[v] += row[v]
-        print_row(key, row)
-    print_row("all", total)
+        print_row(key, row, silent)
+    print_row("all", total, silent)
 
 
-def print_row(key, row):
+def print_row(key, row, silent=SILENT):
     right = sum(row[v] for v in RIGHT)
-    silent = sum(row[v] for v in SILENT)
+    wrong = sum(row[v] for v in silent)
     print("%-28s %6d  right %6d (%d, %d)  silent %5d (%s)" % (
-        key, right + silent, right, row["same"], row["named"], silent,
-        ", ".join(str(row[v]) for v in SILENT)))
+        key, right + wrong, right, row["same"], row["named"], wrong,
+        ", ".join(str(row[v]) for v in silent)))
 
 
 def summarize(logs):

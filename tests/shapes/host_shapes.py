@@ -43,7 +43,6 @@ import threading
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import ccx_shapes as cs  # noqa: E402
 
-RIGHT = ("same", "named")
 SILENT = ("lost", "differs", "no re-export")
 SWEEP_LINE = re.compile(r"^\*\*\s*sweep:\s*(?P<keywords>.*)$", re.IGNORECASE)
 
@@ -274,34 +273,13 @@ def main(argv=None):
     silent = 0
     with concurrent.futures.ThreadPoolExecutor(args.jobs) as pool:
         for mutant, (verdict, detail) in pool.map(job, entries):
-            for counts, key in ((by_operator, mutant.operator), (by_keyword, mutant.keyword)):
-                row = counts.setdefault(key, dict((v, 0) for v in RIGHT + SILENT))
-                row[verdict] += 1
+            cs.count(by_operator, by_keyword, mutant.keyword, mutant.operator, verdict, SILENT)
             if verdict in SILENT:
                 silent += 1
                 print("SILENT %-13s %s: %s" % (verdict, mutant.id, detail), flush=True)
 
-    def table_of(title, counts, order):
-        print("== %s: mutants, right (same, named), silent (%s)" % (title, ", ".join(SILENT)))
-        total = dict((v, 0) for v in RIGHT + SILENT)
-        for key in order:
-            row = counts.get(key)
-            if row is None:
-                continue
-            for v in row:
-                total[v] += row[v]
-            print_row(key, row)
-        print_row("all", total)
-
-    def print_row(key, row):
-        right = sum(row[v] for v in RIGHT)
-        wrong = sum(row[v] for v in SILENT)
-        print("%-28s %6d  right %6d (%d, %d)  silent %5d (%s)" % (
-            key, right + wrong, right, row["same"], row["named"], wrong,
-            ", ".join(str(row[v]) for v in SILENT)))
-
-    table_of("by operator", by_operator, cs.OPERATORS)
-    table_of("by keyword", by_keyword, sorted(by_keyword))
+    cs.table_of("by operator", by_operator, cs.OPERATORS, SILENT)
+    cs.table_of("by keyword", by_keyword, sorted(by_keyword), SILENT)
     return 1 if silent or failed else 0
 
 
