@@ -12,7 +12,7 @@ namespace PelmorOrvia {
 
 namespace {
 
-constexpr int kTemperatureDof = 11;
+constexpr int kEquationTemperatureDof = 11;
 
 // Thermal analyses tie temperatures, the others the three translations.
 struct DofRange {
@@ -21,7 +21,7 @@ struct DofRange {
 };
 DofRange MatingDofs(int analysisType) {
     const bool thermal = analysisType == 1 || analysisType == 3;
-    return thermal ? DofRange{kTemperatureDof, kTemperatureDof} : DofRange{1, 3};
+    return thermal ? DofRange{kEquationTemperatureDof, kEquationTemperatureDof} : DofRange{1, 3};
 }
 
 }  // namespace
@@ -35,7 +35,7 @@ int wabDeck::writeConductors() {
         const std::vector<int> nodes = elements.Find(id).GetNodeIds();
         abqEquation equation;
         for (std::size_t k = 0; k < nodes.size() && nodes[k] != 0; ++k) {
-            equation.addTerm(nodes[k], kTemperatureDof, k == 0 ? -1.0 : 1.0);
+            equation.addTerm(nodes[k], kEquationTemperatureDof, k == 0 ? -1.0 : 1.0);
         }
         equation.wabFormat(*this);
     }
