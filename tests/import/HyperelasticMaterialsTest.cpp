@@ -343,8 +343,12 @@ TEST_F(HyperelasticMaterialsTest, AFullPolynomialOfNoLengthTheImportReadsIsNamed
 }
 
 // A *HYPERELASTIC without a model word keeps an empty type name and is still added.
-TEST_F(HyperelasticMaterialsTest, NoModelWordLeavesTheTypeNameEmpty) {
-    const Attributes& attributes = Only("*MATERIAL, NAME=R\n*HYPERELASTIC\n0.5, 0.02\n");
-    EXPECT_EQ(onlyType, "");
-    EXPECT_FALSE(attributes.Has("StrainEnergyCoeff"));
+// Without a model word the solver reads no law (CalculiX stops): the material is left out and
+// named at the *HYPERELASTIC line, never sent without a type.
+TEST_F(HyperelasticMaterialsTest, NoModelWordLeavesTheMaterialOut) {
+    FreshModel();
+    EXPECT_EQ(PelmorOrvia::UploadMaterials(Parse("*MATERIAL, NAME=R\n*HYPERELASTIC\n0.5, 0.02\n")),
+              0);
+    EXPECT_EQ(model->GetMaterialManager().NumMaterials(), 0);
+    EXPECT_NE(Listing().find(": *HYPERELASTIC names no model"), std::string::npos) << Listing();
 }

@@ -188,3 +188,99 @@ TEST_F(UnreadDeckValuesTest, AFieldNoReaderReadsIsNamed) {
         EXPECT_FALSE(Listed("neither imported nor named")) << listing;
     }
 }
+
+// Every parameter the solver needs on a keyword line (the reader table's needed rows), left off
+// the line while the block's other needed parameters are given, is named at the keyword line:
+// an element block without its TYPE refuses the deck there, the others are left out or read on
+// as the row says. A block takes a line before it where it belongs under another block, and a
+// data line.
+TEST_F(UnreadDeckValuesTest, ANeededParameterLeftOffIsNamedOnEveryKeyword) {
+    struct Place {
+        DeckBlock block;
+        const char* before;
+        const char* after;
+    };
+    const Place places[] = {
+        {DeckBlock::SurfaceBehavior, "*SURFACE INTERACTION, NAME=SI\n", "1., 2.\n"},
+        {DeckBlock::ModelChange, "*STEP\n*STATIC\n", "1\n*END STEP\n"},
+        {DeckBlock::Coupling, "", "*KINEMATIC\n1, 3\n"},
+        {DeckBlock::Material, "", "*ELASTIC\n500., 0.3\n"},
+        {DeckBlock::SurfaceInteraction, "", "*SURFACE BEHAVIOR, PRESSURE-OVERCLOSURE=HARD\n"},
+        {DeckBlock::Transform, "", "1., 0., 0., 0., 1., 0.\n"},
+        {DeckBlock::Tie, "", "S1, S2\n"},
+    };
+    // How the deck spells a parameter, and a value it takes there.
+    const auto spelt = [](DeckBlock block, int id) -> std::string {
+        if (block == DeckBlock::Coupling && id == PARAM_NAME) {
+            return "CONSTRAINT NAME=C";
+        }
+        if (id == PARAM_ADD || id == PARAM_REMOVE) {
+            return abrParameterName(id);
+        }
+        const std::string name = id == PARAM_REFNODE ? "REF NODE" : abrParameterName(id);
+        const char* value = id == PARAM_REFNODE                ? "1"
+                            : id == PARAM_PRESSURE_OVERCLOSURE ? "HARD"
+                            : id != PARAM_TYPE                 ? "X"
+                            : block == DeckBlock::Element      ? "C3D8"
+                            : block == DeckBlock::ContactPair  ? "SURFACE TO SURFACE"
+                            : block == DeckBlock::ModelChange  ? "ELEMENT"
+                                                               : "TEMPERATURE";
+        return name + "=" + value;
+    };
+    const std::vector<NeededParameterRow>& rows = KeywordActions::Table().NeededParameters();
+    ASSERT_GT(rows.size(), 30u);
+    int n = 0;
+    for (const NeededParameterRow& row : rows) {
+        const std::string display = DeckBlockName(row.block);
+        std::string line = display.substr(0, display.find(", "));
+        line = line.substr(0, line.find('/'));
+        SCOPED_TRACE(line + " without " + abrParameterName(row.id));
+        for (const NeededParameterRow& other : rows) {
+            if (other.block == row.block && other.id != row.id) {
+                line += ", " + spelt(row.block, other.id);
+            }
+        }
+        std::string before;
+        std::string after = "1\n";
+        for (const Place& place : places) {
+            if (place.block == row.block) {
+                before = place.before;
+                after = place.after;
+            }
+        }
+        const int at = kNextLine + static_cast<int>(std::count(before.begin(), before.end(), '\n'));
+        const std::string deck = Write("needed" + std::to_string(++n) + ".inp",
+                                       std::string(kUnreadBrick) + "1.\n" + kUnreadMaterial +
+                                           before + line + "\n" + after + kUnreadStep);
+        const std::string status = Import(deck);
+        const std::string name = row.block == DeckBlock::Coupling && row.id == PARAM_NAME
+                                     ? std::string("CONSTRAINT NAME")
+                                     : std::string(abrParameterName(row.id));
+        const std::vector<std::string> named = LinesAt(deck, at, "has no " + name);
+        ASSERT_EQ(named.size(), 1u) << listing;
+        EXPECT_NE(named.front().find(row.how == NeededHow::Refuse ? "ERROR" : "WARNING"),
+                  std::string::npos)
+            << named.front();
+        // A refused deck is not done; a block left out turns the answer into a warning.
+        const std::vector<std::string>& statuses = db->Services().status;
+        const bool warned = std::any_of(
+            statuses.begin(), statuses.end(),
+            [](const std::string& line) { return line.find("passed over") != std::string::npos; });
+        if (row.how == NeededHow::Refuse) {
+            EXPECT_NE(status, "Importing Abaqus deck data is done");
+        } else if (row.how == NeededHow::LeaveOut) {
+            EXPECT_TRUE(warned || status != "Importing Abaqus deck data is done") << status;
+        }
+    }
+}
+
+// An initial temperature on a set the deck does not define starts no node (ccx stops on the
+// line): named at the line and left out, the model holding no initial temperature from it.
+TEST_F(UnreadDeckValuesTest, AnInitialTemperatureOnAnUndefinedSetIsNamed) {
+    const std::string deck = Write(
+        "initial.inp", std::string(kUnreadBrick) + "1.\n" + kUnreadMaterial +
+                           "*INITIAL CONDITIONS, TYPE=TEMPERATURE\nNOSUCH, 20.\n" + kUnreadStep);
+    Import(deck);
+    EXPECT_EQ(LinesAt(deck, kNextLine + 1, "on NOSUCH, which the deck does not define").size(), 1u)
+        << listing;
+}

@@ -23,6 +23,7 @@ along a fixed set of operators:
   label    every label the label tables list for a field or parameter of the block, in its place
   lower    the block (keyword line and data lines) in lower case
   equals   blanks around every '=' of the keyword line
+  noparam  each parameter of the keyword line taken off it
 
 A mutant is judged as ./dev roundtrip judges a deck (ccx_roundtrip.py: output requests added,
 every .frd and .dat value compared at 1e-5 of its field's largest value):
@@ -67,7 +68,8 @@ import ccx_roundtrip as rt  # noqa: E402
 # ends sooner than a suite deck's.
 rt.CCX_TIMEOUT = int(os.environ.get("CCX_TIMEOUT", "30"))
 
-OPERATORS = ("value", "blank", "drop", "add", "repeat", "nodata", "label", "lower", "equals")
+OPERATORS = ("value", "blank", "drop", "add", "repeat", "nodata", "label", "lower", "equals",
+             "noparam")
 RIGHT = ("same", "named")
 SILENT = ("differs", "re-export refused", "ccx refuses", "no re-export")
 ADDED_FIELD = "7."
@@ -320,6 +322,12 @@ def block_mutants(table, block, deck, lines, origin, start, head, end):
     for j in range(start, head):
         spaced[j] = re.sub(r"\s*=\s*", " = ", lines[j])
     make("equals", "", spaced, list(range(start + 1, head + 1)))
+    for j in range(start, head):
+        parts = split_fields(lines[j])
+        for k in range(1 if j == start else 0, len(parts)):
+            if parts[k].strip():
+                make("noparam", parts[k].strip(),
+                     replaced(j, join_fields(parts[:k] + parts[k + 1:])), [j + 1])
     return out
 
 
@@ -409,14 +417,21 @@ def named_changes(base_messages, mutant, messages, refused=False):
     (refused), also an error the import gives at any line of the changed block (an element id
     given twice is refused where it is given again). A message at a line of another block does
     not name the change, even one the change brought about (an element a changed REMOVE left
-    active, named where a later block adds it): such a mutant is judged by what ccx computes."""
+    active, named where a later block adds it): such a mutant is judged by what ccx computes.
+    A parameter taken off its keyword line (noparam) whose name another block uses, which ccx
+    refuses there (an *ELEMENT without its ELSET, the set a section names), is also named by a
+    message that names the name at any line."""
     known = set(base_messages)
     first = min(mutant.changed)
+    removed = mutant.detail.partition("=")[2].strip().upper() \
+        if mutant.operator == "noparam" else ""
 
     def at_change(line, what):
         return line in mutant.changed or line == mutant.head or \
             (line in mutant.block and line >= first) or \
-            (refused and what.startswith("ERROR: ") and line in mutant.block)
+            (refused and what.startswith("ERROR: ") and line in mutant.block) or \
+            (refused and removed != "" and re.search(
+                r"(?<![A-Z0-9_])" + re.escape(removed) + r"(?![A-Z0-9_])", what.upper()))
     return [(line, what) for line, what in messages
             if at_change(line, what) and
             (mutant.origin[line - 1] is None or (mutant.origin[line - 1], what) not in known)]
@@ -540,6 +555,9 @@ def main(argv=None):
     parser.add_argument("--known")
     parser.add_argument("--only", action="append", help="a keyword whose blocks alone are "
                         "varied; given again, each keyword given")
+    parser.add_argument("--operator", action="append", choices=OPERATORS,
+                        help="an operator whose mutants alone are judged; given again, each "
+                        "operator given")
     parser.add_argument("--cap", type=int, default=5)
     parser.add_argument("--sample", nargs="*", default=[])
     parser.add_argument("--log", help="a file each verdict is added to as it is judged (id, "
@@ -578,6 +596,8 @@ def main(argv=None):
             print("%-24s gives no mutants: %s" % (file_name, base["why"]), flush=True)
             continue
         own = mutants_of_deck(table, file_name, lines, args.only)
+        if args.operator:
+            own = [m for m in own if m.operator in args.operator]
         if sampled:
             groups = {}
             for mutant in own:

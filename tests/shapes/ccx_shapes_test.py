@@ -104,6 +104,12 @@ class Operators(unittest.TestCase):
                          [("", "*node, nset=all\n1, 0., 0., 0.\n** a comment\n", [1, 2, 3])])
         self.assertEqual(texts(found, "equals"), [("", "*NODE, NSET = ALL\n", [1])])
 
+    def test_each_parameter_taken_off_its_keyword_line(self):
+        found = mutants("*ELEMENT, TYPE=C3D8,\nELSET=EALL\n1, 1, 2, 3, 4, 5, 6, 7, 8\n",
+                        only="*ELEMENT")
+        self.assertEqual(texts(found, "noparam"), [
+            ("TYPE=C3D8", "*ELEMENT,\n", [1]), ("ELSET=EALL", "\n", [2])])
+
     def test_blocks_by_their_longest_keyword(self):
         self.assertEqual(TABLE.block_of("*NODE PRINT, NSET=A")["block"], "*NODE FILE/PRINT/OUTPUT")
         self.assertEqual(TABLE.block_of("*Node, nset=A")["block"], "*NODE")
@@ -126,6 +132,18 @@ class Naming(unittest.TestCase):
         ]
         for messages, named in cases:
             self.assertEqual(cs.named_changes(base, repeat, messages), named, messages)
+
+    def test_a_parameter_taken_off_is_named_where_its_value_is_used(self):
+        found = mutants("*ELEMENT, TYPE=C3D8, ELSET=EALL\n1, 1, 2, 3, 4, 5, 6, 7, 8\n"
+                        "*SOLID SECTION, ELSET=EALL, MATERIAL=M\n", only="*ELEMENT")
+        noparam = [m for m in found if m.detail == "ELSET=EALL"][0]
+        use = [(3, "*SOLID SECTION, ELSET=EALL: the deck defines no element of the set")]
+        # Where ccx refuses the mutant, a message that names the value names the change...
+        self.assertEqual(cs.named_changes([], noparam, use, refused=True), use)
+        # ... but not where ccx runs it, nor a message that names another word holding it.
+        self.assertEqual(cs.named_changes([], noparam, use), [])
+        self.assertEqual(cs.named_changes([], noparam, [(3, "set EALL2 is empty")], refused=True),
+                         [])
 
     def test_a_deck_ccx_refuses_is_refused_at_a_line_of_its_block(self):
         found = mutants("*NODE\n1, 0., 0., 0.\n*ELEMENT, TYPE=T3D2\n1, 1, 2\n2, 1, 3\n",

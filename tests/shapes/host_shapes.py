@@ -11,6 +11,8 @@ stands for what the host holds. Each deck's first line names the keywords it swe
 ("same" or "named") when:
 
   value, label   the re-export changes, or the import names the changed line
+  noparam        the same: a parameter taken off its line changes what the block holds, or is
+                 named (the sweep's decks give no parameter at its default)
   repeat         the re-export changes, or the import names the line (the later line for the
                  same target replaces the first, a later table row adds a row)
   blank          the re-export is the one of the deck with 0 in the field (a blank number is the
@@ -184,7 +186,7 @@ def judge(runs, base, base_lines, declaration_repeats, mutant):
         verdict, detail = "named", "line %d: %s" % named[0]
     elif exported is None:
         verdict, detail = "no re-export", "import --export exit %d" % code
-    elif op in ("value", "label", "repeat") or (op == "add" and declaration_repeats):
+    elif op in ("value", "label", "repeat", "noparam") or (op == "add" and declaration_repeats):
         changed = exported != base["export"]
         verdict = "same" if changed else "lost"
         detail = "the re-export changes" if changed else "the re-export is the deck's own"

@@ -620,6 +620,12 @@ void AddHistoryKeywordActions(KeywordActionTable& table) {
     table.SetDataLineAction(B::Temperature, TemperatureLine, "TRRR");
     // Elements or element sets (a contact pair change names its two surfaces).
     table.SetDataLineAction(B::ModelChange, ModelChangeLine, "|T");
+    static constexpr NeededParameterRow kNeeded[] = {
+        {B::ModelChange, PARAM_TYPE, kNoParameter, NeededHow::Note},
+        {B::ModelChange, PARAM_ADD, PARAM_REMOVE, NeededHow::Note},
+        {B::InitialConditions, PARAM_TYPE, kNoParameter, NeededHow::Note},
+    };
+    table.NeedParameters(kNeeded);
 }
 
 }  // namespace PelmorOrvia

@@ -793,6 +793,23 @@ void AddInteractionKeywordActions(KeywordActionTable& table) {
     table.SetDataLineAction(B::Clearance, ClearanceLine, "|R");
     table.SetDataLineAction(B::PreTensionSection, PretensionLine, "RRR");
     table.AddEndActions(kInteractionEnds);
+    // Read on as the import reads them (a name the export makes, the law and the type the
+    // import takes by default), and named.
+    static constexpr NeededParameterRow kNeeded[] = {
+        {B::Surface, PARAM_NAME, kNoParameter, NeededHow::Note},
+        {B::SurfaceInteraction, PARAM_NAME, kNoParameter, NeededHow::Note},
+        {B::SurfaceBehavior, PARAM_PRESSURE_OVERCLOSURE, kNoParameter, NeededHow::Note},
+        {B::ContactPair, PARAM_INTERACTION, kNoParameter, NeededHow::Note},
+        {B::ContactPair, PARAM_TYPE, kNoParameter, NeededHow::Note},
+        {B::Clearance, PARAM_MASTER, kNoParameter, NeededHow::Note},
+        {B::Clearance, PARAM_SLAVE, kNoParameter, NeededHow::Note},
+        {B::Clearance, PARAM_VALUE, PARAM_TABULAR, NeededHow::Note},
+        {B::Tie, PARAM_NAME, kNoParameter, NeededHow::Note},
+        {B::Coupling, PARAM_NAME, kNoParameter, NeededHow::Note},
+        {B::Coupling, PARAM_REFNODE, kNoParameter, NeededHow::Note},
+        {B::Coupling, PARAM_SURFACE, kNoParameter, NeededHow::Note},
+    };
+    table.NeedParameters(kNeeded);
 }
 
 }  // namespace PelmorOrvia

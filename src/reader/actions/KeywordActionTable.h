@@ -66,6 +66,23 @@ using DataLineWaiver = bool (*)(const KeywordActionContext& context);
 // data line read (none given, or every one left out) is named at its keyword line and left out,
 // and its end action makes nothing of it (KeywordActionState::blockLeftOut).
 
+// A parameter the solver needs on a block's keyword line (CalculiX refuses the deck without
+// it): id, or either of id and orId (kNoParameter for none). A block whose keyword line gives
+// neither is named at that line before its first data line is read, and then, by how:
+//   Refuse    the line is refused (the mesh would lose what the block makes)
+//   LeaveOut  the block is left out: no data line of it is read, and its end action finds
+//             KeywordActionState::blockLeftOut set and makes nothing of it
+//   Note      the block is read on as the import reads it without the parameter (a default
+//             the import takes, which the solver does not)
+enum class NeededHow { Refuse, LeaveOut, Note };
+constexpr int kNoParameter = -1;
+struct NeededParameterRow {
+    DeckBlock block;
+    int id;
+    int orId;
+    NeededHow how;
+};
+
 struct ParameterRow {
     DeckBlock block;
     int id;
@@ -112,6 +129,11 @@ class KeywordActionTable {
         }
     }
     void WaiveDataLine(DeckBlock block, DataLineWaiver waiver) { SlotsOf(block).waiver = waiver; }
+    template <std::size_t N>
+    void NeedParameters(const NeededParameterRow (&rows)[N]) {
+        neededParameters_.insert(neededParameters_.end(), rows, rows + N);
+    }
+    const std::vector<NeededParameterRow>& NeededParameters() const { return neededParameters_; }
     template <std::size_t N>
     void AddEndActions(const EndActionRow (&rows)[N]) {
         for (const EndActionRow& row : rows) {
@@ -167,6 +189,7 @@ class KeywordActionTable {
 
     std::array<Slots, kDeckBlockCount> slots_{};
     std::vector<NotedParameterRow> notedParameters_;
+    std::vector<NeededParameterRow> neededParameters_;
 };
 
 }  // namespace PelmorOrvia

@@ -163,6 +163,7 @@ void KeywordActions::StartOfDeck() {
     context_.state.Reset();
     lineParametersAt_ = -1;
     lineParameters_.clear();
+    needed_ = {};
     RefusedNumber::Clear();
     context_.deck.fields.skipInitialConditions = 1;
     // A material left pending by a parse that stopped early is not part of this deck.
@@ -249,6 +250,7 @@ void KeywordActions::Parameter(DeckBlock block, int id, const char* text) {
     }
     RefuseNumbers(refused);
     NoteBlockParameter(block, id, text);
+    needed_[static_cast<std::size_t>(block)].ids.push_back(id);
     if (id == PARAM_INPUT) {
         context_.state.blockInput.set(static_cast<std::size_t>(block));
     }
@@ -375,6 +377,11 @@ void KeywordActions::DataLine(DeckBlock block, const char* text, int argument) {
 }
 
 void KeywordActions::ReadDataLine(DeckBlock block, const char* text, int argument) {
+    CheckNeededParameters(block,
+                          context_.deck.fields.lineMap.KeywordLineAtOrBefore(DataLineNumber()));
+    if (needed_[static_cast<std::size_t>(block)].leftOut) {
+        return;  // the block was named at its keyword line
+    }
     context_.dataLine = DataLineNumber();
     context_.state.blockLastLine = DataLineNumber();
     const bool mesh = MakesTheMesh(block);
@@ -482,8 +489,11 @@ void KeywordActions::EndBlock(DeckBlock block) {
                          : end > 1  ? context_.deck.fields.lineMap.KeywordLineAtOrBefore(end - 1)
                          : line > 0 ? line
                                     : KeywordLineNumber();
-    // A block whose lines INPUT= names is not judged here.
-    if (table_.NeedsDataLine(context_, block) && !lines && !state.blockInput.test(index)) {
+    CheckNeededParameters(block, context_.blockLine);
+    // A block whose lines INPUT= names is not judged here, nor one left out already.
+    if (needed_[index].leftOut) {
+        state.blockLeftOut = true;
+    } else if (table_.NeedsDataLine(context_, block) && !lines && !state.blockInput.test(index)) {
         ++state.counters.passedOver;
         context_.WarnLine(context_.blockLine,
                           "%s has no data line, which the solver needs: the block is left out",
@@ -500,6 +510,79 @@ void KeywordActions::EndBlock(DeckBlock block) {
     state.blockInput.reset(index);
     state.blockLinesLeftOut.reset(index);
     state.blockLeftOut = false;
+    needed_[index] = NeededState();
+}
+
+// *MATERIAL, *SURFACE INTERACTION and *COUPLING go on in the blocks after them, so a block of
+// them left out for a parameter it lacks is left out by its end action (a material whose
+// property blocks are dropped with it, say), run here with blockLeftOut set.
+void KeywordActions::CloseWithoutEnd(DeckBlock block) {
+    const int end = BlockEndLineNumber();
+    const int last = BlockKeywordLine();
+    CheckNeededParameters(block, last > 0 ? last
+                                 : end > 1
+                                     ? context_.deck.fields.lineMap.KeywordLineAtOrBefore(end - 1)
+                                     : KeywordLineNumber());
+    NeededState& needed = needed_[static_cast<std::size_t>(block)];
+    if (needed.leftOut) {
+        KeywordActionState& state = context_.state;
+        context_.dataLine = KeywordLineNumber();
+        state.blockLeftOut = true;
+        table_.End(context_, block);
+        state.blockLeftOut = false;
+    }
+    needed = NeededState();
+}
+
+void KeywordActions::CheckNeededParameters(DeckBlock block, int line) {
+    NeededState& needed = needed_[static_cast<std::size_t>(block)];
+    if (needed.checked) {
+        return;
+    }
+    needed.checked = true;
+    const auto given = [&needed](int id) {
+        return id != kNoParameter &&
+               std::find(needed.ids.begin(), needed.ids.end(), id) != needed.ids.end();
+    };
+    for (const NeededParameterRow& row : table_.NeededParameters()) {
+        if (row.block != block || given(row.id) || given(row.orId)) {
+            continue;
+        }
+        // *COUPLING's CONSTRAINT NAME is the block's NAME to the reader.
+        std::string name = block == DeckBlock::Coupling && row.id == PARAM_NAME
+                               ? std::string("CONSTRAINT NAME")
+                               : std::string(abrParameterName(row.id));
+        if (row.orId != kNoParameter) {
+            name += " or " + std::string(abrParameterName(row.orId));
+        }
+        const std::vector<std::string> values{KeywordOf(block), name};
+        context_.dataLine = line;
+        if (row.how == NeededHow::Refuse) {
+            context_.RefuseLine("%s has no %s, which the solver needs", values);
+            needed.leftOut = true;
+            return;
+        }
+        if (row.how == NeededHow::Note) {
+            context_.WarnLine(line,
+                              "%s has no %s, which the solver needs: the import reads the "
+                              "block without it",
+                              values);
+            continue;
+        }
+        ++context_.state.counters.passedOver;
+        context_.WarnLine(line, "%s has no %s, which the solver needs: the block is left out",
+                          values);
+        context_.LeaveOutBlockParameters(line);
+        // The import's account holds the block as passed over by the parameter it lacks (a line
+        // with no other parameter has nothing else to hold it by).
+        if (ParameterTrace* trace = ParameterTrace::Active()) {
+            trace->Open(line, KeywordOf(block), row.id);
+            trace->SetMark(trace->OpenSlot(), ParameterTrace::kLeftOut);
+            trace->Close(false);
+        }
+        needed.leftOut = true;
+        return;
+    }
 }
 
 int KeywordActions::RefusedLines() const {

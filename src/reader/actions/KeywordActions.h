@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <utility>
 #include <vector>
@@ -63,6 +64,7 @@ class KeywordActions final : public DeckActions {
     void Parameter(DeckBlock block, int id, const char* text) override;
     void DataLine(DeckBlock block, const char* text, int argument) override;
     void EndBlock(DeckBlock block) override;
+    void CloseWithoutEnd(DeckBlock block) override;
     void EndOfDeck() override;
     int RefusedLines() const override;
     std::string Place(int line) const override;
@@ -122,6 +124,10 @@ class KeywordActions final : public DeckActions {
     // Refuses the line at hand when its action met a refused number and did not refuse the
     // line itself (the refused-line count still at refusedBefore).
     void RefuseNumbers(int refusedBefore);
+    // Once per block, before its first data line or at its end: a parameter the solver needs
+    // (KeywordActionTable::NeededParameters) that the keyword line did not give is named at the
+    // keyword line (line), and the line refused or the block left out as the row says.
+    void CheckNeededParameters(DeckBlock block, int line);
 
     KeywordActionContext context_;
     const KeywordActionTable& table_;
@@ -129,6 +135,16 @@ class KeywordActions final : public DeckActions {
     int lineParametersAt_ = -1;
     DeckBlock lineParametersBlock_ = DeckBlock::Node;
     std::vector<std::pair<std::string, std::string>> lineParameters_;
+    // Per block being read (a *SHEAR CENTER is read inside its *BEAM GENERAL SECTION): the
+    // parameter ids its keyword line gave, whether its needed parameters were checked, and
+    // whether it was left out for one it lacks (its data lines are then not read). Each starts
+    // afresh when its block ends.
+    struct NeededState {
+        std::vector<int> ids;
+        bool checked = false;
+        bool leftOut = false;
+    };
+    std::array<NeededState, kDeckBlockCount> needed_{};
 };
 
 }  // namespace PelmorOrvia

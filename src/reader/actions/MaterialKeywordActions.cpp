@@ -359,6 +359,21 @@ void EndHyper(Context& c, DeckBlock block) {
             materials.ResetProperty();
             return;
         }
+        // Without a model parameter the solver reads no law (CalculiX stops), and the host
+        // holds none: the material is left out.
+        if (block == B::Hyperelastic &&
+            ParameterText(materials.CurrentMaterial().Parameters(), PARAM_HYPERELASTIC_MODEL)
+                .empty()) {
+            ++c.state.counters.passedOver;
+            c.WarnLine(c.blockLine,
+                       "*HYPERELASTIC names no model (OGDEN, NEO HOOKE, POLYNOMIAL ...), which "
+                       "the solver needs: material %s is left out",
+                       {materials.CurrentMaterial().GetName()});
+            c.LeaveOutBlockParameters(c.blockLine);
+            materials.ResetProperty();
+            c.state.materials.skipMaterial = true;
+            return;
+        }
         if (shape.coefficients > 0) {
             KeepFirstHyperRow(c, block, shape, rowLines);
             // A row short of its coefficients (blank or left out at its end) takes the solver's
@@ -405,6 +420,18 @@ void AddMaterialKeywordActions(KeywordActionTable& table) {
         return HyperRowShapeOf(c, B::Hyperelastic).fromTestData;
     });
     table.SetEndAction(B::GasketBehavior, EndGasketBehavior);
+    // A material without its name: the one before it is stored, and its property blocks are
+    // dropped with it (never given to the material before it).
+    static constexpr NeededParameterRow kNeeded[] = {
+        {B::Material, PARAM_NAME, kNoParameter, NeededHow::LeaveOut},
+    };
+    table.NeedParameters(kNeeded);
+    table.SetEndAction(B::Material, [](Context& c, DeckBlock) {
+        if (c.state.blockLeftOut) {
+            ClosePendingMaterial(c);
+            c.state.materials.skipMaterial = true;
+        }
+    });
 }
 
 void EndMaterialData(KeywordActionContext& context) {

@@ -406,6 +406,15 @@ void AddMeshKeywordActions(KeywordActionTable& table) {
     // Members: ids or set names (a GENERATE range's fields are checked by SetRangeLine).
     table.SetDataLineAction(B::Elset, ElsetLine, "!|T");
     table.AddEndActions(kMeshEnds);
+    // An element without its type has no nodes the reader could count: the deck is refused.
+    static constexpr NeededParameterRow kNeeded[] = {
+        {B::Element, PARAM_TYPE, kNoParameter, NeededHow::Refuse},
+        {B::Nset, PARAM_NSET, kNoParameter, NeededHow::Note},
+        {B::Amplitude, PARAM_NAME, kNoParameter, NeededHow::Note},
+        {B::Transform, PARAM_NSET, kNoParameter, NeededHow::Note},
+        {B::KinematicCoupling, PARAM_REFNODE, kNoParameter, NeededHow::Note},
+    };
+    table.NeedParameters(kNeeded);
 }
 
 }  // namespace PelmorOrvia

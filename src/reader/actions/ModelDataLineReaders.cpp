@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "pelmor_api/base/Tolerance.h"
 #include "reader/actions/DataLineText.h"
 #include "reader/actions/KeywordActionContext.h"
 #include "reader/actions/KeywordActionTable.h"
@@ -1049,7 +1050,25 @@ void FinishMaterialTable(KeywordActionContext& c, DeckBlock block) {
 
 void EndInitialTemperatures(KeywordActionContext& c) {
     std::vector<InitialTemperatureLine>& lines = c.state.readers.initialTemperatureLines;
+    // A line whose target is no node set the deck defines and no node number starts nothing
+    // (the solver stops on it): named and left out.
+    lines.erase(std::remove_if(lines.begin(), lines.end(),
+                               [&c](const InitialTemperatureLine& line) {
+                                   int id = 0;
+                                   if (c.deck.nodes.NodeSetByName(line.target) != nullptr ||
+                                       ReadTargetId(line.target, id)) {
+                                       return false;
+                                   }
+                                   ++c.state.counters.passedOver;
+                                   c.WarnLine(line.line,
+                                              "*INITIAL CONDITIONS data line on %s, which the "
+                                              "deck does not define: the line is left out",
+                                              {line.target});
+                                   return true;
+                               }),
+                lines.end());
     if (lines.empty()) {
+        c.deck.fields.initialTemperature = kUnsetValue;  // none
         return;
     }
     bool even = true;

@@ -509,6 +509,26 @@ bool ThicknessFromNodes(const KeywordActionContext& c) {
 
 void AddSectionKeywordActions(KeywordActionTable& table) {
     table.AddParameterRows(kSectionParameterRows);
+    // A section without its elements or its material gives the host nothing to hold: left out.
+    static constexpr NeededParameterRow kNeeded[] = {
+        {B::SolidSection, PARAM_ELSET, kNoParameter, NeededHow::LeaveOut},
+        {B::SolidSection, PARAM_MATERIAL, PARAM_COMPOSITE, NeededHow::LeaveOut},
+        {B::ShellSection, PARAM_ELSET, kNoParameter, NeededHow::LeaveOut},
+        // Layer lines that name their materials make a composite of it all the same.
+        {B::ShellSection, PARAM_MATERIAL, PARAM_COMPOSITE, NeededHow::Note},
+        {B::BeamSection, PARAM_ELSET, kNoParameter, NeededHow::LeaveOut},
+        {B::BeamSection, PARAM_MATERIAL, kNoParameter, NeededHow::LeaveOut},
+        {B::BeamSection, PARAM_SECTION, kNoParameter, NeededHow::LeaveOut},
+        {B::MembraneSection, PARAM_ELSET, kNoParameter, NeededHow::LeaveOut},
+        {B::MembraneSection, PARAM_MATERIAL, kNoParameter, NeededHow::LeaveOut},
+        {B::GasketSection, PARAM_ELSET, kNoParameter, NeededHow::LeaveOut},
+        {B::BeamGeneralSection, PARAM_ELSET, kNoParameter, NeededHow::LeaveOut},
+        {B::Spring, PARAM_ELSET, kNoParameter, NeededHow::LeaveOut},
+        {B::Mass, PARAM_ELSET, kNoParameter, NeededHow::LeaveOut},
+        {B::RotaryInertia, PARAM_ELSET, kNoParameter, NeededHow::LeaveOut},
+        {B::Orientation, PARAM_NAME, kNoParameter, NeededHow::Note},
+    };
+    table.NeedParameters(kNeeded);
     table.SetParameterAction(B::ShellSection, ShellPoisson);
     table.SetParameterAction(B::SolidSection, SolidReferenceNode);
     table.SetDataLineAction(B::ShearCenter, ShearCenterLine, "RR");

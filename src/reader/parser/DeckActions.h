@@ -33,6 +33,9 @@ namespace PelmorOrvia {
 //                     on that token does not end. *COUPLING, *MATERIAL and *SURFACE
 //                     INTERACTION have none. *CENTROID and *SHEAR CENTER end before the *BEAM
 //                     GENERAL SECTION that holds them.
+//   CloseWithoutEnd   for each block of *COUPLING, *MATERIAL and *SURFACE INTERACTION, where
+//                     another block's EndBlock would come: what its keyword line lacks is
+//                     known there (the block itself goes on in the blocks that follow it).
 //   EndOfDeck         once, after the last block's end, when the whole deck was accepted.
 //
 // Texts point into the scanner's text buffer: what a call reads is the buffer as it is at the
@@ -57,6 +60,7 @@ class DeckActions {
     virtual void Parameter(DeckBlock block, int id, const char* text) = 0;
     virtual void DataLine(DeckBlock block, const char* text, int argument) = 0;
     virtual void EndBlock(DeckBlock block) = 0;
+    virtual void CloseWithoutEnd(DeckBlock) {}
     virtual void EndOfDeck() = 0;
 
     // The deck line of the data line that the DataLine call at hand was given, counted as the

@@ -361,6 +361,13 @@ bool DeckParseContext::EndBlock(DeckBlock block) {
     });
 }
 
+bool DeckParseContext::CloseWithoutEnd(DeckBlock block) {
+    return Guarded([&] {
+        actions_.SetBlockEndLineNumber(tokenLine_);
+        actions_.CloseWithoutEnd(block);
+    });
+}
+
 bool DeckParseContext::EndOfDeck() {
     return Guarded([&] { actions_.EndOfDeck(); });
 }

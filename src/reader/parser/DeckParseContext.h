@@ -96,6 +96,7 @@ class DeckParseContext {
         }
     }
     bool EndBlock(DeckBlock block);
+    bool CloseWithoutEnd(DeckBlock block);
     bool EndOfDeck();
 
     // The block line counter: 1 when the parse starts and after each reset.

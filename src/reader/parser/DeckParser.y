@@ -65,6 +65,7 @@ ORVIA_DECK_PARAMETER_TOKENS(ORVIA_DECK_SAME_CODE)
 #define ON_PARAM(block, id, text) ORVIA_ACT(Parameter(DeckBlock::block, id, text))
 #define ON_LINE(block, text, argument) ORVIA_ACT(DataLine(DeckBlock::block, text, argument))
 #define ON_END(block) ORVIA_ACT(EndBlock(DeckBlock::block))
+#define ON_CLOSE(block) ORVIA_ACT(CloseWithoutEnd(DeckBlock::block))
 }
 
 %define api.pure full
@@ -661,7 +662,7 @@ section_points_lines
 /* ---- Materials --------------------------------------------------------------------------- */
 
 /* No end action. */
-material_block: KW_MATERIAL material_params EOL ignored_lines ;
+material_block: KW_MATERIAL material_params EOL ignored_lines { ON_CLOSE(Material); } ;
 material_params
     : %empty
     | material_params PAR_NAME value    { ON_PARAM(Material, PARAM_NAME, $3); }
@@ -1039,7 +1040,7 @@ contact_pair_line
 
 /* No end action. */
 surface_interaction_block: KW_SURFACE_INTERACTION surface_interaction_params EOL
-                           ignored_loose_lines ;
+                           ignored_loose_lines { ON_CLOSE(SurfaceInteraction); } ;
 surface_interaction_params: %empty | surface_interaction_params surface_interaction_param ;
 surface_interaction_param
     : PAR_NAME value                    { ON_PARAM(SurfaceInteraction, PARAM_NAME, $2); }
@@ -1124,7 +1125,7 @@ tie_param
 tie_lines: %empty | tie_lines comma_line { ON_LINE(Tie, $2, 0); } ;
 
 /* No end action: the coupling is stored by *KINEMATIC or *DISTRIBUTING. */
-coupling_block: KW_COUPLING coupling_params EOL ignored_lines ;
+coupling_block: KW_COUPLING coupling_params EOL ignored_lines { ON_CLOSE(Coupling); } ;
 coupling_params: %empty | coupling_params coupling_param ;
 coupling_param
     : PAR_CONSTRAINTNAME value          { ON_PARAM(Coupling, PARAM_NAME, $2); }

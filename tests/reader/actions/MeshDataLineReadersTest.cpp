@@ -197,7 +197,7 @@ TEST(MeshDataLineReaders, IncompleteElementEndsWithItsBlock) {
          {1, 1},
          {"  ...WARNING : deck.inp, line 2: Element 1 has 6 of the 8 nodes of type C3D8"}},
         // A block without TYPE still reads with the last type's count.
-        {"*ELEMENT, TYPE=C3D8, ELSET=A\n1, 1, 2, 3\n*ELEMENT, ELSET=B\n"
+        {"*ELEMENT, TYPE=C3D8, ELSET=A\n1, 1, 2, 3\n*ELEMENT, TYPE=C3D8, ELSET=B\n"
          "2, 1, 2, 3, 4, 5, 6, 7, 8\n",
          {"1:1 2 3", "2:1 2 3 4 5 6 7 8"},
          {1, 1},

@@ -456,19 +456,22 @@ TEST(ModelDataLineReaders, SectionLines) {
 
 TEST(ModelDataLineReaders, InitialTemperature) {
     ParsedDeck deck;
-    ASSERT_EQ(deck.Parse("*INITIAL CONDITIONS, TYPE=TEMPERATURE\nALL, 293.\n"), kDeckAccepted);
+    // Line 1 to 4: the node sets ALL and TOP.
+    const std::string sets = "*NODE, NSET=ALL\n1, 0., 0., 0.\n*NSET, NSET=TOP\n1\n";
+    ASSERT_EQ(deck.Parse(sets + "*INITIAL CONDITIONS, TYPE=TEMPERATURE\nALL, 293.\n"),
+              kDeckAccepted);
     EXPECT_EQ(deck.fields.initialTemperature, 293.0);
     ParsedDeck other;
-    ASSERT_EQ(other.Parse("*INITIAL CONDITIONS, TYPE=STRESS\nALL, 293.\n"), kDeckAccepted);
+    ASSERT_EQ(other.Parse(sets + "*INITIAL CONDITIONS, TYPE=STRESS\nALL, 293.\n"), kDeckAccepted);
     EXPECT_EQ(other.fields.initialTemperature, -777777.0);  // still unset
     // A gradient through a shell or beam (the third or fourth field) is named; 0 says nothing.
     ParsedDeck graded;
-    ASSERT_EQ(graded.Parse("*INITIAL CONDITIONS, TYPE=TEMPERATURE\nALL, 293., 0.\n"
-                           "TOP, 293., 0., 5.\n"),
+    ASSERT_EQ(graded.Parse(sets + "*INITIAL CONDITIONS, TYPE=TEMPERATURE\nALL, 293., 0.\n"
+                                  "TOP, 293., 0., 5.\n"),
               kDeckAccepted);
     EXPECT_EQ(graded.fields.initialTemperature, 293.0);
-    EXPECT_EQ(graded.Count("  ...WARNING : deck.inp, line 2"), 0) << graded.out;
-    EXPECT_EQ(graded.Count("  ...WARNING : deck.inp, line 3: *INITIAL CONDITIONS data line: "
+    EXPECT_EQ(graded.Count("  ...WARNING : deck.inp, line 6"), 0) << graded.out;
+    EXPECT_EQ(graded.Count("  ...WARNING : deck.inp, line 7: *INITIAL CONDITIONS data line: "
                            "field 3, 4 ('0.', '5.') is not read by the import"),
               1)
         << graded.out;
@@ -558,6 +561,11 @@ TEST(RequiredDataLines, ABlockWithoutItsDataLineIsNamedAtItsKeywordLine) {
             : block == DeckBlock::SurfaceBehavior   ? ", PRESSURE-OVERCLOSURE=LINEAR"
             : block == DeckBlock::Viscoelastic      ? ", TIME=PRONY"
             : block == DeckBlock::KinematicCoupling ? ", REF NODE=1"
+            : block == DeckBlock::Element           ? ", TYPE=C3D8"
+            : block == DeckBlock::BeamSection       ? ", ELSET=E, MATERIAL=M, SECTION=RECT"
+            : block == DeckBlock::SolidSection || block == DeckBlock::ShellSection ||
+                    block == DeckBlock::MembraneSection
+                ? ", ELSET=E, MATERIAL=M"
             : keyword.find("SECTION") != std::string::npos || block == DeckBlock::Mass ||
                     block == DeckBlock::RotaryInertia || block == DeckBlock::Spring
                 ? ", ELSET=E"

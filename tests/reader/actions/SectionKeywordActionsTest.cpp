@@ -33,8 +33,8 @@ int IntegerData(const abrSection& section, int index) {
 TEST(SectionKeywordActions, ShellSectionPoissonStackDirectionAndThickness) {
     ParsedDeck deck;
     ASSERT_EQ(deck.Parse("*SHELL SECTION, ELSET=a, MATERIAL=steel, POISSON=ELASTIC\n0.5, 5\n"
-                         "*SHELL SECTION, ELSET=B, POISSON=0.3\n0.25\n"
-                         "*SHELL SECTION, ELSET=C, POISSON=other\n0.1\n"
+                         "*SHELL SECTION, ELSET=B, MATERIAL=STEEL, POISSON=0.3\n0.25\n"
+                         "*SHELL SECTION, ELSET=C, MATERIAL=STEEL, POISSON=other\n0.1\n"
                          "*SHELL SECTION, ELSET=D, STACK DIRECTION=3\n0.1, 3, STEEL\n"
                          "*SHELL SECTION, ELSET=E\n"),
               kDeckAccepted);

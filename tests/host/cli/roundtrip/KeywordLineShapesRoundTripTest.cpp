@@ -7,8 +7,9 @@
 
 // Keyword lines in the shapes a deck takes, judged by ccx: a parameter given twice with two values
 // (ccx keeps the first NAME of a *MATERIAL and the last MATERIAL of a *SOLID SECTION), a value in
-// quotes (ccx keeps the quotes), and a parameter no reader knows on a *MATERIAL line (ccx reads
-// the material without it). The import names the keyword line of each; where ccx runs the deck as
+// quotes (ccx keeps the quotes), a parameter no reader knows on a *MATERIAL line (ccx reads
+// the material without it), and a *MATERIAL without its NAME. The import names the keyword line
+// of each; where ccx runs the deck as
 // given, it reads the deck so that the re-export computes the same, or the line is named.
 
 namespace keyword_line_shapes {
@@ -67,6 +68,16 @@ const Case kCases[] = {
      Bar("*MATERIAL, NAME=M, ZZPLANTED=7\n*ELASTIC\n200000., 0.3\n", kSection),
      "*MATERIAL parameter ZZPLANTED is not read by the import: the block is read without it",
      "*MATERIAL", true},
+    // ccx reads a second material without NAME as none the section could name, and computes
+    // with the steel; the import leaves it out, its *ELASTIC never given to the steel.
+    {"MaterialWithoutName",
+     Bar("*MATERIAL, NAME=M\n*ELASTIC\n200000., 0.3\n*Material\n*ELASTIC\n70000., 0.33\n",
+         kSection),
+     "*MATERIAL has no NAME, which the solver needs: the block is left out", "*Material", true},
+    // ccx stops on a *HYPERELASTIC without its model; the host holds no law without one.
+    {"HyperelasticWithoutModel",
+     Bar("*MATERIAL, NAME=M\n*HYPERELASTIC, N=1\n3.488, 2.163, 0.001\n", kSection),
+     "*HYPERELASTIC names no model", "*HYPERELASTIC", false},
 };
 
 INSTANTIATE_TEST_SUITE_P(Shapes, KeywordLineShapes, ::testing::ValuesIn(kCases),
