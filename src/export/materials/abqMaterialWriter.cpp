@@ -22,13 +22,13 @@
 //
 //   isotropic   *ELASTIC, TYPE=ISOTROPIC    E, nu (nu = E / (2 G) - 1 when only G is given)
 //               *FAIL STRESS                Xt, Xc, Xt, Xc, S, f*, blank
-//               *FAIL STRAIN                17, 20, 17, 20, 23 (only with the Tsai-Wu slot)
+//               *FAIL STRAIN                17, 20, 17, 20, 23 (all given, else named)
 //               *EXPANSION, TYPE=ISO / *CONDUCTIVITY, TYPE=ISO / *DENSITY / *SPECIFIC HEAT
 //               (each *EXPANSION with ZERO= the reference temperature, when there is one)
 //               *PLASTIC                    the curves by temperature, else slot 9
 //   orthotropic *ELASTIC, TYPE=ENGINEERING CONSTANTS   E1-E3, nu12-nu23, G12-G23
 //               *FAIL STRESS                Xt, Xc, Yt, Yc, S, f*, blank
-//               *FAIL STRAIN                17, 20, 18, 21, 23 (only with the Tsai-Wu slot)
+//               *FAIL STRAIN                17, 20, 18, 21, 23 (all given, else named)
 //               *EXPANSION, TYPE=ORTHO / *CONDUCTIVITY, TYPE=ORTHO / *DENSITY / *SPECIFIC HEAT
 //   anisotropic *ELASTIC, TYPE=ANISOTROPIC  lower triangle of the 6 by 6 matrix
 //               *EXPANSION, TYPE=ANISO / *CONDUCTIVITY, TYPE=ANISO (lower triangle) /
@@ -147,14 +147,22 @@ void WriteFailStress(abqMaterial& record, wabDeck& deck, const std::array<int, 5
     abqMaterial::writeFailureTable(columns, temperatures, deck, false);
 }
 
-// Written only when the five strains and the Tsai-Wu slot are all given.
+// Written when the five strains are all given, with a Tsai-Wu interaction or without one (the
+// limits are the material's whatever criterion reads them). Some of them alone make no row the
+// solver reads as the host holds them: the block is left out and named.
 void WriteFailStrain(abqMaterial& record, wabDeck& deck, const std::array<int, 5>& slots) {
     abqSlotList columns;
     for (int slot : slots) {
         columns.push_back(SlotOf(record, slot));
     }
-    if (SlotOf(record, Slot::kTsaiWuSlot) == nullptr ||
-        std::find(columns.begin(), columns.end(), nullptr) != columns.end()) {
+    const std::size_t given = static_cast<std::size_t>(
+        std::count_if(columns.begin(), columns.end(), [](const abqMatSlot* s) { return s; }));
+    if (given == 0) {
+        return;
+    }
+    if (given < columns.size()) {
+        deck.skipItem("material failure strains", record.name,
+                      "the host holds only some of the *FAIL STRAIN limits");
         return;
     }
     KeywordLine(deck, "*FAIL STRAIN", "FAIL STRAIN");

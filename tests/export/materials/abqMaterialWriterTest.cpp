@@ -100,14 +100,25 @@ TEST_F(MaterialWriterTest, FailureKeywords) {
     ply.typeName = "IsotropicMaterial";
     Set(ply, Slot::kTensileStressSlot, {500.0});
     Set(ply, Slot::kShearStressSlot, {80.0});
-    // Strains without the Tsai-Wu coefficient write no *FAIL STRAIN.
+    // Some of the strains alone: no *FAIL STRAIN, and the material's limits named as left out.
     Set(ply, Slot::kTensileStrainSlot, {0.01});
+    EXPECT_EQ(Written(ply),
+              "*MATERIAL, NAME=Ply\n"
+              "*FAIL STRESS\n"
+              " 500., , 500., , 80., , ,\n");
+    ASSERT_EQ(state.skipped.size(), 1u);
+    EXPECT_EQ(state.skipped.front().kind, "material failure strains");
+    EXPECT_EQ(state.skipped.front().name, "Ply");
+    // Every strain without the Tsai-Wu coefficient: the strains as held.
     Set(ply, Slot::kCompressiveStrainSlot, {0.012});
     Set(ply, Slot::kShearStrainSlot, {0.02});
     EXPECT_EQ(Written(ply),
               "*MATERIAL, NAME=Ply\n"
               "*FAIL STRESS\n"
-              " 500., , 500., , 80., , ,\n");
+              " 500., , 500., , 80., , ,\n"
+              "*FAIL STRAIN\n"
+              " 0.01, 0.012, 0.01, 0.012, 0.02,\n");
+    EXPECT_TRUE(state.skipped.empty());
 
     // Everything given: f* = F12 / sqrt(1 / (Xt Xc Yt Yc)), *FAIL STRAIN with five values.
     Set(ply, Slot::kCompressiveStressSlot, {400.0});
