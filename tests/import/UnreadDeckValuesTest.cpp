@@ -208,6 +208,7 @@ TEST_F(UnreadDeckValuesTest, ANeededParameterLeftOffIsNamedOnEveryKeyword) {
         {DeckBlock::SurfaceInteraction, "", "*SURFACE BEHAVIOR, PRESSURE-OVERCLOSURE=HARD\n"},
         {DeckBlock::Transform, "", "1., 0., 0., 0., 1., 0.\n"},
         {DeckBlock::Tie, "", "S1, S2\n"},
+        {DeckBlock::GasketBehavior, "", ""},
     };
     // How the deck spells a parameter, and a value it takes there.
     const auto spelt = [](DeckBlock block, int id) -> std::string {

@@ -424,6 +424,8 @@ void AddMaterialKeywordActions(KeywordActionTable& table) {
     // dropped with it (never given to the material before it).
     static constexpr NeededParameterRow kNeeded[] = {
         {B::Material, PARAM_NAME, kNoParameter, NeededHow::LeaveOut},
+        // A gasket behaviour is a material of its own, which the export names again.
+        {B::GasketBehavior, PARAM_NAME, kNoParameter, NeededHow::Note},
     };
     table.NeedParameters(kNeeded);
     table.SetEndAction(B::Material, [](Context& c, DeckBlock) {
