@@ -11,6 +11,7 @@
 #include "import/AmplitudeHold.h"
 #include "import/AnalysisType.h"
 #include "import/ImportLedger.h"
+#include "pelmor_api/base/RealText.h"
 #include "pelmor_api/mesh/ElemManager.h"
 #include "pelmor_api/model/FeModel.h"
 #include "reader/base/DeckText.h"
@@ -232,11 +233,25 @@ std::string FailureLimitsHeld(const std::string& family, const abrMaterialData& 
     const auto givenOtherThan = [&](std::size_t at, std::size_t like) {
         return v.size() > at && block.IsGiven(static_cast<int>(at)) != 0 && v[at] != v[like];
     };
+    const auto text = [&v](std::size_t at) {
+        return v.size() > at ? ShortestRealText(v[at]) : std::string("0");
+    };
     if (family.compare(0, std::string(kMaterialClassIsotropic).size(), kMaterialClassIsotropic) ==
             0 &&
         (givenOtherThan(2, 0) || givenOtherThan(3, 1))) {
-        add("its Y limits (fields 3 and 4) differ from its X limits, and the host's isotropic "
-            "material holds one tension and one compression limit: the X limits are kept");
+        add("its Y limits (fields 3 and 4: " + text(2) + ", " + text(3) +
+            ") differ from its X limits (" + text(0) + ", " + text(1) +
+            "), and the host's isotropic material holds one tension and one compression limit: "
+            "the X limits are kept");
+    }
+    // The host's limits are the material's at every temperature (the temperature of a row of
+    // several goes with the rows the host does not hold, named below).
+    const std::size_t temperature = width - 1;
+    if (v.size() > temperature && v.size() <= width &&
+        block.IsGiven(static_cast<int>(temperature)) != 0) {
+        add("its temperature (field " + std::to_string(temperature + 1) + ": " + text(temperature) +
+            ") is not held: the limits are the material's at every "
+            "temperature");
     }
     if (stress && v.size() > 6 && block.IsGiven(6) != 0 && v[6] != 0.0) {
         add("its biaxial stress limit (field 7) is not held");

@@ -41,7 +41,6 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cstddef>
 #include <iterator>
 #include <map>
@@ -55,6 +54,7 @@
 #include "import/UploadOperation.h"
 #include "pelmor_api/attributes/Attributes.h"
 #include "pelmor_api/base/HostNames.h"
+#include "pelmor_api/base/RealText.h"
 #include "pelmor_api/base/Tolerance.h"
 #include "pelmor_api/model/FeModel.h"
 #include "pelmor_api/properties/PhysPropManager.h"
@@ -173,13 +173,6 @@ void MassProperty(AbaqusImporter&, const abrSection& section, PropertyDraft& dra
     draft.attributes.SetInteger(PhysicalNames::kDistributeMass, 1);
 }
 
-// The shortest text that reads back as the value, whatever the process locale.
-std::string ThicknessText(double value) {
-    char text[32];
-    const std::to_chars_result written = std::to_chars(text, text + sizeof text, value);
-    return std::string(text, written.ptr);
-}
-
 // The thickness of a shell section with NODAL THICKNESS. The host's shell property holds one
 // thickness: the deck's nodal thicknesses when they are all one value; otherwise the first
 // line's, named in the listing; unset (named) when the deck has no *NODAL THICKNESS line.
@@ -202,11 +195,12 @@ double NodalThicknessOf(AbaqusImporter& importer, const abrSection& section) {
     if (least->value != most->value) {
         WriteListingMessage(
             importer.Listing(),
-            TranslatedMessage("  ...WARNING : %s, line %s: the shell section on %s takes the "
-                              "thickness %s of the first *NODAL THICKNESS line: the host holds "
-                              "one thickness a section, the deck gives %s to %s node by node",
-                              {file, line, section.GetElset(), ThicknessText(given.front().value),
-                               ThicknessText(least->value), ThicknessText(most->value)}));
+            TranslatedMessage(
+                "  ...WARNING : %s, line %s: the shell section on %s takes the "
+                "thickness %s of the first *NODAL THICKNESS line: the host holds "
+                "one thickness a section, the deck gives %s to %s node by node",
+                {file, line, section.GetElset(), ShortestRealText(given.front().value),
+                 ShortestRealText(least->value), ShortestRealText(most->value)}));
     }
     return given.front().value;
 }

@@ -305,8 +305,8 @@ TEST_F(ImportLedgerTest, BlocksTheHostHoldsInPartAreNamed) {
 
 // Failure limits the host's material holds in part are named at their block: an isotropic
 // material keeps one tension and one compression limit (Y limits unlike the X ones are named),
-// no material keeps the biaxial stress limit, and one row is kept. Limits it holds whole, and Y
-// limits equal to the X ones, say nothing.
+// no material keeps the biaxial stress limit, nor a row's temperature, and one row is kept. Limits
+// it holds whole, and Y limits equal to the X ones, say nothing.
 TEST_F(ImportLedgerTest, FailureLimitsHeldInPartAreNamed) {
     const struct {
         const char* label;
@@ -317,9 +317,15 @@ TEST_F(ImportLedgerTest, FailureLimitsHeldInPartAreNamed) {
         {"held whole", "*ELASTIC\n1000., 0.3\n", "*FAIL STRESS\n100., 110., 100., 110., 50.\n",
          nullptr},
         {"isotropic Y stress", "*ELASTIC\n1000., 0.3\n",
-         "*FAIL STRESS\n100., 110., 120., 110., 50.\n", "its Y limits (fields 3 and 4) differ"},
+         "*FAIL STRESS\n100., 110., 120., 110., 50.\n",
+         "its Y limits (fields 3 and 4: 120, 110) differ from its X limits (100, 110)"},
         {"isotropic Y strain", "*ELASTIC\n1000., 0.3\n",
-         "*FAIL STRAIN\n0.01, 0.02, 0.01, 0.03, 0.05\n", "its Y limits (fields 3 and 4) differ"},
+         "*FAIL STRAIN\n0.01, 0.02, 0.01, 0.03, 0.05\n",
+         "its Y limits (fields 3 and 4: 0.01, 0.03) differ from its X limits (0.01, 0.02)"},
+        // One row at a temperature: the host's limits hold at every temperature.
+        {"temperature", "*ELASTIC\n1000., 0.3\n",
+         "*FAIL STRAIN\n0.01, 0.02, 0.01, 0.02, 0.05, 20.\n",
+         "its temperature (field 6: 20) is not held"},
         {"orthotropic Y",
          "*ELASTIC, TYPE=ENGINEERING CONSTANTS\n1000., 1000., 1000., 0.3, 0.3, "
          "0.3, 400., 400.,\n400.\n",

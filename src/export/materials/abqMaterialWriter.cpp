@@ -22,13 +22,13 @@
 //
 //   isotropic   *ELASTIC, TYPE=ISOTROPIC    E, nu (nu = E / (2 G) - 1 when only G is given)
 //               *FAIL STRESS                Xt, Xc, Xt, Xc, S, f*, blank
-//               *FAIL STRAIN                17, 20, 17, 20, 23 (all given, else named)
+//               *FAIL STRAIN                17, 20, 17, 20, 23 (any given; blanks for the rest)
 //               *EXPANSION, TYPE=ISO / *CONDUCTIVITY, TYPE=ISO / *DENSITY / *SPECIFIC HEAT
 //               (each *EXPANSION with ZERO= the reference temperature, when there is one)
 //               *PLASTIC                    the curves by temperature, else slot 9
 //   orthotropic *ELASTIC, TYPE=ENGINEERING CONSTANTS   E1-E3, nu12-nu23, G12-G23
 //               *FAIL STRESS                Xt, Xc, Yt, Yc, S, f*, blank
-//               *FAIL STRAIN                17, 20, 18, 21, 23 (all given, else named)
+//               *FAIL STRAIN                17, 20, 18, 21, 23 (any given; blanks for the rest)
 //               *EXPANSION, TYPE=ORTHO / *CONDUCTIVITY, TYPE=ORTHO / *DENSITY / *SPECIFIC HEAT
 //   anisotropic *ELASTIC, TYPE=ANISOTROPIC  lower triangle of the 6 by 6 matrix
 //               *EXPANSION, TYPE=ANISO / *CONDUCTIVITY, TYPE=ANISO (lower triangle) /
@@ -147,22 +147,16 @@ void WriteFailStress(abqMaterial& record, wabDeck& deck, const std::array<int, 5
     abqMaterial::writeFailureTable(columns, temperatures, deck, false);
 }
 
-// Written when the five strains are all given, with a Tsai-Wu interaction or without one (the
-// limits are the material's whatever criterion reads them). Some of them alone make no row the
-// solver reads as the host holds them: the block is left out and named.
+// The five strains, each limit the host does not hold a blank field, as *FAIL STRESS writes its
+// stresses: with a Tsai-Wu interaction or without one (the limits are the material's whatever
+// criterion reads them).
 void WriteFailStrain(abqMaterial& record, wabDeck& deck, const std::array<int, 5>& slots) {
     abqSlotList columns;
     for (int slot : slots) {
         columns.push_back(SlotOf(record, slot));
     }
-    const std::size_t given = static_cast<std::size_t>(
-        std::count_if(columns.begin(), columns.end(), [](const abqMatSlot* s) { return s; }));
-    if (given == 0) {
-        return;
-    }
-    if (given < columns.size()) {
-        deck.skipItem("material failure strains", record.name,
-                      "the host holds only some of the *FAIL STRAIN limits");
+    if (std::none_of(columns.begin(), columns.end(),
+                     [](const abqMatSlot* slot) { return slot != nullptr; })) {
         return;
     }
     KeywordLine(deck, "*FAIL STRAIN", "FAIL STRAIN");

@@ -1,13 +1,13 @@
 #include "reader/actions/ModelDataLineReaders.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "pelmor_api/base/RealText.h"
 #include "pelmor_api/base/Tolerance.h"
 #include "reader/actions/DataLineText.h"
 #include "reader/actions/KeywordActionContext.h"
@@ -851,13 +851,6 @@ constexpr char kMaterialFields[] = "|R";
 
 namespace {
 
-// A value for a message, as short as reads back the same.
-std::string ShortReal(double value) {
-    char text[32];
-    const std::to_chars_result done = std::to_chars(text, text + sizeof text, value);
-    return std::string(text, done.ptr);
-}
-
 // Keeps the values (and whether each was given) for which keep(i) answers true, the property's
 // parameters, kind and line as they are.
 template <typename Keep>
@@ -914,7 +907,7 @@ void LeaveOutRepeatedTemperatures(KeywordActionContext& c, const std::vector<int
                            "solver takes the first of such rows below it and the last at and "
                            "above it, the host holds one row for a temperature; this row is "
                            "left out",
-                           {ShortReal(key(row).front()),
+                           {ShortestRealText(key(row).front()),
                             std::to_string(c.deck.fields.lineMap.Line(rowLines[earlier]))});
             }
         }
@@ -959,8 +952,9 @@ void NamePlasticRowsTheHostHoldsOtherwise(KeywordActionContext& c,
         }
         // Either row may be the one out of place: both are named.
         const std::vector<std::string> strains = {
-            ShortReal(before[1]), std::to_string(c.deck.fields.lineMap.Line(row.rowLines[r - 1])),
-            ShortReal(here[1]), std::to_string(c.deck.fields.lineMap.Line(row.rowLines[r]))};
+            ShortestRealText(before[1]),
+            std::to_string(c.deck.fields.lineMap.Line(row.rowLines[r - 1])),
+            ShortestRealText(here[1]), std::to_string(c.deck.fields.lineMap.Line(row.rowLines[r]))};
         for (const std::size_t at : {r - 1, r}) {
             ++c.state.counters.passedOver;
             c.WarnLine(row.rowLines[at],

@@ -100,16 +100,16 @@ TEST_F(MaterialWriterTest, FailureKeywords) {
     ply.typeName = "IsotropicMaterial";
     Set(ply, Slot::kTensileStressSlot, {500.0});
     Set(ply, Slot::kShearStressSlot, {80.0});
-    // Some of the strains alone: no *FAIL STRAIN, and the material's limits named as left out.
+    // A strain alone, without the Tsai-Wu coefficient: blanks for the limits not held, as the
+    // stresses are written.
     Set(ply, Slot::kTensileStrainSlot, {0.01});
     EXPECT_EQ(Written(ply),
               "*MATERIAL, NAME=Ply\n"
               "*FAIL STRESS\n"
-              " 500., , 500., , 80., , ,\n");
-    ASSERT_EQ(state.skipped.size(), 1u);
-    EXPECT_EQ(state.skipped.front().kind, "material failure strains");
-    EXPECT_EQ(state.skipped.front().name, "Ply");
-    // Every strain without the Tsai-Wu coefficient: the strains as held.
+              " 500., , 500., , 80., , ,\n"
+              "*FAIL STRAIN\n"
+              " 0.01, , 0.01, , ,\n");
+    // Every strain: the strains as held.
     Set(ply, Slot::kCompressiveStrainSlot, {0.012});
     Set(ply, Slot::kShearStrainSlot, {0.02});
     EXPECT_EQ(Written(ply),
