@@ -209,6 +209,7 @@ TEST_F(UnreadDeckValuesTest, ANeededParameterLeftOffIsNamedOnEveryKeyword) {
         {DeckBlock::Transform, "", "1., 0., 0., 0., 1., 0.\n"},
         {DeckBlock::Tie, "", "S1, S2\n"},
         {DeckBlock::GasketBehavior, "", ""},
+        {DeckBlock::ChangeFriction, "*STEP\n*STATIC\n", "*FRICTION\n0.2\n*END STEP\n"},
     };
     // How the deck spells a parameter, and a value it takes there.
     const auto spelt = [](DeckBlock block, int id) -> std::string {
@@ -219,13 +220,13 @@ TEST_F(UnreadDeckValuesTest, ANeededParameterLeftOffIsNamedOnEveryKeyword) {
             return abrParameterName(id);
         }
         const std::string name = id == PARAM_REFNODE ? "REF NODE" : abrParameterName(id);
-        const char* value = id == PARAM_REFNODE                ? "1"
-                            : id == PARAM_PRESSURE_OVERCLOSURE ? "HARD"
-                            : id != PARAM_TYPE                 ? "X"
-                            : block == DeckBlock::Element      ? "C3D8"
-                            : block == DeckBlock::ContactPair  ? "SURFACE TO SURFACE"
-                            : block == DeckBlock::ModelChange  ? "ELEMENT"
-                                                               : "TEMPERATURE";
+        const char* value = id == PARAM_REFNODE || id == PARAM_NODE ? "1"
+                            : id == PARAM_PRESSURE_OVERCLOSURE      ? "HARD"
+                            : id != PARAM_TYPE                      ? "X"
+                            : block == DeckBlock::Element           ? "C3D8"
+                            : block == DeckBlock::ContactPair       ? "SURFACE TO SURFACE"
+                            : block == DeckBlock::ModelChange       ? "ELEMENT"
+                                                                    : "TEMPERATURE";
         return name + "=" + value;
     };
     const std::vector<NeededParameterRow>& rows = KeywordActions::Table().NeededParameters();

@@ -282,9 +282,12 @@ TEST_F(UploadPhysicalPropertyTablesTest, CompositeLayersBecomePliesOfUploadedMat
 }
 
 // The host keeps a ply's angle only: a ply that names an orientation is imported at angle 0 with a
-// warning naming the section and the orientation; a ply with an angle warns nothing.
+// warning naming the section and the orientation; a ply with an angle warns nothing. An
+// orientation the deck does not define is named as such.
 TEST_F(UploadPhysicalPropertyTablesTest, APlyNamingAnOrientationWarns) {
-    Upload("*SHELL SECTION, ELSET=SH, COMPOSITE\n0.1, 3, GLASS, ORI45\n0.2, 3, GLASS, 30.\n");
+    Upload(
+        "*ORIENTATION, NAME=ORI45\n1., 1., 0., -1., 1., 0.\n*SHELL SECTION, ELSET=SH, "
+        "COMPOSITE\n0.1, 3, GLASS, ORI45\n0.2, 3, GLASS, 30.\n");
     const PhysProp& laminate = Property(1);
     ASSERT_EQ(laminate.NumPlies(), 2);
     EXPECT_EQ(laminate.GetPlies()[0].angle, 0.0);
@@ -296,6 +299,11 @@ TEST_F(UploadPhysicalPropertyTablesTest, APlyNamingAnOrientationWarns) {
     const std::size_t at = listing.find(warning);
     EXPECT_NE(at, std::string::npos) << listing;
     EXPECT_EQ(listing.find("names the orientation", at + warning.size()), std::string::npos);
+
+    Upload("*SHELL SECTION, ELSET=SH, COMPOSITE\n0.1, 3, GLASS, NOSUCH\n");
+    EXPECT_NE(Listing().find("ply 1 names the orientation NOSUCH, which the deck does not define"),
+              std::string::npos)
+        << Listing();
 }
 
 TEST_F(UploadPhysicalPropertyTablesTest, BeamSectionsReferToTheirBeamSectionNumber) {

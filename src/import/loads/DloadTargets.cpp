@@ -11,6 +11,7 @@
 #include "pelmor_api/mesh/ElemManager.h"
 #include "pelmor_api/model/FeModel.h"
 #include "reader/history/abrLoadBCKind.h"
+#include "reader/interactions/abrSurface.h"
 
 namespace PelmorOrvia {
 
@@ -63,6 +64,17 @@ void NameShellPositiveSidePressures(AbaqusImporter& importer, int n) {
                             "shell's pressure, which has no side: the solver presses the other "
                             "side with it, bending the shell alike and moving it in its plane the "
                             "other way");
+        // The side is the surface's: said at its definition too, where the label is given.
+        const abrSurface& surface = importer.surfaces.Find(items[k]->Name());
+        if (surface.Type() != abrSurface::kNotFound && surface.Line() > 0 &&
+            named.insert(-surface.Line()).second) {
+            importer.WarnAtLine(surface.Line(),
+                                "surface " + items[k]->Name() +
+                                    " holds a shell's positive side (SPOS, S2), which the "
+                                    "*DSLOAD at line " +
+                                    std::to_string(importer.fields.lineMap.Line(items[k]->Line())) +
+                                    " presses: the host's shell pressure has no side");
+        }
     }
 }
 

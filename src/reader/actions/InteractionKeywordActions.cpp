@@ -808,6 +808,9 @@ void AddInteractionKeywordActions(KeywordActionTable& table) {
         {B::Coupling, PARAM_NAME, kNoParameter, NeededHow::Note},
         {B::Coupling, PARAM_REFNODE, kNoParameter, NeededHow::Note},
         {B::Coupling, PARAM_SURFACE, kNoParameter, NeededHow::Note},
+        {B::PreTensionSection, PARAM_SURFACE, PARAM_ELEMENT, NeededHow::Note},
+        {B::PreTensionSection, PARAM_NODE, kNoParameter, NeededHow::Note},
+        {B::ChangeFriction, PARAM_INTERACTION, kNoParameter, NeededHow::Note},
     };
     table.NeedParameters(kNeeded);
 }

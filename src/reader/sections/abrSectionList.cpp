@@ -380,7 +380,7 @@ int abrSectionList::MaterialNumberOf(const abrSection& section, const abrMateria
         }
     }
     // A composite shell's materials are its plies': the first ply's is the section's, and every
-    // ply must name one the deck defines.
+    // ply must name one the deck defines, and an orientation the deck defines when it names one.
     if (kind == SECTION_SHELL_COMPOSITE && !hasMaterial && section.LayerCount() > 0) {
         int first = 0;
         for (int i = 0; i < section.LayerCount(); ++i) {
@@ -395,6 +395,16 @@ int abrSectionList::MaterialNumberOf(const abrSection& section, const abrMateria
                             "%s, ELSET=%s: ply %s names the material %s, which the "
                             "deck does not define",
                             {SectionKeywordOf(kind), elset, std::to_string(i + 1), ply}));
+            }
+            const std::string orientation = section.LayerAt(i).GetOrientation();
+            if (!orientation.empty() && orientationNames_.count(orientation) == 0) {
+                WriteListingMessage(
+                    elements_.Listing(),
+                    SectionWarningHead(section, lines) +
+                        TranslatedMessage(
+                            "%s, ELSET=%s: ply %s names the orientation %s, which the "
+                            "deck does not define",
+                            {SectionKeywordOf(kind), elset, std::to_string(i + 1), orientation}));
             }
         }
         return std::max(first, 0);
