@@ -217,19 +217,20 @@ const FamilyHolds* HoldsOf(const std::string& family) {
     return nullptr;
 }
 
-// What of a sent block its family does not hold, or an empty text: the terms of a directional
-// block beyond those the family holds, the rows of a temperature table beyond the first.
-// What of a *FAIL STRESS or *FAIL STRAIN block the host's material does not hold: an isotropic
-// one keeps one tension and one compression limit (the X ones; Y limits given otherwise are
-// named), no family keeps the biaxial stress limit, and the first row's values are kept.
-std::string FailureLimitsHeld(const std::string& family, const abrMaterialData& block) {
+// What of a sent block its family does not hold, each part a listing message of its own (a
+// message is cut at its length limit), none when it holds the whole block: the terms of a
+// directional block beyond those the family holds, the rows of a temperature table beyond the
+// first. What of a *FAIL STRESS or *FAIL STRAIN block the host's material does not hold: an
+// isotropic one keeps one tension and one compression limit (the X ones; Y limits given
+// otherwise are named), no family keeps the biaxial stress limit nor a row's temperature, and
+// the first row's values are kept.
+std::vector<std::string> FailureLimitsHeld(const std::string& family,
+                                           const abrMaterialData& block) {
     const bool stress = block.GetKind() == MATERIAL_FAIL_STRESS;
     const std::vector<double>& v = block.Values();
     const std::size_t width = stress ? 8 : 6;
-    std::string lost;
-    const auto add = [&lost](const std::string& what) {
-        lost += (lost.empty() ? "" : "; ") + what;
-    };
+    std::vector<std::string> lost;
+    const auto add = [&lost](const std::string& what) { lost.push_back(what); };
     const auto givenOtherThan = [&](std::size_t at, std::size_t like) {
         return v.size() > at && block.IsGiven(static_cast<int>(at)) != 0 && v[at] != v[like];
     };
@@ -241,8 +242,7 @@ std::string FailureLimitsHeld(const std::string& family, const abrMaterialData& 
         (givenOtherThan(2, 0) || givenOtherThan(3, 1))) {
         add("its Y limits (fields 3 and 4: " + text(2) + ", " + text(3) +
             ") differ from its X limits (" + text(0) + ", " + text(1) +
-            "), and the host's isotropic material holds one tension and one compression limit: "
-            "the X limits are kept");
+            "): the host's isotropic material holds the X limits alone");
     }
     // The host's limits are the material's at every temperature (the temperature of a row of
     // several goes with the rows the host does not hold, named below).
@@ -250,8 +250,7 @@ std::string FailureLimitsHeld(const std::string& family, const abrMaterialData& 
     if (v.size() > temperature && v.size() <= width &&
         block.IsGiven(static_cast<int>(temperature)) != 0) {
         add("its temperature (field " + std::to_string(temperature + 1) + ": " + text(temperature) +
-            ") is not held: the limits are the material's at every "
-            "temperature");
+            ") is not held: the limits hold at every temperature");
     }
     if (stress && v.size() > 6 && block.IsGiven(6) != 0 && v[6] != 0.0) {
         add("its biaxial stress limit (field 7) is not held");
@@ -262,7 +261,7 @@ std::string FailureLimitsHeld(const std::string& family, const abrMaterialData& 
     return lost;
 }
 
-std::string PartHeld(const std::string& family, const abrMaterialData& block) {
+std::vector<std::string> PartHeld(const std::string& family, const abrMaterialData& block) {
     const FamilyHolds* holds = HoldsOf(family);
     const int kind = block.GetKind();
     if (kind == MATERIAL_FAIL_STRESS || kind == MATERIAL_FAIL_STRAIN) {
@@ -270,7 +269,7 @@ std::string PartHeld(const std::string& family, const abrMaterialData& block) {
     }
     if (holds == nullptr ||
         (kind != MATERIAL_EXPANSION && kind != MATERIAL_CONDUCTIVITY && kind != MATERIAL_DENSITY)) {
-        return std::string();
+        return {};
     }
     const int typeId = kind == MATERIAL_EXPANSION      ? PARAM_TYPE_EXPANSION
                        : kind == MATERIAL_CONDUCTIVITY ? PARAM_TYPE_CONDUCTIVITY
@@ -278,18 +277,19 @@ std::string PartHeld(const std::string& family, const abrMaterialData& block) {
     const std::string type = typeId >= 0 ? ParameterText(block.Parameters(), typeId) : "";
     const int terms = abrMaterialList::ValuesPerRow(kind, block) - 1;
     if (terms > holds->directionalTerms) {
-        return "its " + std::to_string(terms) + " terms (TYPE=" + type + ") are more than the " +
-               "host's " + FamilyWord(family) + " material holds: only " +
-               (holds->directionalTerms == 1 ? "the first is" : "the diagonal terms are") + " kept";
+        return {"its " + std::to_string(terms) + " terms (TYPE=" + type + ") are more than the " +
+                "host's " + FamilyWord(family) + " material holds: only " +
+                (holds->directionalTerms == 1 ? "the first is" : "the diagonal terms are") +
+                " kept"};
     }
     abrParameterValue flag;
     if (!holds->tables && block.Parameters().Get(PARAM_BLOCK_TEMPERATURE_FLAG, flag) == 1 &&
         flag.intValue == 1) {
-        return "the host's " + FamilyWord(family) +
-               " material holds one value, not a temperature table: only the first row's is "
-               "kept";
+        return {"the host's " + FamilyWord(family) +
+                " material holds one value, not a temperature table: only the first row's is "
+                "kept"};
     }
-    return std::string();
+    return {};
 }
 
 // The blocks that give a material its stress-strain law.
@@ -465,8 +465,7 @@ void AbaqusImporter::AccountMaterialTables(const abrMaterial& material, const st
                            "only the first block of its kind in a material is read");
         } else {
             ledger.Send(ImportLedger::kMaterialTables, 1);
-            const std::string part = PartHeld(family, block);
-            if (!part.empty()) {
+            for (const std::string& part : PartHeld(family, block)) {
                 WriteListingMessage(
                     Listing(), TranslatedMessage("  ...WARNING : %s, line %s: %s: %s",
                                                  {fields.lineMap.File(block.Line()),
