@@ -69,7 +69,7 @@ void NameShellPositiveSidePressures(AbaqusImporter& importer, int n) {
         if (surface.Type() != abrSurface::kNotFound && surface.Line() > 0 &&
             named.insert(-surface.Line()).second) {
             importer.WarnAtLine(surface.Line(),
-                                "surface " + items[k]->Name() +
+                                "*SURFACE " + items[k]->Name() +
                                     " holds a shell's positive side (SPOS, S2), which the "
                                     "*DSLOAD at line " +
                                     std::to_string(importer.fields.lineMap.Line(items[k]->Line())) +
