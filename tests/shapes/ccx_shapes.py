@@ -476,6 +476,14 @@ def base_of(host, source, work, name, lines):
     return result
 
 
+def few_of_each_operator(items, count, mutant_of=lambda item: item):
+    """count items of each operator (the item's mutant's), spread over the sweep's order."""
+    chosen = []
+    for operator in OPERATORS:
+        chosen += spread([i for i in items if mutant_of(i).operator == operator], count)
+    return chosen
+
+
 def spread(items, count):
     """count items spread evenly over the list, the same ones every run."""
     if count >= len(items):
@@ -612,10 +620,7 @@ def main(argv=None):
         for mutant in own:
             mutants.append((source, base, mutant))
     if args.fast:
-        chosen = []
-        for operator in OPERATORS:
-            chosen += spread([m for m in mutants if m[2].operator == operator], args.fast)
-        mutants = chosen
+        mutants = few_of_each_operator(mutants, args.fast, lambda entry: entry[2])
 
     def job(entry):
         source, base, mutant = entry

@@ -258,10 +258,7 @@ def main(argv=None):
             repeats = cs.Declaration(block["fields"]).cycle != ""
             entries.append((runs, base, lines, repeats, mutant))
     if args.fast:
-        chosen = []
-        for operator in cs.OPERATORS:
-            chosen += cs.spread([e for e in entries if e[4].operator == operator], args.fast)
-        entries = chosen
+        entries = cs.few_of_each_operator(entries, args.fast, lambda entry: entry[4])
 
     def job(entry):
         runs, base, lines, repeats, mutant = entry
