@@ -35,10 +35,16 @@ every .frd and .dat value compared at 1e-5 of its field's largest value):
             give), whether it reads on or refuses the deck; or ccx refuses the mutant and so does
             the import, with an error at a line of the changed block. A message at a line of
             another block never names the change
+  refused alike
+            ccx refuses the mutant and refuses its re-export with the same first error line
+            (or the same exit code where it writes none): the import handed on what the deck
+            says, a model that computes what the mutant computes, nothing. A mutant that runs
+            out of time is never alike
 and anything else is a silent mutant, a fault, by what happened:
   differs            the re-export computes something else
   re-export refused  ccx refuses the re-export of a mutant it runs
-  ccx refuses        ccx refuses the mutant; the import reads it without a word at the line
+  ccx refuses        ccx refuses the mutant, and the import reads it without a word at the line
+                     into a model ccx runs or refuses otherwise
   no re-export       the import or the export failed without naming the line
 
 Every mutant of the DECKs is judged; of the --sample decks (the test suite's, say) at most N
@@ -70,7 +76,7 @@ rt.CCX_TIMEOUT = int(os.environ.get("CCX_TIMEOUT", "30"))
 
 OPERATORS = ("value", "blank", "drop", "add", "repeat", "nodata", "label", "lower", "equals",
              "noparam")
-RIGHT = ("same", "named")
+RIGHT = ("same", "named", "refused alike")
 SILENT = ("differs", "re-export refused", "ccx refuses", "no re-export")
 ADDED_FIELD = "7."
 
@@ -444,8 +450,11 @@ def judge(host, source, work, base, mutant):
     named = named_changes(base["messages"], mutant, result["messages"], result["ccx"] != "ok")
     if named:
         verdict, detail = "named", "line %d: %s" % named[0]
+    elif result["ccx"] != "ok" and result["back"] == result["ccx"] and \
+            not result["ccx"].startswith("timeout"):
+        verdict, detail = "refused alike", result["ccx"]
     elif result["ccx"] != "ok":
-        verdict, detail = "ccx refuses", result["ccx"]
+        verdict, detail = "ccx refuses", "%s; its re-export: %s" % (result["ccx"], result["back"])
     elif result["back"] is None:
         verdict, detail = "no re-export", "import --export exit %d" % result["host"]
     elif result["back"] != "ok":
@@ -514,7 +523,8 @@ def count(by_operator, by_keyword, keyword, operator, verdict, silent=SILENT):
 
 
 def table_of(title, counts, order, silent=SILENT):
-    print("== %s: mutants, right (same, named), silent (%s)" % (title, ", ".join(silent)))
+    print("== %s: mutants, right (%s), silent (%s)" % (title, ", ".join(RIGHT),
+                                                       ", ".join(silent)))
     total = dict((v, 0) for v in RIGHT + silent)
     for key in order:
         row = counts.get(key)
@@ -529,8 +539,8 @@ def table_of(title, counts, order, silent=SILENT):
 def print_row(key, row, silent=SILENT):
     right = sum(row[v] for v in RIGHT)
     wrong = sum(row[v] for v in silent)
-    print("%-28s %6d  right %6d (%d, %d)  silent %5d (%s)" % (
-        key, right + wrong, right, row["same"], row["named"], wrong,
+    print("%-28s %6d  right %6d (%s)  silent %5d (%s)" % (
+        key, right + wrong, right, ", ".join(str(row[v]) for v in RIGHT), wrong,
         ", ".join(str(row[v]) for v in silent)))
 
 
