@@ -158,8 +158,13 @@ void NoteUnreadElementTypes(const abrElementList& elements, const abrModelFields
 
 // The elements of read types that use a node the deck does not define (an id of 0 stands for a
 // node left out, as a mid-side node may be), taken off the summary's Elements row.
+// Elements on a node the deck does not define are left out (the host holds no such node): each
+// is named at the line that gave it, the first kNamedElementsOnUndefinedNodes of them one by one.
+constexpr int kNamedElementsOnUndefinedNodes = 20;
+
 void FindElementsOnUndefinedNodes(const abrElementList& elements, const abrNodePart& nodes,
-                                  KeywordActionState& state, std::unordered_set<int>& found) {
+                                  const abrModelFields& fields, KeywordActionState& state,
+                                  ImportListing& listing, std::unordered_set<int>& found) {
     found.clear();
     std::string type;
     for (int b = 0; b < elements.BlockCount(); ++b) {
@@ -176,13 +181,30 @@ void FindElementsOnUndefinedNodes(const abrElementList& elements, const abrNodeP
             }
             for (const int node : element) {
                 if (node != 0 && nodes.FindNode(node) == nullptr) {
-                    found.insert(element.Id());
+                    if (found.insert(element.Id()).second &&
+                        found.size() <= static_cast<std::size_t>(kNamedElementsOnUndefinedNodes)) {
+                        const int line = state.readers.element.lines.LineOf(element.Id());
+                        WriteListingMessage(
+                            listing,
+                            TranslatedMessage(
+                                "  ...WARNING : %s, line %s: element %s is left out: its node %s "
+                                "is not defined in the deck",
+                                {fields.lineMap.File(line),
+                                 std::to_string(fields.lineMap.Line(line)),
+                                 std::to_string(element.Id()), std::to_string(node)}));
+                    }
                     break;
                 }
             }
         }
     }
     const int count = static_cast<int>(found.size());
+    if (count > kNamedElementsOnUndefinedNodes) {
+        WriteListingMessage(
+            listing, TranslatedMessage("  ...WARNING : %s more elements are left out: each uses "
+                                       "a node the deck does not define",
+                                       std::to_string(count - kNamedElementsOnUndefinedNodes)));
+    }
     state.counters.elements -= std::min(count, state.counters.elements);
 }
 
@@ -317,7 +339,8 @@ int AbaqusImporter::ParseInputFile() {
             TakeLedgerCensus();
         }
         NoteUnreadElementTypes(elements, fields, actionState, listing, ledger);
-        FindElementsOnUndefinedNodes(elements, nodes, actionState, elementsOnUndefinedNodes);
+        FindElementsOnUndefinedNodes(elements, nodes, fields, actionState, listing,
+                                     elementsOnUndefinedNodes);
         NoteUnsentMpcs(elements, fields, actionState, listing);
         if (IsStructuralAnalysis(GetAnalysisType()) && !EveryStepIsAHeatTransfer()) {
             NoteHeatLoadsOfAStructuralModel(history, fields, actionState, listing);
@@ -330,6 +353,7 @@ int AbaqusImporter::ParseInputFile() {
             listing.WriteText(std::to_string(parseResult_));
         }
         elementTypeLines = actionState.readers.element.typeLines;
+        elementLines = actionState.readers.element.lines;
         WriteInputFileSummary(listing, fields, actionState);
     }
     return parseResult_;

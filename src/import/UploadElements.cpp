@@ -6,10 +6,13 @@
 // without one takes the family's row (kFamilyClasses) and, when the deck gave sections through
 // element sets, each element's own section (abrElementList::SectionOfElement). The three
 // attribute lists of a block (mesh collector, mesh, element data) are emptied per block only: a
-// value set for one element stays for the next ones of the block until it is overwritten.
+// value set for one element stays for the next ones of the block until it is overwritten; an
+// element that no section holds empties the mesh collector's, so it never takes the property of
+// the element before it.
 //
-// An element with an id below 1 or fewer nodes than its type has is left out without a message;
-// elements that use a node the deck does not define are left out and counted in a warning line
+// An element with an id below 1 is left out without a message (its line was refused); elements
+// with fewer nodes than their type has, and elements that use a node the deck does not define,
+// are left out, named at their lines when read (AbaqusImporter) and counted in a warning line
 // per block.
 // A beam with three nodes carries its orientation node third ("section_orientation"), so beams
 // split into meshes by orientation node. Beams of a *SOLID SECTION get a "Beam Property" each.
@@ -206,6 +209,13 @@ class ElementUpload {
         for (int b = 0; b < importer_.elements.BlockCount(); ++b) {
             UploadBlock(importer_.elements.BlockAt(b));
         }
+        if (withoutSection_ > kNamedElementsWithoutSection) {
+            WriteListingMessage(
+                importer_.Listing(),
+                TranslatedMessage("  ...WARNING : %s more elements have no section: "
+                                  "no section's element set holds them",
+                                  std::to_string(withoutSection_ - kNamedElementsWithoutSection)));
+        }
         ReferOrientationField();
         UploadRigidLinks();
     }
@@ -244,6 +254,8 @@ class ElementUpload {
     struct Block {
         std::string type;
         std::string name;
+        std::string ownName;   // the block's ELSET
+        std::string deckType;  // the block's TYPE as the deck gives it
         ElementFamily family = ElementFamily::kNone;
         BlockClass blockClass = kNoClass;
         int sectionNumber = 0;  // of the block's ELSET, 0 when none
@@ -259,11 +271,55 @@ class ElementUpload {
         Attributes data;       // the element's associated data (beams)
     };
 
+    // An element that no section's element set holds gets no property (the export then says
+    // so for its collector; the solver refuses it). In a deck that gives sections, it is named
+    // at its line, the first kNamedElementsWithoutSection of them one by one; a deck without
+    // any (a mesh) is read as the mesh it is.
+    static constexpr int kNamedElementsWithoutSection = 20;
+    void NameWithoutSection(const Block& block, int id) {
+        if (block.blockClass.propertyName == nullptr || importer_.sections.Count() == 0 ||
+            ++withoutSection_ > kNamedElementsWithoutSection) {
+            return;
+        }
+        const DeckLineMap& lines = importer_.fields.lineMap;
+        const int line = importer_.elementLines.LineOf(id);
+        WriteListingMessage(
+            importer_.Listing(),
+            TranslatedMessage("  ...WARNING : %s, line %s: element %s (%s) has no section: no "
+                              "section's element set holds it, and the solver refuses an "
+                              "element without one",
+                              {lines.File(line), std::to_string(lines.Line(line)),
+                               std::to_string(id), block.type}));
+    }
+
+    // SECTION=ELBOW is the section of ELBOW elements alone, and an ELBOW element takes no other
+    // (the solver refuses either): the import reads the section as a pipe of the same
+    // dimensions, named once per section at its line.
+    void NameElbowMismatch(const Block& block, int sectionNumber, const abrSection& section) {
+        const bool elbowElement = block.deckType.compare(0, 5, "ELBOW") == 0;
+        if (section.IsElbow() == elbowElement || !elbowNamed_.insert(sectionNumber).second) {
+            return;
+        }
+        const DeckLineMap& lines = importer_.fields.lineMap;
+        WriteListingMessage(
+            importer_.Listing(),
+            TranslatedMessage(
+                elbowElement ? "  ...WARNING : %s, line %s: *BEAM SECTION gives %s elements "
+                               "a section other than SECTION=ELBOW, which the solver refuses"
+                             : "  ...WARNING : %s, line %s: *BEAM SECTION, SECTION=ELBOW is for "
+                               "ELBOW elements, and the solver refuses it on %s elements; it is "
+                               "read as a pipe",
+                {lines.File(section.Line()), std::to_string(lines.Line(section.Line())),
+                 block.deckType}));
+    }
+
     void UploadBlock(const abrElementBlock& deckBlock) {
         Block block;
         deckBlock.GetType(block.type);
         deckBlock.GetElset(block.name);
+        block.ownName = block.name;
         const std::string deckType = block.type;
+        block.deckType = deckType;
         const int revision = ReviseElementType(block.type);
         if (revision == 2) {
             return;  // named with the file and line of its first block, and passed over
@@ -337,6 +393,7 @@ class ElementUpload {
         }
         if (block.sectionNumber > 0) {
             block.section = importer_.sections.At(block.sectionNumber - 1);
+            NameElbowMismatch(block, block.sectionNumber, block.section);
             bool found = false;
             block.blockClass = SectionClass(block.section.Kind(), block.family, found);
             if (!found) {
@@ -392,10 +449,18 @@ class ElementUpload {
             nodes = block.ordered.data();
         }
         const int section = block.perElement ? importer_.elements.SectionOfElement(id) : -1;
-        if (beam && !orientationNode) {
+        if (block.perElement && section == -1) {
+            // Nothing of the element before it carries over: it has no property of its own.
+            block.collector.Clear();
+            block.name = block.ownName;
+            block.noSection = true;
+        } else if (beam && !orientationNode) {
             ResolveBeam(block, id, section);
         } else {
             ResolveOther(block, section);
+        }
+        if (block.noSection) {
+            NameWithoutSection(block, id);
         }
         std::string meshName = block.name;
         if (beam) {
@@ -429,6 +494,7 @@ class ElementUpload {
                                  ? importer_.sections.At(section - 1).Kind()
                                  : 0;
             if (IsBeamSection(kind)) {
+                NameElbowMismatch(block, section, importer_.sections.At(section - 1));
                 block.collector.SetPhysProp(MeshCollectorNames::kBeamProperty, PropertyId(section),
                                             false);
                 if (block.name.empty()) {
@@ -647,6 +713,8 @@ class ElementUpload {
     std::set<int> orientedMeshes_;
     std::set<std::string> revisedTypes_;
     int highestElement_ = 1;
+    int withoutSection_ = 0;
+    std::set<int> elbowNamed_;
     int nextPropertyId_ = 0;
 };
 

@@ -110,6 +110,8 @@ class abrModel {
     // Each element type the deck names, with the deck line of its first *ELEMENT block: kept from
     // the parse for the messages of the element upload.
     std::vector<std::pair<std::string, int>> elementTypeLines;
+    // The deck line each element was given at (the element reader's).
+    ElementLineRuns elementLines;
 
   private:
     std::string inputFileName_;

@@ -138,8 +138,9 @@ TEST_F(DeckCorpusImport, ABlockWithAnUnreadParameterIsSkippedWithAWarning) {
 }
 
 // Elements on nodes the deck does not define, and elements short of their type's nodes, are
-// counted and never sent, and the import says so (the short ones were left out without a word).
-// For the first, the summary's Elements row counts what the host gets.
+// counted and never sent, and the import names each at its line (the short ones were left out
+// without a word, the first with no line). For the first, the summary's Elements row counts what
+// the host gets.
 TEST_F(DeckCorpusImport, ElementsTheHostCannotHoldAreLeftOutWithACount) {
     const std::string nodes =
         "*NODE\n1, 0., 0., 0.\n2, 1., 0., 0.\n3, 1., 1., 0.\n4, 0., 1., 0.\n5, 0., 0., 1.\n"
@@ -150,21 +151,41 @@ TEST_F(DeckCorpusImport, ElementsTheHostCannotHoldAreLeftOutWithACount) {
         const char* second;
         const char* warning;
         const char* summary;
+        const char* line;
     };
     const Case cases[] = {
         {"holes.inp", "2, 1, 2, 3, 4, 15, 16, 17, 18\n",
          "WARNING: 1 elements of type C3D8 left out: they use nodes the deck does not define",
-         "|   Elements          |           1 "},
+         "|   Elements          |           1 ",
+         "holes.inp, line 12: element 2 is left out: its node 15 is not defined in the deck"},
+        // An element whose lines go on with a comma is named at its first.
+        {"holes2.inp", "2, 1, 2, 3, 4,\n5, 6, 7, 19\n",
+         "WARNING: 1 elements of type C3D8 left out: they use nodes the deck does not define",
+         "|   Elements          |           1 ",
+         "holes2.inp, line 12: element 2 is left out: its node 19 is not defined in the deck"},
+        // A generated element is named at the line that generated it.
+        {"holes3.inp", "*ELGEN, ELSET=B\n1, 2, 4, 1\n",
+         "WARNING: 1 elements of type C3D8 left out: they use nodes the deck does not define",
+         "|   Elements          |           1 ",
+         "holes3.inp, line 13: element 2 is left out: its node 9 is not defined in the deck"},
         {"short.inp", "2, 1, 2\n",
          "WARNING: 1 elements of type C3D8 left out: they have fewer nodes than the type needs",
-         "line 12: Element 2 has 2 of the 8 nodes of type C3D8"},
+         "line 12: Element 2 has 2 of the 8 nodes of type C3D8", nullptr},
     };
     for (const Case& c : cases) {
         Import(Write(c.name, nodes + c.second));
         EXPECT_EQ(HostElements(), 1u) << c.name;
         EXPECT_TRUE(Listed(c.warning)) << listing;
         EXPECT_TRUE(Listed(c.summary)) << listing;
+        if (c.line != nullptr) {
+            EXPECT_TRUE(Listed(c.line)) << listing;
+        }
     }
+    // The master of an *ELGEN is made again in its place, never counted twice.
+    Import(Write("generated.inp", nodes + "*NODE\n9, 0., 0., 2.\n10, 1., 0., 2.\n11, 1., 1., 2.\n"
+                                          "12, 0., 1., 2.\n*ELGEN, ELSET=B\n1, 2, 4, 1\n"));
+    EXPECT_EQ(HostElements(), 2u);
+    EXPECT_TRUE(Listed("|   Elements          |           2 ")) << listing;
 }
 
 // The host gets every element's own node list, whether the model read the deck's lists in place

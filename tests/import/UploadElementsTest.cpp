@@ -239,14 +239,49 @@ TEST_F(UploadElementsTest, SectionsThroughElementSetsWriteTheNoteOncePerBlock) {
 30, 31
 *SOLID SECTION, ELSET=PART, MATERIAL=STEEL
 )");
-    // The first element without its own section keeps the block's (no) reference, which then
-    // stays for the rest of the block.
-    EXPECT_EQ(Meshes(), (std::vector<std::string>{"Solid {Solid Property=1} / PART, C3D8 {}: 30 "
-                                                  "31 32"}));
+    // An element no section's set holds gets no property, never the element's before it: it
+    // stays in its block's mesh and is named at its line.
+    EXPECT_EQ(Meshes(), (std::vector<std::string>{"Solid {Solid Property=1} / PART, C3D8 {}: 30 31",
+                                                  "Solid {} / BLK, C3D8 {}: 32"}));
     const std::string note = "          NOTE: Elements in block PART have valid physical property.";
     const std::string listing = Listing();
     ASSERT_NE(listing.find(note), std::string::npos);
     EXPECT_EQ(listing.find(note, listing.find(note) + 1), std::string::npos);
+    EXPECT_NE(listing.find("line 21: element 32 (C3D8) has no section: no section's element set "
+                           "holds it, and the solver refuses an element without one"),
+              std::string::npos)
+        << listing;
+    EXPECT_EQ(listing.find("element 30 (C3D8) has no section"), std::string::npos);
+}
+
+// Beams find their sections element by element in the same way: a beam between two with
+// sections gets none of theirs. A section for ELBOW elements on other beams, or another section
+// on ELBOW elements, is named at the section's line (once), as the solver refuses both.
+TEST_F(UploadElementsTest, ABeamWithoutASectionTakesNoneAndElbowSectionsMatchTheirElements) {
+    Import(R"(*ELEMENT, TYPE=B31, ELSET=BEAMS
+40, 1, 2
+41, 2, 3
+42, 3, 4
+*ELSET, ELSET=PIPES
+40, 42
+*BEAM SECTION, ELSET=PIPES, MATERIAL=STEEL, SECTION=ELBOW
+20., 10.
+0., 0., 1.
+)");
+    const std::vector<std::string> meshes = Meshes();
+    ASSERT_EQ(meshes.size(), 2u) << ::testing::PrintToString(meshes);
+    EXPECT_NE(meshes[0].find("Beam Property=1"), std::string::npos) << meshes[0];
+    EXPECT_NE(meshes[0].find(": 40 42"), std::string::npos) << meshes[0];
+    EXPECT_EQ(meshes[1].find("Property"), std::string::npos) << meshes[1];
+    EXPECT_NE(meshes[1].find(": 41"), std::string::npos) << meshes[1];
+    const std::string listing = Listing();
+    EXPECT_NE(listing.find("line 20: element 41 (B31) has no section"), std::string::npos)
+        << listing;
+    const std::string elbow =
+        "line 24: *BEAM SECTION, SECTION=ELBOW is for ELBOW elements, and "
+        "the solver refuses it on B31 elements; it is read as a pipe";
+    ASSERT_NE(listing.find(elbow), std::string::npos) << listing;
+    EXPECT_EQ(listing.find(elbow, listing.find(elbow) + 1), std::string::npos);
 }
 
 TEST_F(UploadElementsTest, MergedSectionsAreReferredToByTheirKeptIds) {

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "reader/actions/ElementLineRuns.h"
 #include "reader/elements/abrElement.h"
 
 namespace PelmorOrvia {
@@ -44,6 +45,8 @@ struct ElementLineState {
     std::vector<std::pair<std::string, int>> typeLines;
     // The deck line of the first *MPC data line (0: none yet).
     int firstMpcLine = 0;
+    // The line each element stored was given at.
+    ElementLineRuns lines;
     int expectedNodeCount = 0;
     bool beam = false;
     abrElement building;

@@ -140,9 +140,11 @@ void GenerateElements(Context& c, int master, const std::vector<std::int32_t>& n
                     shifted[p] = static_cast<std::int32_t>(nodes[p] + offset);
                 }
                 if (fits) {
+                    c.state.readers.element.lines.Note(static_cast<int>(id), c.dataLine);
                     c.WarnMissingNode(
                         c.deck.elements.AddElement(abrElement(static_cast<int>(id), shifted)));
-                    ++c.state.counters.elements;
+                    // The master, taken out and made again in its place, was counted when read.
+                    c.state.counters.elements += id != master ? 1 : 0;
                 }
             }
         }
@@ -261,6 +263,7 @@ void EndElcopyBlock(Context& c, DeckBlock block) {
         if (reflect) {
             std::reverse(nodes.begin(), nodes.end());
         }
+        c.state.readers.element.lines.Note(static_cast<int>(copy), c.blockLine);
         c.WarnMissingNode(elements.AddElement(abrElement(static_cast<int>(copy), nodes)));
         ++c.state.counters.elements;
     }

@@ -227,6 +227,7 @@ void StoreElement(Context& c) {
     }
     // An element whose id was refused is read to its last node and dropped.
     if (state.building.Id() > 0) {
+        state.lines.Note(state.building.Id(), state.firstLine);
         c.WarnMissingNode(c.deck.elements.AddElement(state.building));
         ++c.state.counters.elements;
     }

@@ -32,8 +32,9 @@ std::vector<int> NodeSetIds(const ParsedDeck& deck, const char* name) {
 
 TEST(ElementGeneration, ElgenPatternFromAMasterAloneInItsBlock) {
     ParsedDeck deck;
-    StoreElements(deck, "CPS4", "PLATE", {{1, {1, 2, 11, 10}}});
-    ASSERT_EQ(deck.Parse("*ELGEN, ELSET=STRIP\n1, 3, 1, 1, 2, 10, 100\n"), kDeckAccepted);
+    ASSERT_EQ(deck.Parse("*ELEMENT, TYPE=CPS4, ELSET=PLATE\n1, 1, 2, 11, 10\n"
+                         "*ELGEN, ELSET=STRIP\n1, 3, 1, 1, 2, 10, 100\n"),
+              kDeckAccepted);
     // The master's block is gone; the pattern is one block of the master's type.
     ASSERT_EQ(deck.elements.BlockCount(), 1);
     EXPECT_EQ(ParameterText(deck.elements.BlockAt(0).Parameters(), PARAM_TYPE), "CPS4");
@@ -43,6 +44,7 @@ TEST(ElementGeneration, ElgenPatternFromAMasterAloneInItsBlock) {
     EXPECT_EQ(NodesOf(deck, 3), (std::vector<std::int32_t>{3, 4, 13, 12}));
     EXPECT_EQ(NodesOf(deck, 102), (std::vector<std::int32_t>{12, 13, 22, 21}));
     EXPECT_EQ(ElementSetIds(deck, "STRIP"), (std::vector<int>{1, 2, 3, 101, 102, 103}));
+    // The master, made again in its place, is counted once.
     EXPECT_EQ(deck.state.counters.elements, 6);
     EXPECT_EQ(deck.Count("  ...Done parsing *ELGEN Block"), 1);
 }
