@@ -75,8 +75,10 @@ void AddSystems(AbaqusImporter& importer, CsysManager& systems) {
     }
 }
 
-// Node id -> the label of the first transform whose NSET holds it.
-std::unordered_map<int, int> DisplacementSystems(const abrNodePart& nodes) {
+// Node id -> the label of the first transform whose NSET holds it. A transform on a node set the
+// deck does not define turns no node (the solver refuses it): named at its line.
+std::unordered_map<int, int> DisplacementSystems(AbaqusImporter& importer) {
+    const abrNodePart& nodes = importer.nodes;
     std::unordered_map<int, int> labels;
     for (int k = 0; k < nodes.TransformCount(); ++k) {
         const abrTransform& transform = nodes.TransformAt(k);
@@ -86,6 +88,11 @@ std::unordered_map<int, int> DisplacementSystems(const abrNodePart& nodes) {
         }
         const abrNodeSet* set = nodes.NodeSetByName(nset.text);
         if (set == nullptr) {
+            ++importer.actionState.counters.passedOver;
+            importer.WarnAtLine(transform.Line(),
+                                "*TRANSFORM, NSET=" + std::string(nset.text) +
+                                    ": the deck defines no node set of that name; the transform "
+                                    "turns no node");
             continue;
         }
         for (int id : set->Ids()) {
@@ -122,7 +129,7 @@ int UploadNodes(AbaqusImporter& importer) {
         throw Exception(kNodesFailed);
     }
 
-    const std::unordered_map<int, int> displacement = DisplacementSystems(importer.nodes);
+    const std::unordered_map<int, int> displacement = DisplacementSystems(importer);
     NodeManager& nodes = model.GetNodeManager();
     const Attributes none;
     int total = 0;

@@ -350,9 +350,9 @@ bool NamesTheWholeModel(const std::string& name) {
            SameWithoutBlanks(name, kAllElementsSetName);
 }
 
-// The set references of the table: a group's, the whole model for NALL and EALL (the entity's
-// value 0), else the row is left out and named: that group's output comes back on the whole
-// model.
+// The set references of the table: a group's, the whole model for NALL and EALL the deck defines
+// (the entity's value 0), else the row is left out and named: that group's output comes back on
+// the whole model.
 template <std::size_t N>
 void SetReferences(AbaqusImporter& importer, StepUpload& step, int s, const SetReference (&rows)[N],
                    Attributes& out) {
@@ -363,7 +363,10 @@ void SetReferences(AbaqusImporter& importer, StepUpload& step, int s, const SetR
         if (!step.TextParameter(row.parameter, name)) {
             continue;
         }
-        if (NamesTheWholeModel(name)) {
+        // NALL and EALL stand for the whole model where the deck defines them; a deck that does
+        // not names a set the solver does not know, named below as any other.
+        if (NamesTheWholeModel(name) && (importer.nodes.NodeSetByName(name) != nullptr ||
+                                         importer.elements.ElementSetByName(name) != nullptr)) {
             out.SetInteger(row.entity, 0);
             continue;
         }

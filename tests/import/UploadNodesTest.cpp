@@ -107,6 +107,19 @@ TEST_F(UploadNodesTest, SystemsTransformsAndOrientationsGetSeparateLabels) {
     ExpectNear({at[0], at[1], at[2]}, {10, 1, 0});
 }
 
+// A transform on a node set the deck never defines turns no node, and is named at its line.
+TEST_F(UploadNodesTest, ATransformOnAnUndefinedSetIsNamed) {
+    auto& importer = Parse(std::string(kFramesDeck) +
+                           "*TRANSFORM, NSET=NOWHERE\n"
+                           "0., 1., 0., -1., 0., 0.\n");
+    EXPECT_EQ(PelmorOrvia::UploadNodes(importer), 0);
+    EXPECT_EQ(NodeSystems(5), std::make_pair(0, 3));
+    EXPECT_NE(Listing().find(", line 25: *TRANSFORM, NSET=NOWHERE: the deck defines no node set of "
+                             "that name; the transform turns no node"),
+              std::string::npos)
+        << Listing();
+}
+
 TEST_F(UploadNodesTest, OrientationFrames) {
     auto& importer = Parse(kFramesDeck);
     PelmorOrvia::UploadNodes(importer);

@@ -327,12 +327,23 @@ TEST_F(UploadStepsTest, OutputRequestsReferToGroups) {
 }
 
 // The deck writer's sets of every node and every element (NALL, EALL) are no groups: a request
-// on them asks for the whole model, which the export writes on those sets again.
+// on them asks for the whole model, which the export writes on those sets again. A deck that
+// does not define them names sets the solver does not know (it drops the request): named, as
+// any set the deck does not define.
 TEST_F(UploadStepsTest, OutputRequestsOnTheWriterSetsAskForTheWholeModel) {
-    Import(kStatic + "*NODE PRINT, NSET=NALL\nU\n*EL PRINT, ELSET=EALL\nS\n*END STEP\n");
+    const std::string requests =
+        kStatic + "*NODE PRINT, NSET=NALL\nU\n*EL PRINT, ELSET=EALL\nS\n*END STEP\n";
+    Import("*NSET, NSET=NALL, GENERATE\n1, 8\n*ELSET, ELSET=EALL\nBLOCK, TOP\n" + requests);
     ASSERT_EQ(Requests().size(), 1u);
     EXPECT_NE(Requests()[0].find("stress elset=0 uva nset=0"), std::string::npos) << Requests()[0];
     EXPECT_EQ(Listing().find("WARNING"), std::string::npos) << Listing();
+
+    Import(requests);
+    ASSERT_EQ(Requests().size(), 1u);
+    for (const char* named : {"*NODE PRINT parameter NSET (NALL): the host does not hold the set",
+                              "*EL PRINT parameter ELSET (EALL): the host does not hold the set"}) {
+        EXPECT_NE(Listing().find(named), std::string::npos) << Listing();
+    }
 }
 
 // The request's result files are those the deck's keywords name (PRINT the data file, FILE the

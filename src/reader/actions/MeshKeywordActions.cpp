@@ -327,6 +327,7 @@ void EndTransform(Context& c, DeckBlock) {
         return;
     }
     c.deck.nodes.NumberCurrentTransform();
+    c.deck.nodes.CurrentTransform().SetLine(c.blockLine);
     c.deck.nodes.AddTransform();
     c.WriteDoneOnce(B::Transform, "  ...Done parsing *TRANSFORM Block");
     ++c.state.counters.csys;

@@ -18,12 +18,16 @@ class abrTransform {
 
     int Number() const { return number_; }
     void SetNumber(int number) { number_ = number; }
+    // The deck line of its keyword (0 when not known).
+    int Line() const { return line_; }
+    void SetLine(int line) { line_ = line; }
 
   private:
     abrParameterList parameters_{false};
     abr3DVector a_;
     abr3DVector b_;
     int number_ = 0;
+    int line_ = 0;
 };
 
 }  // namespace PelmorOrvia
