@@ -6,9 +6,11 @@
 //             whether it has a parameter action of its own, and the names of its parameter rows
 //   noted     the parameters read and noted without being held (keyword, name, value, reason)
 //   labels    every label table with the places it labels: a block's data-line field (from 1)
-//             or a block's parameter
+//             or a block's parameter (the words of each parameter whose values the import knows
+//             among them)
 //
 // Usage: orvia-deck-table > table.json
+#include <algorithm>
 #include <cstdio>
 #include <set>
 #include <string>
@@ -218,7 +220,27 @@ int main() {
                     i + 1 < noted.size() ? "," : "");
     }
     std::printf(" ],\n \"labels\": [\n");
-    const std::vector<LabelPlace> places = LabelPlaces();
+    std::vector<LabelPlace> places = LabelPlaces();
+    // The words of a parameter whose values the import knows (a word a value may only begin
+    // with, as the word itself).
+    for (const KnownValuesRow& row : table.KnownValueRows()) {
+        LabelPlace place{std::string(DeckBlockName(row.block)) + " " + abrParameterName(row.id),
+                         KeywordsOf(DeckBlockName(row.block)),
+                         0,
+                         abrParameterName(row.id),
+                         {}};
+        const std::string values = row.values;
+        for (std::size_t at = 0; at <= values.size();) {
+            const std::size_t bar = std::min(values.find('|', at), values.size());
+            std::string word = values.substr(at, bar - at);
+            if (!word.empty() && word.back() == '*') {
+                word.pop_back();
+            }
+            place.labels.push_back(word);
+            at = bar + 1;
+        }
+        places.push_back(place);
+    }
     for (std::size_t i = 0; i < places.size(); ++i) {
         const LabelPlace& p = places[i];
         std::printf(

@@ -20,7 +20,8 @@ along a fixed set of operators:
            table of three rows or more
   repeat   the first data line given again right after it, its last number changed
   nodata   the block's data lines removed
-  label    every label the label tables list for a field or parameter of the block, in its place
+  label    every label the label tables list for a field or parameter of the block, in its place,
+           and for a parameter also a word no table lists
   lower    the block (keyword line and data lines) in lower case
   equals   blanks around every '=' of the keyword line
   noparam  each parameter of the keyword line taken off it
@@ -79,6 +80,7 @@ OPERATORS = ("value", "blank", "drop", "add", "repeat", "nodata", "label", "lowe
 RIGHT = ("same", "named", "refused alike")
 SILENT = ("differs", "re-export refused", "ccx refuses", "no re-export")
 ADDED_FIELD = "7."
+UNLISTED_WORD = "UNLISTED"
 
 # ----------------------------------------------------------------------------------------------
 # The table
@@ -299,7 +301,8 @@ def block_mutants(table, block, deck, lines, origin, start, head, end):
             for k, part in enumerate(parts[1:], 1):
                 name, eq, value = part.partition("=")
                 if eq and squeeze_keyword(name) == parameter:
-                    for label in place["labels"]:
+                    # Every word the table lists, and one it does not.
+                    for label in place["labels"] + [UNLISTED_WORD]:
                         if label.upper() == value.strip().upper():
                             continue
                         new = list(parts)

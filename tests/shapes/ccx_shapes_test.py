@@ -91,12 +91,13 @@ class Operators(unittest.TestCase):
         self.assertEqual(texts(found, "add"), [])
         self.assertEqual(texts(found, "repeat"), [])
 
-    def test_every_label_in_its_field_and_parameter(self):
+    def test_every_label_in_its_field_and_parameter_and_a_word_none_lists(self):
         found = mutants("*STEP\n*DLOAD\n1, P1, 10.\n*END STEP\n"
                         "*BEAM SECTION, ELSET=E, SECTION=RECT\n1., 2.\n")
         self.assertEqual(texts(found, "label"), [
             ("P2", "1, P2, 10.\n", [3]), ("GRAV", "1, GRAV, 10.\n", [3]),
-            ("SECTION=CIRC", "*BEAM SECTION, ELSET=E, SECTION=CIRC\n", [5])])
+            ("SECTION=CIRC", "*BEAM SECTION, ELSET=E, SECTION=CIRC\n", [5]),
+            ("SECTION=UNLISTED", "*BEAM SECTION, ELSET=E, SECTION=UNLISTED\n", [5])])
 
     def test_lower_case_and_blanks_around_equals(self):
         found = mutants("*NODE, NSET=ALL\n1, 0., 0., 0.\n** a comment\n", only="*NODE")

@@ -612,6 +612,21 @@ void ToStepParameter(KeywordActionContext& context, DeckBlock, int id,
 }
 
 void AddHistoryKeywordActions(KeywordActionTable& table) {
+    static constexpr KnownValuesRow kKnownValues[] = {
+        {B::Boundary, PARAM_OP, "NEW|MOD"},
+        {B::Cload, PARAM_OP, "NEW|MOD"},
+        {B::Dload, PARAM_OP, "NEW|MOD"},
+        {B::Dsload, PARAM_OP, "NEW|MOD"},
+        {B::Cflux, PARAM_OP, "NEW|MOD"},
+        {B::Dflux, PARAM_OP, "NEW|MOD"},
+        {B::Cfilm, PARAM_OP, "NEW|MOD"},
+        {B::Film, PARAM_OP, "NEW|MOD"},
+        {B::Temperature, PARAM_OP, "NEW|MOD"},
+        {B::Radiate, PARAM_OP, "NEW|MOD"},
+        {B::ModelChange, PARAM_TYPE, "ELEMENT|CONTACT PAIR"},
+        {B::Step, PARAM_NLGEOM, "YES|NO"},
+    };
+    table.KnowValues(kKnownValues);
     table.AddParameterRows(kHistoryParameterRows);
     table.AddEndActions(kHistoryEnds);
     for (const LoadKeyword& row : kLoadKeywords) {

@@ -769,6 +769,10 @@ const EndActionRow kInteractionEnds[] = {
 }  // namespace
 
 void AddInteractionKeywordActions(KeywordActionTable& table) {
+    static constexpr KnownValuesRow kKnownValues[] = {
+        {B::Surface, PARAM_TYPE, "ELEMENT|NODE"},
+    };
+    table.KnowValues(kKnownValues);
     table.AddParameterRows(kInteractionParameterRows);
     table.SetParameterAction(B::SurfaceBehavior, SurfaceBehaviorParameter);
     // The solver reads no pressure-overclosure law without its values.

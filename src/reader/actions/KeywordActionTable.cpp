@@ -1,5 +1,8 @@
 #include "reader/actions/KeywordActionTable.h"
 
+#include <string>
+#include <string_view>
+
 #include "reader/actions/KeywordActionContext.h"
 #include "reader/parser/KeywordLineGate.h"
 
@@ -58,6 +61,34 @@ const NotedParameterRow* KeywordActionTable::NotedParameter(int keyword, const s
         }
     }
     return nullptr;
+}
+
+const KnownValuesRow* KeywordActionTable::KnownValues(DeckBlock block, int id) const {
+    for (const KnownValuesRow& row : knownValues_) {
+        if (row.block == block && row.id == id) {
+            return &row;
+        }
+    }
+    return nullptr;
+}
+
+bool IsKnownValue(const KnownValuesRow& row, const char* value) {
+    const std::string given = CleanParameterName(value != nullptr ? value : "");
+    std::string_view values(row.values);
+    while (!values.empty()) {
+        const std::size_t bar = values.find('|');
+        std::string_view word = values.substr(0, bar);
+        values = bar == std::string_view::npos ? std::string_view() : values.substr(bar + 1);
+        const bool prefix = !word.empty() && word.back() == '*';
+        if (prefix) {
+            word.remove_suffix(1);
+        }
+        const std::string clean = CleanParameterName(std::string(word));
+        if (prefix ? given.compare(0, clean.size(), clean) == 0 : given == clean) {
+            return true;
+        }
+    }
+    return false;
 }
 
 void KeywordActionTable::SetEndAction(DeckBlock block, EndAction action) {

@@ -83,6 +83,16 @@ struct NeededParameterRow {
     NeededHow how;
 };
 
+// The values a parameter takes, as the import reads them (the solver's words, blanks and case
+// aside), '|' between them, a trailing '*' for a word the value only begins with (the solver
+// reads TYPE=ISOTROPIC as ISO). A value outside them is named at its keyword line and the
+// block is read without the parameter, never as a value the deck does not give.
+struct KnownValuesRow {
+    DeckBlock block;
+    int id;
+    const char* values;
+};
+
 struct ParameterRow {
     DeckBlock block;
     int id;
@@ -142,6 +152,14 @@ class KeywordActionTable {
     }
 
     template <std::size_t N>
+    void KnowValues(const KnownValuesRow (&rows)[N]) {
+        knownValues_.insert(knownValues_.end(), rows, rows + N);
+    }
+    // The row of the block's parameter, null for none.
+    const KnownValuesRow* KnownValues(DeckBlock block, int id) const;
+    const std::vector<KnownValuesRow>& KnownValueRows() const { return knownValues_; }
+
+    template <std::size_t N>
     void AddNotedParameters(const NotedParameterRow (&rows)[N]) {
         notedParameters_.insert(notedParameters_.end(), rows, rows + N);
     }
@@ -190,6 +208,10 @@ class KeywordActionTable {
     std::array<Slots, kDeckBlockCount> slots_{};
     std::vector<NotedParameterRow> notedParameters_;
     std::vector<NeededParameterRow> neededParameters_;
+    std::vector<KnownValuesRow> knownValues_;
 };
+
+// Whether value (a parameter's text) is one of the row's values, blanks and case aside.
+bool IsKnownValue(const KnownValuesRow& row, const char* value);
 
 }  // namespace PelmorOrvia

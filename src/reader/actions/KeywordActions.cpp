@@ -237,6 +237,10 @@ void KeywordActions::Parameter(DeckBlock block, int id, const char* text) {
                           "part of the value",
                           {KeywordOf(block), abrParameterName(id), text});
     }
+    if (UnknownValue(block, id, text)) {
+        needed_[static_cast<std::size_t>(block)].ids.push_back(id);
+        return;
+    }
     RefusedNumber::Clear();
     const int refused = context_.state.refusedLines + context_.state.leftOutLines;
     ParameterTrace* const trace = ParameterTrace::Active();
@@ -254,6 +258,33 @@ void KeywordActions::Parameter(DeckBlock block, int id, const char* text) {
     if (id == PARAM_INPUT) {
         context_.state.blockInput.set(static_cast<std::size_t>(block));
     }
+}
+
+// A value outside the words the import reads for the parameter (KnownValuesRow) never reaches
+// the block's action: named at the keyword line, and the block is read without it.
+bool KeywordActions::UnknownValue(DeckBlock block, int id, const char* text) {
+    const KnownValuesRow* known = table_.KnownValues(block, id);
+    if (known == nullptr || text == nullptr || IsKnownValue(*known, text)) {
+        return false;
+    }
+    std::string words;
+    for (const char* p = known->values; *p != '\0'; ++p) {
+        words += *p == '|'   ? std::string(", ")
+                 : *p == '*' ? std::string("...")
+                             : std::string(1, *p);
+    }
+    const int line = KeywordLineNumber();
+    ++context_.state.counters.passedOver;
+    context_.WarnLine(line,
+                      "%s parameter %s=%s is not a value the import reads (%s): the block is read "
+                      "without it",
+                      {KeywordOf(block), abrParameterName(id), text, words});
+    if (ParameterTrace* trace = ParameterTrace::Active()) {
+        trace->Open(line, KeywordOf(block), id);
+        trace->SetMark(trace->OpenSlot(), ParameterTrace::kLeftOut);
+        trace->Close(false);
+    }
+    return true;
 }
 
 // The solver takes a parameter given twice on a keyword line by its own rule per keyword: the

@@ -106,6 +106,7 @@ class KeywordActions final : public DeckActions {
     void NoteBlockParameter(DeckBlock block, int id, const char* text);
     // True when the keyword line gave the parameter before (named at the line when the values
     // differ): the call goes no further.
+    bool UnknownValue(DeckBlock block, int id, const char* text);
     bool GivenBefore(DeckBlock block, int id, const char* text);
     int BlockKeywordLine() const;
     void RecordBlock(DeckBlock block);

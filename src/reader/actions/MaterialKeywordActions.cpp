@@ -403,6 +403,12 @@ void EndHyper(Context& c, DeckBlock block) {
 }  // namespace
 
 void AddMaterialKeywordActions(KeywordActionTable& table) {
+    static constexpr KnownValuesRow kKnownValues[] = {
+        {B::Elastic, PARAM_TYPE_ELASTIC, "ISO*|ORTHO*|ENGINEERING CONSTANTS|ANISO*|LAMINA"},
+        {B::Expansion, PARAM_TYPE_EXPANSION, "ISO*|ORTHO*|ANISO*"},
+        {B::Conductivity, PARAM_TYPE_CONDUCTIVITY, "ISO*|ORTHO*|ANISO*"},
+    };
+    table.KnowValues(kKnownValues);
     table.AddParameterRows(kMaterialParameterRows);
     table.SetParameterAction(B::Hyperelastic, UnsupportedHyperParameter);
     table.SetParameterAction(B::Hyperfoam, UnsupportedHyperParameter);

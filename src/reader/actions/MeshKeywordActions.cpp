@@ -395,6 +395,10 @@ const EndActionRow kMeshEnds[] = {
 }  // namespace
 
 void AddMeshKeywordActions(KeywordActionTable& table) {
+    static constexpr KnownValuesRow kKnownValues[] = {
+        {B::Transform, PARAM_TYPE, "R|C|S"},
+    };
+    table.KnowValues(kKnownValues);
     table.AddParameterRows(kMeshParameterRows);
     // A system or transform that does not read would move or turn nodes: refused.
     table.SetDataLineAction(B::System, SystemLine, "!|R");

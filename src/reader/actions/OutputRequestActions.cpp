@@ -407,6 +407,11 @@ void OutputRequestOption(KeywordActionContext& c, int keyword, const std::string
 }
 
 void AddOutputRequestActions(KeywordActionTable& table) {
+    static constexpr KnownValuesRow kKnownValues[] = {
+        {B::ElementOutput, PARAM_POSITION_OUTPUT,
+         "INTEGRATION POINTS|CENTROIDAL|AVERAGED AT NODES|NODES"},
+    };
+    table.KnowValues(kKnownValues);
     table.AddParameterRows(kOutputParameterRows);
     table.AddEndActions(kOutputEnds);
     // *OUTPUT's options reach OutputRequestOption; its end has nothing to do.

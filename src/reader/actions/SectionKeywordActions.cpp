@@ -508,6 +508,12 @@ bool ThicknessFromNodes(const KeywordActionContext& c) {
 }  // namespace
 
 void AddSectionKeywordActions(KeywordActionTable& table) {
+    static constexpr KnownValuesRow kKnownValues[] = {
+        {B::Orientation, PARAM_SYSTEM, "RECTANGULAR|CYLINDRICAL|SPHERICAL"},
+        {B::Orientation, PARAM_DEFINITION, "COORDINATES|NODES"},
+        {B::ShellSection, PARAM_OFFSET_SHELL_NAME, "SPOS|SNEG|MIDDLE"},
+    };
+    table.KnowValues(kKnownValues);
     table.AddParameterRows(kSectionParameterRows);
     // A section without its elements or its material gives the host nothing to hold: left out.
     static constexpr NeededParameterRow kNeeded[] = {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <map>
 #include <string>
@@ -11,7 +12,9 @@
 #include "reader/actions/KeywordActions.h"
 #include "reader/actions/ParameterValueForm.h"
 #include "reader/fields/FieldNumbers.h"
+#include "reader/parser/DeckBlock.h"
 #include "reader/parser/KeywordLineGate.h"
+#include "reader/records/ParameterTrace.h"
 #include "reader/records/abrParameterId.h"
 #include "reader/scanner/DeckToken.h"
 
@@ -209,4 +212,74 @@ TEST(KeywordActionTable, EveryNotedParameterIsReadAndNotedAtItsLine) {
         ++swept;
     }
     EXPECT_GT(swept, 25);
+}
+
+// Every parameter whose values the import knows, from the table's rows: each listed word is read
+// without a word about it (a word it only begins with, longer), and a value outside them is named
+// at its keyword line, the block read without it.
+TEST(KeywordActionTable, AValueOutsideAParametersWordsIsNamedAtItsLine) {
+    const std::string mesh =
+        "*NODE, NSET=N\n1, 0., 0., 0.\n2, 1., 0., 0.\n*ELEMENT, TYPE=T3D2, ELSET=E1\n1, 1, 2\n"
+        "*MATERIAL, NAME=M\n";
+    const std::string step = "*STEP\n*STATIC\n";
+    struct Place {
+        std::string before;
+        std::string given;  // what the keyword line needs besides the parameter
+        std::string after;  // its data line and what follows
+    };
+    using B = DeckBlock;
+    const std::map<DeckBlock, Place> places = {
+        {B::Step, {mesh, "", "*STATIC\n*END STEP\n"}},
+        {B::Elastic, {mesh, "", "1., 0.3\n"}},
+        {B::Expansion, {mesh, "", "1e-5\n"}},
+        {B::Conductivity, {mesh, "", "50.\n"}},
+        {B::Orientation, {mesh, ", NAME=OR", "1., 0., 0., 0., 1., 0.\n"}},
+        {B::ShellSection, {mesh, ", ELSET=E1, MATERIAL=M", "0.1\n"}},
+        {B::Transform, {mesh, ", NSET=N", "1., 0., 0., 0., 1., 0.\n"}},
+        {B::Surface, {mesh, ", NAME=S", "E1, S1\n"}},
+    };
+    int swept = 0;
+    for (const KnownValuesRow& row : KeywordActions::Table().KnownValueRows()) {
+        std::string keyword = DeckBlockName(row.block);
+        keyword = keyword.substr(0, keyword.find_first_of("/,"));
+        const std::string name = abrParameterName(row.id);
+        SCOPED_TRACE(keyword + ", " + name);
+        const auto found = places.find(row.block);
+        // Any other block is a history block, read in a step.
+        const Place place =
+            found != places.end() ? found->second : Place{mesh + step, "", "*END STEP\n"};
+        int line = 1;
+        for (const char c : place.before) {
+            line += c == '\n' ? 1 : 0;
+        }
+        std::string last;
+        const auto parse = [&](const std::string& value) {
+            ParsedDeck d;
+            d.Parse(place.before + keyword + place.given + ", " + name + "=" + value + "\n" +
+                    place.after);
+            last = d.out;
+            const std::string named = "  ...WARNING : deck.inp, line " + std::to_string(line) +
+                                      ": " + keyword + " parameter " + name + "=" + value +
+                                      " is not a value the import reads (";
+            int count = 0;
+            for (std::size_t at = d.out.find(named); at != std::string::npos;
+                 at = d.out.find(named, at + 1)) {
+                ++count;
+            }
+            return count;
+        };
+        EXPECT_EQ(parse("BOGUS"), 1) << last;
+        std::string values = row.values;
+        for (std::size_t at = 0; at <= values.size();) {
+            const std::size_t bar = std::min(values.find('|', at), values.size());
+            std::string word = values.substr(at, bar - at);
+            if (!word.empty() && word.back() == '*') {
+                word.back() = 'X';  // a longer word that begins with it
+            }
+            EXPECT_EQ(parse(word), 0) << word;
+            at = bar + 1;
+        }
+        ++swept;
+    }
+    EXPECT_GE(swept, 20);
 }

@@ -18,7 +18,7 @@ namespace fs = std::filesystem;
 namespace {
 
 const char* const kPlate =
-    "*NODE\n1, 0, 0, 0\n2, 1, 0, 0\n3, 1, 1, 0\n4, 0, 1, 0\n"
+    "*NODE, NSET=NALL\n1, 0, 0, 0\n2, 1, 0, 0\n3, 1, 1, 0\n4, 0, 1, 0\n"
     "*ELEMENT, TYPE=S4, ELSET=P\n1, 1, 2, 3, 4\n"
     "*MATERIAL, NAME=STEEL\n*ELASTIC\n210000., 0.3\n";
 
