@@ -300,6 +300,14 @@ int UploadContactPairs(AbaqusImporter& importer) {
             name = "ContactPairWithNoInteraction_" + std::to_string(i);
         }
         const abrInteraction& interaction = importer.interactions.FindInteraction(name);
+        if (interaction.Valid() == 0 && pair.GetText("INTERACTION", name) == PROPERTY_FOUND) {
+            // The solver stops on a pair whose interaction the deck never defines.
+            ++importer.actionState.counters.passedOver;
+            importer.WarnAtLine(pair.Line(), "*CONTACT PAIR, INTERACTION=" + name +
+                                                 ": the deck defines no *SURFACE INTERACTION of "
+                                                 "that name; the pair comes back without its "
+                                                 "surface behaviour and friction");
+        }
         const ContactSide target =
             ResolveSide(importer, pair.FirstSurfaces(), i, "Combined_Surface_", combined);
         const ContactSide source =

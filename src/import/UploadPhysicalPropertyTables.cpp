@@ -660,6 +660,19 @@ int UploadPhysicalPropertyTables(AbaqusImporter& importer) {
         }
         importer.propertyTableNames.push_back(name);
         taken.insert(name);
+        // An ORIENTATION the deck does not define gives the section no directions (the solver
+        // stops on it): named, and the section comes back without one.
+        if (HasParameter(section, PARAM_ORIENTATION)) {
+            const std::string orientation = ParameterText(section.Parameters(), PARAM_ORIENTATION);
+            if (importer.orientationLabels.count(orientation) == 0) {
+                ++importer.actionState.counters.passedOver;
+                importer.WarnAtLine(section.Line(),
+                                    std::string(SectionKeywordName(section.Kind())) +
+                                        ", ORIENTATION=" + orientation +
+                                        ": the deck defines no orientation of that name; the "
+                                        "section comes back without one");
+            }
+        }
         PropertyDraft draft;
         draft.name = name;
         for (const SectionConversion& conversion : kConversions) {

@@ -192,6 +192,17 @@ TEST_F(UploadContactPairsTest, APairWithoutInteractionIsImportedWithAGeneratedNa
         << Listing();
 }
 
+// A pair whose interaction the deck never defines comes back without its behaviour, named.
+TEST_F(UploadContactPairsTest, APairOnAnUndefinedInteractionIsNamed) {
+    Upload("*CONTACT PAIR, INTERACTION=NOWHERE\nA, B\n");
+    EXPECT_EQ(Objects().size(), 1u);
+    EXPECT_TRUE(ListedAtItsLine(Listing(),
+                                "*CONTACT PAIR, INTERACTION=NOWHERE: the deck defines no *SURFACE "
+                                "INTERACTION of that name; the pair comes back without its "
+                                "surface behaviour and friction\n"))
+        << Listing();
+}
+
 // MASTER is the source, SLAVE the target; each pair takes its own type and tables.
 TEST_F(UploadContactPairsTest, ClearancesMatchMasterToSourceAndSlaveToTarget) {
     Upload(

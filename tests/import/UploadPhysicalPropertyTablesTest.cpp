@@ -184,6 +184,20 @@ TEST_F(UploadPhysicalPropertyTablesTest, ShellOptionsAndOrientation) {
     EXPECT_EQ(attributes.GetInteger("material orientation type"), 2);
 }
 
+// An ORIENTATION the deck does not define is named at the section's line; the section comes
+// back without one.
+TEST_F(UploadPhysicalPropertyTablesTest, AnOrientationTheDeckDoesNotDefineIsNamed) {
+    Parse(std::string(kElements) +
+          "*SHELL SECTION, ELSET=SH, MATERIAL=GLASS, ORIENTATION=NOWHERE\n2.\n");
+    EXPECT_EQ(PelmorOrvia::UploadMaterials(*importer), 0);
+    EXPECT_EQ(PelmorOrvia::UploadPhysicalPropertyTables(*importer), 0);
+    EXPECT_FALSE(Property(1).cache(0).Has("material orientation toggle"));
+    EXPECT_NE(Listing().find("*SHELL SECTION, ORIENTATION=NOWHERE: the deck defines no "
+                             "orientation of that name; the section comes back without one"),
+              std::string::npos)
+        << Listing();
+}
+
 TEST_F(UploadPhysicalPropertyTablesTest, Spring2StiffnessGoesToItsDofOnly) {
     Upload("*SPRING, ELSET=SP\n3, 3\n100.\n");
     EXPECT_EQ(Property(1).GetType(), "Spring2 Property");
@@ -336,6 +350,12 @@ TEST_F(UploadPhysicalPropertyTablesTest, ANodalThicknessTheHostCannotHoldIsNamed
         {"no lines", "", kUnsetEntry,
          "takes NODAL THICKNESS, but the deck has no *NODAL THICKNESS line: it has no "
          "thickness"},
+        {"a set", "*NSET, NSET=TWO\n1, 2\n*NODAL THICKNESS\nTwo, 0.3\n", 0.3, ""},
+        // A line on a set or node the deck does not define gives no thickness.
+        {"an undefined set", "*NODAL THICKNESS\nNOWHERE, 0.7\n1, 0.3\n2, 0.3\n", 0.3,
+         "*NODAL THICKNESS line on NOWHERE, which the deck does not define: the line is left out"},
+        {"an undefined node", "*NODAL THICKNESS\n999, 0.7\n1, 0.3\n", 0.3,
+         "*NODAL THICKNESS line on 999, which the deck does not define: the line is left out"},
     };
     for (const auto& c : cases) {
         FreshModel();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <utility>
 #include <vector>
@@ -68,6 +69,15 @@ struct DataLineReaderState {
     // The deck line of the first heat load (*CFLUX, *DFLUX, *FILM, *CFILM, *RADIATE) data line
     // in a step (0: none).
     int firstHeatLoadLine = 0;
+    // The *NODAL THICKNESS lines' targets (a node or a node set, as the line gives it), each
+    // with its deck line and its place among the deck's nodal thicknesses, judged at the deck's
+    // end.
+    struct NodalThicknessTarget {
+        int line = 0;
+        std::string target;
+        std::size_t index = 0;
+    };
+    std::vector<NodalThicknessTarget> nodalThicknessTargets;
     // The *INITIAL CONDITIONS temperature lines, judged at the deck's end.
     std::vector<InitialTemperatureLine> initialTemperatureLines;
     // Whether a value line of the *NCOPY or *NMAP block being read was left out: the block then

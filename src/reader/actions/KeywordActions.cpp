@@ -690,6 +690,7 @@ void KeywordActions::RefuseNumbers(int refusedBefore) {
 void KeywordActions::EndOfDeck() {
     EndMaterialData(context_);
     EndInitialTemperatures(context_);
+    EndNodalThicknesses(context_);
     // A load that names an amplitude the deck does not define (or whose block was skipped)
     // comes back without it, applied as the solver applies a load without one.
     for (const HistoryActionState::AmplitudeReference& reference :

@@ -201,6 +201,8 @@ void NodalThicknessLine(Context& c, DeckBlock, const char* text, int) {
     if (count >= 2) {
         ReadFortranReal(fields[1], thickness.value);
     }
+    c.state.readers.nodalThicknessTargets.push_back(
+        {c.dataLine, std::string(fields[0]), c.deck.fields.nodalThicknesses.size()});
     c.deck.fields.nodalThicknesses.push_back(thickness);
 }
 

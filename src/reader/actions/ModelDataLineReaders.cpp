@@ -1093,6 +1093,35 @@ void EndInitialTemperatures(KeywordActionContext& c) {
     lines.clear();
 }
 
+void EndNodalThicknesses(KeywordActionContext& c) {
+    auto& targets = c.state.readers.nodalThicknessTargets;
+    std::vector<IdValue>& thicknesses = c.deck.fields.nodalThicknesses;
+    // A line on no node and no node set the deck defines gives no thickness (the solver stops
+    // on it): named, and its value is none of the section's.
+    std::vector<std::size_t> undefined;
+    for (const auto& target : targets) {
+        int id = 0;
+        const bool node = ReadTargetId(target.target, id);
+        if ((node && c.deck.nodes.FindNode(id) != nullptr) ||
+            (!node && c.deck.nodes.NodeSetByName(UpperCaseCopy(target.target)) != nullptr)) {
+            continue;
+        }
+        ++c.state.counters.passedOver;
+        c.WarnLine(target.line,
+                   "*NODAL THICKNESS line on %s, which the deck does not define: the line is "
+                   "left out",
+                   {target.target});
+        undefined.push_back(target.index);
+    }
+    // Taken off from the last, so the places of the others hold.
+    for (auto index = undefined.rbegin(); index != undefined.rend(); ++index) {
+        if (*index < thicknesses.size()) {
+            thicknesses.erase(thicknesses.begin() + static_cast<std::ptrdiff_t>(*index));
+        }
+    }
+    targets.clear();
+}
+
 void AddModelDataLineReaders(KeywordActionTable& table) {
     table.SetDataLineAction(B::Surface, SurfaceLine, "T-");
     table.SetDataLineAction(B::Tie, TieLine, "--");

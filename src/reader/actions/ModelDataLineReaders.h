@@ -44,6 +44,8 @@ void AddModelDataLineReaders(KeywordActionTable& table);
 // model comes back starting there, and each line's temperature other than 0 is named as a field
 // not read.
 void EndInitialTemperatures(KeywordActionContext& c);
+// The *NODAL THICKNESS lines on a node or node set the deck does not define: named and left out.
+void EndNodalThicknesses(KeywordActionContext& c);
 
 // At the end of a material property block whose rows have a declared width (*ELASTIC, *DENSITY,
 // *EXPANSION, *CONDUCTIVITY, *SPECIFIC HEAT, *PLASTIC, *LATENT HEAT, *FAIL STRESS, *FAIL
