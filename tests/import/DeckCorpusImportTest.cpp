@@ -466,3 +466,90 @@ TEST_F(DeckCorpusImport, UnreadElementTypesAreNamedAndNotCounted) {
     EXPECT_TRUE(Listed("|   Passed over       |           2 ")) << listing;
     EXPECT_EQ(HostElements(), 1u);
 }
+
+// Every kind of name a deck uses and defines elsewhere (a set, a surface, a material, an
+// orientation, an amplitude, an interaction), used without its definition: the import names
+// the line that uses it, or a line of its block before it. The solver stops on each of these
+// decks or drops what the line asks.
+TEST_F(DeckCorpusImport, EveryNameTheDeckUsesButNeverDefinesIsNamedAtItsLine) {
+    const std::string base =
+        "*NODE, NSET=NALL\n1, 0., 0., 0.\n2, 1., 0., 0.\n3, 1., 1., 0.\n4, 0., 1., 0.\n"
+        "5, 0., 0., 1.\n6, 1., 0., 1.\n7, 1., 1., 1.\n8, 0., 1., 1.\n"
+        "*ELEMENT, TYPE=C3D8, ELSET=EALL\n1, 1, 2, 3, 4, 5, 6, 7, 8\n"
+        "*NSET, NSET=FIX\n1, 2, 3, 4\n*NSET, NSET=TOP\n5, 6, 7, 8\n"
+        "*MATERIAL, NAME=STEEL\n*ELASTIC\n210000., 0.3\n"
+        "*SOLID SECTION, ELSET=EALL, MATERIAL=STEEL\n@MODEL"
+        "*STEP\n*STATIC\n*BOUNDARY\nFIX, 1, 3\n*CLOAD\nTOP, 3, 1.\n@STEP*END STEP\n";
+    struct Case {
+        const char* name;
+        const char* model;  // in place of @MODEL
+        const char* step;   // in place of @STEP
+    };
+    const Case cases[] = {
+        {"section elset", "*SOLID SECTION, ELSET=NOSET, MATERIAL=STEEL\n", ""},
+        {"section material", "*ELSET, ELSET=E2\n1\n*SOLID SECTION, ELSET=E2, MATERIAL=NOMAT\n", ""},
+        {"section orientation",
+         "*ELSET, ELSET=E2\n1\n*SOLID SECTION, ELSET=E2, MATERIAL=STEEL, ORIENTATION=NOOR\n", ""},
+        {"element set member", "*ELSET, ELSET=E2\nNOSET\n", ""},
+        {"node set member", "*NSET, NSET=N2\nNOSET\n", ""},
+        {"initial temperature", "*INITIAL CONDITIONS, TYPE=TEMPERATURE\nNOSET, 20.\n", ""},
+        {"equation", "*EQUATION\n2\nNOSET, 1, 1., 1, 1, -1.\n", ""},
+        {"surface", "*SURFACE, NAME=S1\nNOSET, S1\n", ""},
+        {"node surface", "*SURFACE, NAME=S1, TYPE=NODE\nNOSET\n", ""},
+        {"tie", "*SURFACE, NAME=S1\nEALL, S1\n*TIE, NAME=T1\nNOSURF, S1\n", ""},
+        {"coupling",
+         "*NODE\n9, 0., 0., 2.\n*COUPLING, REF NODE=9, SURFACE=NOSURF, CONSTRAINT NAME=C1\n"
+         "*KINEMATIC\n1, 3\n",
+         ""},
+        {"transform", "*TRANSFORM, NSET=NOSET\n1., 0., 0., 0., 1., 0.\n", ""},
+        {"nodal thickness", "*NODAL THICKNESS\nNOSET, 1.\n", ""},
+        {"contact pair surface",
+         "*SURFACE, NAME=S1\nEALL, S1\n*SURFACE INTERACTION, NAME=SI\n"
+         "*SURFACE BEHAVIOR, PRESSURE-OVERCLOSURE=HARD\n*CONTACT PAIR, INTERACTION=SI, "
+         "TYPE=SURFACE TO SURFACE\nS1, NOSURF\n",
+         ""},
+        {"contact pair interaction",
+         "*SURFACE, NAME=S1\nEALL, S1\n*SURFACE, NAME=S2\nEALL, S2\n*CONTACT PAIR, "
+         "INTERACTION=NOSI, TYPE=SURFACE TO SURFACE\nS1, S2\n",
+         ""},
+        {"boundary", "", "*BOUNDARY\nNOSET, 1, 3\n"},
+        {"cload", "", "*CLOAD\nNOSET, 3, 1.\n"},
+        {"load amplitude", "", "*CLOAD, AMPLITUDE=NOAMP\nTOP, 3, 1.\n"},
+        {"dload", "", "*DLOAD\nNOSET, P1, 1.\n"},
+        {"dsload", "", "*DSLOAD\nNOSURF, P, 1.\n"},
+        {"temperature", "", "*TEMPERATURE\nNOSET, 20.\n"},
+        {"model change", "", "*MODEL CHANGE, TYPE=ELEMENT, REMOVE\nNOSET\n"},
+        {"node print", "", "*NODE PRINT, NSET=NOSET\nU\n"},
+        {"el print", "", "*EL PRINT, ELSET=NOSET\nS\n"},
+        {"node file", "", "*NODE FILE, NSET=NOSET\nU\n"},
+    };
+    for (const Case& c : cases) {
+        std::string text = base;
+        text.replace(text.find("@MODEL"), 6, c.model);
+        text.replace(text.find("@STEP"), 5, c.step);
+        // The line that uses the undefined name: the first that holds a NO... word.
+        int line = 1;
+        std::size_t at = 0;
+        for (const char* undefined : {"NOSET", "NOSURF", "NOMAT", "NOOR", "NOSI", "NOAMP"}) {
+            const std::size_t found = text.find(undefined);
+            if (found != std::string::npos && (at == 0 || found < at)) {
+                at = found;
+            }
+        }
+        ASSERT_NE(at, 0u) << c.name;
+        // Or the keyword line of its block (a block the name leaves without a target).
+        int keywordLine = 1;
+        for (std::size_t i = 0; i < at; ++i) {
+            if (text[i] == '\n') {
+                ++line;
+                keywordLine = text[i + 1] == '*' && text[i + 2] != '*' ? line : keywordLine;
+            }
+        }
+        Import(Write("undefined.inp", text));
+        bool named = false;
+        for (int l = keywordLine; l <= line; ++l) {
+            named = named || Listed("undefined.inp, line " + std::to_string(l) + ": ");
+        }
+        EXPECT_TRUE(named) << c.name << " (line " << line << ")\n" << listing;
+    }
+}
