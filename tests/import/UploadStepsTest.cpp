@@ -481,6 +481,20 @@ TEST_F(UploadStepsTest, ContactPairsFollowTheirModelChanges) {
                      "STATIC_3: " + pair + "#2", "STATIC_4: " + pair + "#1 " + pair + "#2"}));
 }
 
+// A change line on two surfaces no *CONTACT PAIR pairs (the solver stops on it) is named and
+// left out; the pairs stay as they were.
+TEST_F(UploadStepsTest, AContactPairChangeOfNoPairIsNamedAndLeftOut) {
+    Import("*CONTACT PAIR, INTERACTION=INT\nS1, S2\n" + kStatic +
+           "*MODEL CHANGE, TYPE=CONTACT PAIR, REMOVE\nS2, S1\n3, 4\n*END STEP\n");
+    EXPECT_EQ(Placement(), (Lines{"STATIC_1: *CONTACT PAIR/*SURFACE#1"}));
+    for (const char* pair : {"S2 with surface S1", "3 with surface 4"}) {
+        EXPECT_NE(
+            Listing().find(std::string("no *CONTACT PAIR before this line pairs surface ") + pair),
+            std::string::npos)
+            << Listing();
+    }
+}
+
 // Two CONTACT PAIR changes of several lines each in one step: every line takes its own
 // change's ADD or REMOVE.
 TEST_F(UploadStepsTest, EveryLineOfAContactPairModelChangeTakesItsOwnChange) {

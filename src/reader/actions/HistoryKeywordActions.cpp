@@ -1,5 +1,6 @@
 #include "reader/actions/HistoryKeywordActions.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <string>
@@ -14,6 +15,8 @@
 #include "reader/fields/FieldNumbers.h"
 #include "reader/history/abrHistory.h"
 #include "reader/history/abrLoadBCKind.h"
+#include "reader/interactions/abrInteraction.h"
+#include "reader/interactions/abrInteractionList.h"
 #include "reader/listing/ListingMessage.h"
 #include "reader/model/abrModelFields.h"
 #include "reader/records/ParameterText.h"
@@ -432,8 +435,24 @@ void ModelChangeLine(Context& c, DeckBlock, const char* text, int) {
             c.LeaveOutLine("a contact pair line names two surfaces; one is blank or missing");
             return;
         }
-        history.AddModelChangeContactPair(UpperCaseCopy(std::string(fields[0])),
-                                          UpperCaseCopy(std::string(fields[1])));
+        const std::string first = UpperCaseCopy(std::string(fields[0]));
+        const std::string second = UpperCaseCopy(std::string(fields[1]));
+        // The solver finds the pair by its two surfaces, and stops on a line of no pair.
+        const abrInteractionList& interactions = c.deck.interactions;
+        bool found = false;
+        for (int n = 1; n <= interactions.PairCount() && !found; ++n) {
+            const abrInteraction& pair = interactions.PairAt(n);
+            const auto& firsts = pair.FirstSurfaces();
+            const auto& seconds = pair.SecondSurfaces();
+            found = std::find(firsts.begin(), firsts.end(), first) != firsts.end() &&
+                    std::find(seconds.begin(), seconds.end(), second) != seconds.end();
+        }
+        if (!found) {
+            c.LeaveOutLine("no *CONTACT PAIR before this line pairs surface %s with surface %s",
+                           {first, second});
+            return;
+        }
+        history.AddModelChangeContactPair(first, second);
         return;
     }
     if (!c.FieldsRead(count)) {
