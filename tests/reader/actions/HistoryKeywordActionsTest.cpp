@@ -205,11 +205,13 @@ TEST(HistoryKeywordActions, TemperatureLines) {
 
 TEST(HistoryKeywordActions, ModelChanges) {
     ParsedDeck deck;
-    ASSERT_EQ(deck.Parse("*STEP\n*MODEL CHANGE, TYPE=CONTACT PAIR, ADD\nsurfa, surfb\nlonely\n"
-                         "*MODEL CHANGE, type=contact pair, REMOVE\nc, d\n"
-                         "*MODEL CHANGE, TYPE=ELEMENT, ADD=withstrain\n1, 2, x, 3\n4\n"
-                         "*END STEP\n"),
-              kDeckAccepted);
+    ASSERT_EQ(
+        deck.Parse("*CONTACT PAIR, INTERACTION=I\nsurfa, surfb\n*CONTACT PAIR, INTERACTION=I\n"
+                   "c, d\n*STEP\n*MODEL CHANGE, TYPE=CONTACT PAIR, ADD\nsurfa, surfb\nlonely\n"
+                   "*MODEL CHANGE, type=contact pair, REMOVE\nc, d\n"
+                   "*MODEL CHANGE, TYPE=ELEMENT, ADD=withstrain\n1, 2, x, 3\n4\n"
+                   "*END STEP\n"),
+        kDeckAccepted);
     const abrStep& step = StepAt(deck, 0);
     EXPECT_TRUE(step.HasModelChange());
     EXPECT_EQ(step.ModelChangeTypes(), (std::vector<int>{1, 1, 0}));
@@ -241,10 +243,10 @@ TEST(HistoryKeywordActions, ModelChangesThatNameNothingAreNamed) {
     // A pair line with a surface blank or missing names no pair: named, the block's other pairs
     // stay.
     ParsedDeck blank;
-    ASSERT_EQ(blank.Parse("*STEP\n*MODEL CHANGE, TYPE=CONTACT PAIR, REMOVE\n, indf\nlonely\n"
-                          "c, d\n*END STEP\n"),
+    ASSERT_EQ(blank.Parse("*CONTACT PAIR, INTERACTION=I\nc, d\n*STEP\n*MODEL CHANGE, "
+                          "TYPE=CONTACT PAIR, REMOVE\n, indf\nlonely\nc, d\n*END STEP\n"),
               kDeckAccepted);
-    for (const char* line : {"3", "4"}) {
+    for (const char* line : {"5", "6"}) {
         EXPECT_EQ(blank.Count(std::string("  ...ERROR : deck.inp, line ") + line +
                               ": a contact pair line names two surfaces; one is blank or missing"),
                   1)

@@ -47,7 +47,13 @@ TEST(MeshKeywordActions, NodalThicknessFields) {
         {"16, 0.1, 7, 8, 9, 10, 11", 16, 0.1},
         {"   17      0.25", 17, 0.25},  // no comma: cut at its blanks
     };
-    std::string text = "*NODAL THICKNESS\n";
+    // Every node and set the lines name is defined (a line on one the deck does not define is
+    // left out at the deck's end).
+    std::string text = "*NODE\n";
+    for (int node = 1; node <= 17; ++node) {
+        text += std::to_string(node) + ", 0., 0., 0.\n";
+    }
+    text += "*NSET, NSET=X\n1\n*NSET, NSET=1X\n1\n*NODAL THICKNESS\n";
     for (const Case& c : cases) {
         text += std::string(c.line) + "\n";
     }
@@ -68,9 +74,10 @@ TEST(MeshKeywordActions, NodalThicknessFields) {
     }
     // A blank first field names no node (ccx stops on the line): left out and named.
     ParsedDeck blank;
-    ASSERT_EQ(blank.Parse("*NODAL THICKNESS\n, 1.0\n2, 0.5\n"), kDeckAccepted);
+    ASSERT_EQ(blank.Parse("*NODE\n2, 0., 0., 0.\n*NODAL THICKNESS\n, 1.0\n2, 0.5\n"),
+              kDeckAccepted);
     EXPECT_EQ(
-        blank.Count("  ...ERROR : deck.inp, line 2: field 1 is blank: it names no node or set"), 1)
+        blank.Count("  ...ERROR : deck.inp, line 4: field 1 is blank: it names no node or set"), 1)
         << blank.out;
     ASSERT_EQ(blank.fields.nodalThicknesses.size(), 1u);
     EXPECT_EQ(blank.fields.nodalThicknesses[0].id, 2);
