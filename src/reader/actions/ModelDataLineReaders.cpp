@@ -606,6 +606,18 @@ void ElasticLine(Context& c, DeckBlock block, const char* text, int) {
     if (!ReadTableLine(c, text, rowLength, line, isotropic ? 2 : 0)) {
         return;
     }
+    // A row's first line that stops short of its constants: the values it does not reach read
+    // as 0 (CalculiX stops on such a row).
+    const int constants =
+        static_cast<int>(ElasticLayoutOf(state.lastElasticType).values.size()) - 1;
+    const int firstLine = std::min(constants, static_cast<int>(kValuesPerLine));
+    if (!isotropic && rowStart && c.fields.Count() < firstLine) {
+        c.NoteLine(
+            c.dataLine,
+            "*ELASTIC, TYPE=%s: the row's first line gives %s of the %s constants it holds; the "
+            "others read as 0 (CalculiX stops on such a row)",
+            {state.lastElasticType, std::to_string(c.fields.Count()), std::to_string(firstLine)});
+    }
     const bool ortho = BeginsWithUpper(state.lastElasticType, "ORTHO");
     if (!ortho) {
         AddLineValues(c, line);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -135,6 +136,43 @@ TEST(ModelDataLineReaders, OrthotropicBlockWithASingularRowIsLaidOutAsAniso) {
     ASSERT_EQ(block.size(), 1u);
     EXPECT_EQ(ParameterText(block[0].Parameters(), PARAM_TYPE_ELASTIC), "ORTHO");
     EXPECT_EQ(block[0].Values(), (std::vector<double>{10, 10, 10, 0, 0, 0, 3, 4, 5, 20}));
+}
+
+// A row's first line that stops short of the constants it holds is named: the values it does
+// not reach read as 0 (CalculiX stops on such a row); a full first line is not.
+TEST(ModelDataLineReaders, AnElasticRowShortOfItsConstantsIsNamed) {
+    struct Case {
+        const char* type;
+        const char* full;  // the first line of a full row
+        int holds;         // the constants that line holds
+    };
+    const Case cases[] = {
+        {"ORTHO", "1., 2., 3., 4., 5., 6., 7., 8.\n9.\n", 8},
+        {"ENGINEERING CONSTANTS", "1., 2., 3., 0.1, 0.2, 0.3, 7., 8.\n9.\n", 8},
+        {"ANISO",
+         "1., 2., 3., 4., 5., 6., 7., 8.\n9., 10., 11., 12., 13., 14., 15., 16.\n"
+         "17., 18., 19., 20., 21.\n",
+         8},
+        {"LAMINA", "1., 2., 0.3, 4., 5., 6.\n", 6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        const std::string head = std::string("*MATERIAL, NAME=M\n*ELASTIC, TYPE=") + c.type + "\n";
+        ParsedDeck full;
+        ASSERT_EQ(full.Parse(head + c.full), kDeckAccepted);
+        EXPECT_EQ(full.out.find("constants it holds"), std::string::npos) << full.out;
+        ParsedDeck shortRow;
+        ASSERT_EQ(shortRow.Parse(head + "29000000., 0.32, 70.\n"), kDeckAccepted);
+        std::string type = c.type;  // as the reader keeps it, without its blanks
+        type.erase(std::remove(type.begin(), type.end(), ' '), type.end());
+        EXPECT_EQ(
+            shortRow.Count("  ...WARNING : deck.inp, line 3: *ELASTIC, TYPE=" + type +
+                           ": the row's first line gives 3 of the " + std::to_string(c.holds) +
+                           " constants it holds; the others read as 0 (CalculiX stops on "
+                           "such a row)"),
+            1)
+            << shortRow.out;
+    }
 }
 
 // A material table is read row by row at its declared width: a field past a row is named at
