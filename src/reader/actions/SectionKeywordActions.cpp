@@ -30,6 +30,18 @@ void ToSection(Context& c, DeckBlock, int id, const abrParameterValue& v) {
     c.deck.sections.Current().SetLine(c.dataLine);
 }
 
+// OFFSET as a word (SPOS, SNEG, MIDDLE) is the surface Abaqus reads it as; CalculiX reads only a
+// number there and stops on the word: noted, and the export writes the number.
+void ShellOffsetWord(Context& c, DeckBlock block, int id, const abrParameterValue& v) {
+    ToSection(c, block, id, v);
+    const std::string word = TextOf(v);
+    const char* number = word == "SPOS" ? "0.5" : word == "SNEG" ? "-0.5" : "0";
+    c.NoteLine(c.dataLine,
+               "*SHELL SECTION, OFFSET=%s is read as Abaqus reads it, %s of the thickness; "
+               "CalculiX reads only a number there, and the export writes %s",
+               {word, number, number});
+}
+
 // Every *GASKET SECTION parameter makes the section a gasket section first.
 void ToGasketSection(Context& c, DeckBlock block, int id, const abrParameterValue& v) {
     c.deck.sections.SetKind(SECTION_GASKET);
@@ -107,7 +119,7 @@ const ParameterRow kSectionParameterRows[] = {
     {B::ShellSection, PARAM_MATERIAL, F::UpperText, 0, ToSection},
     {B::ShellSection, PARAM_ORIENTATION, F::UpperText, 0, ToSection},
     {B::ShellSection, PARAM_SECTIONINTEGRATION, F::UpperText, 0, ToSection},
-    {B::ShellSection, PARAM_OFFSET_SHELL_NAME, F::UpperText, 0, ToSection},
+    {B::ShellSection, PARAM_OFFSET_SHELL_NAME, F::UpperText, 0, ShellOffsetWord},
     {B::ShellSection, PARAM_COMPOSITE, F::Flag, 0, ToSection},
     {B::ShellSection, PARAM_NODALTHICKNESS, F::Flag, 0, ToSection},
     {B::ShellSection, PARAM_DENSITY, F::Real, 0, ToSection},

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -352,3 +353,34 @@ TEST(SectionKeywordActions, OrientationFieldsNotHeldAreNamed) {
 }
 
 }  // namespace
+
+// OFFSET as a word is the surface Abaqus reads it as; CalculiX reads only a number there, so the
+// word is noted with the number the export writes. A number is not noted.
+TEST(SectionKeywordActions, AShellOffsetWordIsNotedWithItsNumber) {
+    const struct {
+        const char* offset;
+        const char* number;
+    } cases[] = {{"SPOS", "0.5"}, {"sneg", "-0.5"}, {"MIDDLE", "0"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.offset);
+        ParsedDeck deck;
+        ASSERT_EQ(deck.Parse(std::string("*SHELL SECTION, ELSET=E, MATERIAL=M, OFFSET=") +
+                             c.offset + "\n0.1\n"),
+                  kDeckAccepted);
+        std::string word = c.offset;
+        for (char& letter : word) {
+            letter = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
+        }
+        EXPECT_EQ(deck.Count("  ...WARNING : deck.inp, line 1: *SHELL SECTION, OFFSET=" + word +
+                             " is read as Abaqus reads it, " + c.number +
+                             " of the thickness; CalculiX reads only a number there, and the "
+                             "export writes " +
+                             c.number),
+                  1)
+            << deck.out;
+    }
+    ParsedDeck number;
+    ASSERT_EQ(number.Parse("*SHELL SECTION, ELSET=E, MATERIAL=M, OFFSET=0.5\n0.1\n"),
+              kDeckAccepted);
+    EXPECT_EQ(number.out.find("OFFSET"), std::string::npos) << number.out;
+}
