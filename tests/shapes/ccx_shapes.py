@@ -525,8 +525,8 @@ def count(by_operator, by_keyword, keyword, operator, verdict, silent=SILENT):
         row[verdict] += 1
 
 
-def table_of(title, counts, order, silent=SILENT):
-    print("== %s: mutants, right (%s), silent (%s)" % (title, ", ".join(RIGHT),
+def table_of(title, counts, order, silent=SILENT, right=RIGHT):
+    print("== %s: mutants, right (%s), silent (%s)" % (title, ", ".join(right),
                                                        ", ".join(silent)))
     total = dict((v, 0) for v in RIGHT + silent)
     for key in order:
@@ -535,15 +535,15 @@ def table_of(title, counts, order, silent=SILENT):
             continue
         for v in row:
             total[v] += row[v]
-        print_row(key, row, silent)
-    print_row("all", total, silent)
+        print_row(key, row, silent, right)
+    print_row("all", total, silent, right)
 
 
-def print_row(key, row, silent=SILENT):
-    right = sum(row[v] for v in RIGHT)
+def print_row(key, row, silent=SILENT, right=RIGHT):
+    good = sum(row[v] for v in right)
     wrong = sum(row[v] for v in silent)
     print("%-28s %6d  right %6d (%s)  silent %5d (%s)" % (
-        key, right + wrong, right, ", ".join(str(row[v]) for v in RIGHT), wrong,
+        key, good + wrong, good, ", ".join(str(row[v]) for v in right), wrong,
         ", ".join(str(row[v]) for v in silent)))
 
 

@@ -277,8 +277,10 @@ def main(argv=None):
                 silent += 1
                 print("SILENT %-13s %s: %s" % (verdict, mutant.id, detail), flush=True)
 
-    cs.table_of("by operator", by_operator, cs.OPERATORS, SILENT)
-    cs.table_of("by keyword", by_keyword, sorted(by_keyword), SILENT)
+    # A host-judged mutant has no ccx run: none is refused alike.
+    right = ("same", "named")
+    cs.table_of("by operator", by_operator, cs.OPERATORS, SILENT, right)
+    cs.table_of("by keyword", by_keyword, sorted(by_keyword), SILENT, right)
     return 1 if silent or failed else 0
 
 
