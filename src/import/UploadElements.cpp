@@ -459,7 +459,8 @@ class ElementUpload {
         } else {
             ResolveOther(block, section);
         }
-        if (block.noSection) {
+        // No section holds it (a section of another kind leaves it without one too, unnamed).
+        if (block.noSection && (block.perElement ? section == -1 : block.sectionNumber == 0)) {
             NameWithoutSection(block, id);
         }
         std::string meshName = block.name;
