@@ -12,6 +12,7 @@
 #include "reader/fields/FieldNumbers.h"
 #include "reader/model/abrNode.h"
 #include "reader/model/abrNodePart.h"
+#include "reader/records/ParameterText.h"
 #include "reader/records/abrParameterId.h"
 #include "reader/sections/abrSection.h"
 #include "reader/sections/abrSectionList.h"
