@@ -229,15 +229,8 @@ int main() {
                          0,
                          abrParameterName(row.id),
                          {}};
-        const std::string values = row.values;
-        for (std::size_t at = 0; at <= values.size();) {
-            const std::size_t bar = std::min(values.find('|', at), values.size());
-            std::string word = values.substr(at, bar - at);
-            if (!word.empty() && word.back() == '*') {
-                word.pop_back();
-            }
-            place.labels.push_back(word);
-            at = bar + 1;
+        for (const KnownWord& word : KnownWords(row)) {
+            place.labels.push_back(word.word);
         }
         places.push_back(place);
     }

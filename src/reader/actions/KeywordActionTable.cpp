@@ -72,8 +72,8 @@ const KnownValuesRow* KeywordActionTable::KnownValues(DeckBlock block, int id) c
     return nullptr;
 }
 
-bool IsKnownValue(const KnownValuesRow& row, const char* value) {
-    const std::string given = CleanParameterName(value != nullptr ? value : "");
+std::vector<KnownWord> KnownWords(const KnownValuesRow& row) {
+    std::vector<KnownWord> words;
     std::string_view values(row.values);
     while (!values.empty()) {
         const std::size_t bar = values.find('|');
@@ -83,8 +83,16 @@ bool IsKnownValue(const KnownValuesRow& row, const char* value) {
         if (prefix) {
             word.remove_suffix(1);
         }
-        const std::string clean = CleanParameterName(std::string(word));
-        if (prefix ? given.compare(0, clean.size(), clean) == 0 : given == clean) {
+        words.push_back({std::string(word), prefix});
+    }
+    return words;
+}
+
+bool IsKnownValue(const KnownValuesRow& row, const char* value) {
+    const std::string given = CleanParameterName(value != nullptr ? value : "");
+    for (const KnownWord& known : KnownWords(row)) {
+        const std::string clean = CleanParameterName(known.word);
+        if (known.prefix ? given.compare(0, clean.size(), clean) == 0 : given == clean) {
             return true;
         }
     }

@@ -211,6 +211,13 @@ class KeywordActionTable {
     std::vector<KnownValuesRow> knownValues_;
 };
 
+// The row's words in order, as the table spells them, each with whether a value need only
+// begin with it.
+struct KnownWord {
+    std::string word;
+    bool prefix;
+};
+std::vector<KnownWord> KnownWords(const KnownValuesRow& row);
 // Whether value (a parameter's text) is one of the row's values, blanks and case aside.
 bool IsKnownValue(const KnownValuesRow& row, const char* value);
 

@@ -268,10 +268,8 @@ bool KeywordActions::UnknownValue(DeckBlock block, int id, const char* text) {
         return false;
     }
     std::string words;
-    for (const char* p = known->values; *p != '\0'; ++p) {
-        words += *p == '|'   ? std::string(", ")
-                 : *p == '*' ? std::string("...")
-                             : std::string(1, *p);
+    for (const KnownWord& word : KnownWords(*known)) {
+        words += (words.empty() ? "" : ", ") + word.word + (word.prefix ? "..." : "");
     }
     const int line = KeywordLineNumber();
     ++context_.state.counters.passedOver;

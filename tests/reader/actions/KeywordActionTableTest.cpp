@@ -269,15 +269,10 @@ TEST(KeywordActionTable, AValueOutsideAParametersWordsIsNamedAtItsLine) {
             return count;
         };
         EXPECT_EQ(parse("BOGUS"), 1) << last;
-        std::string values = row.values;
-        for (std::size_t at = 0; at <= values.size();) {
-            const std::size_t bar = std::min(values.find('|', at), values.size());
-            std::string word = values.substr(at, bar - at);
-            if (!word.empty() && word.back() == '*') {
-                word.back() = 'X';  // a longer word that begins with it
-            }
+        for (const KnownWord& known : KnownWords(row)) {
+            // A word a value need only begin with is tried longer.
+            const std::string word = known.word + (known.prefix ? "X" : "");
             EXPECT_EQ(parse(word), 0) << word;
-            at = bar + 1;
         }
         ++swept;
     }
