@@ -354,6 +354,7 @@ int AbaqusImporter::ParseInputFile() {
         }
         elementTypeLines = actionState.readers.element.typeLines;
         elementLines = actionState.readers.element.lines;
+        globalElementPrints = actionState.history.globalElementPrints;
         WriteInputFileSummary(listing, fields, actionState);
     }
     return parseResult_;

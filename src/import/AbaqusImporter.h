@@ -188,6 +188,9 @@ class AbaqusImporter : public abrModel {
     // (0 rectangular, 1 cylindrical, 2 spherical).
     std::map<std::string, int> orientationLabels;
     std::map<std::string, int> orientationKinds;
+    // The keyword line of each orientation whose axes are not the global ones (cylindrical,
+    // spherical or turned), by name.
+    std::map<std::string, int> turnedOrientationLines;
     // From the customer default CAE_DefaultLBCImport (true when the host has none).
     bool importLoads = true;
     bool importElsetAsGroup = false;

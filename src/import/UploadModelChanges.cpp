@@ -37,6 +37,7 @@
 #include "pelmor_api/attributes/Attributes.h"
 #include "pelmor_api/base/HostNames.h"
 #include "pelmor_api/model/FeModel.h"
+#include "reader/base/DeckLineMap.h"
 
 namespace PelmorOrvia {
 
@@ -101,6 +102,24 @@ void Name(AbaqusImporter& importer, int line, const std::string& what) {
     importer.WarnAtLine(line, what);
 }
 
+// The elements an ADD gives back though they are on, named at the latest REMOVE before it
+// (up to ten ids).
+void NameActiveAdditions(AbaqusImporter& importer, int removeLine, const std::vector<int>& ids,
+                         int addLine) {
+    std::string listed;
+    for (std::size_t k = 0; k < ids.size() && k < 10; ++k) {
+        listed += (k == 0 ? "" : ", ") + std::to_string(ids[k]);
+    }
+    if (ids.size() > 10) {
+        listed += " and " + std::to_string(ids.size() - 10) + " more";
+    }
+    importer.WarnAtLine(removeLine,
+                        "*MODEL CHANGE, REMOVE: the *MODEL CHANGE, ADD at line " +
+                            std::to_string(importer.fields.lineMap.Line(addLine)) +
+                            " gives back element" + (ids.size() == 1 ? " " : "s ") + listed +
+                            ", which no removal up to here took off (each named there)");
+}
+
 }  // namespace
 
 int UploadModelChanges(AbaqusImporter& importer) {
@@ -109,6 +128,9 @@ int UploadModelChanges(AbaqusImporter& importer) {
     importer.removalSteps.clear();
     const int stepCount = history.StepCount();
     std::map<int, ElementState> elements;
+    // The last data line of the deck's latest REMOVE so far: an ADD of elements that are on is
+    // named there too (the REMOVE the ADD undoes may have left them out).
+    int lastRemoveLine = 0;
     int n = 0;
     for (int s = 1; s <= stepCount; ++s) {
         const StepChanges changes = ReadStep(history, s);
@@ -129,6 +151,8 @@ int UploadModelChanges(AbaqusImporter& importer) {
             const bool remove = changes.Removes(k);
             const bool add = changes.Adds(k);
             std::set<int> listed;
+            std::vector<int> addedActive;
+            int addLine = 0;
             for (; position < end; ++position) {
                 const int id = changes.ids[position];
                 const int line = position < changes.lines.size() ? changes.lines[position] : 0;
@@ -158,6 +182,8 @@ int UploadModelChanges(AbaqusImporter& importer) {
                              " is active, no earlier step removed it (the solver resets its "
                              "strains); the host holds an addition only after a removal, it is "
                              "left out");
+                    addedActive.push_back(id);
+                    addLine = addLine != 0 ? addLine : line;
                 } else {
                     for (int off = state.removedIn; off < s; ++off) {
                         state.history.offSteps.push_back(off);
@@ -165,6 +191,12 @@ int UploadModelChanges(AbaqusImporter& importer) {
                     state.history.withStrain.push_back(changes.AddsWithStrain(k));
                     state.removedIn = 0;
                 }
+            }
+            if (remove && end > 0 && end - 1 < changes.lines.size()) {
+                lastRemoveLine = changes.lines[end - 1];
+            }
+            if (!addedActive.empty() && lastRemoveLine != 0) {
+                NameActiveAdditions(importer, lastRemoveLine, addedActive, addLine);
             }
             position = end;
         }

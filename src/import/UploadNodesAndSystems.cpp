@@ -19,8 +19,10 @@
 // else 0. A cylindrical or spherical record's frame has its origin at the first point and its z
 // axis towards the second (an axis along global x leaves no x axis: the frame is degenerate).
 // The record's angle turns the frame about its local direction. The orientation maps hold,
-// by name, the label and kind of the last record of that name.
+// by name, the label and kind of the last record of that name, and its keyword line when its
+// axes are not the global ones.
 
+#include <cmath>
 #include <unordered_map>
 #include <vector>
 
@@ -189,6 +191,17 @@ int UploadOrientations(AbaqusImporter& importer) {
                     Row(axes, 2));
         importer.orientationLabels[name] = label;
         importer.orientationKinds[name] = kind;
+        bool turned = kind != 0;
+        for (int r = 0; r < 3; ++r) {
+            for (int k = 0; k < 3; ++k) {
+                turned = turned || std::fabs(axes.At(r, k) - (r == k ? 1.0 : 0.0)) > 1e-12;
+            }
+        }
+        if (turned) {
+            importer.turnedOrientationLines[name] = orientation.Line();
+        } else {
+            importer.turnedOrientationLines.erase(name);
+        }
     }
     importer.coordinateSystemLabel += count;
     return 0;

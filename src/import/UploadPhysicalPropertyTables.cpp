@@ -44,6 +44,7 @@
 #include <cstddef>
 #include <iterator>
 #include <map>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -61,12 +62,14 @@
 #include "pelmor_api/properties/Ply.h"
 #include "pelmor_api/services/HostServices.h"
 #include "pelmor_api/values/SectionRefValue.h"
+#include "reader/actions/HistoryActionState.h"
 #include "reader/base/DeckLineMap.h"
 #include "reader/elements/abrElementList.h"
 #include "reader/fields/FieldNumbers.h"
 #include "reader/listing/ImportListing.h"
 #include "reader/listing/ListingMessage.h"
 #include "reader/records/ParameterText.h"
+#include "reader/records/abrElementSet.h"
 #include "reader/records/abrParameterId.h"
 #include "reader/sections/SectionCodes.h"
 #include "reader/sections/abrSection.h"
@@ -619,6 +622,45 @@ void SettleSectionOverrides(AbaqusImporter& importer,
     }
 }
 
+// An *EL PRINT with GLOBAL=YES prints its elements' values in the global system; the host
+// keeps no GLOBAL for element print requests, so those of the section's elements it prints come
+// back printed in the section's orientation when that is turned: named at the orientation's
+// line, once for each request and orientation.
+void NameGlobalPrintsUnder(AbaqusImporter& importer, const abrSection& section,
+                           const std::string& orientation, std::set<std::pair<int, int>>& named) {
+    const auto turned = importer.turnedOrientationLines.find(orientation);
+    const auto& prints = importer.globalElementPrints;
+    if (turned == importer.turnedOrientationLines.end() || prints.empty()) {
+        return;
+    }
+    const abrElementSet* const held = importer.elements.ElementSetByName(section.GetElset());
+    if (held == nullptr || held->Ids().empty()) {
+        return;
+    }
+    const std::unordered_set<int> ids(held->Ids().begin(), held->Ids().end());
+    for (const HistoryActionState::GlobalPrint& print : prints) {
+        if (named.count({turned->second, print.line}) != 0) {
+            continue;
+        }
+        const abrElementSet* const printed =
+            print.elset.empty() ? held : importer.elements.ElementSetByName(print.elset);
+        if (printed == nullptr || std::none_of(printed->Ids().begin(), printed->Ids().end(),
+                                               [&ids](int id) { return ids.count(id) != 0; })) {
+            continue;
+        }
+        named.insert({turned->second, print.line});
+        importer.WarnAtLine(
+            turned->second,
+            "*ORIENTATION " + orientation + " turns the elements of " +
+                SectionKeywordName(section.Kind()) + " on element set " + section.GetElset() +
+                " that the *EL PRINT at line " +
+                std::to_string(importer.fields.lineMap.Line(print.line)) +
+                " asks for in the global system (GLOBAL=YES): the host keeps no GLOBAL for "
+                "element print requests, and their values come back printed in this "
+                "orientation's system");
+    }
+}
+
 }  // namespace
 
 int UploadPhysicalPropertyTables(AbaqusImporter& importer) {
@@ -627,6 +669,7 @@ int UploadPhysicalPropertyTables(AbaqusImporter& importer) {
     importer.propertyTableNames.clear();
     // The names of propertyTableNames, so that each check is one look-up.
     std::unordered_set<std::string> taken;
+    std::set<std::pair<int, int>> globalPrintsNamed;
     const bool axisymmetric = IsAxisymmetric(importer.GetAnalysisType());
     int duplicates = 0;
     const int count = importer.sections.Count();
@@ -672,6 +715,7 @@ int UploadPhysicalPropertyTables(AbaqusImporter& importer) {
                                         ": the deck defines no orientation of that name; the "
                                         "section comes back without one");
             }
+            NameGlobalPrintsUnder(importer, section, orientation, globalPrintsNamed);
         }
         PropertyDraft draft;
         draft.name = name;

@@ -21,6 +21,7 @@
 #include "catalog/WriterSets.h"
 #include "import/AbaqusImporter.h"
 #include "import/AnalysisType.h"
+#include "import/ProcedureMaterialNeeds.h"
 #include "import/StepPlacement.h"
 #include "import/UploadOperation.h"
 #include "pelmor_api/attributes/Attributes.h"
@@ -623,6 +624,7 @@ bool UploadStep(AbaqusImporter& importer, StepManager& steps, int s, ImportedSte
             row.convert(step);
         }
     }
+    NameProcedureMaterialNeeds(importer, s);
     if (importer.GetAnalysisType() == kStructuralAnalysis) {
         const std::vector<int> changes = importer.StepSsmoIds(s);
         if (!changes.empty()) {

@@ -112,6 +112,8 @@ class abrModel {
     std::vector<std::pair<std::string, int>> elementTypeLines;
     // The deck line each element was given at (the element reader's).
     ElementLineRuns elementLines;
+    // The *EL PRINT requests that give GLOBAL=YES, with their element sets.
+    std::vector<HistoryActionState::GlobalPrint> globalElementPrints;
 
   private:
     std::string inputFileName_;

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "caeapi/ILbc.h"
@@ -49,7 +51,10 @@ class UploadStepsTest : public ContactDeckFixture {
     }
 
     void Import(const std::string& body, std::function<void()> beforeSteps = {}) {
-        AbaqusImporter& importer = Parse(StepDeck(body));
+        ImportDeck(StepDeck(body), std::move(beforeSteps));
+    }
+    void ImportDeck(const std::string& deck, std::function<void()> beforeSteps = {}) {
+        AbaqusImporter& importer = Parse(deck);
         // A model the import can also send to the host.
         importer.model = nullptr;
         model = std::make_unique<FeModel>(&master, &beams, kImportNewMode, "ABAQUS", "Structural",
@@ -188,20 +193,20 @@ TEST_F(UploadStepsTest, ProcedureAttributesByStepType) {
             "Extraction Method=1 Mode Generation=1 NBModes=4 LowerFreq=0.5 UpperFreq=-777777"}));
     // No step asks for output: none gets a request object.
     EXPECT_EQ(Requests(), Lines{});
-    // The two warnings name the procedure the import does not read and the step it leaves out
-    // (a name does not make it a static step).
+    // The warnings, in order, name the procedure the import does not read, the *FREQUENCY whose
+    // model has no mass, and the step it leaves out (a name does not make it a static step).
     const std::string listing = Listing();
-    const std::size_t warning = listing.find("WARNING : ");
-    ASSERT_NE(warning, std::string::npos);
-    EXPECT_NE(
-        listing.find(": *DYNAMIC is not supported by the import: its blocks are skipped", warning),
-        std::string::npos)
-        << listing;
-    const std::size_t second = listing.find("WARNING : ", warning + 1);
-    ASSERT_NE(second, std::string::npos) << listing;
-    EXPECT_NE(listing.find(": step 6 has no procedure the import reads", second), std::string::npos)
-        << listing;
-    EXPECT_EQ(listing.find("WARNING : ", second + 1), std::string::npos) << listing;
+    std::size_t warning = 0;
+    for (const char* named :
+         {": *DYNAMIC is not supported by the import: its blocks are skipped",
+          ": *FREQUENCY needs *DENSITY of the model's materials, and material STEEL has none",
+          ": step 6 has no procedure the import reads"}) {
+        warning = listing.find("WARNING : ", warning + 1);
+        ASSERT_NE(warning, std::string::npos) << named << "\n" << listing;
+        EXPECT_EQ(listing.find(named, warning), listing.find(named)) << listing;
+        EXPECT_LT(listing.find(named, warning), listing.find('\n', warning)) << named << listing;
+    }
+    EXPECT_EQ(listing.find("WARNING : ", warning + 1), std::string::npos) << listing;
 }
 
 // The frequency warnings: a blank upper limit alone, both limits blank under Lanczos without
@@ -255,6 +260,72 @@ TEST_F(UploadStepsTest, AHeatTransferStepKeepsItsProcedure) {
                      "maxDeltaT=1",
                      "HOLD | Steady State | Nonlinear Geometry=false Transient=false "
                      "initDeltaT=1 totalT=2 minDeltaT=-777777 maxDeltaT=-777777"}));
+}
+
+// A procedure names the material constants it needs where the materials its sections take lack
+// them (both solvers stop on such a deck, or compute with nothing in their place), at its own
+// keyword line: a transient *HEAT TRANSFER needs *DENSITY and *SPECIFIC HEAT of each, and
+// initial temperatures; any *HEAT TRANSFER *CONDUCTIVITY of each; a *FREQUENCY a *DENSITY of
+// one at least.
+TEST_F(UploadStepsTest, AProcedureNamesTheMaterialConstantsItLacks) {
+    const std::string conductivity = "*CONDUCTIVITY\n50.\n";
+    const std::string heat = "*DENSITY\n7.8E-9\n*SPECIFIC HEAT\n4.6E8\n";
+    const std::string start =
+        "*NSET, NSET=EVERY\n1, 2, 3, 4, 5, 6, 7, 8\n"
+        "*INITIAL CONDITIONS, TYPE=TEMPERATURE\nEVERY, 20.\n";
+    const std::string transient = "*HEAT TRANSFER\n1., 10.\n";
+    const std::string steady = "*HEAT TRANSFER, STEADY STATE\n1., 1.\n";
+    const std::string frequency = "*FREQUENCY\n5\n";
+    const std::string lacks = " of each material its elements take, and material STEEL has none";
+    const std::string isTransient = "*HEAT TRANSFER (transient: no STEADY STATE)";
+    struct Case {
+        std::string properties;
+        std::string before;
+        std::string procedure;
+        std::vector<std::string> named;
+    };
+    const Case cases[] = {
+        {conductivity,
+         "",
+         transient,
+         {isTransient + " needs *DENSITY" + lacks, isTransient + " needs *SPECIFIC HEAT" + lacks,
+          isTransient + " in a deck without *INITIAL CONDITIONS, TYPE=TEMPERATURE: every node "
+                        "starts at 0"}},
+        {conductivity + heat, start, transient, {}},
+        {conductivity + "*DENSITY\n7.8E-9\n",
+         start,
+         transient,
+         {isTransient + " needs *SPECIFIC HEAT" + lacks}},
+        {conductivity, "", steady, {}},
+        {heat, "", steady, {"*HEAT TRANSFER needs *CONDUCTIVITY" + lacks}},
+        {"*ELASTIC\n100000., 0.3\n",
+         "",
+         frequency,
+         {"*FREQUENCY needs *DENSITY of the model's materials, and material STEEL has none"}},
+        {"*ELASTIC\n100000., 0.3\n*DENSITY\n8.4E-9\n", "", frequency, {}},
+    };
+    const std::string elastic = "*MATERIAL, NAME=STEEL\n*ELASTIC\n210000., 0.3\n";
+    for (const Case& c : cases) {
+        std::string deck = StepDeck(c.before + "*STEP\n" + c.procedure + "*END STEP\n");
+        deck.replace(deck.find(elastic), elastic.size(), "*MATERIAL, NAME=STEEL\n" + c.properties);
+        ImportDeck(deck);
+        const auto at = deck.find("\n" + c.procedure) + 1;
+        const std::string line =
+            "line " + std::to_string(1 + std::count(deck.begin(), deck.begin() + at, '\n')) + ": ";
+        const std::string listing = Listing();
+        SCOPED_TRACE(deck + "\n" + listing);
+        std::size_t named = 0;
+        for (const char* any : {" needs *", " in a deck without *INITIAL CONDITIONS"}) {
+            for (auto found = listing.find(any); found != std::string::npos;
+                 found = listing.find(any, found + 1)) {
+                ++named;
+            }
+        }
+        EXPECT_EQ(named, c.named.size());
+        for (const std::string& what : c.named) {
+            EXPECT_NE(listing.find(line + what), std::string::npos) << line + what;
+        }
+    }
 }
 
 // *STEP, AMPLITUDE= is named only where it is not the solver's default for the procedure (a

@@ -3,6 +3,7 @@
 #include <bitset>
 #include <cstddef>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -87,6 +88,16 @@ struct HistoryActionState {
         std::string totals;
     };
     std::vector<RequestTotals> stepTotals;
+    // The keyword lines of the *EL PRINT requests that give GLOBAL=YES (read before the request
+    // ends), and each such request with its element set ("" the whole model): the host keeps
+    // no GLOBAL for element print requests, so their elements under a turned orientation come
+    // back printed in its system.
+    std::set<int> globalPrintLines;
+    struct GlobalPrint {
+        int line;
+        std::string elset;
+    };
+    std::vector<GlobalPrint> globalElementPrints;
 
     // What the host keeps of the step's output requests, which hold one set per output group
     // and one frequency for the whole step: the step's dialog, the set each group slot holds

@@ -73,6 +73,7 @@ void EndProcedure(Context& c, DeckBlock block) {
     for (const ProcedureKeyword& row : kProcedures) {
         if (row.block == block) {
             c.deck.history.SetStepProcedure(row.procedure);
+            c.deck.history.SetStepProcedureLine(c.blockLine);
             c.state.history.frequencyStep = block == B::Frequency;
             SetStepOutputDialog(c, block);
             c.WriteLine(row.line);

@@ -193,6 +193,10 @@ void EndNodeOutput(Context& c, DeckBlock block) {
 
 void EndElementOutput(Context& c, DeckBlock block) {
     c.WriteLine("  ...Done parsing *EL FILE Line");
+    HistoryActionState& h = c.state.history;
+    if (h.globalPrintLines.count(h.pendingRequestLine) != 0) {
+        h.globalElementPrints.push_back({h.pendingRequestLine, h.pendingElementSet});
+    }
     StoreSetByGroup(c, block, kElementSetKeys, c.state.history.pendingElementSet);
 }
 
@@ -241,6 +245,7 @@ const HeldOption kHeldOptions[] = {
     {KW_EL_FILE, "DIRECTIONS", "YES", PARAM_OUTPUT_DIRECTIONS},
     {KW_EL_FILE, "DIRECTIONS", "NO", 0},
     {KW_EL_PRINT, "DIRECTIONS", "NO", 0},
+    {KW_EL_PRINT, "GLOBAL", "NO", 0},
     {KW_ELEMENT_OUTPUT, "DIRECTIONS", "NO", 0},
     {KW_OUTPUT, "FIELD", nullptr, 0},
     {KW_OUTPUT, "DIAGNOSTICS", nullptr, 0},
@@ -388,6 +393,9 @@ void OutputRequestOption(KeywordActionContext& c, int keyword, const std::string
     if (name == "TOTALS" &&
         (keyword == KW_NODE_PRINT || keyword == KW_NODE_FILE || keyword == KW_EL_PRINT)) {
         c.state.history.totalsByLine[c.dataLine] = given;
+    }
+    if (keyword == KW_EL_PRINT && name == "GLOBAL" && given == "YES") {
+        c.state.history.globalPrintLines.insert(c.dataLine);
     }
     for (const HeldOption& row : kHeldOptions) {
         if (row.keyword == keyword && name == row.name &&

@@ -72,11 +72,12 @@ void EndStepOutputs(KeywordActionContext& c);
 // TOTALS=ONLY of *EL PRINT (PARAM_OUTPUT_EL_TOTALS, PARAM_OUTPUT_EL_TOTALS_ONLY), SUMMARY=NO of
 // the node lines (PARAM_OUTPUT_NO_SUMMARY), GLOBAL=NO of *NODE FILE (PARAM_OUTPUT_DIRECTIONS, as
 // DIRECTIONS=YES of *EL FILE is). The values that are the solver's defaults (TOTALS=NO,
-// SUMMARY=YES, GLOBAL=YES on *NODE FILE, DIRECTIONS=NO) and *OUTPUT's FIELD and DIAGNOSTICS
-// change nothing the host keeps. Any other (GLOBAL on a print or database line, MODE, LAST MODE,
-// EXTERIOR, *OUTPUT, HISTORY, the contact keywords' options) is named with the keyword line's file
-// and line: the request comes back without it. VARIABLE= of a node or element request is named the
-// same way.
+// SUMMARY=YES, GLOBAL=YES on *NODE FILE, GLOBAL=NO on *EL PRINT, DIRECTIONS=NO) and *OUTPUT's
+// FIELD and DIAGNOSTICS change nothing the host keeps. Any other (GLOBAL=YES on *EL PRINT, whose
+// request is kept in HistoryActionState::globalElementPrints as well, GLOBAL on any other print
+// or database line, MODE, LAST MODE, EXTERIOR, *OUTPUT, HISTORY, the contact keywords' options)
+// is named with the keyword line's file and line: the request comes back without it. VARIABLE=
+// of a node or element request is named the same way.
 void OutputRequestOption(KeywordActionContext& c, int keyword, const std::string& name,
                          const std::string& value);
 

@@ -312,6 +312,15 @@ int abrHistory::StepLine(int s) {
     return step != nullptr ? step->Line() : 0;
 }
 
+void abrHistory::SetStepProcedureLine(int line) {
+    Designated().SetProcedureLine(line);
+}
+
+int abrHistory::StepProcedureLine(int s) {
+    const abrStep* step = Select(s);
+    return step != nullptr ? step->ProcedureLine() : 0;
+}
+
 void abrHistory::SetStepTimeData(const double values[4]) {
     if (values == nullptr) {
         return;

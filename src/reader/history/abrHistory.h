@@ -182,6 +182,9 @@ class abrHistory {
     // The deck line of the step being read's *STEP keyword, and of step s (0 when unknown).
     void SetStepLine(int line);
     int StepLine(int s);
+    // The same of the step's procedure keyword.
+    void SetStepProcedureLine(int line);
+    int StepProcedureLine(int s);
     // The first four numbers of a procedure data line, under the step-time ids.
     void SetStepTimeData(const double values[4]);
     void MarkModelChange();

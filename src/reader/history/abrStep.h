@@ -103,6 +103,10 @@ class abrStep {
     // The parsed deck's line of the *STEP keyword (DeckLineMap); 0 when not known.
     int Line() const { return line_; }
     void SetLine(int line) { line_ = line; }
+    // The parsed deck's line of the procedure keyword (*STATIC, *HEAT TRANSFER, ...); 0 when
+    // not known.
+    int ProcedureLine() const { return procedureLine_; }
+    void SetProcedureLine(int line) { procedureLine_ = line; }
 
     // Every model-change sequence emptied and the has-model-change flag cleared.
     void ClearModelChanges();
@@ -118,6 +122,7 @@ class abrStep {
   private:
     abrParameterList parameters_{false};
     int line_ = 0;
+    int procedureLine_ = 0;
     std::vector<abrLoadBC> loads_;
     bool modelDataOnly_ = false;
     std::array<std::uint8_t, kOpNewKinds.size()> opNew_{};

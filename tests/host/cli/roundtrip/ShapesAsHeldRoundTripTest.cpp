@@ -76,6 +76,10 @@ struct ChangeCase {
     // The deck as the host holds it, which the re-export computes as ccx does (the deck itself
     // when nothing is named).
     std::string held;
+    // A second line the import names (the last line of a text the deck holds), and what it says
+    // there ("@" for the line of namedAt); none when it names one line only.
+    const char* alsoAt = nullptr;
+    const char* alsoNamed = nullptr;
 };
 
 class ModelChangesRoundTrip : public ::testing::TestWithParam<ChangeCase> {};
@@ -95,6 +99,14 @@ TEST_P(ModelChangesRoundTrip, TheReExportComputesWhatTheHostHolds) {
         EXPECT_NE(listing.find(place + ": " + c.named), std::string::npos) << place << "\n"
                                                                            << listing;
     }
+    if (c.alsoAt != nullptr) {
+        const std::string marker = c.alsoAt;
+        const int last = HeldLineOf(c.deck, marker) +
+                         static_cast<int>(std::count(marker.begin(), marker.end() - 1, '\n'));
+        std::string also = "bricks.inp, line " + std::to_string(last) + ": " + c.alsoNamed;
+        also.replace(also.find('@'), 1, std::to_string(HeldLineOf(c.deck, c.namedAt)));
+        EXPECT_NE(listing.find(also), std::string::npos) << also << "\n" << listing;
+    }
     const auto held = scratch.Write("held.inp", c.held.empty() ? c.deck : c.held);
     ModelRoundTrip::ExpectSolvedAlike(held, trip.exportedDeck);
 }
@@ -113,10 +125,13 @@ INSTANTIATE_TEST_SUITE_P(
         // The solver takes brick 4's stresses off twice.
         ChangeCase{"ListedTwice", Bricks(kRemove + "4, 4\n", kAdd + "4\n"), "4, 4\n",
                    "*MODEL CHANGE lists element 4 again", Bricks(kRemove + "4\n", kAdd + "4\n")},
-        // The solver resets the active brick 3's strains.
+        // The solver resets the active brick 3's strains; the REMOVE before the ADD, which may
+        // have left it out, is named too.
         ChangeCase{"AddedWhileActive", Bricks(kRemove + "4\n", kAdd + " 3, 4\n"), " 3, 4\n",
-                   "*MODEL CHANGE, ADD: element 3 is active",
-                   Bricks(kRemove + "4\n", kAdd + "4\n")},
+                   "*MODEL CHANGE, ADD: element 3 is active", Bricks(kRemove + "4\n", kAdd + "4\n"),
+                   "REMOVE\n4\n",
+                   "*MODEL CHANGE, REMOVE: the *MODEL CHANGE, ADD at line @ gives back element 3, "
+                   "which no removal up to here took off"},
         ChangeCase{"RemovedTwice", Bricks(kRemove + "4\n", kRemove + " 4\n"), " 4\n*NODE",
                    "*MODEL CHANGE, REMOVE: element 4 is removed already",
                    Bricks(kRemove + "4\n", "")},
@@ -211,6 +226,57 @@ TEST(SetsAndRequestsRoundTrip, WhatTheHostHoldsOtherwiseIsNamedAtItsLine) {
     };
     ASSERT_FALSE(displacements(before).empty());
     EXPECT_EQ(RoundTrip::ResultDifference(displacements(before), displacements(after)), "");
+}
+
+// The two-brick bar under an orientation, its stresses printed: GLOBAL=YES asks for them in
+// the global system, which the host keeps no place for. Where the orientation turns the axes the
+// import names it at the *ORIENTATION line (and GLOBAL=YES at its own), and the re-export
+// computes what the deck without GLOBAL=YES computes: the stresses in the orientation's axes.
+// Under axes that are the global ones, or with GLOBAL=NO (the solver's default) or none, the
+// re-export computes what the deck computes and the orientation is not named.
+std::string OrientedBar(const char* axes, const char* global) {
+    return ModelRoundTrip::kTwoBrickBar + "*ORIENTATION, NAME=OR\n" + axes +
+           "\n*MATERIAL, NAME=STEEL\n*ELASTIC\n210000., 0.3\n"
+           "*SOLID SECTION, ELSET=BAR, MATERIAL=STEEL, ORIENTATION=OR\n*BOUNDARY\nFIX, 1, 3\n"
+           "*STEP\n*STATIC\n*CLOAD\nTIP, 1, 100.\n*EL PRINT, ELSET=BAR" +
+           global + "\nS\n*END STEP\n";
+}
+
+TEST(GlobalPrintRoundTrip, ATurnedOrientationUnderAGlobalPrintIsNamedAtItsLine) {
+    const char* const turned = "1., 1., 0., -1., 1., 0.";
+    const char* const straight = "1., 0., 0., 0., 1., 0.";
+    const struct {
+        const char* axes;
+        const char* global;
+        bool named;
+    } cases[] = {
+        {turned, ", GLOBAL=YES", true},
+        {straight, ", GLOBAL=YES", false},
+        {turned, ", GLOBAL=NO", false},
+        {turned, "", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.axes) + c.global);
+        const bool global = std::string(c.global) == ", GLOBAL=YES";
+        RoundTrip::Scratch scratch;
+        const std::string text = OrientedBar(c.axes, c.global);
+        const auto deck = scratch.Write("bar.inp", text);
+        const RoundTrip::Trip trip = RoundTrip::Run(deck);
+        ASSERT_TRUE(ModelRoundTrip::WentThrough(trip));
+        const std::string listing = Listing(deck);
+        const std::string place =
+            "bar.inp, line " + std::to_string(HeldLineOf(text, "*ORIENTATION")) +
+            ": *ORIENTATION OR turns the elements of *SOLID SECTION on element set BAR that the "
+            "*EL PRINT at line " +
+            std::to_string(HeldLineOf(text, "*EL PRINT")) +
+            " asks for in the global system (GLOBAL=YES)";
+        EXPECT_EQ(listing.find(place) != std::string::npos, c.named) << place << "\n" << listing;
+        EXPECT_EQ(listing.find("GLOBAL=YES is not held") != std::string::npos, global) << listing;
+        // The re-export prints without GLOBAL=YES whatever the axes: under the global ones the
+        // values are the same, only the table's layout differs.
+        const auto held = scratch.Write("held.inp", OrientedBar(c.axes, global ? "" : c.global));
+        ModelRoundTrip::ExpectSolvedAlike(held, trip.exportedDeck);
+    }
 }
 
 }  // namespace
