@@ -10,10 +10,13 @@
 #include "import/AbaqusImporter.h"
 #include "import/AmplitudeHold.h"
 #include "import/AnalysisType.h"
+#include "import/CreepAndTestData.h"
 #include "import/ImportLedger.h"
+#include "import/ViscoelasticUpload.h"
 #include "pelmor_api/base/RealText.h"
 #include "pelmor_api/mesh/ElemManager.h"
 #include "pelmor_api/model/FeModel.h"
+#include "reader/base/DeckLineMap.h"
 #include "reader/base/DeckText.h"
 #include "reader/history/abrEquation.h"
 #include "reader/history/abrLoadBCKind.h"
@@ -22,6 +25,7 @@
 #include "reader/materials/abrMaterialKind.h"
 #include "reader/materials/abrMaterialList.h"
 #include "reader/records/ParameterText.h"
+#include "reader/records/ParameterTrace.h"
 #include "reader/records/abrParameterId.h"
 
 namespace PelmorOrvia {
@@ -261,11 +265,37 @@ std::vector<std::string> FailureLimitsHeld(const std::string& family,
     return lost;
 }
 
+// What of a *GASKET ELASTICITY block the host's gasket behaviour does not hold: it keeps the
+// first row's modulus and Poisson's ratio (COMPONENT=MEMBRANE) or its shear stiffness
+// (TRANSVERSE SHEAR), at every temperature. The rows are four fields wide: the values, the
+// temperature, field variables.
+std::vector<std::string> GasketElasticityHeld(const abrMaterialData& block) {
+    const std::vector<double>& v = block.Values();
+    const std::size_t width = 4;
+    const std::size_t held = block.GetKind() == MATERIAL_GASKET_MEMBRANE_ELASTICITY ? 2 : 1;
+    std::vector<std::string> lost;
+    for (std::size_t at = held; at < width && at < v.size(); ++at) {
+        if (block.IsGiven(static_cast<int>(at)) != 0) {
+            lost.push_back("its field " + std::to_string(at + 1) + " (" + ShortestRealText(v[at]) +
+                           ", " + (at == held ? "the temperature" : "a field variable") +
+                           ") is not held: the host holds the elasticity at every temperature");
+            break;
+        }
+    }
+    if (v.size() > width) {
+        lost.push_back("the host holds one row of it: the rows after the first are left out");
+    }
+    return lost;
+}
+
 std::vector<std::string> PartHeld(const std::string& family, const abrMaterialData& block) {
     const FamilyHolds* holds = HoldsOf(family);
     const int kind = block.GetKind();
     if (kind == MATERIAL_FAIL_STRESS || kind == MATERIAL_FAIL_STRAIN) {
         return FailureLimitsHeld(family, block);
+    }
+    if (kind == MATERIAL_GASKET_ELASTICITY || kind == MATERIAL_GASKET_MEMBRANE_ELASTICITY) {
+        return GasketElasticityHeld(block);
     }
     if (holds == nullptr ||
         (kind != MATERIAL_EXPANSION && kind != MATERIAL_CONDUCTIVITY && kind != MATERIAL_DENSITY)) {
@@ -317,6 +347,24 @@ bool FamilyReads(const std::string& family, int kind, bool viscoelastic) {
                          kind) != std::end(kViscoelasticTestData);
     }
     return false;
+}
+
+// The viscoelastic upload takes one test-data block of a material (ViscoelasticTestDataKind):
+// for another *SHEAR or *COMBINED TEST DATA block, and for a *VOLUMETRIC one that no
+// hyperelastic test data take, the keyword and line of the one taken; empty otherwise.
+std::string OtherTestDataTaken(const abrMaterial& material, const abrMaterialData& block,
+                               const DeckLineMap& lines) {
+    const int kind = block.GetKind();
+    const int taken = ViscoelasticTestDataKind(material);
+    if (taken == 0 || kind == taken ||
+        std::find(std::begin(kViscoelasticTestData), std::end(kViscoelasticTestData), kind) ==
+            std::end(kViscoelasticTestData) ||
+        (kind == MATERIAL_VOLUMETRIC_TEST_DATA && IsHyperelasticTestDataInput(material))) {
+        return "";
+    }
+    const abrMaterialData& held =
+        material.Blocks()[static_cast<std::size_t>(material.BlockIndex(taken))];
+    return MaterialBlockKeyword(taken) + " (line " + std::to_string(lines.Line(held.Line())) + ")";
 }
 
 }  // namespace
@@ -435,6 +483,11 @@ void AbaqusImporter::WarnAtLine(int line, const std::string& what) {
 void AbaqusImporter::PassOverRecord(const char* kind, int line, const std::string& what,
                                     const std::string& why) {
     ledger.PassOver(kind, 1);
+    // A record left out at its keyword line takes that line's parameters with it: they are not
+    // named again.
+    if (ParameterTrace* trace = ParameterTrace::Active(); trace != nullptr && line > 0) {
+        trace->MarkLeftOut(line);
+    }
     if (line <= 0) {
         WriteListingMessage(Listing(),
                             TranslatedMessage("  ...WARNING : %s left out: %s", {what, why}));
@@ -455,14 +508,21 @@ void AbaqusImporter::AccountMaterialTables(const abrMaterial& material, const st
         const int kind = block.GetKind();
         const std::string what = MaterialBlockKeyword(kind) + of;
         const bool first = seen.insert(kind).second;
+        const auto passOver = [&](const std::string& why) {
+            PassOverRecord(ImportLedger::kMaterialTables, block.Line(), what, why);
+        };
         if (!whyNot.empty()) {
-            PassOverRecord(ImportLedger::kMaterialTables, block.Line(), what, whyNot);
+            passOver(whyNot);
         } else if (!FamilyReads(family, kind, viscoelastic)) {
-            PassOverRecord(ImportLedger::kMaterialTables, block.Line(), what,
-                           "the import does not read it for a material of class " + family);
+            passOver("the import does not read it for a material of class " + family);
         } else if (!first) {
-            PassOverRecord(ImportLedger::kMaterialTables, block.Line(), what,
-                           "only the first block of its kind in a material is read");
+            passOver("only the first block of its kind in a material is read");
+        } else if (const std::string other = OtherTestDataTaken(material, block, fields.lineMap);
+                   !other.empty()) {
+            passOver(
+                "the host holds one block of a material's viscoelastic test data, and "
+                "takes its " +
+                other);
         } else {
             ledger.Send(ImportLedger::kMaterialTables, 1);
             for (const std::string& part : PartHeld(family, block)) {

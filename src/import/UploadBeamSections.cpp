@@ -15,8 +15,10 @@
 // the importer's beamProfilesLeftOut with the reason, and the physical-property upload names the
 // section at its line and makes no beam property of it.
 //
-// Eccentricities come from the section's centroid, the stress-recovery points C..F from its
-// section points. Sections without a beam number are not beam profiles.
+// Eccentricities come from the section's centroid (the export writes them back as *CENTROID),
+// the stress-recovery points C..F from its section points, taken about the centroid. A
+// *SHEAR CENTER is named at its line: the host holds none. Sections without a beam number are
+// not beam profiles.
 
 #include <cstddef>
 #include <iterator>
@@ -203,10 +205,18 @@ int UploadBeamSections(AbaqusImporter& importer) {
             importer.beamProfilesLeftOut[profile.number] = why;
             continue;
         }
+        // The host's beam section holds the centroid's offset and no shear center.
+        if (section.HasShearCenter()) {
+            ++importer.actionState.counters.passedOver;
+            importer.WarnAtLine(section.ShearCenterLine(),
+                                "*SHEAR CENTER is not held: the host's beam section holds its "
+                                "centroid (*CENTROID) alone, and the section comes back without a "
+                                "shear center");
+        }
         Attributes attributes;
+        double y = 0.0;
+        double z = 0.0;
         if (section.HasCentroid()) {
-            double y = 0.0;
-            double z = 0.0;
             section.GetCentroid(y, z);
             attributes.SetDouble(SectionNames::kEccentricityY, y);
             attributes.SetDouble(SectionNames::kEccentricityZ, z);
@@ -229,9 +239,11 @@ int UploadBeamSections(AbaqusImporter& importer) {
             }
             SetDimensions(attributes, kIDimensions, values);
         }
+        // The deck's section points lie in the section's axes, the host's recovery points about
+        // its centroid.
         const std::vector<double>& points = section.SectionPoints();
         for (std::size_t p = 0; p < points.size() && p < std::size(kRecoveryPoints); ++p) {
-            attributes.SetDouble(kRecoveryPoints[p], points[p]);
+            attributes.SetDouble(kRecoveryPoints[p], points[p] - (p % 2 == 0 ? y : z));
         }
         manager.Add(hostType, profile.number, profile.name, attributes);
     }

@@ -28,6 +28,7 @@
 #include <cmath>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "catalog/ElementCatalog.h"
@@ -51,6 +52,7 @@
 #include "pelmor_api/values/SectionOrientationValue.h"
 #include "reader/listing/ImportListing.h"
 #include "reader/listing/ListingMessage.h"
+#include "reader/sections/SectionCodes.h"
 #include "reader/sections/abrSection.h"
 
 namespace PelmorOrvia {
@@ -313,6 +315,35 @@ class ElementUpload {
                  block.deckType}));
     }
 
+    // A section of a kind the solver refuses on the block's element family (a shell section on
+    // solids or beams, a beam section on solids or shells, a solid section on shells): named
+    // once per section and element type at the section's line; the elements take it as they
+    // may, and an exported deck is refused there as the deck is.
+    void NameSectionOfAnotherKind(const Block& block, int sectionNumber,
+                                  const abrSection& section) {
+        const int kind = section.Kind();
+        const bool shellSection = kind == SECTION_SHELL || kind == SECTION_SHELL_GENERAL ||
+                                  kind == SECTION_SHELL_COMPOSITE;
+        const bool beamSection = IsBeamSection(kind);
+        const ElementFamily family = block.family;
+        const bool refused = (shellSection && (IsSolidFamily(family) || IsBeamFamily(family))) ||
+                             (beamSection && (IsSolidFamily(family) || IsShellFamily(family) ||
+                                              IsContinuumShellFamily(family))) ||
+                             (kind == SECTION_SOLID && IsShellFamily(family));
+        if (!refused || !otherKindNamed_.insert({sectionNumber, block.deckType}).second) {
+            return;
+        }
+        const DeckLineMap& lines = importer_.fields.lineMap;
+        WriteListingMessage(
+            importer_.Listing(),
+            TranslatedMessage(
+                "  ...WARNING : %s, line %s: %s on element set %s gives %s "
+                "elements a section the solver takes for another kind of element, "
+                "and refuses there",
+                {lines.File(section.Line()), std::to_string(lines.Line(section.Line())),
+                 SectionKeywordName(kind), section.GetElset(), block.deckType}));
+    }
+
     void UploadBlock(const abrElementBlock& deckBlock) {
         Block block;
         deckBlock.GetType(block.type);
@@ -394,6 +425,7 @@ class ElementUpload {
         if (block.sectionNumber > 0) {
             block.section = importer_.sections.At(block.sectionNumber - 1);
             NameElbowMismatch(block, block.sectionNumber, block.section);
+            NameSectionOfAnotherKind(block, block.sectionNumber, block.section);
             bool found = false;
             block.blockClass = SectionClass(block.section.Kind(), block.family, found);
             if (!found) {
@@ -545,6 +577,7 @@ class ElementUpload {
             return;
         }
         const int property = PropertyId(section);
+        NameSectionOfAnotherKind(block, section, importer_.sections.At(section - 1));
         if (block.blockClass.propertyName != nullptr) {
             block.collector.SetPhysProp(block.blockClass.propertyName, property, false);
         }
@@ -716,6 +749,7 @@ class ElementUpload {
     int highestElement_ = 1;
     int withoutSection_ = 0;
     std::set<int> elbowNamed_;
+    std::set<std::pair<int, std::string>> otherKindNamed_;
     int nextPropertyId_ = 0;
 };
 

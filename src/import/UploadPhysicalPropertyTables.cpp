@@ -157,12 +157,31 @@ void BeamProperty(AbaqusImporter& importer, const abrSection& section, PropertyD
         draft.whyNot = leftOut->second;
         return;
     }
+    // The host's beam property of a general section takes its stiffness from the material
+    // numbered 1 (the deck's first): the section's own E and G are named as not read where they
+    // are given, and a deck that sends no material leaves the section without one.
+    const bool general = section.Kind() == SECTION_BEAM_GENERAL;
+    if (general) {
+        std::string first;
+        for (const auto& [name, uploaded] : importer.uploadedMaterials) {
+            first = uploaded == 1 ? name : first;
+        }
+        if (first.empty()) {
+            draft.whyNot = "the host's beam property takes a general section's stiffness from "
+                           "the deck's first material, and the deck sends none";
+            return;
+        }
+        importer.WarnAtLine(section.Line(),
+                            "*BEAM GENERAL SECTION on element set " + section.GetElset() +
+                                " takes the stiffness of material " + first +
+                                ", the deck's first: the host's beam property holds no E and G "
+                                "of its own");
+    }
     SectionRefValue reference;
     reference.SetTapered(0);
     reference.SetForeSection(number);
     draft.type = MeshCollectorNames::kBeamProperty;
     draft.attributes.SetSectionRef(PhysicalNames::kSection, reference);
-    const bool general = section.Kind() == SECTION_BEAM_GENERAL;
     draft.attributes.SetMaterial(PhysicalNames::kMaterial, general ? 1 : section.MaterialNumber(),
                                  false);
 }

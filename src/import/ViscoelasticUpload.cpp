@@ -106,6 +106,16 @@ const ViscoelasticTestBlock kViscoelasticTestBlocks[] = {{MATERIAL_COMBINED_TEST
                                                          {MATERIAL_SHEAR_TEST_DATA, 0},
                                                          {MATERIAL_VOLUMETRIC_TEST_DATA, 1}};
 
+// The first test-data block holding values, in the order the blocks are tried; 0 for none.
+int FirstTestDataKind(const abrMaterial& material) {
+    for (const ViscoelasticTestBlock& block : kViscoelasticTestBlocks) {
+        if (!material.KindValues(block.kind).empty()) {
+            return block.kind;
+        }
+    }
+    return 0;
+}
+
 struct Viscoelastic {
     AbaqusImporter& importer;
     Attributes& attributes;
@@ -134,19 +144,27 @@ struct Viscoelastic {
     }
 
     void TestData(const TestDataTarget& target) {
+        const int kind = FirstTestDataKind(material);
         for (const ViscoelasticTestBlock& block : kViscoelasticTestBlocks) {
-            std::vector<double> values = material.KindValues(block.kind);
-            if (values.empty())
+            if (block.kind != kind) {
                 continue;
+            }
+            // The long-term moduli of the block taken.
+            const abrParameterList& given =
+                material.Blocks()[static_cast<std::size_t>(material.BlockIndex(kind))].Parameters();
+            const auto modulus = [&given](int id) {
+                abrParameterValue value;
+                return given.Get(id, value) == 1 ? value.doubleValue : kUnsetValue;
+            };
             attributes.SetInteger(target.format, block.format);
             if (block.format != 1) {
-                attributes.SetDouble(target.longTermShear, Double(PARAM_SHRINF, kUnsetValue));
+                attributes.SetDouble(target.longTermShear, modulus(PARAM_SHRINF));
             }
             if (block.format != 0) {
-                attributes.SetDouble(target.longTermBulk, Double(PARAM_VOLINF, kUnsetValue));
+                attributes.SetDouble(target.longTermBulk, modulus(PARAM_VOLINF));
             }
-            Table(target.tables[block.format], target.properties[block.format], std::move(values));
-            return;
+            Table(target.tables[block.format], target.properties[block.format],
+                  material.KindValues(kind));
         }
     }
 
@@ -249,6 +267,19 @@ void UploadViscoelastic(AbaqusImporter& importer, Attributes& attributes,
     } else {
         viscoelastic.Frequency();
     }
+}
+
+int ViscoelasticTestDataKind(const abrMaterial& material) {
+    abrParameterValue domain;
+    if (material.Parameters().Get(PARAM_VISCOELASTIC_DOMAIN, domain) != 1) {
+        return 0;
+    }
+    const std::string definition =
+        ParameterText(material.Parameters(), domain.intValue == 1 ? PARAM_TIME : PARAM_FREQUENCY);
+    if (definition != "CREEPTESTDATA" && definition != "RELAXATIONTESTDATA") {
+        return 0;
+    }
+    return FirstTestDataKind(material);
 }
 
 }  // namespace PelmorOrvia

@@ -16,4 +16,10 @@ class abrMaterial;
 void UploadViscoelastic(AbaqusImporter& importer, Attributes& attributes,
                         const abrMaterial& material);
 
+// The kind of the test-data block the viscoelastic upload takes: the first of *COMBINED, *SHEAR
+// and *VOLUMETRIC TEST DATA holding values, when the material's *VISCOELASTIC is defined by
+// relaxation or creep test data; 0 otherwise. The host holds one such block per material, with
+// the long-term moduli (SHRINF, VOLINF) that block gives.
+int ViscoelasticTestDataKind(const abrMaterial& material);
+
 }  // namespace PelmorOrvia

@@ -553,3 +553,98 @@ TEST_F(DeckCorpusImport, EveryNameTheDeckUsesButNeverDefinesIsNamedAtItsLine) {
         EXPECT_TRUE(named) << c.name << " (line " << line << ")\n" << listing;
     }
 }
+
+// Gasket behaviours, viscoelastic test data and general beam sections whose parts the host does
+// not hold are named at their lines: a *GASKET ELASTICITY temperature or second row, a
+// *GASKET THICKNESS BEHAVIOR without TYPE (the solver's damage model, which comes back
+// elastic-plastic), a second *GASKET SECTION line, a *SHEAR TEST DATA beside the *COMBINED TEST
+// DATA the host takes, a *SHEAR CENTER, a general section in a deck without a material for its
+// stiffness, a section of a kind the solver refuses on its elements. What the host holds whole
+// is not named: COMPONENT and DIRECTION pick what the lines hold.
+TEST_F(DeckCorpusImport, BlocksTheHostHoldsInPartAreNamedAtTheirLine) {
+    const std::string nodes =
+        "*NODE, NSET=NALL\n1, 0., 0., 0.\n2, 1., 0., 0.\n3, 1., 1., 0.\n4, 0., 1., 0.\n"
+        "5, 0., 0., 0.1\n6, 1., 0., 0.1\n7, 1., 1., 0.1\n8, 0., 1., 0.1\n";
+    const std::string gasket = nodes +
+                               "*ELEMENT, TYPE=GK3D8, ELSET=SEALS\n1, 1, 2, 3, 4, 5, 6, 7, 8\n"
+                               "*GASKET BEHAVIOR, NAME=SEAL\n";
+    const std::string thickness =
+        "*GASKET THICKNESS BEHAVIOR, TYPE=ELASTIC PLASTIC\n10., 0.01\n20., 0.02\n";
+    const std::string section = "*GASKET SECTION, ELSET=SEALS, BEHAVIOR=SEAL\n0.1, 0.01, 0.05\n";
+    const std::string brick = nodes + "*ELEMENT, TYPE=C3D8, ELSET=B\n1, 1, 2, 3, 4, 5, 6, 7, 8\n";
+    const std::string beam = nodes + "*ELEMENT, TYPE=B31, ELSET=BEAM\n1, 1, 2\n";
+    const std::string general =
+        "*BEAM GENERAL SECTION, ELSET=BEAM, SECTION=GENERAL\n"
+        "100., 833., 12., 850., 1400.\n0., 0., -1.\n";
+    struct Case {
+        const char* label;
+        std::string deck;
+        const char* at;     // the text the named line begins with ("" when nothing is named)
+        const char* named;  // what the listing says there
+    };
+    const Case cases[] = {
+        {"held whole",
+         gasket + "*GASKET ELASTICITY, COMPONENT=MEMBRANE\n2000., 0.3\n" + thickness +
+             "*GASKET THICKNESS BEHAVIOR, DIRECTION=UNLOADING, TYPE=ELASTIC PLASTIC\n1., 0.01\n" +
+             section,
+         "", ""},
+        {"elasticity temperature",
+         gasket + "*GASKET ELASTICITY, COMPONENT=MEMBRANE\n2000., 0.3, 20.\n" + thickness + section,
+         "*GASKET ELASTICITY",
+         "*GASKET ELASTICITY, COMPONENT=MEMBRANE of material SEAL: its field 3 (20, the "
+         "temperature) is not held"},
+        {"elasticity rows",
+         gasket + "*GASKET ELASTICITY, COMPONENT=TRANSVERSE SHEAR\n500.\n600.\n" + thickness +
+             section,
+         "*GASKET ELASTICITY", "*GASKET ELASTICITY of material SEAL: the host holds one row of it"},
+        {"thickness without type",
+         gasket + "*GASKET THICKNESS BEHAVIOR\n10., 0.01\n20., 0.02\n" + section,
+         "*GASKET THICKNESS BEHAVIOR",
+         "*GASKET THICKNESS BEHAVIOR, TYPE=DAMAGE (the solver's default): the host's gasket "
+         "behaviour holds no TYPE, and the block comes back TYPE=ELASTIC-PLASTIC"},
+        {"second section line", gasket + thickness + section + "0.2, 0.02, 0.05\n", "0.2, 0.02",
+         "*GASKET SECTION takes one data line: the line after it is left out"},
+        {"shear beside combined",
+         brick + "*MATERIAL, NAME=M\n*ELASTIC\n10., 0.45\n*VISCOELASTIC, TIME=RELAXATION TEST "
+                 "DATA\n*SHEAR TEST DATA, SHRINF=0.5\n0.9, 0.1\n*COMBINED TEST DATA, SHRINF=0.5\n"
+                 "0.9, 0.95, 0.1\n*SOLID SECTION, ELSET=B, MATERIAL=M\n",
+         "*SHEAR TEST DATA",
+         "*SHEAR TEST DATA of material M left out: the host holds one block of a material's "
+         "viscoelastic test data, and takes its *COMBINED TEST DATA (line 18)"},
+        {"shear center",
+         beam + "*MATERIAL, NAME=STEEL\n*ELASTIC\n210000., 0.3\n" + general +
+             "*CENTROID\n0.1, 0.2\n*SHEAR CENTER\n0.05, 0.1\n",
+         "0.05, 0.1",
+         "*SHEAR CENTER is not held: the host's beam section holds its centroid (*CENTROID) "
+         "alone"},
+        {"shell section on bricks",
+         brick +
+             "*MATERIAL, NAME=M\n*ELASTIC\n1000., 0.3\n*SHELL SECTION, ELSET=B, MATERIAL=M\n0.1\n",
+         "*SHELL SECTION",
+         "*SHELL SECTION on element set B gives C3D8 elements a section the solver takes for "
+         "another kind of element, and refuses there"},
+        {"general section without a material", beam + general, "*BEAM GENERAL SECTION",
+         "*BEAM GENERAL SECTION on element set BEAM left out: the host's beam property takes a "
+         "general section's stiffness from the deck's first material, and the deck sends none"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        const std::string text = c.deck + "*STEP\n*STATIC\n*BOUNDARY\n1, 1, 3\n*END STEP\n";
+        const std::string deck = Write("held.inp", text);
+        Import(deck);
+        for (const char* never :
+             {"parameter COMPONENT", "parameter DIRECTION", "parameter TYPE", "SHRINF"}) {
+            EXPECT_FALSE(Listed(never)) << never << "\n" << listing;
+        }
+        if (*c.at == '\0') {
+            EXPECT_FALSE(Listed("  ...WARNING : ")) << listing;
+            continue;
+        }
+        const std::size_t at = text.find(std::string("\n") + c.at);
+        ASSERT_NE(at, std::string::npos) << c.at;
+        const int line = 2 + static_cast<int>(std::count(text.begin(), text.begin() + at, '\n'));
+        EXPECT_TRUE(Listed(deck + ", line " + std::to_string(line) + ": " + c.named))
+            << line << "\n"
+            << listing;
+    }
+}

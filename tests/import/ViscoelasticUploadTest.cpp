@@ -122,3 +122,20 @@ TEST_F(ViscoelasticUploadTest, TwoMaterialsWithPronyDataEachGetATableOfTheShared
     EXPECT_EQ(second->GetName(), "viscoelastic_timeprony_data");
     EXPECT_EQ(second->GetDependentValues(0), (std::vector<double>{0.3, 0.2}));
 }
+
+// The host holds one block of a material's viscoelastic test data, the first of *COMBINED,
+// *SHEAR and *VOLUMETRIC TEST DATA that holds values, with the long-term moduli that block gives
+// (another block's SHRINF is not the taken block's; the import names each other block at its
+// line as left out).
+TEST_F(ViscoelasticUploadTest, OneTestDataBlockIsHeldWithItsOwnLongTermModuli) {
+    const Attributes& attributes = Upload(
+        "*MATERIAL, NAME=M\n*DENSITY\n1.\n*VISCOELASTIC, TIME=RELAXATION TEST DATA\n"
+        "*SHEAR TEST DATA, SHRINF=0.7\n1., 0.1\n*COMBINED TEST DATA, VOLINF=0.3\n1., 2., 0.1\n");
+    EXPECT_EQ(
+        Viscoelastic(attributes),
+        (std::vector<std::string>{
+            "ViscoelasticDomain=01", "TimeErrorTolerance=0.010", "TimeNMax=013",
+            "ViscoelasticTimeDefn=03", "ViscoelasticTimeDefnRelaxTestDataFormat=02",
+            "TimeDomainLongTermShearRelaxation=-7777770", "TimeDomainLongTermBulkRelaxation=0.30",
+            "TimeShearBulkRelaxationData=Normalized_Shear_Bulk_Relaxation_Data (0.1 | 1 2)"}));
+}

@@ -33,7 +33,8 @@ every .frd and .dat value compared at 1e-5 of its field's largest value):
             it computes
   named     the import names the changed line, a later line of the changed block or the block's
             keyword line (the deck's file and the line, a message the deck's own import does not
-            give), whether it reads on or refuses the deck; or ccx refuses the mutant and so does
+            give, or one it gives too that says the changed line is left out or not held),
+            whether it reads on or refuses the deck; or ccx refuses the mutant and so does
             the import, with an error at a line of the changed block. A message at a line of
             another block never names the change
   refused alike
@@ -418,11 +419,18 @@ def round_trip(host, source, folder, name, lines):
     return result
 
 
+# A message that says its line is left out or not held: it names any change of that line, though
+# the deck's own import gives it too (the line goes whatever it holds).
+LEFT_OUT = re.compile(r"\bleft out\b|\bis not held\b")
+
+
 def named_changes(base_messages, mutant, messages, refused=False):
     """The mutant's listing messages at a changed line, at the keyword line of the block it
     changed (a set that lists a member twice is named there), or at a later line of the changed
     block (a change shows where the block reads on: a member listed again, a row that no longer
-    fits), that the deck's own listing does not give at that line; for a mutant ccx refuses
+    fits), that the deck's own listing does not give at that line (unless it says the changed
+    line itself is left out or not held, LEFT_OUT: then it names any change of it); for a mutant
+    ccx refuses
     (refused), also an error the import gives at any line of the changed block (an element id
     given twice is refused where it is given again). A message at a line of another block does
     not name the change, even one the change brought about (an element a changed REMOVE left
@@ -443,7 +451,8 @@ def named_changes(base_messages, mutant, messages, refused=False):
                 r"(?<![A-Z0-9_])" + re.escape(removed) + r"(?![A-Z0-9_])", what.upper()))
     return [(line, what) for line, what in messages
             if at_change(line, what) and
-            (mutant.origin[line - 1] is None or (mutant.origin[line - 1], what) not in known)]
+            (mutant.origin[line - 1] is None or (mutant.origin[line - 1], what) not in known or
+             (line in mutant.changed and LEFT_OUT.search(what)))]
 
 
 def judge(host, source, work, base, mutant):

@@ -23,7 +23,9 @@ stands for what the host holds. Each deck's first line names the keywords it swe
   add            the import names the line (a field past those the row takes), or the line's
                  declaration repeats to its end and the re-export changes
   nodata         the import names the block, or the re-export is the one of the deck without
-                 the block (a keyword alone may mean something: *SYSTEM alone ends a system)
+                 the block (a keyword alone may mean something: *SYSTEM alone ends a system),
+                 or the one of the deck whose block gives its lines with every field blank (a
+                 data line the solver takes as optional: each value its default)
   lower, equals  the re-export is the deck's own, and the import names nothing the deck's own
                  import does not
 
@@ -207,8 +209,16 @@ def judge(runs, base, base_lines, declaration_repeats, mutant):
                    if not (mutant.head - 1 <= j < mutant.head - 1 + len(mutant.block) +
                            len(base_lines) - len(mutant.lines))]
         expected, _, _, _ = runs.run(without)
+        blanked = list(base_lines)
+        for j in range(mutant.head, mutant.head - 1 + len(mutant.block) + len(base_lines) -
+                       len(mutant.lines)):
+            if not base_lines[j].lstrip().startswith("*"):
+                blanked[j] = ",".join(" " for _ in cs.split_fields(base_lines[j])) + "\n"
+        defaults, _, _, _ = runs.run(blanked)
         if expected == exported:
             verdict, detail = "same", "as the deck without the block"
+        elif defaults is not None and defaults == exported:
+            verdict, detail = "same", "as the deck whose block gives every field blank"
         else:
             verdict, detail = "lost", "the block without its lines makes something, unnamed"
     elif op in ("lower", "equals"):

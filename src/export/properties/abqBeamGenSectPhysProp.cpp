@@ -180,7 +180,7 @@ BeamMaterial ReadBeamMaterial(wabDeck& deck, FeModel& model, int materialId) {
 }
 
 void WriteNonZeroPair(wabDeck& deck, const char* keyword, const std::array<double, 2>& pair) {
-    if (pair[0] != 0.0 && pair[1] != 0.0) {
+    if (pair[0] != 0.0 || pair[1] != 0.0) {
         deck.writeText(keyword).writeText("\n");
         deck.writeReal(pair[0]).writeText(",").writeReal(pair[1]).writeText("\n");
     }
@@ -208,10 +208,12 @@ abqBeamGenSectPhysProp::abqBeamGenSectPhysProp(int materialId, SectionIterator s
             recoveryPoints[i] = section.GetDouble(kRecoveryPoints[i], kUnsetValue);
         }
     }
-    for (std::size_t i = 0; i < shearCenter.size(); ++i) {
+    // The eccentricities are the offset of the section's centroid (its centre of mass, as the
+    // mass properties read them).
+    for (std::size_t i = 0; i < centroid.size(); ++i) {
         if (section.HasProperty(kEccentricities[i])) {
             const double value = section.GetDouble(kEccentricities[i], kUnsetValue);
-            shearCenter[i] = value == kUnsetValue ? 0.0 : value;
+            centroid[i] = value == kUnsetValue ? 0.0 : value;
         }
     }
 }
@@ -271,7 +273,6 @@ int abqBeamGenSectPhysProp::wabFormat(wabDeck& deck) const {
             }
         }
         WriteNonZeroPair(deck, "*CENTROID", centroid);
-        WriteNonZeroPair(deck, "*SHEAR CENTER", shearCenter);
         writeSectionPoints(deck, centroid[0], centroid[1]);
     }
     return 0;

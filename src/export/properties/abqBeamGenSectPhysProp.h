@@ -24,7 +24,8 @@ class SectionIterator;
 //   <data line of the shape, or the general line>
 //   <n1 x>,<n1 y>,<n1 z>
 //   and, for SECTION=GENERAL only: the material's elastic line (when the model has materials),
-//   *CENTROID and *SHEAR CENTER (each when both its values are non-zero) and *SECTION POINTS.
+//   *CENTROID (the eccentricities, when either is non-zero) and *SECTION POINTS. The host
+//   holds no shear center: none is written.
 //
 // Density and zero are the material's density at its reference temperature and that
 // temperature; without materials 1.0 and 20.0. An absent reference temperature leaves ZERO= out.
@@ -48,7 +49,8 @@ class SectionIterator;
 // the n1 line only. Shape dimensions are read with SectionIterator::GetDouble, so a section
 // that lacks one throws; the section properties, eccentricities ("Eccentricity Y"/"Z") and the
 // eight stress recovery points ("Stress Recovery Point Cy" ... "Fz") are read when present.
-// The four section points are the recovery points C, D, E and F about the centroid (0, 0).
+// The four section points are the recovery points C, D, E and F about the centroid, written in
+// the section's axes (the centroid added).
 //
 // Counted as ("PPT", "BEAM").
 class abqBeamGenSectPhysProp : public abqElemPhysProp {
@@ -79,8 +81,8 @@ class abqBeamGenSectPhysProp : public abqElemPhysProp {
     double izy = kUnsetValue;
     double torsionConstant = kUnsetValue;
     double warpingConstant = kUnsetValue;
+    // "Eccentricity Y" and "Eccentricity Z", 0 when absent.
     std::array<double, 2> centroid = {0.0, 0.0};
-    std::array<double, 2> shearCenter = {0.0, 0.0};
     // Cy, Cz, Dy, Dz, Ey, Ez, Fy, Fz.
     std::array<double, 8> recoveryPoints = {};
     // The n1 direction; the writers set it.

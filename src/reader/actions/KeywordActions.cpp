@@ -499,11 +499,13 @@ void KeywordActions::EndBlock(DeckBlock block) {
     // A block end reads what its parameters left: a number it refuses is the keyword line's.
     context_.dataLine = KeywordLineNumber();
     // A material property block, a section or a material begun by *GASKET BEHAVIOR is stored
-    // by the end action: it takes its keyword's line first (a section's sub-blocks end before
-    // it, so its own line is the last given).
+    // by the end action: it takes its keyword's line first. A section's sub-blocks (*CENTROID,
+    // *SHEAR CENTER) end before it and leave it the line its parameters gave it.
     const int line = BlockKeywordLine();
     context_.deck.materials.CurrentProperty().SetLine(line);
-    context_.deck.sections.Current().SetLine(line);
+    if (line > 0 && block != DeckBlock::Centroid && block != DeckBlock::ShearCenter) {
+        context_.deck.sections.Current().SetLine(line);
+    }
     if (block == DeckBlock::GasketBehavior &&
         context_.deck.materials.CurrentMaterial().Line() == 0) {
         context_.deck.materials.CurrentMaterial().SetLine(line);

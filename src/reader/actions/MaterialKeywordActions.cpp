@@ -89,18 +89,30 @@ void CreepLaw(Context& c, DeckBlock block, int id, const abrParameterValue& v) {
     ToMaterial(c, block, id, v);
 }
 
-void GasketComponent(Context& c, DeckBlock block, int id, const abrParameterValue& v) {
+// COMPONENT and DIRECTION pick the kind of the block's values: read here, kept nowhere else.
+void GasketComponent(Context& c, DeckBlock, int, const abrParameterValue& v) {
     c.state.materials.membraneGasket = TextOf(v) == "MEMBRANE";
-    ToMaterial(c, block, id, v);
 }
 
-void GasketDirection(Context& c, DeckBlock block, int id, const abrParameterValue& v) {
+void GasketDirection(Context& c, DeckBlock, int, const abrParameterValue& v) {
     MaterialActionState& state = c.state.materials;
     state.loadingDirection = TextOf(v) == "LOADING";
     if (!state.loadingDirection) {
         ++state.unloadingCount;
     }
-    ToMaterial(c, block, id, v);
+}
+
+// TYPE of *GASKET THICKNESS BEHAVIOR: the host's gasket behaviour holds none and comes back
+// TYPE=ELASTIC-PLASTIC; the block's end names any other (DAMAGE, also where TYPE is absent).
+void GasketThicknessType(Context& c, DeckBlock, int, const abrParameterValue& v) {
+    std::string type;
+    for (const char ch : TextOf(v)) {
+        if (ch != ' ' && ch != '-') {
+            type += ch;
+        }
+    }
+    c.state.materials.gasketElasticPlastic = type == "ELASTICPLASTIC";
+    c.state.materials.gasketType = TextOf(v);
 }
 
 void ViscoelasticDomain(Context& c, DeckBlock block, int id, const abrParameterValue& v) {
@@ -171,7 +183,7 @@ const ParameterRow kMaterialParameterRows[] = {
     {B::Creep, PARAM_LAW, F::UpperText, 0, CreepLaw},
     {B::GasketElasticity, PARAM_COMPONENT, F::UpperText, 0, GasketComponent},
     {B::GasketThicknessBehavior, PARAM_DIRECTION, F::UpperText, 0, GasketDirection},
-    {B::GasketThicknessBehavior, PARAM_TYPE, F::UpperText, 0, ToMaterial},
+    {B::GasketThicknessBehavior, PARAM_TYPE, F::UpperText, 0, GasketThicknessType},
     {B::GasketThicknessBehavior, PARAM_SLOPEDROP, F::Real, 0, ToMaterial},
     {B::GasketThicknessBehavior, PARAM_TENSILESTIFFNESSFACTOR, F::Real, 0, ToMaterial},
     {B::GasketThicknessBehavior, PARAM_YIELDONSET, F::Real, 0, ToMaterial},
@@ -190,9 +202,9 @@ const ParameterRow kMaterialParameterRows[] = {
     {B::Hyperelastic, PARAM_TESTDATAINPUT, F::Flag, 0, ToMaterial},
     {B::Hyperfoam, PARAM_N, F::Integer, 0, ToMaterial},
 
-    {B::ShearTestData, PARAM_SHRINF, F::Real, 0, ToMaterial},
-    {B::CombinedTestData, PARAM_SHRINF, F::Real, 0, ToMaterial},
-    {B::CombinedTestData, PARAM_VOLINF, F::Real, 0, ToMaterial},
+    {B::ShearTestData, PARAM_SHRINF, F::Real, 0, ToProperty},
+    {B::CombinedTestData, PARAM_SHRINF, F::Real, 0, ToProperty},
+    {B::CombinedTestData, PARAM_VOLINF, F::Real, 0, ToProperty},
 
     {B::Viscoelastic, PARAM_ERRTOL, F::Real, 0.01, ToMaterial},
     {B::Viscoelastic, PARAM_NMAX, F::Integer, 13, ToMaterial},
@@ -407,6 +419,8 @@ void AddMaterialKeywordActions(KeywordActionTable& table) {
         {B::Elastic, PARAM_TYPE_ELASTIC, "ISO*|ORTHO*|ENGINEERING CONSTANTS|ANISO*|LAMINA"},
         {B::Expansion, PARAM_TYPE_EXPANSION, "ISO*|ORTHO*|ANISO*"},
         {B::Conductivity, PARAM_TYPE_CONDUCTIVITY, "ISO*|ORTHO*|ANISO*"},
+        {B::GasketElasticity, PARAM_COMPONENT, "MEMBRANE|TRANSVERSE SHEAR"},
+        {B::GasketThicknessBehavior, PARAM_DIRECTION, "LOADING|UNLOADING"},
     };
     table.KnowValues(kKnownValues);
     table.AddParameterRows(kMaterialParameterRows);

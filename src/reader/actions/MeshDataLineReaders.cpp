@@ -649,8 +649,10 @@ void AddMeshDataLineReaders(KeywordActionTable& table) {
     // A term that loses its DOF or coefficient makes another equation: its line is refused.
     table.SetDataLineAction(B::Equation, EquationLine, "!|TDR");
     // A node or element block is its lines (or the file INPUT= names); a kinematic coupling
-    // couples the nodes its lines name.
-    static constexpr DeckBlock kBlocksOfLines[] = {B::Node, B::Element, B::KinematicCoupling};
+    // couples the nodes its lines name; an equation is its lines (the solver stops on one
+    // without them).
+    static constexpr DeckBlock kBlocksOfLines[] = {B::Node, B::Element, B::KinematicCoupling,
+                                                   B::Equation};
     table.NeedDataLines(kBlocksOfLines);
 }
 

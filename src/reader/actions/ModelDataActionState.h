@@ -29,6 +29,9 @@ namespace PelmorOrvia {
 //   loadingDirection   the current *GASKET THICKNESS BEHAVIOR block is a loading block:
 //                      DIRECTION=LOADING, or no DIRECTION (set again at every block end).
 //   membraneGasket is likewise cleared at the end of every *GASKET ELASTICITY block.
+//   gasketType         TYPE of the current *GASKET THICKNESS BEHAVIOR block as given (empty
+//                      when not given) and whether it is ELASTIC PLASTIC (both cleared at its
+//                      end).
 //   unloadingCount     *GASKET THICKNESS BEHAVIOR lines of the current material whose
 //                      DIRECTION was not LOADING; 0 again for every new material.
 //   materialRow        where the current property block's table stands: the position in the
@@ -99,6 +102,8 @@ struct MaterialActionState {
     int orthoSingularLine = 0;
     bool membraneGasket = false;
     bool loadingDirection = true;
+    std::string gasketType;
+    bool gasketElasticPlastic = false;
     int unloadingCount = 0;
     // The unloading curve being read: its pairs so far, its first closure, the last line's
     // closure and closure of unloading (whether given).

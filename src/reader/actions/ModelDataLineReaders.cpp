@@ -719,6 +719,18 @@ void EndUnloadingCurve(Context& c) {
 
 void EndGasketThickness(Context& c, DeckBlock) {
     MaterialActionState& state = c.state.materials;
+    // The host's gasket behaviour holds no TYPE: the export writes TYPE=ELASTIC-PLASTIC. Any
+    // other is named, a block without TYPE being the solver's TYPE=DAMAGE.
+    if (!state.gasketElasticPlastic && !c.state.blockLeftOut) {
+        ++c.state.counters.passedOver;
+        c.WarnLine(c.blockLine,
+                   "*GASKET THICKNESS BEHAVIOR, TYPE=%s: the host's gasket behaviour holds no "
+                   "TYPE, and the block comes back TYPE=ELASTIC-PLASTIC",
+                   {state.gasketType.empty() ? std::string("DAMAGE (the solver's default)")
+                                             : state.gasketType});
+    }
+    state.gasketType.clear();
+    state.gasketElasticPlastic = false;
     if (state.loadingDirection) {
         EndPropertyOfKind(c, MATERIAL_GASKET_LOADING);
     } else {
@@ -762,10 +774,14 @@ void GasketThicknessLine(Context& c, DeckBlock, const char* text, int) {
         AddPair(c, count);
         return;
     }
+    // A blank or missing closure is the solver's 0, as one written 0; a closure of unloading
+    // counts as given where the line has its field (blank: 0).
     double closure = 0.0;
-    const bool closureGiven = count >= 2 && ReadReal(c.fields.Peek(1), closure);
+    const bool closureGiven =
+        count < 2 || c.fields.IsEmpty(1) || ReadReal(c.fields.Peek(1), closure);
     double start = 0.0;
-    const bool startGiven = count >= 3 && ReadReal(c.fields.Peek(2), start);
+    const bool startGiven =
+        count >= 3 && (c.fields.IsEmpty(2) || ReadReal(c.fields.Peek(2), start));
     if (state.unloadingPairs > 0) {
         const bool nextCurve = startGiven && state.unloadingStartGiven
                                    ? start != state.unloadingStart

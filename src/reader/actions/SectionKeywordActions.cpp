@@ -155,13 +155,14 @@ std::string_view LineOf(const char* text) {
     return text != nullptr ? std::string_view(text) : std::string_view();
 }
 
+// Kept with its line: the beam section upload names it (the host holds no shear center).
 void ShearCenterLine(Context& c, DeckBlock, const char* text, int) {
     if (c.CutFields(text) < 0) {
         return;
     }
     double xy[2] = {0.0, 0.0};
     if (ReadFieldLayout(c.fields, "rr", xy) >= 1) {
-        c.deck.sections.SetShearCenter(xy[0], xy[1]);
+        c.deck.sections.SetShearCenter(xy[0], xy[1], c.dataLine);
     }
 }
 
@@ -190,7 +191,12 @@ void RotaryInertiaLine(Context& c, DeckBlock, const char* text, int) {
 
 // The thicknesses and the area; the thickness direction only when its three components are
 // given to the last (a direction given in part is not held, so its fields are named as not read).
+// The section has one line: a further one is named and left out.
 void GasketSectionLine(Context& c, DeckBlock, const char* text, int) {
+    if (!c.deck.sections.Current().Values().empty()) {
+        c.LeaveOutLine("*GASKET SECTION takes one data line: the line after it is left out");
+        return;
+    }
     const int count = c.CutFields(text);
     if (count < 0) {
         return;
@@ -398,17 +404,21 @@ void OrientationLine(Context& c, DeckBlock, const char* text, int argument) {
     }
 }
 
+// Pairs of coordinates, each point's on one line: a blank or missing coordinate is the solver's
+// 0 in its place, so no value moves to another point.
 void SectionPointsLine(Context& c, DeckBlock, const char* text, int) {
     DataFields& fields = c.fields;
     c.Cut(text);
     if (!c.FieldsRead(fields.Count())) {
         return;
     }
-    for (int i = 0; i < fields.Count(); ++i) {
+    const int count = fields.Count();
+    for (int i = 0; i < count + count % 2; ++i) {
         double value = 0.0;
-        if (ReadReal(fields[static_cast<std::size_t>(i)], value)) {
-            c.state.sectionPointValues.push_back(value);
+        if (i < count && !fields.IsEmpty(static_cast<std::size_t>(i))) {
+            ReadReal(fields[static_cast<std::size_t>(i)], value);
         }
+        c.state.sectionPointValues.push_back(value);
     }
 }
 

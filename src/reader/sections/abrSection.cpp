@@ -193,6 +193,7 @@ void abrSection::Reset() {
     std::fill(integers_, integers_ + 3, 0);
     centroid_ = Point2{};
     shearCenter_ = Point2{};
+    shearCenterLine_ = 0;
 }
 
 }  // namespace PelmorOrvia

@@ -106,6 +106,9 @@ class abrSection {
     bool HasShearCenter() const { return shearCenter_.given != 0; }
     void GetShearCenter(double& x, double& y) const;
     void SetShearCenter(double x, double y);
+    // The deck line of the *SHEAR CENTER data line (0 when not known).
+    int ShearCenterLine() const { return shearCenterLine_; }
+    void SetShearCenterLine(int line) { shearCenterLine_ = line; }
 
     // The first eight characters of type, blank-padded; nothing for an empty name, a name
     // present already or when all twelve fields are taken.
@@ -170,6 +173,7 @@ class abrSection {
     std::vector<abrSectionLayer> layers_;
     Point2 centroid_;
     Point2 shearCenter_;
+    int shearCenterLine_ = 0;
     std::string elementTypes_;
     std::uint8_t found_ = 1;
 };

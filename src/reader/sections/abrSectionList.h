@@ -124,7 +124,10 @@ class abrSectionList {
     // Local axis 1, angle 0.
     void SetOrientationDefaults() { current_.SetLocalAxisRotation(1, 0.0); }
     void SetCentroid(double x, double y) { current_.SetCentroid(x, y); }
-    void SetShearCenter(double x, double y) { current_.SetShearCenter(x, y); }
+    void SetShearCenter(double x, double y, int line = 0) {
+        current_.SetShearCenter(x, y);
+        current_.SetShearCenterLine(line);
+    }
     void AddCurrent();
     void AddSectionPoints(const double values[], int count);
 

@@ -354,19 +354,21 @@ TEST_F(BeamRecordTest, GeneralSections) {
         "*BEAM GENERAL SECTION, ELSET=B_1, DENSITY= 7.8E-09, SECTION=GENERAL\n"
         " 2., 3., 0.5, 4., 5.,, 6.\n"
         " 0., 0., 1.\n";
+    // The eccentricities are the centroid's offset; the recovery points lie about it.
     const std::string tail =
-        "*SHEAR CENTER\n"
+        "*CENTROID\n"
         " 0.1, 0.2\n"
         "*SECTION POINTS\n"
-        " 1., 2.\n"
-        " 0., 0.\n"
-        " 0., 0.\n"
-        " 0.,-1.\n";
+        " 1.1, 2.2\n"
+        " 0.1, 0.2\n"
+        " 0.1, 0.2\n"
+        " 0.1,-0.8\n";
     ASSERT_EQ(text.substr(0, head.size()), head) << text;
     ASSERT_GE(text.size(), head.size() + tail.size()) << text;
     EXPECT_EQ(text.substr(text.size() - tail.size()), tail) << text;
 
-    // Without materials, area or a second eccentricity: a blank first field, no shear center.
+    // Without materials, area or a second eccentricity: a blank first field; the one eccentricity
+    // is the centroid's offset all the same.
     Host("Structural", false);
     builder.Section("S", "Chan", 1).Set("Izz", 4.0).Set("Eccentricity Y", 0.1);
     EXPECT_EQ(Format(),
@@ -374,11 +376,13 @@ TEST_F(BeamRecordTest, GeneralSections) {
               "SECTION=GENERAL\n"
               " , , , 4., ,, \n"
               " 0., 0., 1.\n"
+              "*CENTROID\n"
+              " 0.1, 0.\n"
               "*SECTION POINTS\n"
-              " 0., 0.\n"
-              " 0., 0.\n"
-              " 0., 0.\n"
-              " 0., 0.\n");
+              " 0.1, 0.\n"
+              " 0.1, 0.\n"
+              " 0.1, 0.\n"
+              " 0.1, 0.\n");
 
     // A shape outside the table: general keyword line with an empty SECTION=, nothing after n1.
     Host("Structural", false);

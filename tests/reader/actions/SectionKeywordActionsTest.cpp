@@ -136,6 +136,7 @@ TEST(SectionKeywordActions, ValueLinesOfGasketMassRotaryInertiaAndShearCenter) {
     general.GetShearCenter(x, y);
     EXPECT_EQ(x, 0.5);
     EXPECT_EQ(y, 0.0);
+    EXPECT_EQ(general.ShearCenterLine(), 18);
     // Four gasket sections count twice each, the two *MASS blocks not at all.
     EXPECT_EQ(deck.state.counters.pptCards, 4 * 2 + 1 + 1);
     EXPECT_EQ(deck.Count("  ...Done parsing *MASS Block"), 1);
@@ -234,8 +235,8 @@ TEST(SectionKeywordActions, SectionPointsGoToTheLastStoredSection) {
                          "*SECTION POINTS\n1., x, 2.\n3.\n"),
               kDeckAccepted);
     ASSERT_EQ(deck.sections.Count(), 1);
-    // The line with a field that is no number is left out.
-    EXPECT_EQ(deck.sections.At(0).SectionPoints(), (std::vector<double>{3}));
+    // The line with a field that is no number is left out; a point's missing coordinate is 0.
+    EXPECT_EQ(deck.sections.At(0).SectionPoints(), (std::vector<double>{3, 0}));
     EXPECT_TRUE(deck.state.sectionPointValues.empty());
 }
 
