@@ -424,12 +424,20 @@ def round_trip(host, source, folder, name, lines):
 LEFT_OUT = re.compile(r"\bleft out\b|\bis not held\b")
 
 
+def block_left_out(keyword, what):
+    """The message at a block's keyword line says the whole block is left out (it names the
+    keyword first and no parameter or field of it)."""
+    return what.upper().startswith(keyword.upper()) and bool(LEFT_OUT.search(what)) and \
+        " parameter " not in what and " field " not in what
+
+
 def named_changes(base_messages, mutant, messages, refused=False):
     """The mutant's listing messages at a changed line, at the keyword line of the block it
     changed (a set that lists a member twice is named there), or at a later line of the changed
     block (a change shows where the block reads on: a member listed again, a row that no longer
     fits), that the deck's own listing does not give at that line (unless it says the changed
-    line itself is left out or not held, LEFT_OUT: then it names any change of it); for a mutant
+    line itself is left out or not held, LEFT_OUT: then it names any change of it, as one at the
+    keyword line that says the whole block is left out does); for a mutant
     ccx refuses
     (refused), also an error the import gives at any line of the changed block (an element id
     given twice is refused where it is given again). A message at a line of another block does
@@ -452,7 +460,8 @@ def named_changes(base_messages, mutant, messages, refused=False):
     return [(line, what) for line, what in messages
             if at_change(line, what) and
             (mutant.origin[line - 1] is None or (mutant.origin[line - 1], what) not in known or
-             (line in mutant.changed and LEFT_OUT.search(what)))]
+             (line in mutant.changed and LEFT_OUT.search(what)) or
+             (line == mutant.head and block_left_out(mutant.keyword, what)))]
 
 
 def judge(host, source, work, base, mutant):

@@ -12,14 +12,17 @@
 //                             names it, with no rows when the deck has no such *AMPLITUDE
 //   "Source Region"           the first region named like the data line's second surface
 //   "Target Region"           the first region named like the data line's first surface
-// An interference whose surfaces do not both name a region is left out without a message; a
-// table made for it stays among the model's fields.
+// An interference whose surfaces do not both name a region is left out, named in the listing
+// and counted; a table made for it stays among the model's fields. The record is located on the
+// faces (or nodes) of the data line's first surface: the export places a constraint by its
+// locations.
 
 #include <string>
 #include <vector>
 
 #include "import/AbaqusImporter.h"
 #include "import/AmplitudeHold.h"
+#include "import/SurfaceTargets.h"
 #include "import/loads/LoadImport.h"
 #include "pelmor_api/attributes/Attributes.h"
 #include "pelmor_api/base/HostNames.h"
@@ -30,6 +33,7 @@
 #include "pelmor_api/sets/RegionManager.h"
 #include "pelmor_api/units/Quantity.h"
 #include "pelmor_api/values/FieldVariable.h"
+#include "pelmor_api/values/TargetSet.h"
 #include "reader/listing/ListingMessage.h"
 
 namespace PelmorOrvia {
@@ -48,6 +52,21 @@ bool FindRegion(RegionManager& regions, const std::string& name, Uid& uid) {
     }
     uid = found.front()->GetUid();
     return true;
+}
+
+// The element faces or nodes of a surface the host holds.
+TargetSet TargetsOf(AbaqusImporter& importer, const abrSurface& surface) {
+    SurfaceTargets targets;
+    const bool elements = surface.IsElementBased();
+    if (elements) {
+        targets.AddElementEntries(importer, surface, nullptr);
+    } else {
+        targets.AddNodeEntries(importer, surface, nullptr);
+    }
+    targets.KeepHeld([&importer, elements](int id) {
+        return elements ? importer.ElementHeld(id) : importer.nodes.FindNode(id) != nullptr;
+    });
+    return elements ? targets.ElementTargets() : targets.NodeTargets();
 }
 
 }  // namespace
@@ -89,13 +108,24 @@ int AbaqusImporter::UploadContactInterferences() {
         Uid source;
         if (!FindRegion(regions, record.secondSurface, target) ||
             !FindRegion(regions, record.firstSurface, source)) {
+            ++actionState.counters.passedOver;
+            WriteListingMessage(
+                Listing(),
+                TranslatedMessage("  ...WARNING : *CONTACT INTERFERENCE %s (%s, %s) "
+                                  "left out: a surface it names is no region the "
+                                  "import made",
+                                  {std::to_string(i), record.secondSurface, record.firstSurface}));
             continue;
         }
         attributes.SetRegionUid(LbcNames::kSourceRegion, source);
         attributes.SetRegionUid(LbcNames::kTargetRegion, target);
+        // The faces (or nodes) of the first surface locate the record: a constraint without
+        // locations is one the export cannot place.
+        TargetSet located = TargetsOf(*this, surfaces.Find(record.secondSurface));
         lbcs.SetImportPolicy(kInterference, eALWAYS_NEW, eALLOW_DUPLICATES);
         lbcs.Add("Contact_Interference_" + std::to_string(i), kInterference, kInterferenceCard,
-                 kManualSubtype, i, eCONSTRAINT, attributes, nullptr, 0);
+                 kManualSubtype, i, eCONSTRAINT, attributes,
+                 located.NumItems() == 0 ? nullptr : &located, located.NumItems() == 0 ? 0 : 1);
     }
     return 0;
 }

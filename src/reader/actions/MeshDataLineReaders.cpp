@@ -424,6 +424,12 @@ void MpcLine(Context& c, DeckBlock, const char* text, int) {
     if (count == 0 || !c.FieldsRead(count)) {
         return;
     }
+    // A line that begins with a blank field gives neither a type nor a node (the solver stops
+    // on it).
+    if (c.fields.IsEmpty(0)) {
+        c.LeaveOutLine("the *MPC line gives no type in its first field");
+        return;
+    }
     if (c.state.readers.element.firstMpcLine == 0) {
         c.state.readers.element.firstMpcLine = c.dataLine;
     }

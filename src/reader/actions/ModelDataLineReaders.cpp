@@ -107,8 +107,14 @@ void ContactInterferenceLine(Context& c, DeckBlock, const char* text, int) {
     if (!c.FieldsRead(count)) {
         return;
     }
+    abrContactInterference& interference = c.deck.interferences.Current();
+    if (!interference.firstSurface.empty()) {
+        c.LeaveOutLine(
+            "the import holds the first line of a *CONTACT INTERFERENCE block: this "
+            "pair is left out");
+        return;
+    }
     if (!c.fields.IsEmpty(0) && !c.fields.IsEmpty(1)) {
-        abrContactInterference& interference = c.deck.interferences.Current();
         interference.firstSurface = std::string(c.fields[1]);
         interference.secondSurface = std::string(c.fields[0]);
         interference.value = RealOr(c.fields, 2, 0.0);

@@ -280,3 +280,79 @@ TEST(GlobalPrintRoundTrip, ATurnedOrientationUnderAGlobalPrintIsNamedAtItsLine) 
 }
 
 }  // namespace
+
+namespace {
+
+// Two bricks stacked along z, in contact, the upper pressed down: a *CONTACT INTERFERENCE comes
+// back on the pair, located on its first surface's faces (a constraint without locations is one
+// the export cannot place). A second line of the block is named at its line: the import holds the
+// first.
+std::string InterferingBricks(const std::string& lines) {
+    std::string deck = "*NODE, NSET=NALL\n";
+    const double z[] = {0., 1., 1., 2.};
+    int id = 0;
+    for (const double height : z) {
+        for (const char* xy : {"0., 0.", "1., 0.", "1., 1.", "0., 1."}) {
+            deck += std::to_string(++id) + ", " + xy + ", " + std::to_string(height) + "\n";
+        }
+    }
+    return deck +
+           "*ELEMENT, TYPE=C3D8, ELSET=LOWER\n1, 1, 2, 3, 4, 5, 6, 7, 8\n"
+           "*ELEMENT, TYPE=C3D8, ELSET=UPPER\n2, 9, 10, 11, 12, 13, 14, 15, 16\n"
+           "*NSET, NSET=FIX\n1, 2, 3, 4\n*NSET, NSET=TOP\n13, 14, 15, 16\n"
+           "*MATERIAL, NAME=STEEL\n*ELASTIC\n210000., 0.3\n"
+           "*SOLID SECTION, ELSET=LOWER, MATERIAL=STEEL\n"
+           "*SOLID SECTION, ELSET=UPPER, MATERIAL=STEEL\n"
+           "*SURFACE, NAME=TOPOFLOWER\nLOWER, S2\n*SURFACE, NAME=BOTTOMOFUPPER\nUPPER, S1\n"
+           "*SURFACE INTERACTION, NAME=SI\n*SURFACE BEHAVIOR, PRESSURE-OVERCLOSURE=LINEAR\n1.E6\n"
+           "*CONTACT PAIR, INTERACTION=SI, TYPE=SURFACE TO SURFACE\nBOTTOMOFUPPER, TOPOFLOWER\n"
+           "*BOUNDARY\nFIX, 1, 3\nTOP, 1, 2\n*STEP\n*STATIC\n*CONTACT INTERFERENCE\n" +
+           lines + "*CLOAD\nTOP, 3, -10.\n*NODE PRINT, NSET=TOP\nU\n*END STEP\n";
+}
+
+TEST(ContactInterferenceRoundTrip, TheInterferenceComesBackOnItsPair) {
+    const std::string pair = "BOTTOMOFUPPER, TOPOFLOWER, 0.01\n";
+    for (const std::string& lines : {pair, pair + "TOPOFLOWER, BOTTOMOFUPPER, 0.02\n"}) {
+        SCOPED_TRACE(lines);
+        RoundTrip::Scratch scratch;
+        const std::string text = InterferingBricks(lines);
+        const auto deck = scratch.Write("bricks.inp", text);
+        const RoundTrip::Trip trip = RoundTrip::Run(deck);
+        ASSERT_TRUE(ModelRoundTrip::WentThrough(trip));
+        const std::string exported = ModelRoundTrip::ReadText(trip.exportedDeck);
+        EXPECT_NE(exported.find("*CONTACT INTERFERENCE\n BOTTOMOFUPPER, TOPOFLOWER,  0.01\n"),
+                  std::string::npos)
+            << exported;
+        if (lines != pair) {
+            const std::string second =
+                "bricks.inp, line " +
+                std::to_string(HeldLineOf(text, "TOPOFLOWER, BOTTOMOFUPPER")) +
+                ": the import holds the first line of a *CONTACT INTERFERENCE block: this pair "
+                "is left out";
+            EXPECT_NE(Listing(deck).find(second), std::string::npos) << Listing(deck);
+        }
+        if (!RoundTrip::HaveCcx()) {
+            GTEST_SKIP() << "ccx is not installed";
+        }
+        // The re-export asks for contact output as well: its displacements are compared.
+        const auto held = scratch.Write("held.inp", InterferingBricks(pair));
+        std::string failure;
+        const auto before = RoundTrip::RunCcx(held, failure);
+        ASSERT_EQ(failure, "");
+        const auto after = RoundTrip::RunCcx(trip.exportedDeck, failure);
+        ASSERT_EQ(failure, "");
+        const auto displacements = [](const std::vector<RoundTrip::DatBlock>& blocks) {
+            std::vector<RoundTrip::DatBlock> kept;
+            for (const RoundTrip::DatBlock& block : blocks) {
+                if (block.heading.find("displacements") != std::string::npos) {
+                    kept.push_back(block);
+                }
+            }
+            return kept;
+        };
+        ASSERT_FALSE(displacements(before).empty());
+        EXPECT_EQ(RoundTrip::ResultDifference(displacements(before), displacements(after)), "");
+    }
+}
+
+}  // namespace
