@@ -385,6 +385,8 @@ void EndNsetBlock(Context& c, DeckBlock block) {
 void AddElementGenerationActions(KeywordActionTable& table) {
     // Master element, then per direction: count, node step, element step.
     table.SetDataLineAction(B::Elgen, ElgenLineAction, "|I");
+    // A generation is its lines: a block without them is named and makes nothing.
+    table.NeedDataLines({B::Elgen});
     table.SetEndAction(B::Elcopy, EndElcopyBlock);
     // Members: ids or set names (a GENERATE range's fields are checked by SetRangeLine).
     table.SetDataLineAction(B::Nset, ReadNsetLine, "!|T");

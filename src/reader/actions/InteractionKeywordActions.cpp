@@ -602,13 +602,15 @@ bool InterferenceParameter(Context& c, DeckBlock, int id, const char* text) {
 }
 
 void EndContactInterference(Context& c, DeckBlock) {
+    abrInterferenceList& interferences = c.deck.interferences;
     if (!c.state.history.stepOpen) {
+        interferences.Current() = abrContactInterference();
         return;
     }
-    abrInterferenceList& interferences = c.deck.interferences;
     interferences.Current().stepNumber = StepOfNextBlock(c);
     interferences.AddCurrent();
-    interferences.Current().amplitudeMode = abrContactInterference::kNoAmplitude;
+    // The next block starts from nothing (its first line is its pair).
+    interferences.Current() = abrContactInterference();
     c.WriteDoneOnce(B::ContactInterference, "  ...Done parsing *Contact Interference");
     ++c.state.counters.contactInterferences;
 }

@@ -715,8 +715,9 @@ void AddNodeGenerationActions(KeywordActionTable& table) {
     table.SetDataLineAction(B::Ncopy, ReadNcopyLine, "|R");
     table.SetDataLineAction(B::Nmap, ReadNmapLine, "|R");
     table.SetEndAction(B::Ncopy, EndNcopyBlock);
-    // A copy is placed by its lines' values: a block without them is named and makes nothing.
-    table.NeedDataLines({B::Ncopy});
+    // A copy is placed by its lines' values, a generation or a fill is its lines: a block
+    // without them is named and makes nothing.
+    table.NeedDataLines({B::Ncopy, B::Ngen, B::Nfill});
     table.SetEndAction(B::Nmap, EndNmapBlock);
 }
 

@@ -44,7 +44,9 @@ class ContactInterferencesTest : public ContactDeckFixture {
             EXPECT_EQ(record.card, "*CONTACT INTERFERENCE");
             EXPECT_EQ(record.subtype, "Manual");
             EXPECT_EQ(record.category, PelmorOrvia::eCONSTRAINT);
-            EXPECT_TRUE(record.targetSets.empty());
+            // Located on the faces of the data line's first surface: the export places a
+            // constraint by its locations.
+            EXPECT_EQ(record.targetSets.size(), 1u);
             lines.push_back(record.name + " | " + std::to_string(record.tag) + " | " +
                             DescribeAttributes(record.attributes));
         }
@@ -54,7 +56,7 @@ class ContactInterferencesTest : public ContactDeckFixture {
 
 // Target = the data line's first surface, source = its second; SHRINK and AMPLITUDE as the
 // option; a missing value reads 0; an unknown amplitude still gets its (empty) table; an
-// interference naming a surface without region is left out, its table kept.
+// interference naming a surface without region is left out and named, its table kept.
 TEST_F(ContactInterferencesTest, EachInterferenceNamesTheRegionsOfItsSurfaces) {
     Upload();
     EXPECT_EQ(Records(),
@@ -73,6 +75,10 @@ TEST_F(ContactInterferencesTest, EachInterferenceNamesTheRegionsOfItsSurfaces) {
         return false;
     });
     EXPECT_EQ(ramps, 2);
+    EXPECT_NE(Listing().find("*CONTACT INTERFERENCE 4 (BOLT_SURF, MISSING) left out: a surface it "
+                             "names is no region the import made"),
+              std::string::npos)
+        << Listing();
 }
 
 // Only a "Structural" deck imports interferences.

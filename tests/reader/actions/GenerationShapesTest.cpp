@@ -98,7 +98,12 @@ TEST(GenerationShapes, Ngen) {
          {},
          "  ...WARNING : deck.inp, line 10: NODE 3 is defined again; this later definition is "
          "taken, as the solver takes it"},
-        {"no data line", "*NGEN, NSET=L\n", {}, {2, 3, 4}, ""},
+        {"no data line",
+         "*NGEN, NSET=L\n",
+         {},
+         {2, 3, 4},
+         "  ...WARNING : deck.inp, line 8: *NGEN has no data line, which the solver needs: the "
+         "block is left out"},
         {"lower case", "*ngen, nset=l, line=c\n11, 15, 1, 0\n", {{13, r, r, 0}}, {}, ""},
         {"blanks around '='",
          "*NGEN, NSET = L , LINE = C\n11, 15, 1, 0\n",
@@ -132,7 +137,12 @@ TEST(GenerationShapes, Nfill) {
          {},
          "  ...WARNING : deck.inp, line 9: *NFILL data line: field 5 ('9') is not read by the "
          "import"},
-        {"no data line", "*NFILL, NSET=F\n", {}, {2, 3, 4}, ""},
+        {"no data line",
+         "*NFILL, NSET=F\n",
+         {},
+         {2, 3, 4},
+         "  ...WARNING : deck.inp, line 8: *NFILL has no data line, which the solver needs: the "
+         "block is left out"},
         {"lower case", "*nfill, nset=f\na, b, 4, 1\n", quarters, {}, ""},
         {"blanks around '='", "*NFILL, NSET = F, BIAS = 1.\nA, B, 4, 1\n", quarters, {}, ""},
     };
@@ -270,7 +280,11 @@ TEST(GenerationShapes, Elgen) {
          "*ELGEN, ELSET=E\n1, 3\n1, 2\n",
          {1, 2, 3},
          "  ...ERROR : deck.inp, line 3: *ELGEN: the master element 1 does not exist"},
-        {"no data line", "*ELGEN, ELSET=E\n", {}, ""},
+        {"no data line",
+         "*ELGEN, ELSET=E\n",
+         {},
+         "  ...WARNING : deck.inp, line 1: *ELGEN has no data line, which the solver needs: the "
+         "block is left out"},
         {"lower case", "*elgen, elset=e\n1, 3, 1, 1, 2, 10, 100\n", pattern, ""},
         {"blanks around '='", "*ELGEN, ELSET = E\n1, 3, 1, 1, 2, 10, 100\n", pattern, ""},
     };
