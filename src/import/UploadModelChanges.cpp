@@ -148,6 +148,7 @@ int UploadModelChanges(AbaqusImporter& importer) {
             const std::size_t count =
                 static_cast<std::size_t>(std::max(changes.counts[elementChange++], 0));
             const std::size_t end = std::min(position + count, changes.ids.size());
+            const std::size_t begin = position;
             const bool remove = changes.Removes(k);
             const bool add = changes.Adds(k);
             std::set<int> listed;
@@ -192,7 +193,7 @@ int UploadModelChanges(AbaqusImporter& importer) {
                     state.removedIn = 0;
                 }
             }
-            if (remove && end > 0 && end - 1 < changes.lines.size()) {
+            if (remove && end > begin && end - 1 < changes.lines.size()) {
                 lastRemoveLine = changes.lines[end - 1];
             }
             if (!addedActive.empty() && lastRemoveLine != 0) {
