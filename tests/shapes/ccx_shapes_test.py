@@ -209,6 +209,15 @@ class HostJudge(unittest.TestCase):
         self.assertEqual(hs.kinematic_coupling_dofs(["5", " 2"]), ["5", " 2", " 2"])
         self.assertEqual(hs.kinematic_coupling_dofs(["5", " 2", " 4"]), ["5", " 2", " 4"])
 
+    def test_a_generation_reads_its_blank_counts_and_increments_as_one(self):
+        # *NGEN: the increment alone; *ELGEN: every field after the master, up to the deck's own.
+        self.assertEqual(hs.SOLVER_BLANKS["*NGEN"](["1", " 11", " "], ["1", " 11", " 1"]),
+                         ["1", " 11", " 1"])
+        self.assertEqual(hs.SOLVER_BLANKS["*NGEN"](["1", " 11"], ["1", " 11", " 1"]),
+                         ["1", " 11", " 1"])
+        self.assertEqual(hs.SOLVER_BLANKS["*ELGEN"](["1", " ", " 1"], ["1", " 10", " 1", " 1"]),
+                         ["1", " 1", " 1", " 1"])
+
     def test_a_blank_field_reads_as_a_written_zero(self):
         self.assertEqual(hs.zeroed(["*FAIL STRESS", "1., 2., , 0., 0.", "1., 0.,3"]),
                          ["*FAIL STRESS", "1.,2.", "1.,0,3"])

@@ -128,7 +128,7 @@ def with_fields(mutant, base_lines, fill):
     return lines
 
 
-def kinematic_coupling_dofs(fields):
+def kinematic_coupling_dofs(fields, original=()):
     """A *KINEMATIC COUPLING line with its DOFs given: a blank first DOF is every DOF, a blank
     last DOF the first alone."""
     fields = list(fields) + [""] * (3 - len(fields))
@@ -139,8 +139,19 @@ def kinematic_coupling_dofs(fields):
     return fields
 
 
+def ones_at(first, last=99):
+    """A line whose fields first to last the solver takes as 1 where they are blank or missing
+    (up to the deck's own line's count): an *NGEN increment, an *ELGEN count or increment."""
+    def read(fields, original):
+        fields = list(fields) + [""] * max(0, len(original) - len(fields))
+        return [" 1" if first <= k <= last and not field.strip() else field
+                for k, field in enumerate(fields)]
+    return read
+
+
 # Keywords whose blank fields the solver reads as something else than 0: the line as it reads it.
-SOLVER_BLANKS = {"*KINEMATIC COUPLING": kinematic_coupling_dofs}
+SOLVER_BLANKS = {"*KINEMATIC COUPLING": kinematic_coupling_dofs, "*NGEN": ones_at(2, 2),
+                 "*ELGEN": ones_at(1)}
 
 
 def as_read(mutant, base_lines):
@@ -151,8 +162,10 @@ def as_read(mutant, base_lines):
         return None
     line_number = min(mutant.changed)
     lines = list(base_lines)
-    lines[mutant.origin[line_number - 1] - 1] = cs.join_fields(
-        explicit(cs.split_fields(mutant.lines[line_number - 1])))
+    origin = mutant.origin[line_number - 1]
+    lines[origin - 1] = cs.join_fields(
+        explicit(cs.split_fields(mutant.lines[line_number - 1]),
+                 cs.split_fields(base_lines[origin - 1])))
     return lines
 
 
@@ -182,7 +195,9 @@ def zero_of(field):
 
 def judge(runs, base, base_lines, declaration_repeats, mutant):
     exported, messages, code, folder = runs.run(mutant.lines)
-    named = cs.named_changes(base["messages"], mutant, messages)
+    # A mutant the import or the export refuses is named as a deck ccx refuses is: also by an
+    # error at any line of its changed block, or by a message naming the parameter taken off.
+    named = cs.named_changes(base["messages"], mutant, messages, exported is None)
     op = mutant.operator
     if named:
         verdict, detail = "named", "line %d: %s" % named[0]
