@@ -30,7 +30,9 @@ stands for what the host holds. Each deck's first line names the keywords it swe
                  import does not
 
 A message counts as naming the change by ccx_shapes.named_changes (at a changed line, the block's
-keyword line or a later line of the block; never at another block). Anything else is silent:
+keyword line or a later line of the block; never at another block); a mutant the import or the
+export refuses is named as ccx_shapes names one ccx refuses (also by an error at any line of the
+block, or by a message naming the parameter taken off). Anything else is silent:
 "lost" (the change reached nothing and nothing was said), "differs" (another re-export than the
 one the shape gives) or "no re-export". --fast K judges K mutants of each operator. Prints one
 line per silent mutant and the counts per operator and keyword; exits 1 on a silent mutant.
