@@ -167,8 +167,9 @@ void BeamProperty(AbaqusImporter& importer, const abrSection& section, PropertyD
             first = uploaded == 1 ? name : first;
         }
         if (first.empty()) {
-            draft.whyNot = "the host's beam property takes a general section's stiffness from "
-                           "the deck's first material, and the deck sends none";
+            draft.whyNot =
+                "the host's beam property takes a general section's stiffness from "
+                "the deck's first material, and the deck sends none";
             return;
         }
         importer.WarnAtLine(section.Line(),

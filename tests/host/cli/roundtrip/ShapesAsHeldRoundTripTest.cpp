@@ -25,6 +25,17 @@ int HeldLineOf(const std::string& deck, const std::string& marker) {
            static_cast<int>(std::count(deck.begin(), deck.begin() + static_cast<long>(at), '\n'));
 }
 
+// The first displacement table of a run's .dat results (none without one).
+std::vector<RoundTrip::DatBlock> DisplacementTables(
+    const std::vector<RoundTrip::DatBlock>& blocks) {
+    for (const RoundTrip::DatBlock& block : blocks) {
+        if (block.heading.find("displacements") != std::string::npos) {
+            return {block};
+        }
+    }
+    return {};
+}
+
 std::string Listing(const std::filesystem::path& deck) {
     std::filesystem::path listing = deck;
     listing.replace_extension(".lis");
@@ -216,16 +227,9 @@ TEST(SetsAndRequestsRoundTrip, WhatTheHostHoldsOtherwiseIsNamedAtItsLine) {
     ASSERT_EQ(failure, "");
     const auto after = RoundTrip::RunCcx(trip.exportedDeck, failure);
     ASSERT_EQ(failure, "");
-    const auto displacements = [](const std::vector<RoundTrip::DatBlock>& blocks) {
-        for (const RoundTrip::DatBlock& block : blocks) {
-            if (block.heading.find("displacements") != std::string::npos) {
-                return std::vector<RoundTrip::DatBlock>{block};
-            }
-        }
-        return std::vector<RoundTrip::DatBlock>{};
-    };
-    ASSERT_FALSE(displacements(before).empty());
-    EXPECT_EQ(RoundTrip::ResultDifference(displacements(before), displacements(after)), "");
+    ASSERT_FALSE(DisplacementTables(before).empty());
+    EXPECT_EQ(RoundTrip::ResultDifference(DisplacementTables(before), DisplacementTables(after)),
+              "");
 }
 
 // The two-brick bar under an orientation, its stresses printed: GLOBAL=YES asks for them in
@@ -341,17 +345,9 @@ TEST(ContactInterferenceRoundTrip, TheInterferenceComesBackOnItsPair) {
         ASSERT_EQ(failure, "");
         const auto after = RoundTrip::RunCcx(trip.exportedDeck, failure);
         ASSERT_EQ(failure, "");
-        const auto displacements = [](const std::vector<RoundTrip::DatBlock>& blocks) {
-            std::vector<RoundTrip::DatBlock> kept;
-            for (const RoundTrip::DatBlock& block : blocks) {
-                if (block.heading.find("displacements") != std::string::npos) {
-                    kept.push_back(block);
-                }
-            }
-            return kept;
-        };
-        ASSERT_FALSE(displacements(before).empty());
-        EXPECT_EQ(RoundTrip::ResultDifference(displacements(before), displacements(after)), "");
+        ASSERT_FALSE(DisplacementTables(before).empty());
+        EXPECT_EQ(
+            RoundTrip::ResultDifference(DisplacementTables(before), DisplacementTables(after)), "");
     }
 }
 
