@@ -333,15 +333,11 @@ class ElementUpload {
         if (!refused || !otherKindNamed_.insert({sectionNumber, block.deckType}).second) {
             return;
         }
-        const DeckLineMap& lines = importer_.fields.lineMap;
-        WriteListingMessage(
-            importer_.Listing(),
-            TranslatedMessage(
-                "  ...WARNING : %s, line %s: %s on element set %s gives %s "
-                "elements a section the solver takes for another kind of element, "
-                "and refuses there",
-                {lines.File(section.Line()), std::to_string(lines.Line(section.Line())),
-                 SectionKeywordName(kind), section.GetElset(), block.deckType}));
+        importer_.WarnAtLine(section.Line(), std::string(SectionKeywordName(kind)) +
+                                                 " on element set " + section.GetElset() +
+                                                 " gives " + block.deckType +
+                                                 " elements a section the solver takes for "
+                                                 "another kind of element, and refuses there");
     }
 
     void UploadBlock(const abrElementBlock& deckBlock) {
