@@ -1,6 +1,6 @@
 // libFuzzer target: the data-line splitters and the number readers over one line of bytes.
-// The first byte picks the separator, the field limit and the fixed-column pattern; the rest is
-// the line (cut at its first NUL, as the scanner hands lines over).
+// The first byte picks the separator and the field limit; the rest is the line (cut at its first
+// NUL, as the scanner hands lines over).
 
 #include <cstddef>
 #include <cstdint>
@@ -14,7 +14,6 @@
 
 namespace {
 
-const char* const kPatterns[] = {"IIFFF", "FFFFFFFF", "IIIIIIIIIIIIII", "FI", "", "AFFIIFFA"};
 const char kSeparators[] = {',', '=', ' ', '\t'};
 
 void ReadEveryWay(std::string_view field) {
@@ -62,22 +61,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string line(text, ::strnlen(text, size - 1));
     const char separator = kSeparators[choice % std::size(kSeparators)];
     const int mostFields = static_cast<int>(choice >> 2) - 4;
-    const char* const pattern = kPatterns[(choice >> 4) % std::size(kPatterns)];
 
     PelmorOrvia::DataFields fields;
     PelmorOrvia::SplitCommaFields(line.c_str(), separator, mostFields, fields);
     ReadFields(fields);
-    PelmorOrvia::SplitFixedFields(line.c_str(), pattern, fields);
+    PelmorOrvia::CutDataLine(line.c_str(), fields);
     ReadFields(fields);
     PelmorOrvia::StripFieldBlanks(fields, fields.Count());
     ReadFields(fields);
 
-    const std::string blanks = PelmorOrvia::CommasToBlanks(line.c_str());
-    if (blanks.size() > PelmorOrvia::DataFields::kLineLimit) {
-        __builtin_trap();
-    }
-    ScanAll<double>(blanks, PelmorOrvia::ScanReal);
-    ScanAll<int>(blanks, PelmorOrvia::ScanInt);
+    ScanAll<double>(line, PelmorOrvia::ScanReal);
+    ScanAll<int>(line, PelmorOrvia::ScanInt);
     ReadEveryWay(line);
     return 0;
 }
