@@ -11,6 +11,7 @@
 #include "reader/actions/ParameterValueForm.h"
 #include "reader/parser/DeckBlock.h"
 #include "reader/records/ParameterTrace.h"
+#include "reader/records/abrParameterId.h"
 #include "reader/scanner/DeckTokenList.h"
 
 // Every value a deck gives is read by the import or named at its line: a keyword parameter no

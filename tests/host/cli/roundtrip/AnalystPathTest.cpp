@@ -20,8 +20,7 @@ namespace {
 constexpr int kBricks = 5;
 constexpr double kLength = 100.0;
 constexpr double kSide = 10.0;
-constexpr double kAnalystDensity = 7.85e-9;  // t/mm^3
-constexpr double kTipLoad = -25.0;           // N on each of the four tip nodes, along z
+constexpr double kTipLoad = -25.0;  // N on each of the four tip nodes, along z
 
 int NodeAt(int i, int j, int k) {
     return 1 + i + (kBricks + 1) * (j + 2 * k);
