@@ -26,6 +26,21 @@ along a fixed set of operators:
   equals   blanks around every '=' of the keyword line
   noparam  each parameter of the keyword line taken off it
 
+and along operators that read a block against its neighbours:
+
+  again    the block given again right after itself: whole (the same targets), and with its
+           first data line alone, its last number changed (an overlapping target)
+  move     a block of a step moved into each other step (before its *END STEP), its first data
+           line alone moved into each other step as a block of its own, and a block of the
+           model data that a step may hold (one with OP=) moved into the first step
+  op       OP=NEW and OP=MOD on the keyword line of a block that takes OP, in whichever step it
+           stands (the first one included)
+  reorder  the first two data lines of the block swapped (a table's rows out of order)
+  swap     the first two numbers of the first data line swapped
+  reverse  a degree-of-freedom range given the other way round (the last before the first)
+  domain   a number of the first data line pushed outside what a solver can compute with: each
+           real made negative (or -1 where it is 0)
+
 A mutant is judged as ./dev roundtrip judges a deck (ccx_roundtrip.py: output requests added,
 every .frd and .dat value compared at 1e-5 of its field's largest value):
 
@@ -77,7 +92,7 @@ import ccx_roundtrip as rt  # noqa: E402
 rt.CCX_TIMEOUT = int(os.environ.get("CCX_TIMEOUT", "30"))
 
 OPERATORS = ("value", "blank", "drop", "add", "repeat", "nodata", "label", "lower", "equals",
-             "noparam")
+             "noparam", "again", "move", "op", "reorder", "swap", "reverse", "domain")
 RIGHT = ("same", "named", "refused alike")
 SILENT = ("differs", "re-export refused", "ccx refuses", "no re-export")
 ADDED_FIELD = "7."
@@ -215,6 +230,7 @@ def mutants_of_deck(table, deck_name, lines, only=None):
     wanted = set(squeeze_keyword(k) for k in only or [])
     mutants = []
     origin = list(range(1, len(lines) + 1))
+    steps = step_ranges(lines)
     i = 0
     while i < len(lines):
         if not rt.is_keyword(lines[i]):
@@ -226,8 +242,156 @@ def mutants_of_deck(table, deck_name, lines, only=None):
         if block is not None and (not only or any(
                 squeeze_keyword(k) in wanted for k in block["keywords"])):
             mutants += block_mutants(table, block, deck_name, lines, origin, i, head, end)
+            mutants += relational_mutants(block, deck_name, lines, i, head, end, steps)
         i = end
     return mutants
+
+
+def step_ranges(lines):
+    """(index of the *STEP line, index of its *END STEP line) of each step of the deck."""
+    steps = []
+    i = 0
+    while i < len(lines):
+        if rt.is_keyword(lines[i]) and rt.keyword_name(lines[i]).startswith("STEP"):
+            end = rt.step_extent(lines, i) - 1
+            if end < len(lines) and rt.is_keyword(lines[end]):
+                steps.append((i, end))
+            i = end + 1
+            continue
+        i += 1
+    return steps
+
+
+def with_op(keyword_line, op):
+    """The keyword line with OP=op, in place of the OP it gives or added at its end."""
+    body = keyword_line.rstrip("\n")
+    parts = body.split(",")
+    for k, part in enumerate(parts[1:], 1):
+        if squeeze_keyword(part.partition("=")[0]) == "OP":
+            parts[k] = " OP=" + op
+            return ",".join(parts) + "\n"
+    return body.rstrip().rstrip(",") + ", OP=" + op + "\n"
+
+
+def relational_mutants(block, deck, lines, start, head, end, steps):
+    """The block read against its neighbours: given again, moved into another step, OP= in its
+    step, its rows reordered, two fields swapped, a range reversed, a value outside its domain."""
+    keyword = block["keywords"][0]
+    declaration = Declaration(block["fields"])
+    rows = data_lines(lines, head, end)
+    takes_op = "OP" in block["parameters"]
+    out = []
+
+    def add(operator, detail, new_lines, changed, new_origin, new_head, size):
+        if new_lines != lines:
+            out.append(Mutant(deck, keyword, operator, detail, new_lines, changed, new_origin,
+                              new_head, size))
+
+    def inserted(at, text_lines):
+        """The deck with text_lines inserted before index at: lines, origin, changed lines."""
+        new_lines = lines[:at] + text_lines + lines[at:]
+        new_origin = list(range(1, at + 1)) + [None] * len(text_lines) + \
+            list(range(at + 1, len(lines) + 1))
+        return new_lines, new_origin, list(range(at + 1, at + len(text_lines) + 1))
+
+    def replaced(index, text):
+        new = list(lines)
+        new[index] = text
+        return new
+
+    origin = list(range(1, len(lines) + 1))
+    keyword_lines = lines[start:head]
+    # The block again, right after itself.
+    new_lines, new_origin, changed = inserted(end, lines[start:end])
+    add("again", "whole", new_lines, changed, new_origin, end + 1, end - start)
+    if rows and not lines[rows[0]].rstrip().endswith(","):
+        fields = split_fields(lines[rows[0]])
+        numbers = [k for k, f in enumerate(fields) if f.strip() and is_number(f)]
+        if numbers:
+            new = list(fields)
+            new[numbers[-1]] = changed_number(fields[numbers[-1]],
+                                              declaration.kind(numbers[-1]))
+            text = keyword_lines + [join_fields(new)]
+            new_lines, new_origin, changed = inserted(end, text)
+            add("again", "first row", new_lines, changed, new_origin, end + 1, len(text))
+
+    # The block, or its first row, moved into another step.
+    own = [k for k, (s, e) in enumerate(steps) if s < start < e]
+    if own:
+        for k, (s, e) in enumerate(steps):
+            if k == own[0]:
+                continue
+            kept = [line for j, line in enumerate(lines) if not (start <= j < end)]
+            kept_origin = [o for j, o in enumerate(origin) if not (start <= j < end)]
+            at = e if e < start else e - (end - start)
+            new_lines = kept[:at] + lines[start:end] + kept[at:]
+            new_origin = kept_origin[:at] + [None] * (end - start) + kept_origin[at:]
+            add("move", "to step %d" % (k + 1), new_lines,
+                list(range(at + 1, at + end - start + 1)), new_origin, at + 1, end - start)
+            if len(rows) >= 2:
+                row = rows[0]
+                kept = lines[:row] + lines[row + 1:]
+                kept_origin = origin[:row] + origin[row + 1:]
+                at = e if e < row else e - 1
+                text = keyword_lines + [lines[row]]
+                new_lines = kept[:at] + text + kept[at:]
+                new_origin = kept_origin[:at] + [None] * len(text) + kept_origin[at:]
+                add("move", "row 1 to step %d" % (k + 1), new_lines,
+                    list(range(at + 1, at + len(text) + 1)), new_origin, at + 1, len(text))
+    elif takes_op and steps and start < steps[0][0]:
+        s, e = steps[0]
+        kept = [line for j, line in enumerate(lines) if not (start <= j < end)]
+        kept_origin = [o for j, o in enumerate(origin) if not (start <= j < end)]
+        at = e - (end - start)
+        new_lines = kept[:at] + lines[start:end] + kept[at:]
+        new_origin = kept_origin[:at] + [None] * (end - start) + kept_origin[at:]
+        add("move", "to step 1", new_lines, list(range(at + 1, at + end - start + 1)),
+            new_origin, at + 1, end - start)
+
+    # OP=NEW and OP=MOD in the block's own step.
+    if takes_op and own:
+        for op in ("NEW", "MOD"):
+            new_lines = replaced(start, with_op(lines[start], op))
+            add("op", op, new_lines, [start + 1], origin, start + 1, end - start)
+
+    if rows:
+        first = rows[0]
+        if len(rows) >= 2 and lines[first] != lines[rows[1]] and \
+                not lines[first].rstrip().endswith(",") and \
+                not lines[rows[1]].rstrip().endswith(","):
+            new_lines = list(lines)
+            new_lines[first], new_lines[rows[1]] = lines[rows[1]], lines[first]
+            add("reorder", "rows 1 and 2", new_lines, [first + 1, rows[1] + 1], origin,
+                start + 1, end - start)
+        fields = split_fields(lines[first])
+        numbers = [k for k, f in enumerate(fields) if f.strip() and is_number(f)]
+        if len(numbers) >= 2:
+            a, b = numbers[:2]
+            if fields[a].strip() != fields[b].strip():
+                new = list(fields)
+                new[a], new[b] = (" " if a else "") + fields[b].strip(), \
+                    (" " if b else "") + fields[a].strip()
+                add("swap", "f%d f%d" % (a + 1, b + 1), replaced(first, join_fields(new)),
+                    [first + 1], origin, start + 1, end - start)
+        dofs = [k for k in range(len(fields)) if declaration.kind(k) in "Dd-" and
+                k + 1 < len(fields) and declaration.kind(k + 1) in "Dd" and
+                re.match(r"^\s*\d+\s*$", fields[k]) and re.match(r"^\s*\d+\s*$", fields[k + 1])]
+        for k in dofs[:1]:
+            if int(fields[k]) < int(fields[k + 1]):
+                new = list(fields)
+                new[k], new[k + 1] = " " + fields[k + 1].strip(), " " + fields[k].strip()
+                add("reverse", "f%d f%d" % (k + 1, k + 2), replaced(first, join_fields(new)),
+                    [first + 1], origin, start + 1, end - start)
+        for k, field in enumerate(fields):
+            if declaration.kind(k) == "R" and field.strip() and is_number(field):
+                value = rt.to_float(field.strip())
+                new = list(fields)
+                new[k] = " %.12g" % (-value if value != 0.0 else -1.0)
+                if not any(c in new[k] for c in ".eEn"):
+                    new[k] += "."
+                add("domain", "f%d" % (k + 1), replaced(first, join_fields(new)), [first + 1],
+                    origin, start + 1, end - start)
+    return out
 
 
 def block_mutants(table, block, deck, lines, origin, start, head, end):
@@ -460,8 +624,36 @@ def named_changes(base_messages, mutant, messages, refused=False):
     return [(line, what) for line, what in messages
             if at_change(line, what) and
             (mutant.origin[line - 1] is None or (mutant.origin[line - 1], what) not in known or
-             (line in mutant.changed and LEFT_OUT.search(what)) or
+             (line in mutant.changed and LEFT_OUT.search(what) and
+              names_the_change(mutant, what)) or
              (line == mutant.head and block_left_out(mutant.keyword, what)))]
+
+
+# The parameter a mutant of the keyword line changes ("noparam OP=NEW", "label TYPE=X", "op NEW").
+def changed_parameter(mutant):
+    if mutant.operator == "op":
+        return "OP"
+    if mutant.operator in ("noparam", "label"):
+        name = mutant.detail.partition("=")[0].strip().upper()
+        return name if mutant.detail.count("=") else None
+    return None
+
+
+def names_the_change(mutant, what):
+    """A message the deck's own listing gives at a changed line names the change only when it
+    speaks of the whole line, or of the parameter or field the mutant changed: a message about
+    another parameter or field of the line (AMPLITUDE=A left out, at a line whose OP changed)
+    says nothing of the change."""
+    text = what.upper()
+    parameter = changed_parameter(mutant)
+    if parameter is not None:
+        return " PARAMETER " not in " " + text or re.search(
+            r"(?<![A-Z0-9_])" + re.escape(parameter) + r"(?![A-Z0-9_])", text) is not None
+    fields = [int(n) for n in re.findall(r"f(\d+)", mutant.detail)]
+    named_fields = [int(n) for n in re.findall(r"\bFIELDS? (\d+)", text)]
+    if " PARAMETER " in " " + text:
+        return False
+    return not named_fields or any(n in fields for n in named_fields)
 
 
 def judge(host, source, work, base, mutant):

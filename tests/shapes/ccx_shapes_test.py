@@ -24,6 +24,8 @@ TABLE = cs.Table({
          "dataLine": True, "parameters": ["SECTION"]},
         {"block": "*NODE FILE/PRINT/OUTPUT", "keywords": ["*NODE FILE", "*NODE PRINT"],
          "fields": "|-", "dataLine": True, "parameters": ["NSET"]},
+        {"block": "*BOUNDARY", "keywords": ["*BOUNDARY"], "fields": "T-dR", "dataLine": True,
+         "parameters": ["OP"]},
     ],
     "labels": [
         {"table": "dload", "keywords": ["*DLOAD"], "field": 2, "parameter": None,
@@ -118,6 +120,52 @@ class Operators(unittest.TestCase):
         self.assertIsNone(TABLE.block_of("*HEADING"))
 
 
+# A support in the model data, and a force in each of two steps.
+TWO_STEPS = ("*BOUNDARY\n1, 1, 3\n*STEP\n*CLOAD\n5, 2, 10.\n6, 1, 2.\n*END STEP\n"
+             "*STEP\n*CLOAD, OP=NEW\n7, 3, 1.\n*END STEP")
+
+
+class Relations(unittest.TestCase):
+    """The operators that read a block against its neighbours: (detail, the changed lines' text,
+    changed line numbers) of each mutant, and where the changed block stands in the mutant."""
+
+    def test_a_block_given_again(self):
+        found = mutants(TWO_STEPS, only="*CLOAD")
+        self.assertEqual(texts(found, "again")[:2], [
+            ("whole", "*CLOAD\n5, 2, 10.\n6, 1, 2.\n", [7, 8, 9]),
+            ("first row", "*CLOAD\n5, 2, 15.\n", [7, 8])])
+
+    def test_a_block_moved_into_each_other_step(self):
+        found = mutants(TWO_STEPS)
+        moved = [(m.keyword,) + t for m, t in zip(
+            [m for m in found if m.operator == "move"], texts(found, "move"))]
+        self.assertEqual(moved, [
+            ("*BOUNDARY", "to step 1", "*BOUNDARY\n1, 1, 3\n", [5, 6]),
+            ("*CLOAD", "to step 2", "*CLOAD\n5, 2, 10.\n6, 1, 2.\n", [8, 9, 10]),
+            ("*CLOAD", "row 1 to step 2", "*CLOAD\n5, 2, 10.\n", [10, 11]),
+            ("*CLOAD", "to step 1", "*CLOAD, OP=NEW\n7, 3, 1.\n", [7, 8])])
+        into_first = [m for m in found if m.operator == "move" and m.keyword == "*BOUNDARY"][0]
+        self.assertEqual("".join(into_first.lines),
+                         "*STEP\n*CLOAD\n5, 2, 10.\n6, 1, 2.\n*BOUNDARY\n1, 1, 3\n"
+                         "*END STEP\n*STEP\n*CLOAD, OP=NEW\n7, 3, 1.\n*END STEP\n")
+        self.assertEqual(into_first.origin[:7], [3, 4, 5, 6, None, None, 7])
+        self.assertEqual(list(into_first.block), [5, 6])
+
+    def test_op_in_every_step_and_rows_and_fields_against_each_other(self):
+        found = mutants(TWO_STEPS)
+        self.assertEqual(texts(found, "op"), [
+            ("NEW", "*CLOAD, OP=NEW\n", [4]), ("MOD", "*CLOAD, OP=MOD\n", [4]),
+            ("MOD", "*CLOAD, OP=MOD\n", [9])])
+        self.assertEqual(texts(found, "reorder"),
+                         [("rows 1 and 2", "6, 1, 2.\n5, 2, 10.\n", [5, 6])])
+        self.assertEqual(texts(found, "swap"), [
+            ("f1 f2", "2, 5, 10.\n", [5]),
+            ("f1 f2", "3, 7, 1.\n", [10])])
+        self.assertEqual(texts(found, "reverse"), [("f2 f3", "1, 3, 1\n", [2])])
+        self.assertEqual(texts(found, "domain"), [
+            ("f3", "5, 2, -10.\n", [5]), ("f3", "7, 3, -1.\n", [10])])
+
+
 class Naming(unittest.TestCase):
     def test_a_message_at_a_changed_line_that_the_deck_does_not_give(self):
         found = mutants("*STEP\n*CLOAD\n5, 2, 10.\n*END STEP", only="*CLOAD")
@@ -133,6 +181,25 @@ class Naming(unittest.TestCase):
         ]
         for messages, named in cases:
             self.assertEqual(cs.named_changes(base, repeat, messages), named, messages)
+
+    def test_a_message_the_deck_gives_too_names_only_what_the_mutant_changed(self):
+        found = mutants("*STEP\n*CLOAD, AMPLITUDE=A, OP=NEW\n5, 2, 10.\n*END STEP",
+                        only="*CLOAD")
+        kind = dict(((m.operator, m.detail), m) for m in found)
+        about_amplitude = (2, "*CLOAD parameter AMPLITUDE=A left out: the deck does not define A")
+        about_field = (3, "*CLOAD data line: field 3 is left out")
+        base = [about_amplitude, about_field]
+        cases = [
+            (kind[("noparam", "AMPLITUDE=A")], about_amplitude, True),
+            (kind[("noparam", "OP=NEW")], about_amplitude, False),  # another parameter
+            (kind[("op", "MOD")], about_amplitude, False),
+            (kind[("value", "f3")], about_field, True),
+            (kind[("value", "f1")], about_field, False),  # another field
+            (kind[("blank", "f3")], about_field, True),
+        ]
+        for mutant, message, named in cases:
+            self.assertEqual(cs.named_changes(base, mutant, [message]),
+                             [message] if named else [], (mutant.id, message))
 
     def test_a_parameter_taken_off_is_named_where_its_value_is_used(self):
         found = mutants("*ELEMENT, TYPE=C3D8, ELSET=EALL\n1, 1, 2, 3, 4, 5, 6, 7, 8\n"
