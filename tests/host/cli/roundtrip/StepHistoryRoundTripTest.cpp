@@ -158,6 +158,15 @@ const HistoryCase kHistoryCases[] = {
      "model.inp, line @: *BOUNDARY, OP=NEW on a later block of its kind in the step "
      "changes nothing, as the solver reads it",
      "*BOUNDARY, OP=NEW"},
+    // The same on a later step's *CLOAD: the earlier step's force stays.
+    {"OpNewOnALaterBlockOfASecondStep",
+     Bar("*BOUNDARY\nFIX, 1, 3\n*STEP\n*STATIC\n*CLOAD\nTIP, 1, 10.\n*END STEP\n*STEP\n"
+         "*STATIC\n*CLOAD\nTIP, 2, 5.\n*CLOAD, OP=NEW\n" +
+         std::string(kPrint)),
+     "",
+     "model.inp, line @: *CLOAD, OP=NEW on a later block of its kind in the step changes "
+     "nothing",
+     "*CLOAD, OP=NEW"},
     // A body load given again in a later *DLOAD block of its step: ccx adds the two when the
     // lines name the same target (a set, or an element), as it adds two lines of one block.
     {"CentrifugalTwiceInTwoBlocks",
@@ -205,6 +214,14 @@ const HistoryCase kHistoryCases[] = {
      "to that step alone, as Abaqus reads it; CalculiX carries it on into the later general "
      "steps",
      "*BOUNDARY\nTIP"},
+    {"BuckleStepLoadBeforeAStaticStep",
+     Bar("*BOUNDARY\nFIX, 1, 3\n*STEP\n*BUCKLE\n1\n*CLOAD\nTIP, 1, -10.\n*END STEP\n"
+         "*STEP\n*STATIC\n*CLOAD\nTIP, 2, 5.\n" +
+         std::string(kPrint)),
+     Bar("*BOUNDARY\nFIX, 1, 3\n*STEP\n*STATIC\n*CLOAD\nTIP, 2, 5.\n" + std::string(kPrint)),
+     "model.inp, line @: this *CLOAD block of linear perturbation step 1 belongs to that step "
+     "alone, as Abaqus reads it; CalculiX carries it on into the later general steps",
+     "*CLOAD\nTIP, 1, -10."},
     {"FrequencyStepOpNewBeforeAStaticStep",
      Bar("*BOUNDARY\nFIX, 1, 3\n*STEP\n*FREQUENCY\n1\n*BOUNDARY, OP=NEW\nFIX, 1, 2\n"
          "*END STEP\n*STEP\n*STATIC\n*CLOAD\nTIP, 3, 10.\n" +
