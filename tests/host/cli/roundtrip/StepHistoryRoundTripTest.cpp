@@ -263,6 +263,27 @@ TEST(StepHistory, AStaticStepWithoutTheFrequencyStepsSupportIsNamed) {
     EXPECT_EQ(Warnings(listing), 0) << listing;
 }
 
+// A rotation on elements another rotation of its step acts on through another target (the far
+// brick, then the bar; in one block or in a second one): ccx takes one rotation per element, by
+// an order of its own, so the later line is named at its line and left out.
+TEST(StepHistory, ARotationOnAnotherTargetsElementsIsNamed) {
+    const std::string second = "BAR, " + kCentrif;
+    for (const std::string& again : {second, "*DLOAD\n" + second}) {
+        SCOPED_TRACE(again);
+        const std::string deck =
+            Bar("*BOUNDARY\nFIX, 1, 3\n*STEP\n*STATIC\n*DLOAD\nE2, " + kCentrif + again + kPrint);
+        RoundTrip::Scratch scratch;
+        const auto path = scratch.Write("model.inp", deck);
+        const RoundTrip::Imported imported = RoundTrip::Import(path);
+        ASSERT_TRUE(imported.done);
+        ModelRoundTrip::ExpectListed(
+            ModelRoundTrip::ReadText(scratch.Folder() / "model.lis"), deck,
+            "model.inp, line @: *DLOAD line left out: a rotation on elements another rotation of "
+            "its step acts on through another target",
+            "BAR, CENTRIF");
+    }
+}
+
 // Elements removed and added back in one step: ccx adds them back strain-free in the deformed
 // state (it computes both decks), which the host holds no form for: named at the ADD line, in
 // the first step (by set) and in a second one (by element).
