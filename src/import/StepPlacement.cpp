@@ -184,6 +184,9 @@ class Placement {
                 if (position > 0 && block != nullptr && block->EndStep() > 0) {
                     endingAt_[block->EndStep()].push_back(position);
                 }
+                if (position > 0 && block != nullptr && block->BaseStateOnly()) {
+                    baseStateOnly_.insert(position);
+                }
             }
         }
     }
@@ -246,14 +249,20 @@ class Placement {
     std::unordered_set<int> ConstraintPositions(int s) {
         std::unordered_set<int> positions;
         for (int k = 1; k <= history_.StepConstraintCount(s); ++k) {
-            positions.insert(history_.StepConstraintPosition(s, k));
+            const int position = history_.StepConstraintPosition(s, k);
+            if (baseStateOnly_.count(position) == 0) {
+                positions.insert(position);
+            }
         }
         return positions;
     }
     std::unordered_set<int> LoadPositions(int s) {
         std::unordered_set<int> positions;
         for (int k = 1; k <= history_.StepLoadCount(s); ++k) {
-            positions.insert(history_.StepLoadPosition(s, k));
+            const int position = history_.StepLoadPosition(s, k);
+            if (baseStateOnly_.count(position) == 0) {
+                positions.insert(position);
+            }
         }
         return positions;
     }
@@ -412,6 +421,9 @@ class Placement {
     // step whose ends are done.
     std::unordered_map<int, std::vector<int>> endingAt_;
     int lastEnded_ = 0;
+    // The positions of the model-data blocks that belong to no step of their own, only to the
+    // base state later steps hold copies of (abrLoadBC::BaseStateOnly).
+    std::unordered_set<int> baseStateOnly_;
     // The source and target region names of the simulation objects a step holds (a contact
     // object is carried over by its regions): the step being placed and the imported step before
     // it. A carry-over asks the previous step by key, never by walking its records.

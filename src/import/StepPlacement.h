@@ -40,7 +40,9 @@ struct ImportedStep {
 // that takes it (the rules are exclusive, in this order):
 //   neutral name "Manual Abaqus Contact Interference"  when the interference at the record's tag
 //                                belongs to step s
-//   category constraint          when a constraint block of step s sits at the record's tag
+//   category constraint          when a constraint block of step s sits at the record's tag,
+//                                but for a model-data block that belongs to the base state
+//                                alone (abrLoadBC::BaseStateOnly: later steps hold copies)
 //   category load                the same with the load blocks, but never in a frequency step
 //   simulation objects by neutral name:
 //     ties, couplings, multi-point constraints   into the solution, once

@@ -17,7 +17,9 @@
 //   an element a block lists again (the solver changes it once for each listing: a removal
 //   takes its stresses off twice);
 //   REMOVE of an element that is off already, ADD of an element that is on (the solver still
-//   resets an added element's strains).
+//   resets an added element's strains);
+//   REMOVE and ADD of an element in one step (the solver adds it back strain-free in the
+//   deformed state; the host holds a removal for whole steps): the ADD line names both.
 //
 // Numbering. The tag is the running number, among the changes of the steps that have element
 // model changes (contact-pair changes and additions too), of the change that first took the
@@ -185,6 +187,15 @@ int UploadModelChanges(AbaqusImporter& importer) {
                              "left out");
                     addedActive.push_back(id);
                     addLine = addLine != 0 ? addLine : line;
+                } else if (state.removedIn == s) {
+                    Name(importer, line,
+                         "*MODEL CHANGE, ADD: " + element +
+                             " is removed and added back in one step (" + std::to_string(s) +
+                             "): the solver adds it back strain-free in the deformed state, "
+                             "which the host has no form for (it holds a removal for whole "
+                             "steps); the removal and the addition are left out");
+                    state.removedIn = 0;
+                    state.removalTag = state.history.offSteps.empty() ? 0 : state.removalTag;
                 } else {
                     for (int off = state.removedIn; off < s; ++off) {
                         state.history.offSteps.push_back(off);

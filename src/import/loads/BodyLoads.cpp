@@ -1,10 +1,14 @@
 // The body loads among the *DLOAD blocks: gravity (GRAV), centrifugal loads (CENTRIF, CENT) and
 // rotary accelerations (ROTA). Every body-load data line is a record of its own (card "*DLOAD",
 // load, tag = the block position, per-entity policy) on the line's own target, but for a later
-// line of the block of the same kind on the same elements, which the solver adds to the earlier
-// one and the host holds in the earlier one's record: a gravity adds its vector (magnitude times
-// unit direction), a centrifugal or rotary load about the same axis its magnitude, and one about
-// another axis is named and left out. The targets:
+// line of the block of the same kind that the solver adds to an earlier one, which the host
+// holds in the earlier one's record: a gravity on the same elements adds its vector (magnitude
+// times unit direction), a centrifugal or rotary load on the same target (set, element or the
+// whole part) about the same axis its magnitude; one about another axis is named and left out,
+// and so is a rotation on elements an earlier rotation of the kind acts on through another
+// target (the solver takes one rotation per element, by an order of its own). The step's
+// state puts the body loads of one kind a step gives in several blocks into the first of them
+// (StepLoadState.h), so these rules hold across the blocks of a step. The targets:
 //
 //   the line names          target
 //   an element set          the set's elements the model has; the whole part when they are all
@@ -30,7 +34,9 @@
 // listing line names it. Lines of other labels in a block
 // whose first line is a body load are the pressure converters' concern.
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -45,6 +51,7 @@
 #include "pelmor_api/units/Quantity.h"
 #include "pelmor_api/values/FieldsManager.h"
 #include "pelmor_api/values/TargetSet.h"
+#include "reader/base/DeckText.h"
 #include "reader/history/LoadLabel.h"
 #include "reader/history/abrLoadBCKind.h"
 #include "reader/listing/ListingMessage.h"
@@ -135,6 +142,29 @@ void AddGravity(BodyLine& earlier, const BodyLine& later) {
     }
 }
 
+// Whether two body lines name the same target: the same set (in any case), the same element,
+// or both the whole part.
+bool SameTarget(const abrLoadItem& a, const abrLoadItem& b) {
+    return UpperCaseCopy(a.Name()) == UpperCaseCopy(b.Name()) && a.Id() == b.Id();
+}
+
+// Whether two body targets share an element.
+bool SharedElements(const TargetSet& a, const TargetSet& b) {
+    if (a.GetKind() == TargetSet::kPart || b.GetKind() == TargetSet::kPart) {
+        return true;
+    }
+    std::vector<int> first;
+    std::vector<int> second;
+    a.GetElementIds(first);
+    b.GetElementIds(second);
+    std::sort(first.begin(), first.end());
+    std::sort(second.begin(), second.end());
+    std::vector<int> shared;
+    std::set_intersection(first.begin(), first.end(), second.begin(), second.end(),
+                          std::back_inserter(shared));
+    return !shared.empty();
+}
+
 // Whether two body targets hold the same elements (the whole part, or the same ids).
 bool SameElements(const TargetSet& a, const TargetSet& b) {
     if (a.GetKind() != b.GetKind()) {
@@ -218,11 +248,28 @@ int AbaqusImporter::UploadBodyLoads(int n) {
             PassOverConvertedLine(LOAD_DLOAD, *block, item, "the model holds none of its elements");
             continue;
         }
+        // A gravity adds to one on the same elements, whatever target names them; a rotation
+        // adds only to one on the same target: ccx takes one rotation per element, and of two
+        // on other targets sharing elements it takes one by an order of its own.
         BodyLine* earlier = nullptr;
+        bool overlap = false;
         for (BodyLine& other : lines) {
-            if (other.label == label && SameElements(other.target, body.target)) {
-                earlier = &other;
+            if (other.label != label) {
+                continue;
             }
+            if (label == kGravityLabel ? SameElements(other.target, body.target)
+                                       : SameTarget(*other.item, item)) {
+                earlier = &other;
+            } else if (label != kGravityLabel) {
+                overlap = overlap || SharedElements(other.target, body.target);
+            }
+        }
+        if (earlier == nullptr && overlap) {
+            PassOverConvertedLine(LOAD_DLOAD, *block, item,
+                                  "a rotation on elements another rotation of its step acts on "
+                                  "through another target: the solver takes one of them per "
+                                  "element, by an order of its own; the host holds the first");
+            continue;
         }
         if (earlier == nullptr) {
             lines.push_back(std::move(body));

@@ -55,6 +55,9 @@ struct HistoryActionState {
     bool buckleLanczos = false;
     // The open step's procedure is *FREQUENCY (from its end to the next *STEP).
     bool frequencyStep = false;
+    // The load kinds (abrLoadBCKind) of the load blocks the open step read to their end: the
+    // solver reads OP only on the first block of a kind in a step.
+    std::set<int> loadKindsInStep;
     // A parameter of the load block being read that changes what its lines mean and that the
     // import does not read ("TYPE=VELOCITY"), with its keyword line; empty when none.
     std::string unreadParameter;

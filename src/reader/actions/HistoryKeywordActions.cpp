@@ -53,6 +53,7 @@ void EndStepKeyword(Context& c, DeckBlock) {
     c.deck.history.SetStepLine(c.dataLine);
     h.stepOpen = true;
     h.frequencyStep = false;
+    h.loadKindsInStep.clear();
     StartStepOutputs(c);
 }
 
@@ -238,10 +239,17 @@ void LoadParameter(Context& c, DeckBlock block, int id, const abrParameterValue&
     }
     // OP is read here, whether or not the block has lines: NEW drops the step's earlier loads of
     // the kind (a block without lines does only that), MOD is what a block does without it.
-    // Any other value stays unread and is named.
+    // Any other value stays unread and is named. The solver reads OP on the first block of a kind
+    // in a step only: on a later one NEW changes nothing, noted.
     const std::string op = UpperCaseCopy(TextOf(value));
-    if (op == "NEW") {
-        c.deck.history.SetStepLoadOption(LoadKeywordOf(block).kind, 1);
+    const int kind = LoadKeywordOf(block).kind;
+    if (op == "NEW" && h.loadKindsInStep.count(kind) != 0) {
+        c.RemarkLine(c.dataLine,
+                     "%s, OP=NEW on a later block of its kind in the step changes nothing, as "
+                     "the solver reads it (it reads OP on the first block only)",
+                     {DeckBlockName(block)});
+    } else if (op == "NEW") {
+        c.deck.history.SetStepLoadOption(kind, 1);
     }
     if (op == "NEW" || op == "MOD") {
         ParameterTrace::MarkOpenRead();
@@ -276,6 +284,10 @@ void StoreLoad(Context& c, const LoadKeyword& row) {
         history.SetLoadBCInHistory(inHistory ? 1 : 0);
     }
     history.SetLoadBCKind(row.kind);
+    if (history.CurrentLoadBC().Line() == 0) {
+        // The keyword line, where the step's state notes what it makes of the block.
+        history.SetLoadBCLine(c.blockLine);
+    }
     const std::string amplitude =
         ParameterText(history.CurrentLoadBC().Parameters(), PARAM_AMPLITUDE);
     if (!amplitude.empty()) {
@@ -331,6 +343,9 @@ void EndLoad(Context& c, DeckBlock block) {
         StoreLoad(c, row);
     }
     h.unreadParameter.clear();
+    if (h.inHistoryData) {
+        h.loadKindsInStep.insert(row.kind);
+    }
     ClearBlockFlags(row, h);
     c.state.loadLines.blockRead = 0;
     c.state.loadLines.blockNamed = 0;

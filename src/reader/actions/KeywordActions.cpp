@@ -24,6 +24,7 @@
 #include "reader/base/DeckText.h"
 #include "reader/fields/DataFields.h"
 #include "reader/fields/FieldNumbers.h"
+#include "reader/history/StepLoadState.h"
 #include "reader/history/abrHistory.h"
 #include "reader/history/abrLoadBCKind.h"
 #include "reader/materials/MaterialKeywordsNotRead.h"
@@ -710,7 +711,13 @@ void KeywordActions::EndOfDeck() {
         // the time of its reading, not of the expansions it asked for).
         return;
     }
-    context_.deck.history.BuildStepLoadStates(&context_.state.loadLines.settled);
+    // Where the steps' state follows Abaqus's reading and ccx computes the deck otherwise, a
+    // note at the line: nothing is lost.
+    std::vector<StepStateNote> notes;
+    context_.deck.history.BuildStepLoadStates(&context_.state.loadLines.settled, &notes);
+    for (const StepStateNote& note : notes) {
+        context_.RemarkLine(note.line, "%s", {note.text});
+    }
 }
 
 }  // namespace PelmorOrvia

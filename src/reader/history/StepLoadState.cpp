@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <set>
 #include <string>
@@ -21,21 +22,46 @@ namespace {
 // What a restatement of the kind replaces (StepLoadState.h).
 enum class KeyBy { DofRange, Dof, Label, Target };
 
+// What a later block does in the step of an earlier one of the kind.
+enum class LaterBlock {
+    // A held value (a displacement, a temperature, a film's or radiation's sink): a later block
+    // that names the target again replaces it, as a later line of one block does.
+    Replaces,
+    // A load or flux: the two blocks add, and both stay.
+    Adds,
+    // The same, and the body loads of one type and amplitude join the first block that gives
+    // one (ccx reads them as one block's lines: two on one target add, and it takes one
+    // rotation per element; the upload reads a block's body lines so).
+    AddsBodyLoadsInOne,
+};
+
 struct KindRule {
     int kind;
     KeyBy by;
-    // A held value (a displacement, a temperature, a film's or radiation's sink): a later block
-    // of the same step that names the target again replaces it, as a later line of one block
-    // does. The loads and fluxes of two blocks of one step add.
-    bool laterBlockReplaces;
+    LaterBlock laterBlock;
+    // The keyword the notes name.
+    const char* keyword;
 };
 constexpr KindRule kKindRules[] = {
-    {LOAD_BOUNDARY, KeyBy::DofRange, true},  {LOAD_CFILM, KeyBy::Label, true},
-    {LOAD_SFILM, KeyBy::Label, true},        {LOAD_RADIATE, KeyBy::Label, true},
-    {LOAD_CLOAD, KeyBy::Dof, false},         {LOAD_DLOAD, KeyBy::Label, false},
-    {LOAD_TEMPERATURE, KeyBy::Target, true}, {LOAD_CFLUX, KeyBy::Dof, false},
-    {LOAD_DFLUX, KeyBy::Label, false},
+    {LOAD_BOUNDARY, KeyBy::DofRange, LaterBlock::Replaces, "*BOUNDARY"},
+    {LOAD_CFILM, KeyBy::Label, LaterBlock::Replaces, "*CFILM"},
+    {LOAD_SFILM, KeyBy::Label, LaterBlock::Replaces, "*FILM"},
+    {LOAD_RADIATE, KeyBy::Label, LaterBlock::Replaces, "*RADIATE"},
+    {LOAD_CLOAD, KeyBy::Dof, LaterBlock::Adds, "*CLOAD"},
+    {LOAD_DLOAD, KeyBy::Label, LaterBlock::AddsBodyLoadsInOne, "*DLOAD"},
+    {LOAD_TEMPERATURE, KeyBy::Target, LaterBlock::Replaces, "*TEMPERATURE"},
+    {LOAD_CFLUX, KeyBy::Dof, LaterBlock::Adds, "*CFLUX"},
+    {LOAD_DFLUX, KeyBy::Label, LaterBlock::Adds, "*DFLUX"},
 };
+
+const KindRule* RuleOf(int kind) {
+    for (const KindRule& rule : kKindRules) {
+        if (rule.kind == kind) {
+            return &rule;
+        }
+    }
+    return nullptr;
+}
 
 constexpr int kMaskedDofs = 64;
 
@@ -261,6 +287,8 @@ class ActiveBlocks {
         return steps_[at.step].MutableLoads()[at.block];
     }
     bool Empty() const { return alive_ == 0; }
+    // The index of the step that holds the block (from 0).
+    std::size_t StepOf(int entry) const { return entries_[static_cast<std::size_t>(entry)].step; }
 
     void Add(std::size_t step, std::size_t block) {
         const int entry = static_cast<int>(entries_.size());
@@ -374,6 +402,7 @@ abrLoadBC CarriedCopy(const abrLoadBC& block) {
     abrLoadBC copy = block;
     copy.SetCarried(true);
     copy.SetEndStep(0);
+    copy.SetBaseStateOnly(false);
     return copy;
 }
 
@@ -486,20 +515,253 @@ void ReplaceWithinStep(abrStep& step, const KindRule& rule, const ItemTargets& t
     }
 }
 
+// The number of a step (from 1) in a note.
+std::string StepNumber(std::size_t s) {
+    return std::to_string(s + 1);
+}
+
+// The deck lines of the block's items, each once.
+std::int64_t LinesOf(const abrLoadBC& block) {
+    std::set<int> lines;
+    for (const abrLoadItem& item : block.Items()) {
+        lines.insert(item.Line());
+    }
+    return static_cast<std::int64_t>(lines.size());
+}
+
+bool GivesOpNew(const abrLoadBC& block) {
+    return block.InStep() == abrLoadBC::kInStep && !block.Carried() &&
+           UpperCaseCopy(ParameterText(block.Parameters(), PARAM_OP)) == "NEW";
+}
+
+// The first general step after step s; steps.size() when none follows.
+std::size_t NextGeneralStep(const std::vector<abrStep>& steps, std::size_t s) {
+    std::size_t t = s + 1;
+    while (t < steps.size() && IsPerturbationStep(steps[t])) {
+        ++t;
+    }
+    return t;
+}
+
+// OP=NEW in the first step against the model data of the kind stored with it: a general first
+// step holds none of it (its lines are settled: their work is done), a perturbation one leaves
+// it out of itself alone (noted where a general step follows, which goes on from it).
+void FirstStepOpNew(std::vector<abrStep>& steps, const KindRule& rule, std::int64_t& settled,
+                    std::vector<StepStateNote>& notes) {
+    abrStep& step = steps.front();
+    if (step.LoadOption(rule.kind) == 0) {
+        return;
+    }
+    const bool perturbation = IsPerturbationStep(step);
+    std::vector<abrLoadBC>& blocks = step.MutableLoads();
+    int opNewLine = 0;
+    bool modelData = false;
+    for (auto block = blocks.begin(); block != blocks.end();) {
+        if (block->GetKind() != rule.kind || block->InStep() != abrLoadBC::kInModelData) {
+            if (block->GetKind() == rule.kind && opNewLine == 0 && GivesOpNew(*block)) {
+                opNewLine = block->Line();
+            }
+            ++block;
+            continue;
+        }
+        modelData = true;
+        if (perturbation) {
+            block->SetBaseStateOnly(true);
+            ++block;
+            continue;
+        }
+        settled += LinesOf(*block);
+        block = blocks.erase(block);
+    }
+    if (perturbation && modelData && NextGeneralStep(steps, 0) < steps.size()) {
+        notes.push_back({opNewLine, std::string("OP=NEW takes the model-data ") + rule.keyword +
+                                        " lines out of this linear perturbation step alone, as "
+                                        "Abaqus reads it, and the later general steps hold them "
+                                        "again; CalculiX removes them for good"});
+    }
+}
+
+// The body loads of one type and amplitude a step gives in several *DLOAD blocks join the first
+// of them (StepLoadState.h). A block left without items goes.
+void JoinBodyLines(abrStep& step) {
+    std::vector<abrLoadBC>& blocks = step.MutableLoads();
+    std::map<std::pair<int, std::string>, std::size_t> first;
+    std::vector<std::size_t> emptied;
+    for (std::size_t b = 0; b < blocks.size(); ++b) {
+        if (blocks[b].GetKind() != LOAD_DLOAD || blocks[b].Carried()) {
+            continue;
+        }
+        const std::string amplitude =
+            UpperCaseCopy(ParameterText(blocks[b].Parameters(), PARAM_AMPLITUDE));
+        std::vector<abrLoadItem> kept;
+        bool joined = false;
+        for (const abrLoadItem& item : blocks[b].Items()) {
+            const int type = BodyLoadType(item.Label());
+            if (type != 0) {
+                const auto at = first.emplace(std::make_pair(type, amplitude), b).first;
+                if (at->second != b) {
+                    std::vector<abrLoadItem> items = blocks[at->second].Items();
+                    items.push_back(item);
+                    blocks[at->second].SetItems(std::move(items));
+                    joined = true;
+                    continue;
+                }
+            }
+            kept.push_back(item);
+        }
+        if (joined) {
+            if (kept.empty()) {
+                emptied.push_back(b);
+            }
+            blocks[b].SetItems(std::move(kept));
+        }
+    }
+    for (auto b = emptied.rbegin(); b != emptied.rend(); ++b) {
+        blocks.erase(blocks.begin() + static_cast<std::ptrdiff_t>(*b));
+    }
+}
+
+// A body load of a general step restating, without OP=NEW, elements an earlier step's body load
+// of the same type acts on: the state replaces the earlier one there, as Abaqus reads it. ccx
+// replaces the earlier line only with a line of the step on the same target (set or element)
+// and, for GRAV, in the same direction; else it keeps both: noted at the restating line when no
+// line of the step so replaces the earlier one.
+void NoteBodyRestatements(const std::vector<const abrLoadBC*>& own, const ActiveBlocks& active,
+                          const std::vector<int>& sharing, const ItemTargets& targets,
+                          std::vector<StepStateNote>& notes) {
+    constexpr int kGravity = 2;
+    const auto sameLoad = [](const abrLoadItem& a, const abrLoadItem& b, int type) {
+        return UpperCaseCopy(a.Name()) == UpperCaseCopy(b.Name()) && a.Id() == b.Id() &&
+               (type != kGravity || a.Direction() == b.Direction());
+    };
+    const auto restatedAlike = [&own, &sameLoad](const abrLoadItem& earlier, int type) {
+        for (const abrLoadBC* block : own) {
+            for (const abrLoadItem& item : block->Items()) {
+                if (BodyLoadType(item.Label()) == type && sameLoad(item, earlier, type)) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    };
+    std::set<int> noted;
+    for (const int entry : sharing) {
+        for (const abrLoadItem& earlier : active.Block(entry).Items()) {
+            const int type = BodyLoadType(earlier.Label());
+            if (type == 0 || restatedAlike(earlier, type)) {
+                continue;
+            }
+            std::vector<Member> others = MembersOf(LOAD_DLOAD, earlier, targets);
+            std::sort(others.begin(), others.end());
+            for (const abrLoadBC* block : own) {
+                for (const abrLoadItem& item : block->Items()) {
+                    if (BodyLoadType(item.Label()) != type || noted.count(item.Line()) != 0) {
+                        continue;
+                    }
+                    std::vector<Member> members = MembersOf(LOAD_DLOAD, item, targets);
+                    std::sort(members.begin(), members.end());
+                    std::vector<Member> shared;
+                    std::set_intersection(members.begin(), members.end(), others.begin(),
+                                          others.end(), std::back_inserter(shared));
+                    // Items matched by name meet when they name the same target.
+                    if (shared.empty() ||
+                        (shared.front() == kByName &&
+                         UpperCaseCopy(item.Name()) != UpperCaseCopy(earlier.Name()))) {
+                        continue;
+                    }
+                    noted.insert(item.Line());
+                    notes.push_back(
+                        {item.Line(), "this " + UpperCaseCopy(item.Label()) +
+                                          " line replaces the one of step " +
+                                          StepNumber(active.StepOf(entry)) +
+                                          " on the elements both name, as Abaqus reads a body "
+                                          "load given again; CalculiX keeps both"});
+                }
+            }
+        }
+    }
+}
+
+// The blocks of a linear perturbation step followed by a general step: they stay in their
+// step, as Abaqus reads it; ccx carries them on. A general step that then holds no *BOUNDARY
+// although such a step gave one has no support: named at the step.
+// opNewGiven holds, per step, the kinds the deck gives OP=NEW for.
+void NotePerturbationBlocks(const std::vector<abrStep>& steps,
+                            const std::vector<std::set<int>>& opNewGiven,
+                            std::vector<StepStateNote>& notes) {
+    std::size_t perturbationSupport = 0;
+    bool supported = false;
+    for (std::size_t s = 0; s < steps.size(); ++s) {
+        const abrStep& step = steps[s];
+        bool boundaries = false;
+        bool ownBoundaries = false;
+        for (const abrLoadBC& block : step.Loads()) {
+            const KindRule* rule = RuleOf(block.GetKind());
+            if (rule == nullptr || block.BaseStateOnly()) {
+                continue;
+            }
+            const bool own = !block.Carried() && block.InStep() == abrLoadBC::kInStep;
+            boundaries = boundaries || block.GetKind() == LOAD_BOUNDARY;
+            ownBoundaries = ownBoundaries || (own && block.GetKind() == LOAD_BOUNDARY);
+            const std::size_t next = NextGeneralStep(steps, s);
+            // ccx carries the block into the next general step unless that step gives OP=NEW.
+            if (own && IsPerturbationStep(step) && next < steps.size() &&
+                opNewGiven[next].count(block.GetKind()) == 0) {
+                notes.push_back({block.Line(), std::string("this ") + rule->keyword +
+                                                   " block of linear perturbation step " +
+                                                   StepNumber(s) +
+                                                   " belongs to that step alone, as Abaqus "
+                                                   "reads it; CalculiX carries it on into the "
+                                                   "later general steps"});
+            }
+        }
+        if (IsPerturbationStep(step)) {
+            perturbationSupport = ownBoundaries ? s + 1 : perturbationSupport;
+            continue;
+        }
+        supported = boundaries || (supported && step.LoadOption(LOAD_BOUNDARY) == 0);
+        if (!supported && perturbationSupport != 0 && !LeftOut(step)) {
+            notes.push_back({step.Line(), "step " + StepNumber(s) +
+                                              " holds no *BOUNDARY as Abaqus reads it: those of "
+                                              "linear perturbation step " +
+                                              std::to_string(perturbationSupport) +
+                                              " belong to that step alone, so this step has no "
+                                              "support (CalculiX carries them into it)"});
+        }
+    }
+}
+
 }  // namespace
 
 int BuildStepLoadStates(std::vector<abrStep>& steps, std::map<int, std::int64_t>* settledLines,
-                        const ItemTargets& targets) {
+                        const ItemTargets& targets, std::vector<StepStateNote>* notes) {
     int replaced = 0;
     std::map<int, std::int64_t> settledHere;
+    std::vector<StepStateNote> notesHere;
+    std::vector<std::set<int>> opNewGiven(steps.size());
+    for (std::size_t s = 0; s < steps.size(); ++s) {
+        for (const KindRule& rule : kKindRules) {
+            if (steps[s].LoadOption(rule.kind) != 0) {
+                opNewGiven[s].insert(rule.kind);
+            }
+        }
+    }
     for (const KindRule& rule : kKindRules) {
+        if (!steps.empty()) {
+            FirstStepOpNew(steps, rule, settledHere[rule.kind], notesHere);
+        }
+        if (rule.laterBlock == LaterBlock::AddsBodyLoadsInOne) {
+            for (abrStep& step : steps) {
+                JoinBodyLines(step);
+            }
+        }
         ActiveBlocks active(rule.kind, steps, targets);
         // Whether a step the import leaves out changed the kind since the last imported step.
         bool leftOutChange = false;
         for (std::size_t s = 0; s < steps.size(); ++s) {
             abrStep& step = steps[s];
             const bool perturbation = IsPerturbationStep(step);
-            if (rule.laterBlockReplaces) {
+            if (rule.laterBlock == LaterBlock::Replaces) {
                 ReplaceWithinStep(step, rule, targets, replaced, settledHere);
             }
             if (IsLoad(rule.kind) && perturbation) {
@@ -548,6 +810,10 @@ int BuildStepLoadStates(std::vector<abrStep>& steps, std::map<int, std::int64_t>
             std::vector<abrLoadBC> copies;
             std::vector<int> ended;
             if (step.LoadOption(rule.kind) == 0 && !active.Empty()) {
+                if (rule.laterBlock == LaterBlock::AddsBodyLoadsInOne && imported) {
+                    NoteBodyRestatements(ownBlocks, active, active.Sharing(ownBlocks), targets,
+                                         notesHere);
+                }
                 const Restated restated(rule.kind, rule.by, ownBlocks, targets);
                 for (const int entry : byReference ? active.Sharing(ownBlocks) : active.All()) {
                     const abrLoadBC& block = active.Block(entry);
@@ -602,6 +868,13 @@ int BuildStepLoadStates(std::vector<abrStep>& steps, std::map<int, std::int64_t>
         DropZeroLoads(step, settled);
     }
     settledHere[LOAD_CLOAD] += settled;
+    NotePerturbationBlocks(steps, opNewGiven, notesHere);
+    std::stable_sort(
+        notesHere.begin(), notesHere.end(),
+        [](const StepStateNote& a, const StepStateNote& b) { return a.line < b.line; });
+    if (notes != nullptr) {
+        notes->insert(notes->end(), notesHere.begin(), notesHere.end());
+    }
     if (settledLines != nullptr) {
         for (const auto& [kind, count] : settledHere) {
             (*settledLines)[kind] += count;

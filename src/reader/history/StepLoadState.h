@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "reader/history/LoadTargets.h"
@@ -62,10 +63,37 @@ namespace PelmorOrvia {
 // state and that are no load of their own: the zero *CLOAD lines the deck gave, and the lines a
 // later block of their step replaced whole. targets, when given, answers the members of a
 // named item (LoadTargets::ForEach, silently); without it every item is matched by its id or name.
+//
+// OP=NEW in the first step takes the model data of its kind out as it takes out what earlier
+// steps gave (ccx computes the first step without them): a general first step holds none of
+// it, and its lines are settled (their work is done); a perturbation first step leaves it out
+// of itself alone (BaseStateOnly), and the next general step goes on from it, as Abaqus reads a
+// perturbation step (noted: ccx removes it for good).
+// The body loads (GRAV, CENTRIF, ROTA) of one type and amplitude that a step gives in several
+// *DLOAD blocks join the first block that gives one: ccx reads the lines of a step's blocks as
+// the lines of one block (two on one target add; it takes one rotation per element), and the
+// upload reads a block's body lines so (BodyLoads.cpp); two records on two sets of the same
+// elements would not add (ccx takes one centrifugal load per element).
+//
+// Where the import follows Abaqus's documented reading and ccx computes the deck otherwise,
+// notes receives a note at the line (the state is built as Abaqus reads it):
+//   a block of a linear perturbation step followed by a general step: it stays in its step,
+//     ccx carries it on into the later general steps;
+//   OP=NEW in a perturbation first step: the model data goes on into the later general steps;
+//   a general step that holds no *BOUNDARY after a perturbation step that gave one: the step
+//     has no support (ccx would hold the perturbation step's);
+//   a body load of a general step, without OP=NEW, on elements an earlier step's body load of
+//     the same type acts on, by another target (a set, then an element of it) or, for GRAV, in
+//     another direction: it replaces the earlier one there, ccx keeps both.
 using ItemTargets = std::function<void(int kind, const abrLoadItem& item,
                                        const std::function<void(const LoadTarget&)>& each)>;
+struct StepStateNote {
+    int line = 0;
+    std::string text;
+};
 int BuildStepLoadStates(std::vector<abrStep>& steps,
                         std::map<int, std::int64_t>* settledLines = nullptr,
-                        const ItemTargets& targets = nullptr);
+                        const ItemTargets& targets = nullptr,
+                        std::vector<StepStateNote>* notes = nullptr);
 
 }  // namespace PelmorOrvia

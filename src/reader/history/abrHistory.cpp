@@ -1165,14 +1165,16 @@ bool abrHistory::StepLoadOption(int s, int kind) {
 
 // ---- Release ----------------------------------------------------------------------------
 
-int abrHistory::BuildStepLoadStates(std::map<int, std::int64_t>* settledLines) {
+int abrHistory::BuildStepLoadStates(std::map<int, std::int64_t>* settledLines,
+                                    std::vector<StepStateNote>* notes) {
     const LoadTargets targets = Targets();
     const int replaced = PelmorOrvia::BuildStepLoadStates(
         steps_, settledLines,
         [&targets](int kind, const abrLoadItem& item,
                    const std::function<void(const LoadTarget&)>& each) {
             targets.ForEach(kind, item, each, LoadTargets::Warnings::kSilent);
-        });
+        },
+        notes);
     loadIndexCurrent_ = false;
     return replaced;
 }

@@ -10,6 +10,7 @@
 #include "reader/base/IdIndex.h"
 #include "reader/history/LoadBCIndex.h"
 #include "reader/history/LoadTargets.h"
+#include "reader/history/StepLoadState.h"
 #include "reader/history/abrAmplitudeData.h"
 #include "reader/history/abrEquation.h"
 #include "reader/history/abrLoadBC.h"
@@ -473,7 +474,8 @@ class abrHistory {
     // Builds each step's loads and boundary conditions as the solver holds them (OP=MOD
     // restatements replace what they restate; StepLoadState.h); the number of items replaced.
     // Once, after the parse.
-    int BuildStepLoadStates(std::map<int, std::int64_t>* settledLines = nullptr);
+    int BuildStepLoadStates(std::map<int, std::int64_t>* settledLines = nullptr,
+                            std::vector<StepStateNote>* notes = nullptr);
 
     // Releases the steps with their blocks, the amplitudes, equations and pre-tension data,
     // and starts every work record afresh; the back references stay.

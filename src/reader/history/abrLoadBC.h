@@ -40,6 +40,11 @@ class abrLoadBC : public abrData {
     // step restates it (StepLoadState.h).
     int EndStep() const { return endStep_; }
     void SetEndStep(int step) { endStep_ = step; }
+    // A model-data block that the first step, a linear perturbation step, takes out with OP=NEW:
+    // it is no part of that step, only of the base state the later general steps go on from
+    // (they hold copies of it). The placement leaves it out of its own step.
+    bool BaseStateOnly() const { return baseStateOnly_; }
+    void SetBaseStateOnly(bool only) { baseStateOnly_ = only; }
     // Whether a converter made the block's record (a *PRE-TENSION SECTION, whose block is its one
     // record; the lines of other blocks are marked one by one, abrLoadItem::Taken).
     bool Taken() const { return taken_; }
@@ -67,6 +72,7 @@ class abrLoadBC : public abrData {
     std::int32_t inStep_ = kInStep;
     bool carried_ = false;
     int endStep_ = 0;
+    bool baseStateOnly_ = false;
     mutable bool taken_ = false;
     abrLoadItem currentItem_;
     std::vector<abrLoadItem> items_;

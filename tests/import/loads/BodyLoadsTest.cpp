@@ -77,7 +77,8 @@ class BodyLoadsTest : public LoadRecordFixture {
 
 // Gravity: magnitude times the normalised direction on its set (here every element: the whole
 // part), named by the block index among the *DLOAD blocks; a zero direction makes nothing and
-// the listing names the line.
+// the listing names the line. The gravities a step gives in several blocks add in the first
+// block's record, as ccx adds them.
 TEST_F(BodyLoadsTest, GravityActsOnThePartAlongItsNormalisedDirection) {
     LoadMesh(kModel + Step("*DLOAD\nBRICK, GRAV, 9.81, 0., 0., -1.\n*DLOAD\n"
                            "BRICK, GRAV, 9.81, 0., 0., 0.\n*DLOAD\nBRICK, GRAV, 9.81, 0., 0., "
@@ -86,9 +87,7 @@ TEST_F(BodyLoadsTest, GravityActsOnThePartAlongItsNormalisedDirection) {
     EXPECT_EQ(Records(true),
               (std::vector<std::string>{
                   "componentAcceleration | Gravity | 1 | Imported_gravity(1) | Ax=0 Ay=0 "
-                  "Az=-9.81 | Part:",
-                  "componentAcceleration | Gravity | 3 | Imported_gravity(3) | Ax=0 Ay=0 "
-                  "Az=-9.81 | Part:",
+                  "Az=-19.62 | Part:",
               }));
     EXPECT_EQ(Count(Listing(), "*DLOAD line left out: the gravity has no direction"), 1u);
 }
@@ -120,8 +119,9 @@ TEST_F(BodyLoadsTest, AxisymmetricGravityIsAnAxisymmetricAcceleration) {
 }
 
 // Centrifugal: "angularVel" the root of the magnitude; rotary: "angularAccel" the magnitude;
-// each line a record of its own with its own axis as "Local Axis" ("(n_k)" names the k-th line
-// of block n).
+// each with its own axis as "Local Axis". The rotations of one kind a step gives in several
+// blocks meet in the first block's lines: two on one target about one axis add their magnitudes
+// (ccx adds them), and one about another axis is named and left out.
 TEST_F(BodyLoadsTest, CentrifugalAndRotaryLoads) {
     LoadMesh(kModel + Step("*DLOAD\nBRICK, CENTRIF, 100., 0., 0., 0., 0., 0., 1.\n"
                            "*DLOAD\nBRICK, CENTRIF, 16., 0., 0., 0., 0., 0., 1.\n"
@@ -131,14 +131,11 @@ TEST_F(BodyLoadsTest, CentrifugalAndRotaryLoads) {
     EXPECT_EQ(Records(true),
               (std::vector<std::string>{
                   "angularAcceleration | Centrifugal load | 1 | Imported_centrifugal_load(1) | "
-                  "angularVel=10 Local Axis=0,0,0,0,0,1 | Part:",
-                  "angularAcceleration | Centrifugal load | 2 | Imported_centrifugal_load(2) | "
-                  "angularVel=4 Local Axis=0,0,0,0,0,1 | Part:",
-                  "angularAcceleration | Centrifugal load | 2 | Imported_rotary_load(2_2) | "
+                  "angularVel=10.7703 Local Axis=0,0,0,0,0,1 | Part:",
+                  "angularAcceleration | Centrifugal load | 2 | Imported_rotary_load(2) | "
                   "angularAccel=5 Local Axis=1,2,3,1,0,0 | Part:",
-                  "angularAcceleration | Centrifugal load | 3 | Imported_rotary_load(3) | "
-                  "angularAccel=7 Local Axis=0,0,0,0,1,0 | Part:",
               }));
+    EXPECT_EQ(Count(Listing(), "a second rotation about another axis on the same elements"), 1u);
 }
 
 // Each body-load line keeps its own target: a set's elements, an element; a set that holds no
@@ -162,4 +159,30 @@ TEST_F(BodyLoadsTest, EveryLineActsOnItsOwnSet) {
                     "line 32: *DLOAD line left out: the model holds none of its "
                     "elements"),
               1u);
+}
+
+// ccx takes one rotation per element: two rotations on other targets that share elements (the
+// bar and its far brick, in one block or two of the step) are not added, and which one an
+// element takes is the solver's own order, so the later line is named and left out. Gravities on
+// other targets that share elements add (both records stay).
+TEST_F(BodyLoadsTest, ARotationOnElementsAnotherTargetsRotationActsOnIsNamed) {
+    LoadMesh(kTwoBricks + Step("*DLOAD\nBAR, CENTRIF, 100., 0., 0., 0., 0., 0., 1.\n"
+                               "E2, CENTRIF, 400., 0., 0., 0., 0., 0., 1.\n"
+                               "*DLOAD\n2, CENTRIF, 400., 0., 0., 0., 0., 0., 1.\n"
+                               "BAR, GRAV, 9.81, 0., 0., -1.\n"
+                               "*DLOAD\nE2, GRAV, 9.81, 0., 0., -1.\n"))
+        .UploadDistributedLoads();
+    EXPECT_EQ(Records(true),
+              (std::vector<std::string>{
+                  "angularAcceleration | Centrifugal load | 1 | Imported_centrifugal_load(1) | "
+                  "angularVel=10 Local Axis=0,0,0,0,0,1 | Part:",
+                  "componentAcceleration | Gravity | 2 | Imported_gravity(2) | Ax=0 Ay=0 "
+                  "Az=-9.81 | Part:",
+                  "componentAcceleration | Gravity | 2 | Imported_gravity(2_2) | Ax=0 Ay=0 "
+                  "Az=-9.81 | Elements: 2",
+              }));
+    EXPECT_EQ(Count(Listing(),
+                    "*DLOAD line left out: a rotation on elements another rotation of "
+                    "its step acts on through another target"),
+              2u);
 }

@@ -29,10 +29,11 @@ TEST(HistoryKeywordActions, LoadsBeforeTheFirstStepAreSkippedOrKeptWithoutParame
     EXPECT_EQ(deck.Count("  ...Skipping *TEMPERATURE Block - Not in History Data"), 1);
     ASSERT_EQ(deck.history.StepCount(), 1);
     const std::vector<abrLoadBC>& loads = StepAt(deck, 0).Loads();
-    ASSERT_EQ(loads.size(), 5u);
-    const int kinds[] = {LOAD_BOUNDARY, LOAD_RADIATE, LOAD_SFILM, LOAD_CLOAD, LOAD_BOUNDARY};
-    const int inStep[] = {0, 0, 0, 1, 1};
-    const int parameters[] = {0, 0, 0, 1, 1};
+    // The model-data *BOUNDARY is gone: the step's OP=NEW takes it out, as the solver does.
+    ASSERT_EQ(loads.size(), 4u);
+    const int kinds[] = {LOAD_RADIATE, LOAD_SFILM, LOAD_CLOAD, LOAD_BOUNDARY};
+    const int inStep[] = {0, 0, 1, 1};
+    const int parameters[] = {0, 0, 1, 1};
     for (std::size_t i = 0; i < loads.size(); ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(loads[i].GetKind(), kinds[i]);

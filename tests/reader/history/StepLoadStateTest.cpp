@@ -379,3 +379,103 @@ TEST(StepLoadState, ALaterBlockOfTheStepReplacesAHeldValue) {
         EXPECT_EQ(StepState(d, 1, c.kind), c.held);
     }
 }
+
+// OP=NEW in the first step takes out the model data of its kind, as ccx computes it: a general
+// first step holds none of it; OP=NEW on a later block of the kind in the step changes nothing
+// (ccx reads OP on the first block only; noted); a perturbation first step leaves it out of
+// itself alone, and the general step after it goes on from it, as Abaqus reads a perturbation
+// step (noted).
+TEST(StepLoadState, OpNewInTheFirstStepTakesTheModelDataOut) {
+    const std::string model = kTruss + "*BOUNDARY\n1, 1, 3\n";
+    ParsedDeck first;
+    ASSERT_EQ(first.Parse(model + "*STEP\n*STATIC\n*BOUNDARY, OP=NEW\n2, 1, 3\n*END STEP\n"),
+              kDeckAccepted)
+        << first.out;
+    EXPECT_EQ(StepState(first, 1, LOAD_BOUNDARY), (std::vector<std::string>{"2 1-3 0"}));
+    ParsedDeck later;
+    ASSERT_EQ(
+        later.Parse(model + "*STEP\n*STATIC\n*BOUNDARY\n3, 1, 3\n*BOUNDARY, OP=NEW\n*END STEP\n"),
+        kDeckAccepted)
+        << later.out;
+    EXPECT_EQ(StepState(later, 1, LOAD_BOUNDARY), (std::vector<std::string>{"1 1-3 0", "3 1-3 0"}));
+    EXPECT_NE(later.out.find("*BOUNDARY, OP=NEW on a later block of its kind in the step changes "
+                             "nothing, as the solver reads it (it reads OP on the first block "
+                             "only)"),
+              std::string::npos)
+        << later.out;
+    ParsedDeck perturbation;
+    ASSERT_EQ(
+        perturbation.Parse(model + "*STEP\n*FREQUENCY\n4\n*BOUNDARY, OP=NEW\n2, 1, 3\n*END STEP\n"
+                                   "*STEP\n*STATIC\n*CLOAD\n3, 1, 1.\n*END STEP\n"),
+        kDeckAccepted)
+        << perturbation.out;
+    const std::vector<abrLoadBC>& loads = perturbation.history.Steps().at(0).Loads();
+    ASSERT_EQ(loads.size(), 2u);
+    EXPECT_TRUE(loads[0].BaseStateOnly());
+    EXPECT_FALSE(loads[1].BaseStateOnly());
+    EXPECT_EQ(StepState(perturbation, 2, LOAD_BOUNDARY), (std::vector<std::string>{"1 1-3 0"}));
+    EXPECT_NE(perturbation.out.find(
+                  "OP=NEW takes the model-data *BOUNDARY lines out "
+                  "of this linear perturbation step alone, as Abaqus reads it, and the later "
+                  "general steps hold them again; CalculiX removes them for good"),
+              std::string::npos)
+        << perturbation.out;
+}
+
+// The body loads of one kind that a step gives in several *DLOAD blocks meet in the first block
+// that gives one (ccx adds two on one target, whichever block gives them); face loads and
+// another amplitude's body loads stay in their blocks.
+TEST(StepLoadState, BodyLoadsOfAStepsBlocksMeetInTheFirst) {
+    ParsedDeck d;
+    ASSERT_EQ(d.Parse(kTruss + "*AMPLITUDE, NAME=A\n0., 0., 1., 1.\n*STEP\n*STATIC\n"
+                               "*DLOAD\nE1, CENTRIF, 1.e6, 0., 0., 0., 0., 0., 1.\n"
+                               "*DLOAD\nE1, CENTRIF, 2.e6, 0., 0., 0., 0., 0., 1.\n1, P1, 5.\n"
+                               "*DLOAD\n2, GRAV, 9810., 0., 1., 0.\n"
+                               "*DLOAD, AMPLITUDE=A\nE1, CENTRIF, 3.e6, 0., 0., 0., 0., 0., 1.\n"
+                               "*END STEP\n"),
+              kDeckAccepted)
+        << d.out;
+    std::vector<std::vector<std::string>> blocks;
+    for (const abrLoadBC& block : d.history.Steps().at(0).Loads()) {
+        blocks.emplace_back();
+        for (const abrLoadItem& item : block.Items()) {
+            blocks.back().push_back(Describe(item, LOAD_DLOAD));
+        }
+    }
+    EXPECT_EQ(blocks,
+              (std::vector<std::vector<std::string>>{{"E1 CENTRIF 1e+06", "E1 CENTRIF 2e+06"},
+                                                     {"1 P1 5"},
+                                                     {"2 GRAV 9810"},
+                                                     {"E1 CENTRIF 3e+06"}}));
+}
+
+// Where the import reads the history as Abaqus documents it and ccx computes it otherwise, a
+// note at the line (never a warning; a block's keyword line is the roundtrip tests' concern): a
+// block of a perturbation step before a general step,
+// the general step then left without support, and a gravity restated on its set in another
+// direction.
+TEST(StepLoadState, TheAbaqusReadingIsNotedAtTheLine) {
+    ParsedDeck d;
+    ASSERT_EQ(d.Parse(kTruss +
+                      "*STEP\n*FREQUENCY\n4\n*BOUNDARY\n1, 1, 3\n*END STEP\n"             // 12-17
+                      "*STEP\n*STATIC\n*DLOAD\nE1, GRAV, 9810., 0., 1., 0.\n*END STEP\n"  // 18-22
+                      "*STEP\n*STATIC\n*DLOAD\nE1, GRAV, 9810., 1., 0., 0.\n*END STEP\n"),
+              kDeckAccepted)
+        << d.out;
+    EXPECT_NE(d.out.find("this *BOUNDARY block of linear "
+                         "perturbation step 1 belongs to that step alone, as Abaqus reads it; "
+                         "CalculiX carries it on into the later general steps"),
+              std::string::npos)
+        << d.out;
+    EXPECT_NE(d.out.find("     Note: deck.inp, line 18: step 2 holds no *BOUNDARY as Abaqus "
+                         "reads it: those of linear perturbation step 1 belong to that step "
+                         "alone, so this step has no support (CalculiX carries them into it)"),
+              std::string::npos)
+        << d.out;
+    EXPECT_NE(d.out.find("     Note: deck.inp, line 26: this GRAV line replaces the one of step "
+                         "2 on the elements both name, as Abaqus reads a body load given again; "
+                         "CalculiX keeps both"),
+              std::string::npos)
+        << d.out;
+    EXPECT_EQ(d.out.find("WARNING"), std::string::npos) << d.out;
+}
