@@ -199,7 +199,13 @@ TEST(ModelDataLineReaders, MaterialTablesAreReadRowByRow) {
          {7.8e-9, 20.},
          "line 3: *DENSITY data line: field 3 ('1.') is not read by the import"},
         {"FirstTemperatureBlank", "*CONDUCTIVITY\n50.,\n80., 100.\n", {50., 0., 80., 100.}, ""},
-        {"LastTemperatureBlank", "*SPECIFIC HEAT\n400., 20.\n500.\n", {400., 20., 500., 0.}, ""},
+        // The blank temperature is the solver's 0, below the row before it: the row is named.
+        {"LastTemperatureBlank",
+         "*SPECIFIC HEAT\n400., 20.\n500.\n",
+         {400., 20., 500., 0.},
+         "line 4: the row's temperature 0 is below the temperature 20 of the row of line 3: the "
+         "solver takes the rows in their order (the first row for any temperature below the "
+         "second's), the host holds them sorted by temperature"},
         {"BlankBetweenFields",
          "*ELASTIC\n210000., , 20.\n100000., 0.3, 100.\n",
          {210000., 0., 20., 100000., 0.3, 100.},
@@ -546,12 +552,21 @@ TEST(ModelDataLineReaders, InitialTemperatureOfEveryNodeOrNone) {
         // A blank or missing temperature is 0, as the solver reads it, never an earlier line's.
         {"ALL\n", 0.0, {}},
         {"ALL,\n", 0.0, {}},
-        {"ALL, 20.\nALL, , 0.\n",
+        // A later line replaces an earlier one for its nodes, as the solver takes it: every node
+        // starts at the later line's temperature, within a block or across blocks.
+        {"ALL, 20.\nALL, , 0.\n", 0.0, {}},
+        {"ALL, 50.\n*INITIAL CONDITIONS, TYPE=TEMPERATURE\nALL, 70.\n", 70.0, {}},
+        {"ALL, 50.\nPART, 70.\n3, 70.\n", 70.0, {}},
+        {"ALL, 50.\nPART, 70.\n",
          0.0,
          {"line 8" + named +
-          "'20.') is not read by the import: the host holds one initial "
-          "temperature for every node, and the deck's lines give nodes "
-          "different ones: the model comes back starting at 0"}},
+              "'50.') is not read by the import: the host holds one initial "
+              "temperature for every node, and the deck's lines give nodes "
+              "different ones: the model comes back starting at 0",
+          "line 9" + named +
+              "'70.') is not read by the import: the host holds one initial "
+              "temperature for every node, and the deck's lines give nodes "
+              "different ones: the model comes back starting at 0"}},
     };
     for (const auto& c : cases) {
         ParsedDeck deck;
@@ -701,16 +716,39 @@ TEST(RequiredDataLines, AValueTheSolverNeedsLeftBlankIsNamed) {
 
 namespace {
 
-// The solver stops reading an amplitude line at its first blank field: the pairs before it are
-// the line's, a field after it is named.
-TEST(DataLineShapes, AnAmplitudeLineEndsAtItsBlank) {
-    ParsedDeck amplitude;
-    ASSERT_EQ(amplitude.Parse("*AMPLITUDE, NAME=A\n0., 0., , 1.\n1., 1.\n"), kDeckAccepted);
-    EXPECT_EQ(amplitude.history.AmplitudeValues("A"), (std::vector<double>{0., 0., 1., 1.}));
-    EXPECT_EQ(amplitude.Count("  ...WARNING : deck.inp, line 2: *AMPLITUDE data line: field 4 "
-                              "('1.') is not read by the import"),
-              1)
-        << amplitude.out;
+// An amplitude line as the solver reads it (measured in ccx): the line ends at its first blank
+// time, a field after it named; a blank or missing value is 0.
+TEST(DataLineShapes, AnAmplitudeLineEndsAtItsBlankTimeAndReadsABlankValueAs0) {
+    struct Case {
+        const char* line;
+        std::vector<double> values;
+        const char* named;  // a field named as not read, or null
+    };
+    const Case cases[] = {
+        {"0., 0., , 1.", {0., 0., 1., 1.}, "field 4 ('1.') is not read by the import"},
+        {"0., , 0.5, 1.", {0., 0., 0.5, 1., 1., 1.}, nullptr},
+        {"0., 0.5, 0.5,", {0., 0.5, 0.5, 0., 1., 1.}, nullptr},
+        {"0., 0.5, 0.5", {0., 0.5, 0.5, 0., 1., 1.}, nullptr},
+        {"0., 0.5, 0.5, , 0.8, 2.", {0., 0.5, 0.5, 0., 0.8, 2., 1., 1.}, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        ParsedDeck amplitude;
+        ASSERT_EQ(amplitude.Parse(std::string("*AMPLITUDE, NAME=A\n") + c.line + "\n1., 1.\n"),
+                  kDeckAccepted);
+        EXPECT_EQ(amplitude.history.AmplitudeValues("A"), c.values);
+        EXPECT_EQ(amplitude.state.leftOutLines, 0) << amplitude.out;
+        if (c.named != nullptr) {
+            EXPECT_EQ(
+                amplitude.Count(std::string("  ...WARNING : deck.inp, line 2: *AMPLITUDE data "
+                                            "line: ") +
+                                c.named),
+                1)
+                << amplitude.out;
+        } else {
+            EXPECT_EQ(amplitude.out.find("WARNING"), std::string::npos) << amplitude.out;
+        }
+    }
 }
 
 }  // namespace
