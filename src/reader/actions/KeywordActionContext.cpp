@@ -122,8 +122,7 @@ const char* DomainBreaks(char mark, std::string_view field, std::string_view bef
                 !ReadRealField(before, first) || value >= first) {
                 return nullptr;
             }
-            return "is below the field before it: the range runs down, and the solver reads "
-                   "nothing from the line";
+            return "is below the field before it: the range runs down";
         }
         default:
             return nullptr;

@@ -475,7 +475,7 @@ void KinematicCouplingLine(Context& c, DeckBlock, const char* text, int) {
             ReadInt(c.fields[2], last);
         }
     }
-    if (first < 1 || last > 6 || last < first) {
+    if (first < 1 || last > 6) {
         c.RefuseLine("the degrees of freedom '%s' to '%s' are not a range from 1 to 6",
                      {std::to_string(first), std::to_string(last)});
         return;
@@ -498,7 +498,7 @@ void CouplingDofLine(Context& c, DeckBlock block, const char* text, int) {
     }
     last = first;
     ReadInt(c.fields[1], last);
-    if (first > 6 || last > 6 || last < first) {
+    if (first > 6 || last > 6) {
         c.RefuseLine("the degrees of freedom '%s' to '%s' are not a range from 1 to 6",
                      {std::to_string(first), std::to_string(last)});
         return;
@@ -649,9 +649,10 @@ void AddMeshDataLineReaders(KeywordActionTable& table) {
     table.SetDataLineAction(B::Element, ElementLine, "!|I");
     // A type label or a node, then nodes or node sets.
     table.SetDataLineAction(B::Mpc, MpcLine, "!-|T");
-    table.SetDataLineAction(B::KinematicCoupling, KinematicCouplingLine, "!TDD");
-    table.SetDataLineAction(B::Kinematic, CouplingDofLine, "!DD");
-    table.SetDataLineAction(B::Distributing, CouplingDofLine, "!DD");
+    // A DOF range runs up (ccx refuses "3, 1"; the declaration names the field).
+    table.SetDataLineAction(B::KinematicCoupling, KinematicCouplingLine, "!TDD^");
+    table.SetDataLineAction(B::Kinematic, CouplingDofLine, "!DD^");
+    table.SetDataLineAction(B::Distributing, CouplingDofLine, "!DD^");
     // A term that loses its DOF or coefficient makes another equation: its line is refused.
     table.SetDataLineAction(B::Equation, EquationLine, "!|TDR");
     // A node or element block is its lines (or the file INPUT= names); a kinematic coupling

@@ -606,7 +606,8 @@ std::vector<Outside> OutsideTexts(char mark) {
                     {"0.5", "is not a Poisson's ratio"},
                     {"-1.", "is not a Poisson's ratio"}};
         case '^':
-            return {{"0", "is below the field before it"}};
+            // With the field before it made 6 (below).
+            return {{"2", "is below the field before it"}};
         default:
             return {};
     }
@@ -680,6 +681,9 @@ TEST(DataLineFields, EveryValueOutsideItsDomainIsNamedAtItsField) {
                  OutsideTexts(FieldDeclared(place.declaration, i).domain)) {
                 std::vector<std::string> bad = fields;
                 bad[i] = outside.text;
+                if (FieldDeclared(place.declaration, i).domain == '^') {
+                    bad[i - 1] = "6";
+                }
                 SCOPED_TRACE(Joined(bad));
                 ParsedDeck d;
                 d.Parse(p.before + Joined(bad) + "\n" + p.after);
@@ -694,6 +698,53 @@ TEST(DataLineFields, EveryValueOutsideItsDomainIsNamedAtItsField) {
         }
     }
     EXPECT_GT(swept, 30);  // the sweep reached the domains
+}
+
+}  // namespace
+
+// Every reader whose lines are runs of values (a declaration whose letters repeat reals), swept
+// from the declarations: a blank field inside the run is the solver's 0 in its place, so the
+// fields after it are read where they stand, never dropped or named as not read, and the line
+// is neither left out nor refused. The solver's own exceptions are listed with why.
+namespace {
+
+// Fields (0-based) where the solver reads a blank otherwise than as 0, by block.
+bool BlankReadOtherwise(DeckBlock block, std::size_t index) {
+    // ccx ends an amplitude line at a blank time (a blank value is 0), and refuses a creep row
+    // without its A or its n.
+    return (block == DeckBlock::Amplitude && index % 2 == 0) ||
+           (block == DeckBlock::Creep && index < 2);
+}
+
+TEST(DataLineFields, ABlankInARunOfValuesIsTheSolvers0) {
+    const KeywordActionTable& table = KeywordActions::Table();
+    int swept = 0;
+    for (int b = 0; b < kDeckBlockCount; ++b) {
+        const auto block = static_cast<DeckBlock>(b);
+        const char* declaration = table.DataLineFields(block);
+        const auto placed = Placements().find(block);
+        if (declaration == nullptr || placed == Placements().end() ||
+            std::string_view(declaration).find("|R") == std::string_view::npos) {
+            continue;
+        }
+        SCOPED_TRACE(DeckBlockName(block));
+        const Placement& p = placed->second;
+        const std::vector<std::string> fields = Fields(p.good);
+        for (std::size_t i = 1; i + 1 < fields.size(); ++i) {
+            if (BlankReadOtherwise(block, i) || KindOf(declaration, i) != 'R') {
+                continue;
+            }
+            std::vector<std::string> blank = fields;
+            blank[i] = "";
+            SCOPED_TRACE(Joined(blank));
+            ParsedDeck d;
+            d.Parse(p.before + Joined(blank) + "\n" + p.after);
+            EXPECT_EQ(d.out.find("is not read by the import"), std::string::npos) << d.out;
+            EXPECT_EQ(d.state.refusedLines + d.state.leftOutLines, 0) << d.out;
+            ++swept;
+        }
+    }
+    EXPECT_GT(swept, 10);
 }
 
 }  // namespace
