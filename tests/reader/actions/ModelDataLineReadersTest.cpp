@@ -752,3 +752,64 @@ TEST(DataLineShapes, AnAmplitudeLineEndsAtItsBlankTimeAndReadsABlankValueAs0) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every table whose rows go by temperature, its rows out of order: ccx takes the rows as given
+// (the first row for any temperature below the second's), the host holds them sorted, so the row
+// whose temperature falls below the row before it (at the same field variables) is named at its
+// line. Rows that run up, or fall at another field variable, are not.
+TEST(ModelDataLineReaders, ATableRowBelowTheTemperatureBeforeItIsNamed) {
+    const struct {
+        const char* label;
+        const char* block;
+        int named;  // the line of the row named (the *MATERIAL line is 1), 0 for none
+    } cases[] = {
+        {"elastic", "*ELASTIC\n200000., 0.3, 100.\n100000., 0.3, 20.\n", 4},
+        {"elastic, rising", "*ELASTIC\n100000., 0.3, 20.\n200000., 0.3, 100.\n", 0},
+        {"elastic, engineering constants (rows of two lines)",
+         "*ELASTIC, TYPE=ENGINEERING CONSTANTS\n1., 2., 3., 0.1, 0.1, 0.1, 1., 1.\n1., 100.\n"
+         "1., 2., 3., 0.1, 0.1, 0.1, 1., 1.\n1., 20.\n",
+         5},
+        {"elastic, orthotropic",
+         "*ELASTIC, TYPE=ORTHO\n1., 0.1, 1., 0.1, 0.1, 1., 1., 1.\n1., 100.\n"
+         "1., 0.1, 1., 0.1, 0.1, 1., 1., 1.\n1., 20.\n",
+         5},
+        {"conductivity", "*CONDUCTIVITY\n50., 100.\n45., 20.\n", 4},
+        {"conductivity, orthotropic",
+         "*CONDUCTIVITY, TYPE=ORTHO\n1., 2., 3., 100.\n1., 2., 3., 20.\n", 4},
+        {"density", "*DENSITY\n7.8e-9, 100.\n7.9e-9, 20.\n", 4},
+        {"expansion", "*EXPANSION\n2.4e-5, 100.\n1.2e-5, 20.\n", 4},
+        {"specific heat", "*SPECIFIC HEAT\n5e8, 100.\n4e8, 20.\n", 4},
+        {"plastic curves", "*PLASTIC\n200., 0., 100.\n250., 0.1, 100.\n300., 0., 20.\n", 5},
+        {"plastic, one curve", "*PLASTIC\n200., 0.\n250., 0.1\n", 0},
+        {"creep", "*CREEP\n1e-10, 3., 0., 100.\n1e-11, 3., 0., 20.\n", 4},
+        {"fail stress",
+         "*FAIL STRESS\n1., 1., 1., 1., 1., 0., 0., 100.\n1., 1., 1., 1., 1., 0., 0., 20.\n", 4},
+        {"a field variable apart", "*DENSITY, DEPENDENCIES=1\n7.8e-9, 100., 1.\n7.9e-9, 20., 2.\n",
+         0},
+        {"at one field variable", "*DENSITY, DEPENDENCIES=1\n7.8e-9, 100., 1.\n7.9e-9, 20., 1.\n",
+         4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        ParsedDeck deck;
+        ASSERT_EQ(deck.Parse(std::string("*MATERIAL, NAME=M\n") + c.block), kDeckAccepted);
+        deck.actions.EndOfDeck();
+        const std::string named =
+            "the row's temperature 20 is below the temperature 100 of the row";
+        int count = 0;
+        std::istringstream out(deck.out);
+        for (std::string line; std::getline(out, line);) {
+            if (line.find(named) != std::string::npos) {
+                ++count;
+                EXPECT_NE(line.find("deck.inp, line " + std::to_string(c.named) + ": "),
+                          std::string::npos)
+                    << line;
+            }
+        }
+        EXPECT_EQ(count, c.named != 0 ? 1 : 0) << deck.out;
+    }
+}
+
+}  // namespace
