@@ -1,11 +1,11 @@
 #include "reader/actions/KeywordActionContext.h"
-#include "reader/actions/KeywordActionTable.h"
 
 #include <algorithm>
 #include <string>
 #include <string_view>
 
 #include "pelmor_api/services/HostServices.h"
+#include "reader/actions/KeywordActionTable.h"
 #include "reader/fields/FieldNumbers.h"
 #include "reader/history/abrHistory.h"
 #include "reader/listing/ListingMessage.h"

@@ -484,15 +484,17 @@ constexpr RowDeclarationRow kRowDeclarations[] = {
 };
 // clang-format on
 
+// The declaration of the first line of a row of the block as its TYPE sets it (the table's
+// row declarations); null for a block that declares none.
 const char* RowFieldsOf(const Context& c, DeckBlock block) {
-    for (const RowDeclarationRow& row : kRowDeclarations) {
+    const KeywordActionTable& table = KeywordActions::Table();
+    for (const RowDeclarationRow& row : table.RowDeclarations()) {
         if (row.block == block) {
-            const std::string type =
-                row.typeParameter == kNoParameter
-                    ? std::string()
-                    : ParameterText(c.deck.materials.CurrentProperty().Parameters(),
-                                    row.typeParameter);
-            return KeywordActions::Table().RowFields(block, type);
+            return table.RowFields(
+                block, row.typeParameter == kNoParameter
+                           ? std::string()
+                           : ParameterText(c.deck.materials.CurrentProperty().Parameters(),
+                                           row.typeParameter));
         }
     }
     return nullptr;
