@@ -4,6 +4,9 @@
 //   blocks    every keyword block: its keywords as a deck spells them, the field declaration of
 //             its data lines (KeywordActionTable.h; null when the block has no data-line reader),
 //             whether it has a parameter action of its own, and the names of its parameter rows
+//   rows      the declarations of a material row's first line by the block's TYPE (the values'
+//             domains: KeywordActionTable.h): block, the TYPE's first characters ("" for any)
+//             and the fields
 //   noted     the parameters read and noted without being held (keyword, name, value, reason)
 //   labels    every label table with the places it labels: a block's data-line field (from 1)
 //             or a block's parameter (the words of each parameter whose values the import knows
@@ -208,6 +211,14 @@ int main() {
             fields != nullptr ? Quoted(fields).c_str() : "null",
             table.HasDataLineAction(block) ? "true" : "false", List(parameters).c_str(),
             b + 1 < kDeckBlockCount ? "," : "");
+    }
+    std::printf(" ],\n \"rows\": [\n");
+    const std::vector<RowDeclarationRow>& rows = table.RowDeclarations();
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        std::printf("  {\"block\": %s, \"type\": %s, \"fields\": %s}%s\n",
+                    Quoted(DeckBlockName(rows[i].block)).c_str(),
+                    Quoted(rows[i].typePrefix).c_str(), Quoted(rows[i].fields).c_str(),
+                    i + 1 < rows.size() ? "," : "");
     }
     std::printf(" ],\n \"noted\": [\n");
     const std::vector<NotedParameterRow>& noted = table.NotedParameters();

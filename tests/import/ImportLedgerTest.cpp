@@ -577,8 +577,8 @@ TEST_F(ImportLedgerTest, ConversionWarningsNameTheirLine) {
 }
 
 // A load whose amplitude the host cannot hold (another definition than a table of points, values
-// taken as absolute, points in a file the import does not read, a time without its value, the
-// total time of a deck of several steps) is never sent without it: its lines and the amplitude
+// taken as absolute, points in a file the import does not read, the total time of a deck of
+// several steps) is never sent without it: its lines and the amplitude
 // are named, and nothing of them is counted as sent. Over the total time of a deck of one step
 // (the step's own time) the amplitude is held.
 TEST_F(ImportLedgerTest, LoadsOnAnAmplitudeTheHostDoesNotHoldAreNamed) {
@@ -596,7 +596,8 @@ TEST_F(ImportLedgerTest, LoadsOnAnAmplitudeTheHostDoesNotHoldAreNamed) {
          "*AMPLITUDE A has DEFINITION=EQUALLYSPACED, which the host does not hold"},
         {"*AMPLITUDE, NAME=A, VALUE=ABSOLUTE\n0., 0., 1., 1.\n", false,
          "*AMPLITUDE A has VALUE=ABSOLUTE, which the host does not hold"},
-        {"*AMPLITUDE, NAME=A\n0., 0., 1.\n", false, "*AMPLITUDE A has a time without its value"},
+        // A time without its value is the solver's 0 there (measured in ccx): the point is held.
+        {"*AMPLITUDE, NAME=A\n0., 0., 1.\n", false, ""},
         {kTotalTime, true,
          "*AMPLITUDE A runs over the total time (TIME=TOTAL TIME), which the host's tables over a "
          "step's own time hold only in a deck of one step"},

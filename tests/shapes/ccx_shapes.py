@@ -149,13 +149,16 @@ def read_table(program):
 
 
 class Declaration:
-    """A field declaration (KeywordActionTable.h): letters per field, '|' before the letters
-    that repeat to the end of the line, a leading '!' for a line whose fault refuses the deck."""
+    """A field declaration (KeywordActionTable.h): letters per field, each perhaps with the mark
+    of its value domain after it, '|' before the letters that repeat to the end of the line, a
+    leading '!' for a line whose fault refuses the deck."""
+
+    DOMAIN_MARKS = "+0~^"
 
     def __init__(self, text):
         text = text or ""
         self.refuses = text.startswith("!")
-        text = text.lstrip("!")
+        text = "".join(ch for ch in text.lstrip("!") if ch not in self.DOMAIN_MARKS)
         fixed, _, cycle = text.partition("|")
         self.fixed = fixed
         self.cycle = cycle if "|" in text else ""

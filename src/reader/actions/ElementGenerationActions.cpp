@@ -368,7 +368,8 @@ void EndNsetBlock(Context& c, DeckBlock block) {
         }
     }
     if (nodes.NodeSetHasElset() == 0) {
-        c.WarnRepeatedMembers(nodes.CurrentNodeSet(), "*NSET", "node");
+        c.WarnRepeatedMembers(nodes.CurrentNodeSet(), "*NSET", "node",
+                              nodes.NodeSetByName(nodes.CurrentNodeSet().GetName()));
     }
     nodes.SetNodeSetFlag(1);
     const std::string name = nodes.CurrentNodeSet().GetName();

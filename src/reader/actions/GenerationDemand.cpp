@@ -190,6 +190,10 @@ void GenerationDemand::SetSize::Then(const SetSize& next) {
         lowest = distinct > 0 ? lowest : next.lowest;
         distinct += next.distinct;
         highest = next.highest;
+    } else if (next.distinct > 0 && next.highest < lowest) {
+        // Ids all below those counted: apart from them too.
+        lowest = next.lowest;
+        distinct += next.distinct;
     } else if (next.distinct > distinct) {
         distinct = next.distinct;
         lowest = next.lowest;
@@ -338,10 +342,15 @@ void GenerationDemand::EndBlock() {
     held_ = SetSize();
 }
 
-std::int64_t GenerationDemand::SizeOf(const std::string& name, bool elements) const {
+GenerationDemand::SetSize GenerationDemand::SetSizeOf(const std::string& name,
+                                                      bool elements) const {
     const auto& sets = elements ? elementSets_ : nodeSets_;
     const auto found = sets.find(name);
-    return found != sets.end() ? found->second.Size() : 0;
+    return found != sets.end() ? found->second : SetSize();
+}
+
+std::int64_t GenerationDemand::SizeOf(const std::string& name, bool elements) const {
+    return SetSizeOf(name, elements).Size();
 }
 
 void GenerationDemand::ReadNfill(std::string_view line) {
@@ -385,15 +394,17 @@ void GenerationDemand::ReadMembers(std::string_view line) {
         if (field.empty() || IsIntegerText(field)) {
             continue;
         }
-        const std::int64_t named = SizeOf(Upper(field), elementSet_);
-        if (named > setIdsPerLine_) {
+        const SetSize named = SetSizeOf(Upper(field), elementSet_);
+        if (named.Size() > setIdsPerLine_) {
             return;  // the action refuses the line alone, reading no further member
         }
-        Add(named, true);
+        Add(named.Size(), true);
         if (Crossed()) {
             return;
         }
-        Holds(named);
+        // The set holds the union of the sets it names: the ids of each that lie apart from
+        // the ids counted so far add to them.
+        held_.Then(named);
     }
     // Member lines usually list their ids in rising order already.
     if (!std::is_sorted(ids, ids + given)) {

@@ -55,7 +55,9 @@ namespace PelmorOrvia {
 //   *ELCOPY, NEW SET=      the copies: OLD SET's size
 // Ids listed in rising order (across the lines and blocks of one set) count one each: an id not
 // above the highest one counted may repeat one, and counts nothing; what names no id (a set, a
-// generating line) counts as the most one of them adds, as the ids may be the same. The nodes of
+// generating line) counts as the most one of them adds, as the ids may be the same; a set a
+// member names brings the ids known of it, so sets whose ids lie apart count as their union (a
+// copy of a set made of two sets copies both). The nodes of
 // *NSET, ELSET= count 0 (their number is the elements' nodes, which the text does not give).
 // Include files are read in place (the caller gives the expanded lines).
 class GenerationDemand {
@@ -104,8 +106,10 @@ class GenerationDemand {
     void ReadNfill(std::string_view line);
     void ReadMembers(std::string_view line);
     void Add(std::int64_t count, bool setIds);
-    // The least size known of a set of the block's kind (0 when none is known).
+    // The least size known of a set of the block's kind (0 when none is known), and what is
+    // known of its ids.
     std::int64_t SizeOf(const std::string& name, bool elements) const;
+    SetSize SetSizeOf(const std::string& name, bool elements) const;
     // What the block's set holds at least so far (taken when the block ends): a contribution
     // without ids, and ids.
     void Holds(std::int64_t count) { held_.other = held_.other > count ? held_.other : count; }

@@ -824,7 +824,9 @@ struct LoadReader {
 };
 // clang-format off
 const LoadReader kLoadReaders[] = {
-    {B::Boundary, BoundaryLine, "T-dR"}, {B::Cload, CloadLine, "TDR"},
+    // A DOF range runs up: the solver reads nothing from a line whose last DOF is below its
+    // first.
+    {B::Boundary, BoundaryLine, "T-d^R"}, {B::Cload, CloadLine, "TDR"},
     {B::Cflux, CfluxLine, "TDR"},        {B::Cfilm, CfilmLine, "T-RR"},
     {B::Film, FilmLine, "T-RR"},         {B::Radiate, FilmLine, "T-RR"},
     {B::Dload, DloadLine, "T-R"},        {B::Dsload, DsloadLine, "--R"},

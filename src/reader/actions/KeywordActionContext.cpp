@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "pelmor_api/services/HostServices.h"
+#include "reader/actions/KeywordActionTable.h"
 #include "reader/fields/FieldNumbers.h"
 #include "reader/history/abrHistory.h"
 #include "reader/listing/ListingMessage.h"
@@ -72,19 +73,6 @@ bool KeywordActionContext::LeftOutNonNumber(int count, std::size_t first, std::s
 
 namespace {
 
-// The letter of a declaration (letters, its '|' at cycle) for the field at index (0-based), '-'
-// past its letters.
-char DeclaredKind(std::string_view letters, std::size_t cycle, std::size_t index) {
-    if (cycle == std::string_view::npos) {
-        return index < letters.size() ? letters[index] : '-';
-    }
-    if (index < cycle) {
-        return letters[index];
-    }
-    const std::size_t repeated = letters.size() - cycle - 1;
-    return repeated == 0 ? '-' : letters[cycle + 1 + (index - cycle) % repeated];
-}
-
 // Whether a non-blank field holds what its letter asks; what it must be otherwise.
 const char* FieldBreaks(char kind, std::string_view field) {
     double real = 0.0;
@@ -110,6 +98,37 @@ const char* FieldBreaks(char kind, std::string_view field) {
     }
 }
 
+// Whether a field that holds what its letter asks holds a value of its domain (mark, the
+// KeywordActionTable.h marks; before, the field before it, empty for none); what it must be
+// otherwise.
+const char* DomainBreaks(char mark, std::string_view field, std::string_view before) {
+    double value = 0.0;
+    if (mark == 0 || !ReadRealField(field, value)) {
+        return nullptr;
+    }
+    switch (mark) {
+        case '+':
+            return value > 0.0 ? nullptr : "is not above 0, where the solver needs a value above 0";
+        case '0':
+            return value >= 0.0 ? nullptr : "is below 0, where the solver needs 0 or more";
+        case '~':
+            return value > -1.0 && value < 0.5
+                       ? nullptr
+                       : "is not a Poisson's ratio, above -1 and below 0.5, which the solver "
+                         "needs";
+        case '^': {
+            double first = 0.0;
+            if (before.find_first_not_of(" \t") == std::string_view::npos ||
+                !ReadRealField(before, first) || value >= first) {
+                return nullptr;
+            }
+            return "is below the field before it: the range runs down";
+        }
+        default:
+            return nullptr;
+    }
+}
+
 }  // namespace
 
 bool KeywordActionContext::FieldsRead(int count, const char* declared) {
@@ -117,8 +136,7 @@ bool KeywordActionContext::FieldsRead(int count, const char* declared) {
         return true;
     }
     const bool refuses = declared[0] == '!';
-    const std::string_view declaration(refuses ? declared + 1 : declared);
-    const std::size_t cycle = declaration.find('|');
+    const std::string_view declaration(declared);
     bool cleared = false;
     for (std::size_t i = 0; i < static_cast<std::size_t>(std::max(count, 0)); ++i) {
         // Checking the declaration reads no field: a field no reader takes stays unread.
@@ -133,9 +151,15 @@ bool KeywordActionContext::FieldsRead(int count, const char* declared) {
             RefusedNumber::Clear();
             cleared = true;
         }
-        const char kind = DeclaredKind(declaration, cycle, i);
+        const DeclaredField declaredField = FieldDeclared(declaration, i);
+        const char kind = declaredField.kind;
         const char* why = FieldBreaks(kind, field);
         if (kind == 'T' || why != nullptr) {
+            RefusedNumber::Clear();
+        }
+        if (why == nullptr && declaredField.domain != 0) {
+            why = DomainBreaks(declaredField.domain, field,
+                               i > 0 ? fields.Peek(i - 1) : std::string_view());
             RefusedNumber::Clear();
         }
         if (why != nullptr) {
@@ -190,17 +214,36 @@ void KeywordActionContext::WarnMissingNode(int node) {
 }
 
 void KeywordActionContext::WarnRepeatedMembers(const abrSet& set, const char* keyword,
-                                               const char* member) {
-    const std::size_t repeats = set.Repeats();
+                                               const char* member, const abrSet* earlier) {
+    std::size_t repeats = set.Repeats();
+    int firstRepeat = set.FirstRepeat();
+    const std::vector<std::string>& named = set.ReferencedNames();
+    if (earlier != nullptr && earlier != &set &&
+        std::find(named.begin(), named.end(), set.GetName()) == named.end()) {
+        // Both ascending: the members the earlier blocks listed that this one lists again.
+        const std::vector<int>& before = earlier->Ids();
+        const std::vector<int>& now = set.Ids();
+        auto at = before.begin();
+        for (const int id : now) {
+            at = std::lower_bound(at, before.end(), id);
+            if (at == before.end()) {
+                break;
+            }
+            if (*at == id) {
+                ++repeats;
+                firstRepeat = firstRepeat == 0 ? id : std::min(firstRepeat, id);
+            }
+        }
+    }
     if (repeats == 0) {
         return;
     }
-    WarnLine(set.Line(),
-             "%s %s lists a member more than once (%s %s first, %s repeated listings): the "
-             "solver applies a load on the set to such a member once for each listing, the "
-             "import holds it once",
-             {keyword, set.GetName(), member, std::to_string(set.FirstRepeat()),
-              std::to_string(repeats)});
+    WarnLine(
+        set.Line(),
+        "%s %s lists a member more than once (%s %s first, %s repeated listings): the "
+        "solver applies a load on the set to such a member once for each listing, the "
+        "import holds it once",
+        {keyword, set.GetName(), member, std::to_string(firstRepeat), std::to_string(repeats)});
 }
 
 void KeywordActionContext::WarnEmptySet(DeckBlock block, const abrSet* set, const char* keyword,

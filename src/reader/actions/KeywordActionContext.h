@@ -121,9 +121,13 @@ class KeywordActionContext {
     // abrElementList::AddElement's answer).
     void WarnMissingNode(int node);
     // Names, at the set's keyword line, a set block that listed a member more than once (the
-    // solver applies what acts on the set to it once per listing; the host holds it once).
+    // solver applies what acts on the set to it once per listing; the host holds it once):
+    // within the block, or, where earlier blocks gave the set already (earlier, before this
+    // block's members join it), a member they listed. A block that names the set itself among
+    // its members lists none of them again (the solver takes the set's members once).
     // keyword: "*NSET" or "*ELSET"; member: "node" or "element".
-    void WarnRepeatedMembers(const abrSet& set, const char* keyword, const char* member);
+    void WarnRepeatedMembers(const abrSet& set, const char* keyword, const char* member,
+                             const abrSet* earlier = nullptr);
     // Names, at the keyword line of the set block that ends, a block without data lines whose set
     // holds no member once it is stored (set null or empty): the host makes no group of it.
     // keyword, member as above.

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "reader/actions/KeywordActionContext.h"
+#include "reader/base/DeckText.h"
 #include "reader/parser/KeywordLineGate.h"
 
 #include "pelmor_api/errors/Invariant.h"
@@ -40,6 +41,56 @@ void KeywordActionTable::SetDataLineAction(DeckBlock block, DataLineAction actio
     Pelmor::CheckInvariant(slots.dataLine == nullptr, "one data-line action per block");
     slots.dataLine = action;
     slots.fields = fields;
+}
+
+bool IsDomainMark(char c) {
+    return c == '+' || c == '0' || c == '~' || c == '^';
+}
+
+DeclaredField FieldDeclared(std::string_view declaration, std::size_t index) {
+    if (!declaration.empty() && declaration[0] == '!') {
+        declaration.remove_prefix(1);
+    }
+    // The letters (each with its mark) before '|', and those that repeat after it.
+    const std::size_t bar = declaration.find('|');
+    const std::string_view fixed = declaration.substr(0, bar);
+    const std::string_view cycle =
+        bar == std::string_view::npos ? std::string_view() : declaration.substr(bar + 1);
+    const auto count = [](std::string_view letters) {
+        std::size_t n = 0;
+        for (const char c : letters) {
+            n += IsDomainMark(c) ? 0 : 1;
+        }
+        return n;
+    };
+    const auto at = [](std::string_view letters, std::size_t n) {
+        for (std::size_t i = 0; i < letters.size(); ++i) {
+            if (IsDomainMark(letters[i])) {
+                continue;
+            }
+            if (n-- == 0) {
+                const char mark =
+                    i + 1 < letters.size() && IsDomainMark(letters[i + 1]) ? letters[i + 1] : 0;
+                return DeclaredField{letters[i], mark};
+            }
+        }
+        return DeclaredField{};
+    };
+    const std::size_t fixedCount = count(fixed);
+    if (index < fixedCount) {
+        return at(fixed, index);
+    }
+    const std::size_t repeated = count(cycle);
+    return repeated == 0 ? DeclaredField{} : at(cycle, (index - fixedCount) % repeated);
+}
+
+const char* KeywordActionTable::RowFields(DeckBlock block, const std::string& type) const {
+    for (const RowDeclarationRow& row : rowDeclarations_) {
+        if (row.block == block && BeginsWithUpper(type, row.typePrefix)) {
+            return row.fields;
+        }
+    }
+    return nullptr;
 }
 
 void KeywordActionTable::DataLine(KeywordActionContext& context, DeckBlock block, const char* text,

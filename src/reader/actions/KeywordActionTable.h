@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "reader/actions/ParameterValueForm.h"
@@ -60,6 +61,37 @@ using DataLineWaiver = bool (*)(const KeywordActionContext& context);
 // A leading '!' says a line that breaks the declaration is refused (the deck is not imported:
 // nodes, material tables, equations, whose loss would change the model); without it the line
 // is left out and named (a load, an output request).
+//
+// A letter may carry the field's value domain, one mark after it: the values no solver
+// computes with (ccx refuses them or stops on them), named at their field as a field that
+// breaks its letter is:
+//   +  above 0 (a modulus, a conductivity, a specific heat)
+//   0  0 or above (a density)
+//   ~  a Poisson's ratio: above -1 and below 0.5
+//   ^  not below the field before it, when both are numbers (the end of a DOF range: the
+//      solver reads no DOF from "1, 3, 1")
+// "T-d^R" is a *BOUNDARY line, "R+R~|R" an isotropic *ELASTIC row.
+
+// One field of a declaration: its letter ('-' past the letters) and its domain mark (0 for none).
+struct DeclaredField {
+    char kind = '-';
+    char domain = 0;
+};
+// The field at index (0-based) of a declaration (a leading '!' allowed).
+DeclaredField FieldDeclared(std::string_view declaration, std::size_t index);
+// Whether c is one of the domain marks above.
+bool IsDomainMark(char c);
+
+// The declaration of a material row's first line where the block's TYPE sets what its values
+// are (KeywordActionTable::DeclareRows): the block, the parameter holding its TYPE, the TYPE's
+// first characters ("" for any TYPE; the first row that fits is taken, so "" goes last), and
+// the fields of the row's first line. The block's own declaration reads every other line.
+struct RowDeclarationRow {
+    DeckBlock block;
+    int typeParameter;
+    const char* typePrefix;
+    const char* fields;
+};
 
 // A block whose data line the solver needs (a material's table, a section's thickness or
 // stiffness, a transform's points) says so with NeedDataLines: a block of it that ends without a
@@ -168,6 +200,15 @@ class KeywordActionTable {
                                             const char* value) const;
     const std::vector<NotedParameterRow>& NotedParameters() const { return notedParameters_; }
 
+    template <std::size_t N>
+    void DeclareRows(const RowDeclarationRow (&rows)[N]) {
+        rowDeclarations_.insert(rowDeclarations_.end(), rows, rows + N);
+    }
+    // The declaration of the first line of a row of the block whose TYPE is type (as the deck
+    // gives it); null when the block declares no rows.
+    const char* RowFields(DeckBlock block, const std::string& type) const;
+    const std::vector<RowDeclarationRow>& RowDeclarations() const { return rowDeclarations_; }
+
     // The calls of the parser, routed to the block's slots. Parameter: false when neither a row
     // nor the block's parameter action takes the id (nothing stored or used the value).
     bool Parameter(KeywordActionContext& context, DeckBlock block, int id, const char* text) const;
@@ -209,6 +250,7 @@ class KeywordActionTable {
     std::vector<NotedParameterRow> notedParameters_;
     std::vector<NeededParameterRow> neededParameters_;
     std::vector<KnownValuesRow> knownValues_;
+    std::vector<RowDeclarationRow> rowDeclarations_;
 };
 
 // The row's words in order, as the table spells them, each with whether a value need only

@@ -62,8 +62,9 @@ std::string UpperField(const DataFields& fields, int index) {
 
 // ---- *AMPLITUDE ----------------------------------------------------------------------------
 
-// Time and value pairs. The solver stops reading a line at its first blank field: the pairs
-// before it are the line's, and a field after it is named as not read.
+// Time and value pairs, read as the solver reads them: a line ends at its first blank or missing
+// time (a field after it is named as not read), and a blank or missing value is 0, as every
+// blank value is (a line "0., , 1., 1." holds the points (0, 0) and (1, 1)).
 void AmplitudeLine(Context& c, DeckBlock, const char* text, int) {
     const int count = c.Cut(text, 8);
     if (!c.FieldsRead(count)) {
@@ -71,14 +72,13 @@ void AmplitudeLine(Context& c, DeckBlock, const char* text, int) {
     }
     int given = 0;
     while (given < count && !c.fields.IsEmpty(static_cast<std::size_t>(given))) {
-        ++given;
-    }
-    if (given < count) {
-        given -= given % 2;
+        given += 2;
     }
     double values[8] = {};
     for (int i = 0; i < given; ++i) {
-        ReadReal(c.fields[static_cast<std::size_t>(i)], values[i]);
+        if (i < count && !c.fields.IsEmpty(static_cast<std::size_t>(i))) {
+            ReadReal(c.fields[static_cast<std::size_t>(i)], values[i]);
+        }
     }
     if (given > 0) {
         c.deck.history.AddAmplitudeValues(values, given);
@@ -475,7 +475,7 @@ void KinematicCouplingLine(Context& c, DeckBlock, const char* text, int) {
             ReadInt(c.fields[2], last);
         }
     }
-    if (first < 1 || last > 6 || last < first) {
+    if (first < 1 || last > 6) {
         c.RefuseLine("the degrees of freedom '%s' to '%s' are not a range from 1 to 6",
                      {std::to_string(first), std::to_string(last)});
         return;
@@ -498,7 +498,7 @@ void CouplingDofLine(Context& c, DeckBlock block, const char* text, int) {
     }
     last = first;
     ReadInt(c.fields[1], last);
-    if (first > 6 || last > 6 || last < first) {
+    if (first > 6 || last > 6) {
         c.RefuseLine("the degrees of freedom '%s' to '%s' are not a range from 1 to 6",
                      {std::to_string(first), std::to_string(last)});
         return;
@@ -649,9 +649,10 @@ void AddMeshDataLineReaders(KeywordActionTable& table) {
     table.SetDataLineAction(B::Element, ElementLine, "!|I");
     // A type label or a node, then nodes or node sets.
     table.SetDataLineAction(B::Mpc, MpcLine, "!-|T");
-    table.SetDataLineAction(B::KinematicCoupling, KinematicCouplingLine, "!TDD");
-    table.SetDataLineAction(B::Kinematic, CouplingDofLine, "!DD");
-    table.SetDataLineAction(B::Distributing, CouplingDofLine, "!DD");
+    // A DOF range runs up (ccx refuses "3, 1"; the declaration names the field).
+    table.SetDataLineAction(B::KinematicCoupling, KinematicCouplingLine, "!TDD^");
+    table.SetDataLineAction(B::Kinematic, CouplingDofLine, "!DD^");
+    table.SetDataLineAction(B::Distributing, CouplingDofLine, "!DD^");
     // A term that loses its DOF or coefficient makes another equation: its line is refused.
     table.SetDataLineAction(B::Equation, EquationLine, "!|TDR");
     // A node or element block is its lines (or the file INPUT= names); a kinematic coupling

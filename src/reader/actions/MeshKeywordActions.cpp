@@ -351,7 +351,9 @@ void EndElgen(Context& c, DeckBlock) {
 }
 
 void EndElset(Context& c, DeckBlock block) {
-    c.WarnRepeatedMembers(c.deck.elements.CurrentElementSet(), "*ELSET", "element");
+    c.WarnRepeatedMembers(
+        c.deck.elements.CurrentElementSet(), "*ELSET", "element",
+        c.deck.elements.ElementSetByName(c.deck.elements.CurrentElementSet().GetName()));
     c.deck.elements.SetElementSetDefinedByKeyword(1);
     const std::string name = c.deck.elements.CurrentElementSet().GetName();
     c.deck.elements.AddElementSet();

@@ -12,6 +12,7 @@
 #include "reader/actions/DataLineText.h"
 #include "reader/actions/KeywordActionContext.h"
 #include "reader/actions/KeywordActionTable.h"
+#include "reader/actions/KeywordActions.h"
 #include "reader/actions/ScanLayout.h"
 #include "reader/actions/SectionKeywordActions.h"
 #include "reader/base/DeckText.h"
@@ -459,6 +460,46 @@ int RowLength(const Context& c, DeckBlock block) {
     return 0;
 }
 
+// What the first line of a row must hold where the TYPE sets what its values are (the
+// solver's domain of each: a modulus, a conductivity, a specific heat above 0, a Poisson's
+// ratio above -1 and below 0.5, a density not below 0). An orthotropic or anisotropic
+// stiffness's terms and a row's second line are numbers alone; an expansion may be below 0.
+// clang-format off
+constexpr RowDeclarationRow kRowDeclarations[] = {
+    // D1111 .. D1313, and D1111 .. D1123 (a stiffness's terms may be below 0)
+    {B::Elastic, PARAM_TYPE_ELASTIC, "ORTHO", "|R"},
+    {B::Elastic, PARAM_TYPE_ELASTIC, "ANISO", "|R"},
+    // E1, E2, E3, nu12, nu13, nu23, G12, G13
+    {B::Elastic, PARAM_TYPE_ELASTIC, "ENGIN", "R+R+R+RRRR+R+|R"},
+    // E1, E2, nu12, G12, G13, G23
+    {B::Elastic, PARAM_TYPE_ELASTIC, "LAMIN", "R+R+RR+R+R+|R"},
+    // E, nu
+    {B::Elastic, PARAM_TYPE_ELASTIC, "", "R+R~|R"},
+    // k11, k22, k33 (and k12, k13, k23, which may be below 0)
+    {B::Conductivity, PARAM_TYPE_CONDUCTIVITY, "ORTHO", "R+R+R+|R"},
+    {B::Conductivity, PARAM_TYPE_CONDUCTIVITY, "ANISO", "R+R+R+|R"},
+    {B::Conductivity, PARAM_TYPE_CONDUCTIVITY, "", "R+|R"},
+    {B::SpecificHeat, kNoParameter, "", "R+|R"},
+    {B::Density, kNoParameter, "", "R0|R"},
+};
+// clang-format on
+
+// The declaration of the first line of a row of the block as its TYPE sets it (the table's
+// row declarations); null for a block that declares none.
+const char* RowFieldsOf(const Context& c, DeckBlock block) {
+    const KeywordActionTable& table = KeywordActions::Table();
+    for (const RowDeclarationRow& row : table.RowDeclarations()) {
+        if (row.block == block) {
+            return table.RowFields(
+                block, row.typeParameter == kNoParameter
+                           ? std::string()
+                           : ParameterText(c.deck.materials.CurrentProperty().Parameters(),
+                                           row.typeParameter));
+        }
+    }
+    return nullptr;
+}
+
 // The values a material line holds, each with its given flag, before the reader stores them.
 struct LineValues {
     std::vector<double> values;
@@ -478,12 +519,15 @@ struct LineValues {
 // left out (named) and takes no place in the table. False when the line was left out.
 // required: the fields a row's first line must give, its first not blank (the solver refuses
 // such a row: "210000." alone, or ", 0.3"); a line without them is left out, named.
-bool ReadTableLine(Context& c, const char* text, int rowLength, LineValues& line, int required = 0,
-                   bool requiredNotBlank = false) {
+// A row's first line is checked against the row's declaration where the block declares rows
+// (the values' domains), every other line against the block's.
+bool ReadTableLine(Context& c, DeckBlock block, const char* text, int rowLength, LineValues& line,
+                   int required = 0, bool requiredNotBlank = false) {
     MaterialActionState::TableRow& row = c.state.materials.materialRow;
     const int span = std::min(kValuesPerLine, rowLength - row.rowAt);
     const int count = c.Cut(text, span);
-    if (!c.FieldsRead(count)) {
+    const char* rowFields = row.rowAt == 0 ? RowFieldsOf(c, block) : nullptr;
+    if (!c.FieldsRead(count, rowFields != nullptr ? rowFields : c.lineFields)) {
         return false;
     }
     // Every required field is given, the first not blank.
@@ -552,7 +596,7 @@ void MaterialDataLine(Context& c, DeckBlock block, const char* text, int) {
     // conductivity (a conductivity of 0 leaves the heat equation without a solution).
     const bool creep = block == B::Creep;
     const int required = creep ? 2 : block == B::Conductivity ? 1 : 0;
-    if (!ReadTableLine(c, text, rowLength, line, required, creep)) {
+    if (!ReadTableLine(c, block, text, rowLength, line, required, creep)) {
         return;
     }
     // A *PLASTIC row is a stress, its plastic strain and the temperature; a block none of whose
@@ -609,7 +653,7 @@ void ElasticLine(Context& c, DeckBlock block, const char* text, int) {
     // An isotropic row needs its modulus and its Poisson's ratio.
     const bool isotropic = ElasticLayoutOf(state.lastElasticType).values.size() == 3;
     LineValues line;
-    if (!ReadTableLine(c, text, rowLength, line, isotropic ? 2 : 0)) {
+    if (!ReadTableLine(c, block, text, rowLength, line, isotropic ? 2 : 0)) {
         return;
     }
     // A row's first line that stops short of its constants: the values it does not reach read
@@ -657,7 +701,7 @@ void RowTableLine(Context& c, DeckBlock block, const char* text, int) {
         return;
     }
     LineValues line;
-    if (ReadTableLine(c, text, rowLength, line)) {
+    if (ReadTableLine(c, block, text, rowLength, line)) {
         AddLineValues(c, line);
     }
 }
@@ -854,24 +898,43 @@ void InitialConditionsLine(Context& c, DeckBlock, const char* text, int) {
         {c.dataLine, UpperCaseCopy(std::move(target)), kept, std::string(c.fields.Peek(1))});
 }
 
-// Whether the initial temperatures' targets (node numbers and node sets) hold every node the
-// deck defines.
-bool CoverEveryNode(const Context& c, const std::vector<InitialTemperatureLine>& lines) {
-    std::vector<int> covered;
-    for (const InitialTemperatureLine& line : lines) {
+// The line (an index into lines) whose temperature each node starts at, by node id ascending:
+// a later line replaces an earlier one for the nodes they share, within a block and across
+// blocks, as the solver takes them.
+std::vector<std::pair<int, std::size_t>> StartingLines(
+    const Context& c, const std::vector<InitialTemperatureLine>& lines) {
+    std::vector<std::pair<int, std::size_t>> starts;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
         int id = 0;
-        if (const abrNodeSet* set = c.deck.nodes.NodeSetByName(line.target)) {
-            covered.insert(covered.end(), set->Ids().begin(), set->Ids().end());
-        } else if (ReadTargetId(line.target, id)) {
-            covered.push_back(id);
+        if (const abrNodeSet* set = c.deck.nodes.NodeSetByName(lines[i].target)) {
+            for (const int node : set->Ids()) {
+                starts.emplace_back(node, i);
+            }
+        } else if (ReadTargetId(lines[i].target, id)) {
+            starts.emplace_back(id, i);
         }
     }
-    std::sort(covered.begin(), covered.end());
-    covered.erase(std::unique(covered.begin(), covered.end()), covered.end());
+    // By node, then line: the last of each node is its start.
+    std::sort(starts.begin(), starts.end());
+    std::size_t kept = 0;
+    for (std::size_t k = 0; k < starts.size(); ++k) {
+        if (k + 1 == starts.size() || starts[k + 1].first != starts[k].first) {
+            starts[kept++] = starts[k];
+        }
+    }
+    starts.resize(kept);
+    return starts;
+}
+
+// Whether every node the deck defines has a start (starts by node id ascending).
+bool CoverEveryNode(const Context& c, const std::vector<std::pair<int, std::size_t>>& starts) {
     for (int b = 0; b < c.deck.nodes.NodeBlockCount(); ++b) {
-        const std::vector<std::int32_t>& ids = c.deck.nodes.NodeBlockAt(b).NodeIds();
-        if (!std::includes(covered.begin(), covered.end(), ids.begin(), ids.end())) {
-            return false;
+        for (const std::int32_t id : c.deck.nodes.NodeBlockAt(b).NodeIds()) {
+            if (!std::binary_search(
+                    starts.begin(), starts.end(), std::make_pair(static_cast<int>(id), 0),
+                    [](const auto& a, const auto& b) { return a.first < b.first; })) {
+                return false;
+            }
         }
     }
     return true;
@@ -950,6 +1013,41 @@ void LeaveOutRepeatedTemperatures(KeywordActionContext& c, const std::vector<int
         return;
     }
     KeepValues(data, [&repeated, width](std::size_t i) { return !repeated[i / width]; });
+}
+
+// The rows of a table whose temperature falls below the row before it at the same field
+// variables: the solver takes the rows in their order (the first row for any temperature below
+// the second's), the host holds them sorted by temperature, so it computes with other values
+// between the two. Each such row is named at its line; the host keeps it.
+void NameRowsOutOfOrder(KeywordActionContext& c, const std::vector<int>& rowLines, int rowLength,
+                        int dependencies) {
+    const std::vector<double>& values = c.deck.materials.CurrentProperty().Values();
+    const std::size_t width = static_cast<std::size_t>(rowLength);
+    const std::size_t rows = rowLines.size();
+    const std::size_t keyLength = static_cast<std::size_t>(dependencies) + 1;
+    if (rows < 2 || width < keyLength || values.size() != rows * width) {
+        return;
+    }
+    const auto key = [&](std::size_t row) { return values.data() + (row + 1) * width - keyLength; };
+    for (std::size_t row = 1; row < rows; ++row) {
+        // The row before it at the same field variables.
+        std::size_t before = row;
+        while (before-- > 0) {
+            if (std::equal(key(row) + 1, key(row) + keyLength, key(before) + 1)) {
+                break;
+            }
+        }
+        if (before >= row || key(row)[0] >= key(before)[0]) {
+            continue;
+        }
+        ++c.state.counters.passedOver;
+        c.WarnLine(rowLines[row],
+                   "the row's temperature %s is below the temperature %s of the row of line %s: "
+                   "the solver takes the rows in their order (the first row for any temperature "
+                   "below the second's), the host holds them sorted by temperature",
+                   {ShortestRealText(key(row)[0]), ShortestRealText(key(before)[0]),
+                    std::to_string(c.deck.fields.lineMap.Line(rowLines[before]))});
+    }
 }
 
 // A plastic table the host holds otherwise than the solver reads it, named at its rows:
@@ -1055,6 +1153,11 @@ void FinishMaterialTable(KeywordActionContext& c, DeckBlock block) {
             }
         }
     }
+    // Rows by temperature run up (a plastic table's curves too, each its rows at one
+    // temperature).
+    if (block != B::Hyperelastic && block != B::Hyperfoam && !RowsWithoutTemperature(block)) {
+        NameRowsOutOfOrder(c, row.rowLines, rowLength, std::max(data.Dependencies(), 0));
+    }
     // A plastic curve's rows share their temperature. (An orthotropic table keeps its stiffness
     // terms beside its rows until it ends: its rows stay as given.)
     // (A hyperelastic table keeps its first row alone: EndHyper names the others.)
@@ -1099,11 +1202,23 @@ void EndInitialTemperatures(KeywordActionContext& c) {
         c.deck.fields.initialTemperature = kUnsetValue;  // none
         return;
     }
-    bool even = true;
-    for (const InitialTemperatureLine& line : lines) {
-        even = even && line.temperature == lines.front().temperature;
+    // One temperature is judged on what the nodes start at: a line a later one replaces for
+    // every node of it starts none.
+    const std::vector<std::pair<int, std::size_t>> starts = StartingLines(c, lines);
+    std::vector<bool> starting(lines.size(), false);
+    for (const auto& start : starts) {
+        starting[start.second] = true;
     }
-    if (even && CoverEveryNode(c, lines)) {
+    bool even = true;
+    const InitialTemperatureLine* first = nullptr;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (starting[i]) {
+            first = first != nullptr ? first : &lines[i];
+            even = even && lines[i].temperature == first->temperature;
+        }
+    }
+    if (even && first != nullptr && CoverEveryNode(c, starts)) {
+        c.deck.fields.initialTemperature = first->temperature;
         return;
     }
     // Whatever one temperature the host kept, the model would start other than the deck does.
@@ -1112,8 +1227,9 @@ void EndInitialTemperatures(KeywordActionContext& c) {
     // gives at its own mark for "undefined", not at 0, so there the deck with the named fields
     // taken out starts elsewhere still.)
     c.deck.fields.initialTemperature = 0.0;
-    for (const InitialTemperatureLine& line : lines) {
-        if (line.temperature == 0.0) {
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const InitialTemperatureLine& line = lines[i];
+        if (line.temperature == 0.0 || !starting[i]) {
             continue;
         }
         ++c.state.counters.passedOver;
@@ -1183,6 +1299,7 @@ void AddModelDataLineReaders(KeywordActionTable& table) {
                             kGasketUnloadingFields);
     table.SetEndAction(B::GasketThicknessBehavior, EndGasketThickness);
     table.SetDataLineAction(B::InitialConditions, InitialConditionsLine, "TRRR");
+    table.DeclareRows(kRowDeclarations);
     // The solver reads no material property without its table.
     static constexpr DeckBlock kPropertiesWithTables[] = {
         B::Elastic,      B::Density, B::Expansion,        B::Conductivity,

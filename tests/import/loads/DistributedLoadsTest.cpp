@@ -275,9 +275,10 @@ TEST_F(DistributedLoadsTest, AnAmplitudeScalesItsTableAndKeepsTheSideRule) {
                              kFace + " | 2 | TotalPressure=ODD*2 | Element Faces: 4/0",
                              kFace + " | 3 | TotalPressure=RAMP*-5 | Element Faces: 1/0",
                          }));
-    // Time -> Pressure; an odd last value (a time without amplitude) is dropped.
-    EXPECT_EQ(Tables({"RAMP", "ODD"}), (std::vector<std::string>{"RAMP (17 -> 10): 0->0 10->1",
-                                                                 "ODD (17 -> 10): 0->0 10->1"}));
+    // Time -> Pressure; an odd last value is a time whose missing value is 0, as ccx reads it.
+    EXPECT_EQ(Tables({"RAMP", "ODD"}),
+              (std::vector<std::string>{"RAMP (17 -> 10): 0->0 10->1",
+                                        "ODD (17 -> 10): 0->0 10->1 20->0"}));
 }
 
 // One table per block, even when blocks name the same amplitude; a block whose targets are all

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstddef>
 #include <map>
@@ -198,18 +199,7 @@ std::string Joined(const std::vector<std::string>& fields) {
 
 // The declared letter of field index, as the reader's declaration gives it.
 char KindOf(std::string_view declaration, std::size_t index) {
-    if (!declaration.empty() && declaration[0] == '!') {
-        declaration.remove_prefix(1);
-    }
-    const std::size_t cycle = declaration.find('|');
-    if (cycle == std::string_view::npos) {
-        return index < declaration.size() ? declaration[index] : '-';
-    }
-    if (index < cycle) {
-        return declaration[index];
-    }
-    const std::size_t repeated = declaration.size() - cycle - 1;
-    return repeated == 0 ? '-' : declaration[cycle + 1 + (index - cycle) % repeated];
+    return FieldDeclared(declaration, index).kind;
 }
 
 struct Wrong {
@@ -590,6 +580,171 @@ TEST(DataLineFields, ABlankFieldTheSolverReadsNothingFromIsNamed) {
             EXPECT_EQ(d.Count("  ...WARNING : deck.inp, " + c.named), 1) << d.out;
         }
     }
+}
+
+}  // namespace
+
+// Every field the declarations give a value domain (KeywordActionTable.h), swept from the
+// readers' own declarations and the material rows' declarations by TYPE: a value outside the
+// domain leaves the line out (or refuses it), naming its field, its text and what it must be;
+// a value inside reads without a word.
+namespace {
+
+struct Outside {
+    const char* text;
+    const char* why;
+};
+
+std::vector<Outside> OutsideTexts(char mark) {
+    switch (mark) {
+        case '+':
+            return {{"0.", "is not above 0"}, {"-210000.", "is not above 0"}};
+        case '0':
+            return {{"-7.85E-9", "is below 0"}};
+        case '~':
+            return {{"210000.", "is not a Poisson's ratio"},
+                    {"0.5", "is not a Poisson's ratio"},
+                    {"-1.", "is not a Poisson's ratio"}};
+        case '^':
+            // With the field before it made 6 (below).
+            return {{"2", "is below the field before it"}};
+        default:
+            return {};
+    }
+}
+
+// A value inside the mark's domain, for a row's generated first line.
+const char* InsideText(char mark) {
+    return mark == '~' ? "0.3" : mark == '^' ? "9" : "2.5";
+}
+
+// The deck text of a TYPE whose first characters a row declaration gives.
+std::string TypeWord(const std::string& prefix) {
+    static const std::map<std::string, std::string> kWords = {
+        {"ORTHO", "ORTHOTROPIC"},
+        {"ANISO", "ANISOTROPIC"},
+        {"ENGIN", "ENGINEERING CONSTANTS"},
+        {"LAMIN", "LAMINA"},
+    };
+    const auto found = kWords.find(prefix);
+    return found != kWords.end() ? found->second : prefix;
+}
+
+struct DomainPlace {
+    std::string label;
+    const char* declaration;
+    Placement placement;
+};
+
+std::vector<DomainPlace> DomainPlaces() {
+    const KeywordActionTable& table = KeywordActions::Table();
+    std::vector<DomainPlace> places;
+    for (int b = 0; b < kDeckBlockCount; ++b) {
+        const auto block = static_cast<DeckBlock>(b);
+        const auto placed = Placements().find(block);
+        if (table.DataLineFields(block) != nullptr && placed != Placements().end()) {
+            places.push_back({DeckBlockName(block), table.DataLineFields(block), placed->second});
+        }
+    }
+    for (const RowDeclarationRow& row : table.RowDeclarations()) {
+        const std::string prefix = row.typePrefix;
+        const std::string keyword = std::string(DeckBlockName(row.block)) +
+                                    (prefix.empty() ? "" : ", TYPE=" + TypeWord(prefix));
+        // A first line of the row inside every domain, its fields those the declaration lists
+        // before its repeated letters.
+        std::string good;
+        std::size_t count = 0;
+        for (const char* at = row.fields; *at != '\0' && *at != '|'; ++at) {
+            count += IsDomainMark(*at) ? 0 : 1;
+        }
+        for (std::size_t i = 0; i < std::max<std::size_t>(count, 2); ++i) {
+            good +=
+                std::string(i == 0 ? "" : ", ") + InsideText(FieldDeclared(row.fields, i).domain);
+        }
+        places.push_back({keyword, row.fields, InMaterial(keyword, good)});
+    }
+    return places;
+}
+
+TEST(DataLineFields, EveryValueOutsideItsDomainIsNamedAtItsField) {
+    int swept = 0;
+    for (const DomainPlace& place : DomainPlaces()) {
+        SCOPED_TRACE(place.label);
+        const Placement& p = place.placement;
+        const bool refuses = place.declaration[0] == '!';
+        ParsedDeck good;
+        EXPECT_EQ(good.Parse(p.before + p.good + "\n" + p.after), kDeckAccepted) << good.out;
+        EXPECT_EQ(good.state.refusedLines + good.state.leftOutLines, 0) << good.out;
+        const std::vector<std::string> fields = Fields(p.good);
+        for (std::size_t i = 0; i < fields.size(); ++i) {
+            for (const Outside& outside :
+                 OutsideTexts(FieldDeclared(place.declaration, i).domain)) {
+                std::vector<std::string> bad = fields;
+                bad[i] = outside.text;
+                if (FieldDeclared(place.declaration, i).domain == '^') {
+                    bad[i - 1] = "6";
+                }
+                SCOPED_TRACE(Joined(bad));
+                ParsedDeck d;
+                d.Parse(p.before + Joined(bad) + "\n" + p.after);
+                const std::string line =
+                    "  ...ERROR : deck.inp, line " + std::to_string(LineOf(p.before)) + ": field " +
+                    std::to_string(i + 1) + ", '" + outside.text + "', " + outside.why;
+                EXPECT_NE(d.out.find(line), std::string::npos) << line << "\n" << d.out;
+                EXPECT_EQ(refuses ? d.state.refusedLines : d.state.leftOutLines, 1 + p.endLeftOut)
+                    << d.out;
+                ++swept;
+            }
+        }
+    }
+    EXPECT_GT(swept, 30);  // the sweep reached the domains
+}
+
+}  // namespace
+
+// Every reader whose lines are runs of values (a declaration whose letters repeat reals), swept
+// from the declarations: a blank field inside the run is the solver's 0 in its place, so the
+// fields after it are read where they stand, never dropped or named as not read, and the line
+// is neither left out nor refused. The solver's own exceptions are listed with why.
+namespace {
+
+// Fields (0-based) where the solver reads a blank otherwise than as 0, by block.
+bool BlankReadOtherwise(DeckBlock block, std::size_t index) {
+    // ccx ends an amplitude line at a blank time (a blank value is 0), and refuses a creep row
+    // without its A or its n.
+    return (block == DeckBlock::Amplitude && index % 2 == 0) ||
+           (block == DeckBlock::Creep && index < 2);
+}
+
+TEST(DataLineFields, ABlankInARunOfValuesIsTheSolvers0) {
+    const KeywordActionTable& table = KeywordActions::Table();
+    int swept = 0;
+    for (int b = 0; b < kDeckBlockCount; ++b) {
+        const auto block = static_cast<DeckBlock>(b);
+        const char* declaration = table.DataLineFields(block);
+        const auto placed = Placements().find(block);
+        if (declaration == nullptr || placed == Placements().end() ||
+            std::string_view(declaration).find("|R") == std::string_view::npos) {
+            continue;
+        }
+        SCOPED_TRACE(DeckBlockName(block));
+        const Placement& p = placed->second;
+        const std::vector<std::string> fields = Fields(p.good);
+        for (std::size_t i = 1; i + 1 < fields.size(); ++i) {
+            if (BlankReadOtherwise(block, i) || KindOf(declaration, i) != 'R') {
+                continue;
+            }
+            std::vector<std::string> blank = fields;
+            blank[i] = "";
+            SCOPED_TRACE(Joined(blank));
+            ParsedDeck d;
+            d.Parse(p.before + Joined(blank) + "\n" + p.after);
+            EXPECT_EQ(d.out.find("is not read by the import"), std::string::npos) << d.out;
+            EXPECT_EQ(d.state.refusedLines + d.state.leftOutLines, 0) << d.out;
+            ++swept;
+        }
+    }
+    EXPECT_GT(swept, 10);
 }
 
 }  // namespace

@@ -61,6 +61,28 @@ TEST(GenerationDemand, AddsUpWhatTheLinesAskAsTheActionsCountIt) {
         {"a line above its own bound is its action's", "*NGEN\n1, 1000\n1, 21\n", 0, 0, false},
         {"nodes and set ids add up apart",
          "*NGEN\n1, 21\n*NSET, NSET=S, GENERATE\n1, 40\n*NGEN\n1, 11\n", 0, 0, false},
+        // A copy of a set made of two sets copies their union: two copies of 16 nodes.
+        {"a copy of a set made of two sets",
+         "*NSET, NSET=A, GENERATE\n1, 8\n*NSET, NSET=B, GENERATE\n9, 16\n*NSET, NSET=C\nA, B\n"
+         "*NCOPY, OLD SET=C, CHANGE NUMBER=100, SHIFT\n0., 0., 1.\n"
+         "*NCOPY, OLD SET=C, CHANGE NUMBER=200, SHIFT\n0., 0., 2.\n",
+         9, 32, false},
+        {"the sets named the other way round",
+         "*NSET, NSET=A, GENERATE\n1, 8\n*NSET, NSET=B, GENERATE\n9, 16\n*NSET, NSET=C\nB, A\n"
+         "*NCOPY, OLD SET=C, CHANGE NUMBER=100, SHIFT\n0., 0., 1.\n"
+         "*NCOPY, OLD SET=C, CHANGE NUMBER=200, SHIFT\n0., 0., 2.\n",
+         9, 32, false},
+        {"and in two blocks",
+         "*NSET, NSET=A, GENERATE\n1, 8\n*NSET, NSET=B, GENERATE\n9, 16\n*NSET, NSET=C\nA\n"
+         "*NSET, NSET=C\nB\n*NCOPY, OLD SET=C, CHANGE NUMBER=100, SHIFT\n0., 0., 1.\n"
+         "*NCOPY, OLD SET=C, CHANGE NUMBER=200, SHIFT\n0., 0., 2.\n",
+         11, 32, false},
+        // Sets that share ids count their union, 16 nodes: with 10 generated, within the bound.
+        {"sets that share ids",
+         "*NGEN\n1, 12\n*NSET, NSET=A, GENERATE\n1, 16\n*NSET, NSET=B, GENERATE\n9, 16\n*NSET, "
+         "NSET=C\nA, B\n"
+         "*NCOPY, OLD SET=C, CHANGE NUMBER=100, SHIFT, MULTIPLE=1\n0., 0., 1.\n",
+         0, 0, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);

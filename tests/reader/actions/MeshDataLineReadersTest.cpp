@@ -486,7 +486,7 @@ TEST(MeshDataLineReaders, CouplingRangesAndEquationTermsTheSolverRefuses) {
     };
     const Case cases[] = {
         {"kinematic, downward", surface + "*KINEMATIC\n3, 1\n",
-         "16: the degrees of freedom '3' to '1' are not a range from 1 to 6"},
+         "16: field 2, '1', is below the field before it: the range runs down"},
         {"distributing, from 0", surface + "*DISTRIBUTING\n0, 3\n",
          "16: field 1, '0', is not a degree of freedom"},
         {"kinematic, past 6", surface + "*KINEMATIC\n4, 7\n",

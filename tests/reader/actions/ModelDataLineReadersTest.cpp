@@ -199,7 +199,13 @@ TEST(ModelDataLineReaders, MaterialTablesAreReadRowByRow) {
          {7.8e-9, 20.},
          "line 3: *DENSITY data line: field 3 ('1.') is not read by the import"},
         {"FirstTemperatureBlank", "*CONDUCTIVITY\n50.,\n80., 100.\n", {50., 0., 80., 100.}, ""},
-        {"LastTemperatureBlank", "*SPECIFIC HEAT\n400., 20.\n500.\n", {400., 20., 500., 0.}, ""},
+        // The blank temperature is the solver's 0, below the row before it: the row is named.
+        {"LastTemperatureBlank",
+         "*SPECIFIC HEAT\n400., 20.\n500.\n",
+         {400., 20., 500., 0.},
+         "line 4: the row's temperature 0 is below the temperature 20 of the row of line 3: the "
+         "solver takes the rows in their order (the first row for any temperature below the "
+         "second's), the host holds them sorted by temperature"},
         {"BlankBetweenFields",
          "*ELASTIC\n210000., , 20.\n100000., 0.3, 100.\n",
          {210000., 0., 20., 100000., 0.3, 100.},
@@ -546,12 +552,21 @@ TEST(ModelDataLineReaders, InitialTemperatureOfEveryNodeOrNone) {
         // A blank or missing temperature is 0, as the solver reads it, never an earlier line's.
         {"ALL\n", 0.0, {}},
         {"ALL,\n", 0.0, {}},
-        {"ALL, 20.\nALL, , 0.\n",
+        // A later line replaces an earlier one for its nodes, as the solver takes it: every node
+        // starts at the later line's temperature, within a block or across blocks.
+        {"ALL, 20.\nALL, , 0.\n", 0.0, {}},
+        {"ALL, 50.\n*INITIAL CONDITIONS, TYPE=TEMPERATURE\nALL, 70.\n", 70.0, {}},
+        {"ALL, 50.\nPART, 70.\n3, 70.\n", 70.0, {}},
+        {"ALL, 50.\nPART, 70.\n",
          0.0,
          {"line 8" + named +
-          "'20.') is not read by the import: the host holds one initial "
-          "temperature for every node, and the deck's lines give nodes "
-          "different ones: the model comes back starting at 0"}},
+              "'50.') is not read by the import: the host holds one initial "
+              "temperature for every node, and the deck's lines give nodes "
+              "different ones: the model comes back starting at 0",
+          "line 9" + named +
+              "'70.') is not read by the import: the host holds one initial "
+              "temperature for every node, and the deck's lines give nodes "
+              "different ones: the model comes back starting at 0"}},
     };
     for (const auto& c : cases) {
         ParsedDeck deck;
@@ -701,16 +716,100 @@ TEST(RequiredDataLines, AValueTheSolverNeedsLeftBlankIsNamed) {
 
 namespace {
 
-// The solver stops reading an amplitude line at its first blank field: the pairs before it are
-// the line's, a field after it is named.
-TEST(DataLineShapes, AnAmplitudeLineEndsAtItsBlank) {
-    ParsedDeck amplitude;
-    ASSERT_EQ(amplitude.Parse("*AMPLITUDE, NAME=A\n0., 0., , 1.\n1., 1.\n"), kDeckAccepted);
-    EXPECT_EQ(amplitude.history.AmplitudeValues("A"), (std::vector<double>{0., 0., 1., 1.}));
-    EXPECT_EQ(amplitude.Count("  ...WARNING : deck.inp, line 2: *AMPLITUDE data line: field 4 "
-                              "('1.') is not read by the import"),
-              1)
-        << amplitude.out;
+// An amplitude line as the solver reads it (measured in ccx): the line ends at its first blank
+// time, a field after it named; a blank or missing value is 0.
+TEST(DataLineShapes, AnAmplitudeLineEndsAtItsBlankTimeAndReadsABlankValueAs0) {
+    struct Case {
+        const char* line;
+        std::vector<double> values;
+        const char* named;  // a field named as not read, or null
+    };
+    const Case cases[] = {
+        {"0., 0., , 1.", {0., 0., 1., 1.}, "field 4 ('1.') is not read by the import"},
+        {"0., , 0.5, 1.", {0., 0., 0.5, 1., 1., 1.}, nullptr},
+        {"0., 0.5, 0.5,", {0., 0.5, 0.5, 0., 1., 1.}, nullptr},
+        {"0., 0.5, 0.5", {0., 0.5, 0.5, 0., 1., 1.}, nullptr},
+        {"0., 0.5, 0.5, , 0.8, 2.", {0., 0.5, 0.5, 0., 0.8, 2., 1., 1.}, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        ParsedDeck amplitude;
+        ASSERT_EQ(amplitude.Parse(std::string("*AMPLITUDE, NAME=A\n") + c.line + "\n1., 1.\n"),
+                  kDeckAccepted);
+        EXPECT_EQ(amplitude.history.AmplitudeValues("A"), c.values);
+        EXPECT_EQ(amplitude.state.leftOutLines, 0) << amplitude.out;
+        if (c.named != nullptr) {
+            EXPECT_EQ(
+                amplitude.Count(std::string("  ...WARNING : deck.inp, line 2: *AMPLITUDE data "
+                                            "line: ") +
+                                c.named),
+                1)
+                << amplitude.out;
+        } else {
+            EXPECT_EQ(amplitude.out.find("WARNING"), std::string::npos) << amplitude.out;
+        }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Every table whose rows go by temperature, its rows out of order: ccx takes the rows as given
+// (the first row for any temperature below the second's), the host holds them sorted, so the row
+// whose temperature falls below the row before it (at the same field variables) is named at its
+// line. Rows that run up, or fall at another field variable, are not.
+TEST(ModelDataLineReaders, ATableRowBelowTheTemperatureBeforeItIsNamed) {
+    const struct {
+        const char* label;
+        const char* block;
+        int named;  // the line of the row named (the *MATERIAL line is 1), 0 for none
+    } cases[] = {
+        {"elastic", "*ELASTIC\n200000., 0.3, 100.\n100000., 0.3, 20.\n", 4},
+        {"elastic, rising", "*ELASTIC\n100000., 0.3, 20.\n200000., 0.3, 100.\n", 0},
+        {"elastic, engineering constants (rows of two lines)",
+         "*ELASTIC, TYPE=ENGINEERING CONSTANTS\n1., 2., 3., 0.1, 0.1, 0.1, 1., 1.\n1., 100.\n"
+         "1., 2., 3., 0.1, 0.1, 0.1, 1., 1.\n1., 20.\n",
+         5},
+        {"elastic, orthotropic",
+         "*ELASTIC, TYPE=ORTHO\n1., 0.1, 1., 0.1, 0.1, 1., 1., 1.\n1., 100.\n"
+         "1., 0.1, 1., 0.1, 0.1, 1., 1., 1.\n1., 20.\n",
+         5},
+        {"conductivity", "*CONDUCTIVITY\n50., 100.\n45., 20.\n", 4},
+        {"conductivity, orthotropic",
+         "*CONDUCTIVITY, TYPE=ORTHO\n1., 2., 3., 100.\n1., 2., 3., 20.\n", 4},
+        {"density", "*DENSITY\n7.8e-9, 100.\n7.9e-9, 20.\n", 4},
+        {"expansion", "*EXPANSION\n2.4e-5, 100.\n1.2e-5, 20.\n", 4},
+        {"specific heat", "*SPECIFIC HEAT\n5e8, 100.\n4e8, 20.\n", 4},
+        {"plastic curves", "*PLASTIC\n200., 0., 100.\n250., 0.1, 100.\n300., 0., 20.\n", 5},
+        {"plastic, one curve", "*PLASTIC\n200., 0.\n250., 0.1\n", 0},
+        {"creep", "*CREEP\n1e-10, 3., 0., 100.\n1e-11, 3., 0., 20.\n", 4},
+        {"fail stress",
+         "*FAIL STRESS\n1., 1., 1., 1., 1., 0., 0., 100.\n1., 1., 1., 1., 1., 0., 0., 20.\n", 4},
+        {"a field variable apart", "*DENSITY, DEPENDENCIES=1\n7.8e-9, 100., 1.\n7.9e-9, 20., 2.\n",
+         0},
+        {"at one field variable", "*DENSITY, DEPENDENCIES=1\n7.8e-9, 100., 1.\n7.9e-9, 20., 1.\n",
+         4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        ParsedDeck deck;
+        ASSERT_EQ(deck.Parse(std::string("*MATERIAL, NAME=M\n") + c.block), kDeckAccepted);
+        deck.actions.EndOfDeck();
+        const std::string named =
+            "the row's temperature 20 is below the temperature 100 of the row";
+        int count = 0;
+        std::istringstream out(deck.out);
+        for (std::string line; std::getline(out, line);) {
+            if (line.find(named) != std::string::npos) {
+                ++count;
+                EXPECT_NE(line.find("deck.inp, line " + std::to_string(c.named) + ": "),
+                          std::string::npos)
+                    << line;
+            }
+        }
+        EXPECT_EQ(count, c.named != 0 ? 1 : 0) << deck.out;
+    }
 }
 
 }  // namespace

@@ -110,7 +110,7 @@ TEST(WrittenRealsReadBack, EveryReaderPathGivesTheWrittenDoubleBack) {
 // A value alone on its line, as wide as a field may be, read whole under *DENSITY: never cut
 // into columns ("7.85432109" and "876543E-09").
 TEST(WrittenRealsReadBack, ADensityAloneOnItsLineReadsWhole) {
-    for (const char* line : {"7.85432109876543E-09", "-1.234567890123E+300", "  2.5E-7"}) {
+    for (const char* line : {"7.85432109876543E-09", "+1.234567890123E+300", "  2.5E-7"}) {
         ParsedDeck deck;
         ASSERT_EQ(deck.Parse(std::string("*MATERIAL, NAME=M\n*DENSITY\n") + line + "\n"),
                   kDeckAccepted)

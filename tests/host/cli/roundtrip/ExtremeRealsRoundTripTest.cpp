@@ -72,10 +72,16 @@ std::string WithExtremeReals(const std::string& deck, std::set<std::string>& use
             const std::size_t comma = line.find(',', from);
             std::string field =
                 line.substr(from, comma == std::string::npos ? comma : comma - from);
-            if (IsReal(field) &&
-                std::stod(std::regex_replace(field, std::regex("[dD]"), "E")) != 0.0) {
+            const double original =
+                IsReal(field) ? std::stod(std::regex_replace(field, std::regex("[dD]"), "E")) : 0.0;
+            if (original != 0.0) {
                 const bool negative = field.find('-') < field.find_first_of("0123456789.");
-                const std::string extreme = kExtremes[next++ % std::size(kExtremes)];
+                // A value below 0.5 takes an extreme below 0.5, so a value with a domain (a
+                // Poisson's ratio) stays inside it; the sign is kept, so one above 0 stays so.
+                std::string extreme = kExtremes[next++ % std::size(kExtremes)];
+                while (std::fabs(original) < 0.5 && std::stod(extreme) >= 0.5) {
+                    extreme = kExtremes[next++ % std::size(kExtremes)];
+                }
                 used.insert(extreme);
                 field = (negative ? "-" : "") + extreme;
             }

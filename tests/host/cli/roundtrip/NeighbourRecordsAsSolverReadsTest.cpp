@@ -1,0 +1,180 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "ModelRoundTrip.h"
+#include "RoundTrip.h"
+#include "TwoBrickBar.h"
+
+// Records read against their neighbours and values read against their domain, each fault in the
+// form a user first wrote it and in one other: a *BOUNDARY range that runs down, a temperature
+// table's rows out of order, a set given again by a second block that lists a member again, two
+// blocks of initial temperatures, an amplitude point with a blank value, and values no solver
+// computes with (E and Poisson's ratio swapped, a conductivity of 0, a density below 0). Each deck
+// is imported, exported and imported again, and ccx judges: the import names exactly the changed
+// line (or nothing), and ccx computes the same from the deck and its re-export where nothing is
+// named; where a line is named, ccx shows why (the deck computes otherwise than its re-export, or
+// ccx refuses the deck).
+
+namespace {
+
+const double kNoValue = std::numeric_limits<double>::quiet_NaN();
+
+// The bar of two C3D8 bricks, held at FIX (1 to 3 each), pulled at TIP (100 a node in x, or as
+// step gives); model goes after the section, step into the one static step.
+std::string Bar(const std::string& material, const std::string& model = "",
+                const std::string& step = "*CLOAD\nTIP, 1, 100.\n") {
+    return std::string("*HEADING\nbar\n") + ModelRoundTrip::kTwoBrickBar +
+           "*NSET, NSET=ALLN, GENERATE\n1, 12, 1\n*MATERIAL, NAME=M\n" + material +
+           "*SOLID SECTION, ELSET=BAR, MATERIAL=M\n" + model + "*BOUNDARY\nFIX, 1, 3\n" +
+           "*STEP\n*STATIC\n" + step + "*NODE PRINT, NSET=TIP\nU\n*END STEP\n";
+}
+
+// The bar as DC3D8 bricks at 20 degrees, FIX held at 20, 10 a node flowing in at TIP: with a
+// conductivity of 50, TIP ends at 20 + 40 x 2 / 50 = 21.6.
+std::string HeatBar(const std::string& material, const std::string& model = "") {
+    std::string mesh = ModelRoundTrip::kTwoBrickBar;
+    mesh.replace(mesh.find("TYPE=C3D8"), 9, "TYPE=DC3D8");
+    return std::string("*HEADING\nheat bar\n") + mesh + "*MATERIAL, NAME=M\n" + material +
+           "*SOLID SECTION, ELSET=BAR, MATERIAL=M\n"
+           "*NSET, NSET=ALLN, GENERATE\n1, 12, 1\n"
+           "*INITIAL CONDITIONS, TYPE=TEMPERATURE\nALLN, 20.\n" +
+           model +
+           "*BOUNDARY\nFIX, 11, 11, 20.\n*STEP\n*HEAT TRANSFER, STEADY STATE\n"
+           "*CFLUX\nTIP, 11, 10.\n*NODE PRINT, NSET=TIP\nNT\n*END STEP\n";
+}
+
+// The bar expanding freely from its initial temperatures (given by initial) to 120 degrees: the
+// tip stretches 1.2e-5 x (120 - start) x 2.
+std::string ExpandingBar(const std::string& initial) {
+    return std::string("*HEADING\nbar\n") + ModelRoundTrip::kTwoBrickBar +
+           "*NSET, NSET=ALLN, GENERATE\n1, 12, 1\n*MATERIAL, NAME=M\n*ELASTIC\n200000., 0.3\n"
+           "*EXPANSION, ZERO=20.\n1.2e-5\n*SOLID SECTION, ELSET=BAR, MATERIAL=M\n" +
+           initial +
+           "*BOUNDARY\n1, 1, 3\n4, 1, 1\n4, 3, 3\n5, 1, 2\n8, 1, 1\n*STEP\n*STATIC\n"
+           "*TEMPERATURE\nALLN, 120.\n*NODE PRINT, NSET=TIP\nU\n*END STEP\n";
+}
+
+const char* const kElastic = "*ELASTIC\n200000., 0.3\n";
+const char* const kConductivity = "*CONDUCTIVITY\n50.\n";
+
+// What ccx says of the deck against its re-export.
+enum class Judged {
+    kAlike,    // both compute the same
+    kDiffers,  // the deck computes otherwise than its re-export: the named line is why
+    kRefused,  // ccx refuses the deck (or stops on it): the named value is no solver's
+};
+
+struct NeighbourCase {
+    const char* name;
+    std::string deck;
+    // What the listing says ("@" the number of the line that begins with atLine), or empty for
+    // nothing at all.
+    std::string named;
+    const char* atLine;
+    Judged judged;
+    // The re-export's first value of its last table (TIP's first node: x displacement or
+    // temperature), where a hand computes it.
+    double tip = kNoValue;
+};
+
+class NeighbourRecordsAsSolverReads : public ::testing::TestWithParam<NeighbourCase> {};
+
+TEST_P(NeighbourRecordsAsSolverReads, NamedOrSolvedAlike) {
+    const NeighbourCase& c = GetParam();
+    RoundTrip::Scratch scratch;
+    const auto deck = scratch.Write("model.inp", c.deck);
+    const RoundTrip::Trip trip = RoundTrip::Run(deck);
+    ASSERT_TRUE(ModelRoundTrip::WentThrough(trip));
+    const std::string listing = ModelRoundTrip::ReadText(scratch.Folder() / "model.lis");
+    ModelRoundTrip::ExpectListed(listing, c.deck, c.named, c.atLine);
+    if (!RoundTrip::HaveCcx()) {
+        GTEST_SKIP() << "ccx is not installed";
+    }
+    std::string failure;
+    const std::vector<RoundTrip::DatBlock> before = RoundTrip::RunCcx(deck, failure);
+    if (c.judged == Judged::kRefused) {
+        EXPECT_FALSE(failure.empty() && !before.empty()) << "ccx solved the deck";
+        return;
+    }
+    ASSERT_EQ(failure, "");
+    const std::vector<RoundTrip::DatBlock> after = RoundTrip::RunCcx(trip.exportedDeck, failure);
+    ASSERT_EQ(failure, "");
+    const std::string difference = RoundTrip::ResultDifference(before, after);
+    if (c.judged == Judged::kAlike) {
+        EXPECT_EQ(difference, "");
+    } else {
+        EXPECT_NE(difference, "") << "the named line changes nothing ccx computes";
+    }
+    if (!std::isnan(c.tip)) {
+        ASSERT_FALSE(after.empty());
+        ASSERT_FALSE(after.back().rows.empty());
+        EXPECT_NEAR(after.back().rows.front().at(1), c.tip, 1e-6 * std::fabs(c.tip) + 1e-12);
+    }
+}
+
+const NeighbourCase kCases[] = {
+    // A DOF range that runs down: ccx reads nothing from the line, nor does the import.
+    {"BoundaryRangeDownInAHeatDeck", HeatBar(kConductivity, "*BOUNDARY\n11, 11, 1, 0.\n"),
+     "line @: field 3, '1', is below the field before it", "11, 11, 1, 0.", Judged::kAlike, 21.6},
+    {"BoundaryRangeDownOnASetInAStep",
+     Bar(kElastic, "", "*BOUNDARY\nTIP, 3, 1\n*CLOAD\nTIP, 1, 100.\n"),
+     "line @: field 3, '1', is below the field before it", "TIP, 3, 1", Judged::kAlike},
+    // Rows out of order: ccx takes them as given, the host sorts them.
+    {"ElasticRowsFalling", Bar("*ELASTIC\n200000., 0.3, 100.\n100000., 0.3, 20.\n"),
+     "line @: the row's temperature 20 is below the temperature 100 of the row of line",
+     "100000., 0.3, 20.", Judged::kDiffers},
+    {"ConductivityRowsFalling", HeatBar("*CONDUCTIVITY\n50., 100.\n45., 20.\n"),
+     "line @: the row's temperature 20 is below the temperature 100 of the row of line", "45., 20.",
+     Judged::kDiffers},
+    {"ExpansionRowsFalling",
+     Bar("*ELASTIC\n200000., 0.3\n*EXPANSION, ZERO=20.\n2.4e-5, 100.\n1.2e-5, 20.\n",
+         "*INITIAL CONDITIONS, TYPE=TEMPERATURE\nALLN, 20.\n",
+         "*TEMPERATURE\nALLN, 60.\n"),
+     "line @: the row's temperature 20 is below the temperature 100 of the row of line",
+     "1.2e-5, 20.", Judged::kDiffers},
+    // A member listed again by a second block of the set: ccx loads it once per listing.
+    {"NodeSetListedAgainByASecondBlock",
+     Bar(kElastic, "*NSET, NSET=A\n9, 10\n*NSET, NSET=A\n10, 11, 12\n", "*CLOAD\nA, 1, 100.\n"),
+     "line @: *NSET A lists a member more than once (node 10 first, 1 repeated listings)",
+     "*NSET, NSET=A\n10", Judged::kDiffers},
+    {"NodeSetRangeGivenAgain",
+     Bar(kElastic, "*NSET, NSET=A, GENERATE\n9, 10\n*NSET, NSET=A, GENERATE\n10, 12\n",
+         "*CLOAD\nA, 1, 100.\n"),
+     "line @: *NSET A lists a member more than once (node 10 first, 1 repeated listings)",
+     "*NSET, NSET=A, GENERATE\n10", Judged::kDiffers},
+    // A later block of initial temperatures replaces the earlier for its nodes: every node
+    // starts at 70, one temperature the host holds.
+    {"InitialTemperaturesInTwoBlocks",
+     ExpandingBar("*INITIAL CONDITIONS, TYPE=TEMPERATURE\nALLN, 50.\n"
+                  "*INITIAL CONDITIONS, TYPE=TEMPERATURE\nALLN, 70.\n"),
+     "", nullptr, Judged::kAlike, 1.2e-3},
+    {"InitialTemperaturesReplacedLineByLine",
+     ExpandingBar("*INITIAL CONDITIONS, TYPE=TEMPERATURE\nALLN, 50.\n"
+                  "*INITIAL CONDITIONS, TYPE=TEMPERATURE\nFIX, 70.\nTIP, 70.\n2, 70.\n3, 70.\n"
+                  "6, 70.\n7, 70.\n"),
+     "", nullptr, Judged::kAlike, 1.2e-3},
+    // An amplitude's blank or missing value is 0: (0, 0) to (2, 2) is 1 at the step's end.
+    {"AmplitudeBlankValue",
+     Bar(kElastic, "*AMPLITUDE, NAME=A\n0., , 2., 2.\n", "*CLOAD, AMPLITUDE=A\nTIP, 1, 100.\n"), "",
+     nullptr, Judged::kAlike},
+    {"AmplitudeMissingLastValue",
+     Bar(kElastic, "*AMPLITUDE, NAME=A\n0., 4., 2.\n", "*CLOAD, AMPLITUDE=A\nTIP, 1, 100.\n"), "",
+     nullptr, Judged::kAlike},
+    // Values outside their domain, named at their field.
+    {"PoissonRatioAndModulusSwapped", Bar("*ELASTIC\n0.3, 210000.\n"),
+     "line @: field 2, '210000.', is not a Poisson's ratio", "0.3, 210000.", Judged::kRefused},
+    {"ConductivityAndTemperatureSwapped", HeatBar("*CONDUCTIVITY\n0., 50.\n"),
+     "line @: field 1, '0.', is not above 0", "0., 50.", Judged::kRefused},
+    {"DensityBelow0", Bar("*ELASTIC\n200000., 0.3\n*DENSITY\n-7.8e-9\n"),
+     "line @: field 1, '-7.8e-9', is below 0", "-7.8e-9", Judged::kAlike},
+};
+
+INSTANTIATE_TEST_SUITE_P(Forms, NeighbourRecordsAsSolverReads, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
