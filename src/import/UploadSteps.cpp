@@ -14,6 +14,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
@@ -542,6 +544,17 @@ void NameTheSolution(AbaqusImporter& importer, Solution& solution) {
                                        importer.fields.initialTemperature != kUnsetValue
                                            ? importer.fields.initialTemperature
                                            : 0.0);
+    // The deck's physical constants as it gives them, in its own units: the export writes them
+    // back, not constants of a unit system the model does not have.
+    static constexpr const char* kConstants[] = {SolutionNames::kAbsoluteZero,
+                                                 SolutionNames::kStefanBoltzmann,
+                                                 SolutionNames::kUniversalGasConstant};
+    for (std::size_t i = 0; i < std::size(kConstants); ++i) {
+        const double value = importer.fields.physicalConstants[i];
+        if (value != kUnsetValue) {
+            solution.GetAttributes().SetDouble(kConstants[i], value);
+        }
+    }
     // The deck's numbers are the model, tiny ones too: the export writes them as read, not
     // through the filter that writes values near zero as 0 (a coordinate of 1.7e-16 written as 0
     // turns a pair of repeated modes; a load of 1e-16 on a soft part is the whole load).

@@ -352,3 +352,31 @@ TEST_F(HyperelasticMaterialsTest, NoModelWordLeavesTheMaterialOut) {
     EXPECT_EQ(model->GetMaterialManager().NumMaterials(), 0);
     EXPECT_NE(Listing().find(": *HYPERELASTIC names no model"), std::string::npos) << Listing();
 }
+
+// A blank stiffness coefficient is the solver's 0: the note says what that 0 does, by the
+// coefficient's place in the law (a multiplier leaves its term out, a divisor divides).
+TEST_F(HyperelasticMaterialsTest, ABlankCoefficientIsNamedByWhatItsZeroDoes) {
+    const struct {
+        const char* law;
+        const char* note;
+    } cases[] = {
+        {"*HYPERELASTIC, YEOH\n0.5, 0.1, , 0.02\n",
+         "field 3 is blank or missing: the solver reads the coefficient as 0, which leaves its "
+         "term out of the strain energy"},
+        {"*HYPERELASTIC, NEO HOOKE\n, 0.02\n",
+         "field 1 is blank or missing: the solver reads the coefficient as 0, which leaves its "
+         "term out of the strain energy"},
+        {"*HYPERELASTIC, OGDEN, N=2\n0.5, 2., 0.1, , 0.02, 0.02\n",
+         "field 4 is blank or missing: the solver reads the coefficient as 0, by which the strain "
+         "energy divides"},
+        {"*HYPERELASTIC, ARRUDA-BOYCE\n0.5, , 0.02\n",
+         "field 2 is blank or missing: the solver reads the coefficient as 0, by which the strain "
+         "energy divides"},
+    };
+    for (const auto& c : cases) {
+        FreshModel();
+        Only(std::string("*MATERIAL, NAME=R\n") + c.law);
+        EXPECT_NE(Listing().find(c.note), std::string::npos) << c.law << Listing();
+        EXPECT_EQ(Listing().find("without its stiffness"), std::string::npos) << c.law;
+    }
+}

@@ -1,6 +1,10 @@
 // The deck driver: the fixed order of the deck, the model checks, and what a section's result
 // or exception does to the export.
 
+#include <algorithm>
+#include <array>
+#include <cstddef>
+
 #include "export/deck/DeckLog.h"
 #include "export/deck/DeckText.h"
 #include "export/deck/KeywordSummary.h"
@@ -12,6 +16,7 @@
 #include "export/orientations/OrientationWriters.h"
 #include "pelmor_api/base/HostNames.h"
 #include "pelmor_api/base/ReadRefusals.h"
+#include "pelmor_api/base/Tolerance.h"
 #include "pelmor_api/errors/Need.h"
 #include "pelmor_api/logging/TranslatorLoggers.h"
 #include "pelmor_api/mesh/ElemManager.h"
@@ -113,22 +118,74 @@ int WriteEallSet(wabDeck& deck) {
     return 0;
 }
 
-// The thermal constants in the export's unit system; without one (units "none") in the model's
-// own, which the deck's numbers are in.
+// The model's physical constants: one row per parameter, the solution's property that holds
+// the deck's value and the SI value with its quantity.
+struct PhysicalConstant {
+    const char* parameter;
+    const char* property;
+    int quantity;
+    double si;
+};
+const PhysicalConstant kPhysicalConstants[] = {
+    {"ABSOLUTE ZERO", SolutionNames::kAbsoluteZero, kTemperatureQuantity, -273.15},
+    {"STEFAN BOLTZMANN", SolutionNames::kStefanBoltzmann, kStefanBoltzmannQuantity, 5.669e-8},
+    {"UNIVERSAL GAS CONSTANT", SolutionNames::kUniversalGasConstant, kThermalCapacitanceQuantity,
+     8.31434},
+};
+constexpr std::size_t kConstantCount = sizeof kPhysicalConstants / sizeof kPhysicalConstants[0];
+
+// The constants the active solution holds (an imported deck's, as the deck gave them); unset
+// for each it does not hold.
+std::array<double, kConstantCount> HeldConstants(wabDeck& deck) {
+    std::array<double, kConstantCount> held;
+    held.fill(kUnsetValue);
+    Solution* solution = deck.model->GetActiveSolution();
+    if (solution == nullptr || !solution->IsDefined()) {
+        return held;
+    }
+    for (std::size_t i = 0; i < kConstantCount; ++i) {
+        if (solution->Has(kPhysicalConstants[i].property)) {
+            held[i] = solution->GetDouble(kPhysicalConstants[i].property, kUnsetValue);
+        }
+    }
+    return held;
+}
+
+bool HoldsConstants(wabDeck& deck) {
+    const std::array<double, kConstantCount> held = HeldConstants(deck);
+    return std::any_of(held.begin(), held.end(), [](double v) { return !IsUnsetValue(v); });
+}
+
+// The physical constants, each from what the model holds:
+//   - the ones the solution holds (an imported deck's), as held: they are in the deck's units;
+//   - else, for a model in a declared unit system, the SI values converted into the deck's
+//     system (the export's, or with units "none" the model's own);
+//   - else (a model whose numbers are as a deck gave them, which gave none) none: no unit
+//     system to convert into, and the log says so.
 int WritePhysicalConstants(wabDeck& deck) {
+    const std::array<double, kConstantCount> held = HeldConstants(deck);
+    const bool holds =
+        std::any_of(held.begin(), held.end(), [](double v) { return !IsUnsetValue(v); });
     UnitsConverter& units = UnitsConverter::Instance();
     const int system = deck.unitSystem == -1 ? units.GetSourceSystem() : deck.unitSystem;
-    const double stefanBoltzmann =
-        units.ConvertBetween(kStefanBoltzmannQuantity, 5.669e-8, 0, system);
-    const double gasConstant = units.ConvertBetween(kGasConstantQuantity, 8.31434, 0, system);
-    const double absoluteZero = units.ConvertBetween(kTemperatureQuantity, -273.15, 0, system);
-    deck.writeText("*PHYSICAL CONSTANTS, ABSOLUTE ZERO=")
-        .writeReal(absoluteZero)
-        .writeText(", STEFAN BOLTZMANN=")
-        .writeReal(stefanBoltzmann)
-        .writeText(", UNIVERSAL GAS CONSTANT=")
-        .writeReal(gasConstant)
-        .writeText("\n");
+    if (!holds && (deck.model->NumbersAsGiven() || system == -1)) {
+        LogIndentedTimeStamp("   ", 20);
+        logDeckText(
+            "   Note: the model holds its numbers as a deck gave them and no physical constants: "
+            "no *PHYSICAL CONSTANTS is written.");
+        return 0;
+    }
+    deck.writeText("*PHYSICAL CONSTANTS");
+    for (std::size_t i = 0; i < kConstantCount; ++i) {
+        const PhysicalConstant& constant = kPhysicalConstants[i];
+        if (holds && IsUnsetValue(held[i])) {
+            continue;
+        }
+        const double value =
+            holds ? held[i] : units.ConvertBetween(constant.quantity, constant.si, 0, system);
+        deck.writeText(", ").writeText(constant.parameter).writeText("=").writeReal(value);
+    }
+    deck.writeText("\n");
     return 0;
 }
 
@@ -189,9 +246,9 @@ const DeckSection kSections[] = {
     {[](wabDeck& d) { return d.exportMaterials && d.exportElements; },
      "   Writing physical properties...", nullptr, &W::physicalProperties, nullptr,
      "   Warning : Error in Writing Physical Properties.", true, OE::Pass, nullptr},
-    // j: thermal constants
-    {[](wabDeck& d) { return d.analysisType == 1 || d.analysisType == 3; }, nullptr, nullptr,
-     nullptr, WritePhysicalConstants, nullptr, false, OE::Pass, nullptr},
+    // j: physical constants: a thermal analysis's, and any the model holds
+    {[](wabDeck& d) { return d.analysisType == 1 || d.analysisType == 3 || HoldsConstants(d); },
+     nullptr, nullptr, nullptr, WritePhysicalConstants, nullptr, false, OE::Pass, nullptr},
     // k to r: collectors of special kinds
     {[](wabDeck& d) { return d.hasTaperedBeams && d.exportElements; }, nullptr,
      "exporting tapered beams\n", &W::taperedBeams, nullptr, nullptr, false, OE::Pass,

@@ -26,6 +26,10 @@ const char* const kContactNames[] = {
 };
 const char* const kElementRemovalName = LbcTypes::kAbaqusElementRemoval;
 
+constexpr const char* kHistoryKind = "history data of solution";
+constexpr const char* kNoStepReason =
+    "the solution has no step: the deck holds none, and the solver computes nothing from it";
+
 bool isContact(const std::string& neutralName) {
     return std::any_of(std::begin(kContactNames), std::end(kContactNames),
                        [&neutralName](const char* name) { return neutralName == name; });
@@ -174,6 +178,10 @@ int wabSolHisData::wabFormat(wabDeck& deck) {
     deck.writeText("*INITIAL CONDITIONS, TYPE=TEMPERATURE\n");
     deck.writeText("NALL, ").writeReal(defaultTemperature).writeText("\n");
     if (numSteps < 1) {
+        // The deck is whole but holds no analysis: the solver reads it and computes nothing.
+        // Named, so the export answers with a warning the user sees, not "Successfully Written"
+        // (no step is made up for it).
+        deck.skipItem(kHistoryKind, solution->GetName(), kNoStepReason);
         return 0;
     }
     std::vector<std::unique_ptr<abqStep>> built = buildSteps(walkedSteps(), deck);

@@ -16,7 +16,8 @@ class wabDeck;
 // wabFormat writes, in this order:
 //   **% Initial Temperature             always; NALL at defaultTemperature
 //   *INITIAL CONDITIONS, TYPE=TEMPERATURE
-//   NALL, <temperature>                 the call ends here for a solution without steps
+//   NALL, <temperature>                 the call ends here for a solution without steps,
+//                                        which is named (skipItem): no step is made up
 //   (bolt pre-tension model data)        of every walked step, before the banner
 //   **%  HISTORY DATA banner
 //   one numbered block per step record   through abqStep::wabFormat

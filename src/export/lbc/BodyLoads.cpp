@@ -85,12 +85,14 @@ struct BodyLoad {
     void KeywordLine(const std::string& amplitude) const {
         writeLoadKeywordLine(step, load.GetCard(), amplitude);
     }
-    void Amplitude(const std::string& amplitude, const std::string& property, int column) const {
-        writeLbcAmplitude(load, amplitude, property, step.deck, column);
+    void Amplitude(const std::string& amplitude, const std::string& property, int column,
+                   const std::string& curve = std::string()) const {
+        writeLbcAmplitude(load, amplitude, property, step.deck, column, curve);
     }
     // Before the keyword line that names the amplitude.
-    void Declare(const std::string& amplitude, const std::string& property, int column) const {
-        declareLbcAmplitude(load, amplitude, property, step.deck, column);
+    void Declare(const std::string& amplitude, const std::string& property, int column,
+                 const std::string& curve = std::string()) const {
+        declareLbcAmplitude(load, amplitude, property, step.deck, column, curve);
     }
     bool IsTimeField(const std::string& property) const { return isTimeField(load, property); }
     std::string TableName(const std::string& property) const {
@@ -183,15 +185,17 @@ LoadCount WriteComponentAcceleration(const BodyLoad& b) {
         if (value == 0.0) {
             continue;
         }
-        const std::string amplitude =
-            timed ? deckNamePart(b.TableName(name), kMadeAmplitudeName) + kFieldSuffixes[0] : "";
-        b.Declare(amplitude, name, 1);
+        // The component's handle; the curve is its table's, named by the table's name.
+        const std::string curve =
+            timed ? deckNamePart(b.TableName(name), kMadeAmplitudeName) : std::string();
+        const std::string amplitude = timed ? curve + kFieldSuffixes[c] : std::string();
+        b.Declare(amplitude, name, 1, curve);
         b.KeywordLine(amplitude);
         Vector3 direction = {0.0, 0.0, 0.0};
         direction[c] = value > 0.0 ? 1.0 : -1.0;
         WriteGravLine(b, std::fabs(value), direction);
         if (timed) {
-            b.Amplitude(amplitude, name, 1);
+            b.Amplitude(amplitude, name, 1, curve);
         }
     }
     return kLoadCounted;
@@ -224,9 +228,9 @@ LoadCount WriteGravityField(const BodyLoad& b) {
         if (!tableColumnHasValue(table, c + 1) || factor == 0.0) {
             continue;
         }
-        const std::string amplitude =
-            deckNamePart(table.GetName(), kMadeAmplitudeName) + kFieldSuffixes[c];
-        b.Declare(amplitude, magnitude, c + 1);
+        const std::string curve = deckNamePart(table.GetName(), kMadeAmplitudeName);
+        const std::string amplitude = curve + kFieldSuffixes[c];
+        b.Declare(amplitude, magnitude, c + 1, curve);
         b.KeywordLine(amplitude);
         b.Deck()
             .writeText(" ")
@@ -235,7 +239,7 @@ LoadCount WriteGravityField(const BodyLoad& b) {
             .writeReal(factor)
             .writeText(kUnitAxes[c]);
         b.Deck().writeText("\n");
-        b.Amplitude(amplitude, magnitude, c + 1);
+        b.Amplitude(amplitude, magnitude, c + 1, curve);
     }
     return kLoadCounted;
 }

@@ -26,7 +26,8 @@
 //      component, a time-dependent one with the amplitude of its own table after it.
 //   C  component fields: one block when the field's magnitude does not depend on time, else one
 //      block per component that the magnitude's table and the first location's scale factor
-//      give, each with the amplitude <table name>_x, _y or _z over that column of the table.
+//      give, each with the amplitude of that column of the table, named by the table's name
+//      (LbcAmplitude.h: one curve, one name, whatever load kind uses it).
 //   D  node lines written here: the property's value (or, time-dependent, its scale factor)
 //      along the location's direction.
 //
@@ -112,12 +113,14 @@ struct ForceLoad {
     void KeywordLine(const std::string& amplitude, const char* opNew = kSpacedOpNew) const {
         writeLoadKeywordLine(step, Card(), amplitude, opNew);
     }
-    void Amplitude(const std::string& amplitude, const std::string& property, int column) const {
-        writeLbcAmplitude(load, amplitude, property, step.deck, column);
+    void Amplitude(const std::string& amplitude, const std::string& property, int column,
+                   const std::string& curve = std::string()) const {
+        writeLbcAmplitude(load, amplitude, property, step.deck, column, curve);
     }
     // Before the keyword line that names the amplitude.
-    void Declare(const std::string& amplitude, const std::string& property, int column) const {
-        declareLbcAmplitude(load, amplitude, property, step.deck, column);
+    void Declare(const std::string& amplitude, const std::string& property, int column,
+                 const std::string& curve = std::string()) const {
+        declareLbcAmplitude(load, amplitude, property, step.deck, column, curve);
     }
     bool IsTimeField(const std::string& property) const {
         return !property.empty() && isTimeField(load, property);
@@ -227,13 +230,14 @@ void WriteFieldType(const ForceLoad& f, const FieldType& type) {
             componentScaleFactor(first, names.names[c]) == 0.0) {
             continue;
         }
-        const std::string amplitude =
-            deckNamePart(table.GetName(), kMadeAmplitudeName) + kForceFieldSuffixes[c];
-        f.Declare(amplitude, magnitude, c + 1);
+        // The column's handle; the curve is the table's, named as any other writer names it.
+        const std::string curve = deckNamePart(table.GetName(), kMadeAmplitudeName);
+        const std::string amplitude = curve + kForceFieldSuffixes[c];
+        f.Declare(amplitude, magnitude, c + 1, curve);
         f.KeywordLine(amplitude);
         writeComponentScaleLines(f.step.model, f.locations, f.step.deck, names.Only(c),
                                  type.scaleKind);
-        f.Amplitude(amplitude, magnitude, c + 1);
+        f.Amplitude(amplitude, magnitude, c + 1, curve);
     }
 }
 

@@ -34,6 +34,8 @@ struct AmplitudeBook {
     std::unordered_set<std::string> blank;
     // Key -> the identity of its curve.
     std::unordered_map<std::string, std::string> declared;
+    // Key -> the host name of its curve, where the writer's handle is not that name.
+    std::unordered_map<std::string, std::string> curveNames;
     bool scoped = false;
     std::string lbc;
 };
@@ -114,7 +116,8 @@ std::string IdentityOf(const AmplitudeBook& book, const std::string& key) {
 }  // namespace
 
 void declareLbcAmplitude(const AttAccessProxy<LbcManager>& load, const std::string& amplitudeName,
-                         const std::string& propertyName, wabDeck& deck, int column) {
+                         const std::string& propertyName, wabDeck& deck, int column,
+                         const std::string& curveName) {
     if (amplitudeName.empty()) {
         return;
     }
@@ -129,12 +132,17 @@ void declareLbcAmplitude(const AttAccessProxy<LbcManager>& load, const std::stri
         book.blank.insert(key);
         return;
     }
-    book.declared.emplace(key, CurveIdentity(amplitudeName, values));
+    const std::string& hostName = curveName.empty() ? amplitudeName : curveName;
+    book.declared.emplace(key, CurveIdentity(hostName, values));
+    if (!curveName.empty()) {
+        book.curveNames.emplace(key, curveName);
+    }
 }
 
 void writeLbcAmplitude(AttAccessProxy<LbcManager> load, std::string amplitudeName,
-                       std::string propertyName, wabDeck& deck, int column) {
-    declareLbcAmplitude(load, amplitudeName, propertyName, deck, column);
+                       std::string propertyName, wabDeck& deck, int column,
+                       const std::string& curveName) {
+    declareLbcAmplitude(load, amplitudeName, propertyName, deck, column, curveName);
     AmplitudeBook& book = deck.book<AmplitudeBook>();
     const std::string key = AmplitudeKey(book, amplitudeName);
     const std::string identity = IdentityOf(book, key);
@@ -181,8 +189,11 @@ bool tableColumnHasValue(Table table, int column) {
 
 std::string amplitudeDeckName(wabDeck& deck, const std::string& hostName) {
     const AmplitudeBook& book = deck.book<AmplitudeBook>();
+    const std::string key = AmplitudeKey(book, hostName);
+    const auto curve = book.curveNames.find(key);
     return deckNameBook(deck, DeckNameSpace::kAmplitudes)
-        .claim(IdentityOf(book, AmplitudeKey(book, hostName)), SafeText(hostName), false);
+        .claim(IdentityOf(book, key),
+               SafeText(curve != book.curveNames.end() ? curve->second : hostName), false);
 }
 
 std::string claimAmplitudeCurve(wabDeck& deck, const std::string& hostName,

@@ -38,8 +38,15 @@ class wabDeck;
 // "," after every value but the last, a line break after every eighth value and after the last,
 // so full lines end with ",". The name is written as amplitudeDeckName gives it; a keyword line
 // that refers to it writes it the same way.
+//
+// One name per curve, whatever load kind asks: a writer that takes one column of a table of
+// several (a force or gravity field's x, y or z) passes a handle of its own for the column
+// (amplitudeName, "<table>_z") and the table's host name as curveName; the curve is then named
+// and known by the table's name and the column's values, as every other writer names the same
+// curve (a *CLOAD and a *BOUNDARY over one deck amplitude are one *AMPLITUDE).
 void writeLbcAmplitude(AttAccessProxy<LbcManager> load, std::string amplitudeName,
-                       std::string propertyName, wabDeck& deck, int column);
+                       std::string propertyName, wabDeck& deck, int column,
+                       const std::string& curveName = std::string());
 
 // A curve a writer writes in a block of its own (a friction change's amplitude): its deck name,
 // by the same identity as the loads' curves (its host name and values, bit for bit), and whether
@@ -52,7 +59,8 @@ std::string claimAmplitudeCurve(wabDeck& deck, const std::string& hostName,
 // so that amplitudeDeckName names the curve from the keyword line on. A name already given
 // without a declaration stays as it was.
 void declareLbcAmplitude(const AttAccessProxy<LbcManager>& load, const std::string& amplitudeName,
-                         const std::string& propertyName, wabDeck& deck, int column);
+                         const std::string& propertyName, wabDeck& deck, int column,
+                         const std::string& curveName = std::string());
 
 // Whether the 1-based dependent column holds a value other than 0 in some row; false for a
 // column the table does not have.

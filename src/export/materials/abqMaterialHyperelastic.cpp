@@ -20,9 +20,9 @@
 // line, the reference temperature last where a type reads one. Cells of row-column tables are
 // read with the default -777777 (a cell outside the table, a blank cell, an invalid table).
 //
-// "when constant": only when the property's kind is constant (1); a property the material lacks
-// still throws "Null material property". "read": GetConstant directly, which throws for a
-// property that is not a constant. The volumetric constant is D = 2 / K of "BulkModulus"; K = 0
+// "when constant": only when the property's kind is constant (1); a property the material does
+// not hold is absent (kind 0) and reads nothing. "read": GetConstant directly, which throws for
+// a property that is not a constant. The volumetric constant is D = 2 / K of "BulkModulus"; K = 0
 // gives D = 0 (incompressible) with a warning naming the material.
 //
 // Types defined by test data then read the four test tables (readHyperelasticTests).
@@ -39,6 +39,7 @@ const char* const kBulkModulus = MaterialNames::kBulkModulus;
 const char kZeroBulkModulus[] =
     "       Warning: Bulk modulus of 0 (incompressible): D is written as 0 for ORVIA material:";
 constexpr int kMaxOrder = 6;
+constexpr int kYeohTerms = 3;
 
 // The steps of one type, over the record and the host material.
 class HyperReader {
@@ -65,9 +66,11 @@ class HyperReader {
     void OrderN() { record.hyperOrder = Order(); }
     void OgdenTestOrder() { record.hyperOrder = -1; }
 
+    // mu and the locking stretch are the law: read, so that a material without them is named
+    // (a place left empty would move D into the stretch).
     void ArrudaBoyce() {
-        AppendWhenConstant(kCoefficients);
-        AppendWhenConstant(MaterialNames::kLimitStretch);
+        Append(material.GetConstant(kCoefficients));
+        Append(material.GetConstant(MaterialNames::kLimitStretch));
         if (Constant(kBulkModulus)) {
             Append(VolumetricConstant());
         }
@@ -132,15 +135,16 @@ class HyperReader {
         Append(VolumetricConstant());
         ReferenceTemperatureWhenConstant();
     }
-    // C10 to CN0, then the N volumetric constants.
+    // C10, C20, C30, then D1, D2, D3: the law's three terms whatever order the host gives, a
+    // term past it 0 (the line's places are the solver's, a shorter line would move D1 into C30).
     void Yeoh() {
         const RowColTable d = material.GetRowColTable(kDTable);
         const RowColTable v = material.GetRowColTable(kVTable);
-        for (int i = 1; i <= record.hyperOrder; ++i) {
-            Append(Cell(d, i, 0));
+        for (int i = 1; i <= kYeohTerms; ++i) {
+            Append(i <= record.hyperOrder ? Cell(d, i, 0) : 0.0);
         }
-        for (int i = 0; i < record.hyperOrder; ++i) {
-            Append(Cell(v, 0, i));
+        for (int i = 0; i < kYeohTerms; ++i) {
+            Append(i < record.hyperOrder ? Cell(v, 0, i) : 0.0);
         }
     }
     void ReferenceTemperatureWhenConstant() { AppendWhenConstant(kReferenceTemperature); }

@@ -239,6 +239,8 @@ struct HyperRow {
     int inputMode;
     bool expansionBlock;
     // head, the value, tail; with lowOrderLine set, that line instead when the order is 1 or less.
+    // The model's name comes first, before N= or POISSON=: that is the order every solver that
+    // reads the parameters takes them in (ccx reads "N=2,REDUCED POLYNOMIAL" as another law).
     const char* head;
     LineValue value;
     const char* tail;
@@ -280,9 +282,9 @@ const std::vector<HyperRow>& HyperRows() {
         {MaterialTypes::kMarlowMaterial,
          -1,
          true,
-         "*HYPERELASTIC, POISSON=",
+         "*HYPERELASTIC, MARLOW, POISSON=",
          V::kPoisson,
-         ", MARLOW",
+         "",
          nullptr,
          h,
          D::kFirstTest,
@@ -333,13 +335,14 @@ const std::vector<HyperRow>& HyperRows() {
          "HYPERFOAM",
          D::kFirstTest,
          {&abqMaterial::planarTest, &abqMaterial::uniaxialTest, &abqMaterial::volumetricTest}},
+        // Yeoh's law has three terms and no N= (both solvers refuse one).
         {MaterialTypes::kYeohMaterial,
          -1,
          false,
-         "*HYPERELASTIC, YEOH, N=",
-         V::kOrder,
-         "",
          "*HYPERELASTIC, YEOH",
+         V::kNone,
+         "",
+         nullptr,
          h,
          D::kUnwrapped,
          {}},
@@ -361,9 +364,9 @@ const std::vector<HyperRow>& HyperRows() {
         {MaterialTypes::kPolynomialMaterial,
          -1,
          false,
-         "*HYPERELASTIC, N=",
+         "*HYPERELASTIC, POLYNOMIAL, N=",
          V::kOrder,
-         ", POLYNOMIAL",
+         "",
          nullptr,
          h,
          D::kWrapped,
@@ -371,9 +374,9 @@ const std::vector<HyperRow>& HyperRows() {
         {MaterialTypes::kReducedPolynomialMaterial,
          0,
          false,
-         "*HYPERELASTIC, N=",
+         "*HYPERELASTIC, REDUCED POLYNOMIAL, N=",
          V::kOrder,
-         ",REDUCED POLYNOMIAL",
+         "",
          nullptr,
          h,
          D::kWrapped,

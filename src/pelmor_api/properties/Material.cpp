@@ -121,7 +121,15 @@ int Material::GetPropertyKind(const std::string& propertyName) {
         return kTableMaterialProp;
     }
 
-    std::unique_ptr<IPropertyValue> value = RequireHostValue(propertyName);
+    // A property the host's table does not hold is absent, as a blank one is: asked, never
+    // thrown on (a hyperelastic material holds no Poisson's ratio, a Yeoh one no bulk modulus).
+    Need(host, "Null material");
+    Need(HostTable(), "Null material property table");
+    std::unique_ptr<IPropertyValue> value =
+        HostObjectOrNone(hostTable->GetValue(propertyName.c_str())).Take();
+    if (value == nullptr) {
+        return 0;
+    }
     if (auto* property = dynamic_cast<IMaterialPropValue*>(value.get())) {
         const int kind = NotedHostCode(property->GetKind(), Tarvik::Caeapi::kBlankMaterialProp,
                                        kTableMaterialProp, [&] { return What(propertyName); });

@@ -40,8 +40,10 @@ class Material {
 
     // Whether the cache, the tables or the host property table hold the property. Never throws.
     bool HasProperty(const std::string& propertyName);
-    // 0: the property is blank; 1: a constant; 2: a table or field. A cached table, double or
-    // integer answers first, then a table of the list, then the host value.
+    // 0: the property is blank or the material does not hold it; 1: a constant; 2: a table or
+    // field. A cached table, double or integer answers first, then a table of the list, then
+    // the host value. Throws only when there is no host to ask (no host material, no property
+    // table) or the host holds the name as something that is no material property (a text).
     int GetPropertyKind(const std::string& propertyName);
     // The constant in model units. Constants read from material-property and double values are
     // kept in the cache; those of scalar-field values are read anew every time.

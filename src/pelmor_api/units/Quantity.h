@@ -34,6 +34,9 @@ constexpr int kForcePerUnitLengthQuantity = 69;
 constexpr int kTemperatureQuantity = 3;
 constexpr int kStefanBoltzmannQuantity = 33;
 constexpr int kGasConstantQuantity = 62;
+// An energy per temperature: also the universal gas constant's, per mole (a mole is a mole in
+// every unit system).
+constexpr int kThermalCapacitanceQuantity = 2;
 constexpr int kSpecificHeatQuantity = 7;
 constexpr int kThermalConductivityQuantity = 23;
 constexpr int kUnitlessQuantity = 0;

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstring>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -557,6 +559,28 @@ void EndInitialConditions(Context& c, DeckBlock) {
     ++c.state.counters.initialConditions;
 }
 
+// *PHYSICAL CONSTANTS: each parameter's number, in the deck's units. A value that is no number
+// is not taken, and so named as not read.
+bool PhysicalConstantsParameter(Context& c, DeckBlock, int id, const char* text) {
+    static constexpr int kIds[] = {PARAM_ABSOLUTEZERO, PARAM_STEFANBOLTZMANN,
+                                   PARAM_UNIVERSALGASCONSTANT};
+    for (std::size_t i = 0; i < std::size(kIds); ++i) {
+        double value = 0.0;
+        if (id == kIds[i]) {
+            if (text == nullptr || !ReadReal(text, value)) {
+                return false;
+            }
+            c.deck.fields.physicalConstants[i] = value;
+            return true;
+        }
+    }
+    return false;
+}
+
+void EndPhysicalConstants(Context& c, DeckBlock) {
+    c.WriteDoneOnce(B::PhysicalConstants, "  ...Done parsing *PHYSICAL CONSTANTS Line");
+}
+
 // The buckling step's solver: with LANCZOS its line's third value is a real the host holds.
 void BuckleEigensolver(KeywordActionContext& context, DeckBlock block, int id,
                        const abrParameterValue& value) {
@@ -633,10 +657,15 @@ const ParameterRow kHistoryParameterRows[] = {
 };
 
 const EndActionRow kHistoryEnds[] = {
-    {B::Step, EndStepKeyword},        {B::Static, EndProcedure},
-    {B::Buckle, EndProcedure},        {B::Frequency, EndProcedure},
-    {B::HeatTransfer, EndProcedure},  {B::EndStep, EndEndStep},
-    {B::ModelChange, EndModelChange}, {B::InitialConditions, EndInitialConditions},
+    {B::Step, EndStepKeyword},
+    {B::Static, EndProcedure},
+    {B::Buckle, EndProcedure},
+    {B::Frequency, EndProcedure},
+    {B::HeatTransfer, EndProcedure},
+    {B::EndStep, EndEndStep},
+    {B::ModelChange, EndModelChange},
+    {B::InitialConditions, EndInitialConditions},
+    {B::PhysicalConstants, EndPhysicalConstants},
 };
 
 }  // namespace
@@ -664,6 +693,7 @@ void AddHistoryKeywordActions(KeywordActionTable& table) {
     table.KnowValues(kKnownValues);
     table.AddParameterRows(kHistoryParameterRows);
     table.AddEndActions(kHistoryEnds);
+    table.SetParameterAction(B::PhysicalConstants, PhysicalConstantsParameter);
     for (const LoadKeyword& row : kLoadKeywords) {
         table.SetEndAction(row.block, EndLoad);
     }

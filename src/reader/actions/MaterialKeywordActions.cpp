@@ -394,15 +394,20 @@ void EndHyper(Context& c, DeckBlock block) {
             for (int i = given; given > 0 && i < shape.coefficients; ++i) {
                 materials.AddPropertyValue(0.0, 0);
             }
-            // A blank stiffness term is the solver's 0 too, which leaves the model without
-            // the stiffness or divides by it (an exponent alpha): said at the row's line.
+            // A blank stiffness term is the solver's 0 too, which leaves its term out of the
+            // strain energy (C30 of a Yeoh law: the law of lower order), or divides it (an
+            // exponent alpha): said at the row's line.
             for (int i = 0; !rowLines.empty() && i < shape.stiffness; ++i) {
-                if (!materials.CurrentProperty().IsGiven(i)) {
-                    c.NoteLine(rowLines.front(),
-                               "field %s is blank or missing: the solver reads the coefficient "
-                               "as 0, which leaves the model without its stiffness term",
-                               {std::to_string(i + 1)});
+                if (materials.CurrentProperty().IsGiven(i)) {
+                    continue;
                 }
+                c.NoteLine(rowLines.front(),
+                           shape.IsDivisor(i)
+                               ? "field %s is blank or missing: the solver reads the coefficient "
+                                 "as 0, by which the strain energy divides"
+                               : "field %s is blank or missing: the solver reads the coefficient "
+                                 "as 0, which leaves its term out of the strain energy",
+                           {std::to_string(i + 1)});
             }
         }
         materials.SetPropertyKind(end.kind);

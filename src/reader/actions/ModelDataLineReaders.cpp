@@ -1107,6 +1107,7 @@ HyperRowShape HyperRowShapeOf(const KeywordActionContext& c, DeckBlock block) {
     if (block == B::Hyperfoam) {
         shape.coefficients = 3 * n;
         shape.stiffness = 2 * n;
+        shape.pairs = true;
         return shape;
     }
     abrParameterValue flag;
@@ -1117,15 +1118,20 @@ HyperRowShape HyperRowShapeOf(const KeywordActionContext& c, DeckBlock block) {
         int fixed;      // the coefficients of a model whose count N does not change
         int perOrder;   // else: the coefficients of one order
         int stiffness;  // the stiffness terms of a fixed model, else of one order
+        bool pairs;     // the stiffness terms are (mu, alpha) pairs
+        int divisor;    // the stiffness term of a fixed model that divides; -1 none
     };
     static const Width kWidths[] = {
-        {"ARRUDA", 3, 0, 2}, {"MOONEY", 3, 0, 2}, {"NEOHOOKE", 2, 0, 1},
-        {"YEOH", 6, 0, 3},   {"OGDEN", 0, 3, 2},  {"REDUCEDPOLYNOMIAL", 0, 2, 1},
+        {"ARRUDA", 3, 0, 2, false, 1},    {"MOONEY", 3, 0, 2, false, -1},
+        {"NEOHOOKE", 2, 0, 1, false, -1}, {"YEOH", 6, 0, 3, false, -1},
+        {"OGDEN", 0, 3, 2, true, -1},     {"REDUCEDPOLYNOMIAL", 0, 2, 1, false, -1},
     };
     for (const Width& width : kWidths) {
         if (model == width.model) {
             shape.coefficients = width.fixed + width.perOrder * n;
             shape.stiffness = width.perOrder == 0 ? width.stiffness : width.stiffness * n;
+            shape.pairs = width.pairs;
+            shape.divisor = width.divisor;
         }
     }
     return shape;

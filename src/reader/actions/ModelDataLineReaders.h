@@ -61,10 +61,19 @@ void FinishMaterialTable(KeywordActionContext& c, DeckBlock block);
 // mu and lambda of Arruda-Boyce), the rest the compressibility (D or nu). 0 coefficients for
 // a model whose list is taken line by line as it stands (a full polynomial, Van der Waals);
 // fromTestData when test data stand for the coefficients (TEST DATA INPUT, MARLOW).
+// Of the stiffness terms, most multiply a term of the strain energy (a blank one, read as 0,
+// leaves that term out); the others divide it (alpha of an Ogden or hyperfoam term, the locking
+// stretch of Arruda-Boyce), which a 0 cannot.
 struct HyperRowShape {
     int coefficients = 0;
     int stiffness = 0;
     bool fromTestData = false;
+    // Every second stiffness term, from the second, is a divisor (mu, alpha pairs).
+    bool pairs = false;
+    // The one stiffness term that is a divisor of a fixed model; -1 for none.
+    int divisor = -1;
+
+    bool IsDivisor(int field) const { return field == divisor || (pairs && field % 2 == 1); }
 };
 HyperRowShape HyperRowShapeOf(const KeywordActionContext& c, DeckBlock block);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,9 @@ class abrModelFields {
     std::vector<IdValue> nodalThicknesses;  // one per *NODAL THICKNESS data line
     // Unset (-777777) until a data line gives it.
     double initialTemperature = kUnsetValue;
+    // The *PHYSICAL CONSTANTS parameters as the deck gives them, in its own units: absolute
+    // zero, the Stefan-Boltzmann constant, the universal gas constant; each unset until given.
+    std::array<double, 3> physicalConstants = {kUnsetValue, kUnsetValue, kUnsetValue};
     // The *INITIAL CONDITIONS data lines are taken only while this is 0.
     int skipInitialConditions = 1;
     // The user's file and line of each line of the parsed (include-expanded) deck, for

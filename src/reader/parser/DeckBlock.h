@@ -81,6 +81,7 @@ namespace PelmorOrvia {
     X(ContactInterference, "*CONTACT INTERFERENCE")                          \
     X(RigidBody, "*RIGID BODY")                                              \
     X(PreTensionSection, "*PRE-TENSION SECTION")                             \
+    X(PhysicalConstants, "*PHYSICAL CONSTANTS")                              \
     /* history: steps, procedures, loads, output requests */                 \
     X(Step, "*STEP")                                                         \
     X(Static, "*STATIC")                                                     \

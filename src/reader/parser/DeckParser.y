@@ -131,6 +131,7 @@ block
     | friction_block | change_friction_block | clearance_block | tie_block | coupling_block
     | kinematic_block | distributing_block | gap_conductance_block
     | contact_interference_block | rigid_body_block | pre_tension_section_block
+    | physical_constants_block
     /* history */
     | step_block | static_block | buckle_block | frequency_block | heat_transfer_block
     | boundary_block | cload_block | dload_block | dsload_block | cflux_block | dflux_block
@@ -1196,6 +1197,19 @@ rigid_body_param
     | PAR_TIENSET value            { ON_PARAM(RigidBody, PARAM_TIENSET, $2); }
     | PAR_ELSET value              { ON_PARAM(RigidBody, PARAM_ELSET, $2); }
     | UNKNOWNPARAMETER value
+    ;
+
+/* The model's physical constants: its parameters alone. */
+physical_constants_block
+    : KW_PHYSICAL_CONSTANTS physical_constants_params EOL closed { ON_END(PhysicalConstants); }
+    ;
+physical_constants_params: %empty | physical_constants_params physical_constants_param ;
+physical_constants_param
+    : PAR_ABSOLUTEZERO value            { ON_PARAM(PhysicalConstants, PARAM_ABSOLUTEZERO, $2); }
+    | PAR_STEFANBOLTZMANN value
+                                        { ON_PARAM(PhysicalConstants, PARAM_STEFANBOLTZMANN, $2); }
+    | PAR_UNIVERSALGASCONSTANT value
+                                 { ON_PARAM(PhysicalConstants, PARAM_UNIVERSALGASCONSTANT, $2); }
     ;
 
 pre_tension_section_block: KW_PRE_TENSION_SECTION pre_tension_section_params EOL

@@ -166,6 +166,9 @@ const char* abrParameterName(int id) {
         {162, "DELTMX"},
         {163, "DIRECT"},
         {234, "INSTANCE"},
+        {235, "ABSOLUTE ZERO"},
+        {236, "STEFAN BOLTZMANN"},
+        {237, "UNIVERSAL GAS CONSTANT"},
     };
     for (const auto& row : kNames) {
         if (row.id == id) {

@@ -256,6 +256,11 @@ enum abrParameterId : int {
 
     // INSTANCE of a set keyword: no record holds it (an assembly's instances are not read).
     PARAM_INSTANCE = 234,
+
+    // *PHYSICAL CONSTANTS.
+    PARAM_ABSOLUTEZERO = 235,
+    PARAM_STEFANBOLTZMANN = 236,
+    PARAM_UNIVERSALGASCONSTANT = 237,
 };
 
 // Which member of a parameter value means something for an id.

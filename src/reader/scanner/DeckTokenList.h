@@ -108,6 +108,7 @@
     KEYWORD(KW_NSET, "*NSET", Words, Exact)                                               \
     KEYWORD(KW_ORIENTATION, "*ORIENTATION", Words, Exact)                                 \
     KEYWORD(KW_PLASTIC, "*PLASTIC", Words, Exact)                                         \
+    KEYWORD(KW_PHYSICAL_CONSTANTS, "*PHYSICAL CONSTANTS", Words, Exact)                   \
     KEYWORD(KW_PRE_TENSION_SECTION, "*PRE-TENSION SECTION", Words, Exact)                 \
     KEYWORD(KW_RIGID_BODY, "*RIGID BODY", Words, NoLookup)                                \
     KEYWORD(KW_ROTARY_INERTIA, "*ROTARY INERTIA", Words, Exact)                           \
@@ -285,6 +286,9 @@
     X(PAR_DELTMX, "DELTMX")                                 \
     X(PAR_DIRECT, "DIRECT")                                 \
     X(PAR_FREQUENCY, "FREQUENCY")                           \
+    X(PAR_ABSOLUTEZERO, "ABSOLUTEZERO")                     \
+    X(PAR_STEFANBOLTZMANN, "STEFANBOLTZMANN")               \
+    X(PAR_UNIVERSALGASCONSTANT, "UNIVERSALGASCONSTANT")     \
     X(PAR_POSITION, "POSITION")                             \
     X(PAR_ADD, "ADD")                                       \
     X(PAR_REMOVE, "REMOVE")                                 \

@@ -323,14 +323,18 @@ TEST_F(MaterialCheckerTest, DirectionNames) {
     }
 }
 
-TEST_F(MaterialCheckerTest, AMaterialWithoutAPropertyEndsTheCheck) {
+// A property the material does not hold is absent, as a blank one is: the check names the
+// missing conductivity and goes on (it no longer ends on the host's lookup).
+TEST_F(MaterialCheckerTest, AMaterialWithoutAPropertyIsCheckedAsWithABlankOne) {
     Sim("Thermal");
     // A host whose orthotropic material type has no conductivity at all.
     builder.Material("Ortho", "OrthotropicMaterial", 1).Remove("ThermalConductivity");
-    model = LoadedModel();
-    AbaqusMaterialChecker checker(*model, 0, 0, &utils);
-    EXPECT_EQ(ThrownText<PelmorOrvia::Exception>([&] { checker.Run(nullptr, nullptr); }),
-              "Null material property ( ThermalConductivity ) ");
+    Blank("ThermalConductivity2");
+    Blank("ThermalConductivity3");
+    const Lines expected = Joined({NoConductivity("Ortho", " in the X direction", " X"),
+                                   NoConductivity("Ortho", " in the Y direction", " Y"),
+                                   NoConductivity("Ortho", " in the Z direction", " Z")});
+    EXPECT_EQ(Run(), expected);
 }
 
 }  // namespace

@@ -73,7 +73,10 @@ TEST_F(CcxDeckTest, ADeckWithTransformedNodesRuns) {
     RodBeamCollector();
     LoadModel();
     const std::string path = DeckPath("transformed.inp");
-    ASSERT_EQ(PelmorOrvia::runDeckWriter(model.get(), path.c_str(), 0, 4, kAllSections), 0);
+    // The model has no step: the deck is written whole without one, and says so (the solver
+    // reads it and computes nothing).
+    ASSERT_EQ(PelmorOrvia::runDeckWriter(model.get(), path.c_str(), 0, 4, kAllSections),
+              PelmorOrvia::kItemsSkipped);
     ASSERT_NE(Deck("transformed.inp").find("*TRANSFORM, NSET=nset_transform_by_csys5, TYPE=R"),
               std::string::npos);
     const std::string output = RunCcx("transformed");
@@ -112,7 +115,10 @@ TEST_F(CcxDeckTest, UnnamedEntitiesGetGeneratedNamesTheDeckUsesThroughout) {
     builder.Group("orvia_nset_2", 3, {1}, {});
     LoadModel();
     const std::string path = DeckPath("unnamed.inp");
-    ASSERT_EQ(PelmorOrvia::runDeckWriter(model.get(), path.c_str(), 0, 4, kAllSections), 0);
+    // The model has no step: the deck is written whole without one, and says so (the solver
+    // reads it and computes nothing).
+    ASSERT_EQ(PelmorOrvia::runDeckWriter(model.get(), path.c_str(), 0, 4, kAllSections),
+              PelmorOrvia::kItemsSkipped);
     const std::string deck = Deck("unnamed.inp");
     for (const char* empty : {"NAME=\n", "NAME=,", "ELSET=\n", "ELSET=,", "NSET=\n", "NSET=,",
                               "MATERIAL=\n", "MATERIAL=,", "\n ,", "\n,", "=ORVIA_\n"}) {

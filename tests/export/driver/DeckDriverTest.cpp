@@ -186,6 +186,69 @@ TEST_F(DeckDriverTest, WithoutUnitsThePhysicalConstantsAreInTheModelsUnits) {
     EXPECT_NE(lines[0].find("ABSOLUTE ZERO=-459.66999999999996"), std::string::npos) << lines[0];
 }
 
+// The physical constants come from what the model holds: the ones its solution holds (an
+// imported deck's, in its own units) as held, for any analysis; else the SI values converted
+// into a declared unit system (millimetre, tonne, second: sigma 5.669E-11); else, for a model
+// whose numbers are as a deck gave them, none, said in the log.
+TEST_F(DeckDriverTest, ThePhysicalConstantsAreTheOnesTheModelHolds) {
+    struct Case {
+        const char* label;
+        const char* analysisType;
+        bool asGiven;
+        int unitSystem;
+        std::vector<std::pair<const char*, double>> held;
+        const char* line;  // null: no *PHYSICAL CONSTANTS
+    };
+    const std::vector<Case> cases = {
+        {"held",
+         "Thermal",
+         true,
+         -1,
+         {{"Absolute Zero", 0.0}, {"Stefan Boltzmann", 5.669e-11}},
+         "*PHYSICAL CONSTANTS, ABSOLUTE ZERO= 0., STEFAN BOLTZMANN= 5.669E-11"},
+        {"held, structural",
+         "Structural",
+         true,
+         -1,
+         {{"Universal Gas Constant", 8.3}},
+         "*PHYSICAL CONSTANTS, UNIVERSAL GAS CONSTANT= 8.3"},
+        {"as given, none held", "Thermal", true, -1, {}, nullptr},
+        {"declared mm-t-s",
+         "Thermal",
+         false,
+         8,
+         {},
+         "*PHYSICAL CONSTANTS, ABSOLUTE ZERO=-273.15, STEFAN BOLTZMANN= 5.669E-11, "
+         "UNIVERSAL GAS CONSTANT= 8314.34"},
+        {"structural, none held", "Structural", false, 8, {}, nullptr},
+    };
+    for (const Case& c : cases) {
+        NewHost();
+        HostWithSolution(c.analysisType);
+        db->Entity(femKey).SetInt("unitKind", c.asGiven ? 0 : 1);
+        for (const auto& [name, value] : c.held) {
+            builder.Table("main").Set(name, value);
+        }
+        LoadModel();
+        PelmorOrvia::UnitsConverter::Instance().SetSourceSystem(4);
+        PelmorOrvia::UnitsConverter::Instance().SetTargetSystem(c.unitSystem);
+        EXPECT_EQ(WriteDeck("constants.inp", 0, c.unitSystem), PelmorOrvia::kDeckWritten)
+            << c.label;
+        const std::string deck = Deck("constants.inp");
+        const std::size_t at = deck.find("*PHYSICAL CONSTANTS");
+        if (c.line == nullptr) {
+            EXPECT_EQ(at, std::string::npos) << c.label << deck;
+            EXPECT_EQ(Logged("   Note: the model holds its numbers as a deck gave them and no "
+                             "physical constants: no *PHYSICAL CONSTANTS is written."),
+                      c.asGiven)
+                << c.label << logged.str();
+            continue;
+        }
+        ASSERT_NE(at, std::string::npos) << c.label << deck;
+        EXPECT_EQ(deck.substr(at, deck.find('\n', at) - at), c.line) << c.label;
+    }
+}
+
 TEST_F(DeckDriverTest, OnlyThermalAndAxisymmetricThermalAnalysesGetThePhysicalConstants) {
     struct Case {
         const char* analysisType;
@@ -569,6 +632,8 @@ TEST_F(DeckDriverTest, EveryExportStartsAnEmptyKeywordSummary) {
 
 TEST_F(DeckDriverTest, RunDeckWriterWritesTheDeckOfTheModel) {
     HostWithSolution();
+    // A deck without a step is written with a warning: the model has one.
+    builder.Step("Step 1", "General Analysis Step");
     // Without an element collector the nodal thickness would end the deck with code 2.
     builder.NodeCollector("Nodes").Node(1, 0.0, 0.0, 0.0).Node(2, 1.0, 0.0, 0.0);
     // A beam needs a material, or the materials section ends the deck with code 3.
@@ -586,6 +651,22 @@ TEST_F(DeckDriverTest, RunDeckWriterWritesTheDeckOfTheModel) {
     EXPECT_TRUE(Logged("Export Starts."));
     EXPECT_TRUE(Logged("   Writing banner..."));
     EXPECT_TRUE(Logged("Export ends."));
+}
+
+// A solution without a step: the deck holds no step (none is made up), and the export names the
+// solution as a skipped item, so it answers with a warning, not "Successfully Written".
+TEST_F(DeckDriverTest, ASolutionWithoutAStepIsNamedAndGetsNoStep) {
+    HostWithSolution();
+    LoadModel();
+    writers.historySteps = PelmorOrvia::DeckWriters::Standard().historySteps;
+    EXPECT_EQ(WriteDeck("nostep.inp"), PelmorOrvia::kItemsSkipped);
+    ASSERT_EQ(skipped.size(), 1u);
+    EXPECT_EQ(skipped[0].kind, "history data of solution");
+    EXPECT_EQ(skipped[0].name, "Solution 1");
+    EXPECT_EQ(Deck("nostep.inp").find("*STEP"), std::string::npos);
+    EXPECT_NE(logged.str().find("\"Solution 1\" is not written: the solution has no step"),
+              std::string::npos)
+        << logged.str();
 }
 
 // What the writers remember lives in the deck: a second export of the same model, in the same
@@ -619,6 +700,8 @@ class DeckPlacementTest : public DeckDriverTest {
     // A model the standard writers export whole: two nodes, a rod of steel.
     void WholeModel() {
         HostWithSolution();
+        // A deck without a step is written with a warning: the model has one.
+        builder.Step("Step 1", "General Analysis Step");
         builder.NodeCollector("Nodes").Node(1, 0.0, 0.0, 0.0).Node(2, 1.0, 0.0, 0.0);
         builder.Material("Steel", "IsotropicMaterial", 1)
             .Set("YoungsModulus", 2.1e5)

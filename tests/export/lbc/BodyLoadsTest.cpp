@@ -219,15 +219,15 @@ TEST_F(BodyLoadsTest, TheCoordinateSystemOptionNamesTheComponents) {
 }
 
 const char* const kRampBlock =
-    "*AMPLITUDE, Name=Ramp_x, DEFINITION=TABULAR\n"
+    "*AMPLITUDE, Name=Ramp, DEFINITION=TABULAR\n"
     " 0., 1., 1., 2.\n";
 
-// A time-dependent component: its scale factor, an amplitude named after its table + "_x" (for
-// every component), the block in step 2.
-TEST_F(BodyLoadsTest, ATimeDependentComponentTakesItsTableNameWithX) {
+// A time-dependent component: its scale factor, an amplitude named by its table (the name any
+// other load that uses the same curve gives it), the block in step 2.
+TEST_F(BodyLoadsTest, ATimeDependentComponentTakesItsTableName) {
     Body(2, "componentAcceleration", kCartesian, {0, -3, 0});
     Timed(1, "Ramp");
-    EXPECT_EQ(BodyLoad(2), std::string("*DLOAD, AMPLITUDE=Ramp_x, OP=NEW\n"
+    EXPECT_EQ(BodyLoad(2), std::string("*DLOAD, AMPLITUDE=Ramp, OP=NEW\n"
                                        " EALL, GRAV,  3., 0.,-1., 0.\n") +
                                kRampBlock);
 }
@@ -238,8 +238,8 @@ TEST_F(BodyLoadsTest, ATimeDependentGravityFieldWritesTheColumnsOfItsTable) {
     Body(1, "ComponentGravityField", {"Ax", "Ay", "Az", "CartesianMagnitude"}, {2, 5, 7, 1});
     Timed(3, "F3");
     EXPECT_EQ(BodyLoad(),
-              "*DLOAD, AMPLITUDE=F3_y\n EALL, GRAV,  5., 0.0, 1.0, 0.0\n"
-              "*AMPLITUDE, Name=F3_y, DEFINITION=TABULAR\n"
+              "*DLOAD, AMPLITUDE=F3\n EALL, GRAV,  5., 0.0, 1.0, 0.0\n"
+              "*AMPLITUDE, Name=F3, DEFINITION=TABULAR\n"
               " 0., 1., 1., 2.\n");
 
     Body(1, "ComponentGravityField", {"Ax", "Ay", "Az", "CartesianMagnitude"}, {2, 0, 7, 1});

@@ -106,7 +106,7 @@ TEST_F(ForceLoadsTest, ComponentsSplitIntoBlocksWhenOneDependsOnTime) {
 }
 
 // The field's magnitude depends on time; its table has values in the second column only: one
-// block, "F3_y", over the y scale factors, and that column as the amplitude.
+// block over the y scale factors, and that column as the amplitude, named by its table.
 TEST_F(ForceLoadsTest, AFieldWritesOneBlockPerColumnOfItsMagnitudeTable) {
     Brick();
     Load(1, "ComponentForceField", {"Fx", "Fy", "Fz", "CartesianMagnitude"},
@@ -144,7 +144,7 @@ TEST_F(ForceLoadsTest, TheKeywordLineIsSpelledByTheType) {
          {"Mx", "My", "Mz", "CartesianMagnitude"},
          3,
          2,
-         "*CLOAD, AMPLITUDE=F3_y, OP=NEW"},
+         "*CLOAD, AMPLITUDE=F3, OP=NEW"},
         {"NodeIDTableForce", {"ScalingForce"}, 0, 3, "*CLOAD, OP=NEW,AMPLITUDE=Ramp"},
         {"NodeIDTableMoment", {"ScalingMoment"}, 0, 1, "*CLOAD,AMPLITUDE=Ramp"},
         {"NodeIDTableMoment", {"ScalingMoment"}, -1, 2, "*CLOAD, OP=NEW"},

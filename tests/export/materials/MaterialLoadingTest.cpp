@@ -138,7 +138,11 @@ TEST_F(MaterialLoadingTest, AZeroBulkModulusGivesDZeroAndAWarning) {
         << logged.str();
 }
 
-TEST_F(MaterialLoadingTest, MissingPropertiesEndTheLoading) {
+// A property the material does not hold is absent: an optional one (the bulk modulus, read
+// "when constant") reads nothing, and the neo-Hookean law gets D = 0 (incompressible) with the
+// warning; a coefficient of the law itself (Arruda-Boyce's locking stretch) is read, and its
+// absence ends the loading, named.
+TEST_F(MaterialLoadingTest, MissingPropertiesAreAbsentAndTheLawsOwnEndTheLoading) {
     builder.Material("Neo", "NeoHookeMaterial", 1)
         .Set("StrainEnergyCoeff", 0.4)
         .Remove("BulkModulus");
@@ -147,10 +151,11 @@ TEST_F(MaterialLoadingTest, MissingPropertiesEndTheLoading) {
         .Set("StrainEnergyCoeff", 0.5)
         .Remove("LimitStretch");
     LoadModel();
-    const CaughtException neo = CatchException([&] { Load(1); });
-    EXPECT_EQ(neo.title, "Null material property");
-    EXPECT_EQ(neo.argument, "BulkModulus");
-    // "when constant" still asks the kind, which throws for a property the material lacks.
+    EXPECT_EQ(Load(1)->hyperCoefficients, (std::vector<double>{0.4, 0.0}));
+    EXPECT_TRUE(
+        Logged("       Warning: Bulk modulus of 0 (incompressible): D is written as 0 for "
+               "ORVIA material: Neo"))
+        << logged.str();
     const CaughtException arruda = CatchException([&] { Load(2); });
     EXPECT_EQ(arruda.title, "Null material property");
     EXPECT_EQ(arruda.argument, "LimitStretch");

@@ -217,7 +217,7 @@ TEST_F(MaterialWriterTest, HyperelasticKeywordLines) {
          -777777,
          -777777,
          {1, 2},
-         "*HYPERELASTIC, N=         3, POLYNOMIAL\n 1., 2.\n"},
+         "*HYPERELASTIC, POLYNOMIAL, N=         3\n 1., 2.\n"},
         {"reduced polynomial, no blank",
          "ReducedPolynomialMaterial",
          2,
@@ -225,7 +225,7 @@ TEST_F(MaterialWriterTest, HyperelasticKeywordLines) {
          0.0,
          0.0,
          {1},
-         "*HYPERELASTIC, N=         2,REDUCED POLYNOMIAL\n 1.\n"},
+         "*HYPERELASTIC, REDUCED POLYNOMIAL, N=         2\n 1.\n"},
         {"reduced polynomial, other mode: density only",
          "ReducedPolynomialMaterial",
          2,
@@ -267,7 +267,7 @@ TEST_F(MaterialWriterTest, HyperelasticKeywordLines) {
          -777777,
          1.0,
          {1, 2, 3, 4, 5, 6, 7, 8, 9},
-         "*HYPERELASTIC, YEOH, N=         3\n"
+         "*HYPERELASTIC, YEOH\n"
          " 1., 2., 3., 4., 5., 6.,"
          " 7., 8., 9.\n"},
         {"Van der Waals test data",
@@ -321,7 +321,7 @@ TEST_F(MaterialWriterTest, FoamAndMarlowAndTestTables) {
     marlow.uniaxialTest.fill({3.0, 0.3});
     marlow.uniaxialTest.kind = 3;
     EXPECT_EQ(Written(marlow),
-              "*MATERIAL, NAME=Marlow\n*HYPERELASTIC, POISSON= 0.45, MARLOW\n"
+              "*MATERIAL, NAME=Marlow\n*HYPERELASTIC, MARLOW, POISSON= 0.45\n"
               "*BIAXIAL TEST DATA\n 1., 0.1\n 2.,\n");
 
     // All four: the empty ones write nothing.

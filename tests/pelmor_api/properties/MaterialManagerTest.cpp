@@ -386,19 +386,30 @@ TEST_F(MaterialPropertyTest, PropertyKindsOfHostValues) {
         const char* name;
         int kind;
     } cases[] = {
-        {"YoungsModulus", 1}, {"PoissonsRatio", 0}, {"Conductivity", 2}, {"ScalarOnly", 1},
-        {"FieldOnly", 2},     {"BlankScalar", 0},   {"DoubleOnly", 1},   {"BlankDouble", 0},
-        {"Count", 1},         {"NoCount", 0},       {"CurveField", 2},   {"NoCurveField", 0},
+        {"YoungsModulus", 1},
+        {"PoissonsRatio", 0},
+        {"Conductivity", 2},
+        {"ScalarOnly", 1},
+        {"FieldOnly", 2},
+        {"BlankScalar", 0},
+        {"DoubleOnly", 1},
+        {"BlankDouble", 0},
+        {"Count", 1},
+        {"NoCount", 0},
+        {"CurveField", 2},
+        {"NoCurveField", 0},
+        // Not held by the material: absent, as a blank one.
+        {"Missing", 0},
+        {"PoissonRatio", 0},
     };
     MaterialIterator steel = Steel();
     for (const auto& c : cases) {
         EXPECT_EQ(c.kind, steel.GetPropertyKind(c.name)) << c.name;
     }
-    for (const char* name : {"Label", "Missing"}) {
-        const Thrown thrown = Failure([&] { steel.GetPropertyKind(name); });
-        EXPECT_EQ("Null material property", thrown.title) << name;
-        EXPECT_EQ(name, thrown.argument);
-    }
+    // A name held as something that is no material property is no kind at all.
+    const Thrown thrown = Failure([&] { steel.GetPropertyKind("Label"); });
+    EXPECT_EQ("Null material property", thrown.title);
+    EXPECT_EQ("Label", thrown.argument);
     // The host property table is fetched once and kept.
     EXPECT_EQ(1, Calls("IMaterial::GetPropertyTable"));
 }

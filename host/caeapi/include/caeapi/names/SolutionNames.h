@@ -12,6 +12,11 @@ namespace Names {
 namespace Solution {
 
 inline constexpr const char* kDefaultTemperature = "Default Temperature";
+// The model's physical constants as a deck gave them (*PHYSICAL CONSTANTS), in the deck's own
+// units; blank when the deck gave none.
+inline constexpr const char* kAbsoluteZero = "Absolute Zero";
+inline constexpr const char* kStefanBoltzmann = "Stefan Boltzmann";
+inline constexpr const char* kUniversalGasConstant = "Universal Gas Constant";
 inline constexpr const char* kInertiaRelief = "Inertia Relief";
 inline constexpr const char* kUserDefinedTextBeforeStep = "User Defined Text before Step";
 

@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "ModelRoundTrip.h"
+#include "RoundTrip.h"
+
+// The model's physical constants come back as the deck gave them: the host holds a deck's
+// *PHYSICAL CONSTANTS (in the deck's own units, since the import takes its numbers as given),
+// and the export writes those, never the SI values. A one-element radiation deck in SI and the
+// same in mm, t, s compute the same in ccx before and after the trip, and the same as each other
+// (the SI constants in the mm deck gave 449.93 where the deck computes 300.44).
+//
+// A deck without a step (its only step left out, named) is written without one, and the export
+// says so: a warning, never "Successfully Written" for a deck the solver computes nothing from.
+
+namespace physical_constants {
+
+// A brick held at 20 at x = 0 that radiates at x = size to a sink at 300: size 1 in metres, or
+// 1000 in millimetres, with its Stefan-Boltzmann constant.
+std::string RadiatingBrick(double size, const char* stefanBoltzmann) {
+    const std::string s = std::to_string(size);
+    return "*HEADING\nradiating brick\n*NODE, NSET=NALL\n1, 0., 0., 0.\n2, " + s + ", 0., 0.\n3, " +
+           s + ", " + s + ", 0.\n4, 0., " + s + ", 0.\n5, 0., 0., " + s + "\n6, " + s + ", 0., " +
+           s + "\n7, " + s + ", " + s + ", " + s + "\n8, 0., " + s + ", " + s +
+           "\n*ELEMENT, TYPE=DC3D8, ELSET=BRICK\n1, 1, 2, 3, 4, 5, 6, 7, 8\n"
+           "*NSET, NSET=FIX\n1, 4, 5, 8\n*MATERIAL, NAME=STEEL\n*CONDUCTIVITY\n50.\n"
+           "*SOLID SECTION, ELSET=BRICK, MATERIAL=STEEL\n"
+           "*PHYSICAL CONSTANTS, ABSOLUTE ZERO=-273.15, STEFAN BOLTZMANN=" +
+           stefanBoltzmann +
+           "\n*STEP\n*HEAT TRANSFER, STEADY STATE\n1., 1.\n*BOUNDARY\nFIX, 11, 11, 20.\n"
+           "*RADIATE\n1, R4, 300., 0.5\n*NODE PRINT, NSET=NALL\nNT\n*END STEP\n";
+}
+
+struct Case {
+    const char* name;
+    double size;
+    const char* stefanBoltzmann;
+    const char* written;
+};
+
+class PhysicalConstants : public ::testing::TestWithParam<Case> {};
+
+TEST_P(PhysicalConstants, ComeBackAsTheDeckGaveThem) {
+    const Case& c = GetParam();
+    RoundTrip::Scratch scratch;
+    const auto deck = scratch.Write("model.inp", RadiatingBrick(c.size, c.stefanBoltzmann));
+    const RoundTrip::Trip trip = RoundTrip::Run(deck);
+    ASSERT_TRUE(ModelRoundTrip::WentThrough(trip));
+    EXPECT_EQ(ModelRoundTrip::ModelDifference(trip), "");
+    const std::string exported = ModelRoundTrip::ReadText(trip.exportedDeck);
+    EXPECT_NE(exported.find(c.written), std::string::npos) << exported;
+    const std::string listing = ModelRoundTrip::ReadText(scratch.Folder() / "model.lis");
+    EXPECT_EQ(listing.find("PHYSICAL CONSTANTS is not supported"), std::string::npos) << listing;
+    ModelRoundTrip::ExpectSolvedAlike(deck, trip.exportedDeck);
+}
+
+const Case kCases[] = {
+    {"SI", 1.0, "5.669E-08",
+     "*PHYSICAL CONSTANTS, ABSOLUTE ZERO=-273.15, STEFAN BOLTZMANN= 5.669E-08\n"},
+    {"MillimetreTonneSecond", 1000.0, "5.669E-11",
+     "*PHYSICAL CONSTANTS, ABSOLUTE ZERO=-273.15, STEFAN BOLTZMANN= 5.669E-11\n"},
+};
+
+INSTANTIATE_TEST_SUITE_P(UnitSystems, PhysicalConstants, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The two decks are one model in two unit systems: their re-exports compute the same
+// temperatures.
+TEST(PhysicalConstantsAcrossUnits, TheReExportsComputeTheSameTemperatures) {
+    if (!RoundTrip::HaveCcx()) {
+        GTEST_SKIP() << "ccx is not installed";
+    }
+    RoundTrip::Scratch si;
+    RoundTrip::Scratch mm;
+    const RoundTrip::Trip siTrip =
+        RoundTrip::Run(si.Write("model.inp", RadiatingBrick(1.0, "5.669E-08")));
+    const RoundTrip::Trip mmTrip =
+        RoundTrip::Run(mm.Write("model.inp", RadiatingBrick(1000.0, "5.669E-11")));
+    ASSERT_TRUE(ModelRoundTrip::WentThrough(siTrip));
+    ASSERT_TRUE(ModelRoundTrip::WentThrough(mmTrip));
+    std::string failure;
+    const auto siResults = RoundTrip::RunCcx(siTrip.exportedDeck, failure);
+    ASSERT_EQ(failure, "");
+    const auto mmResults = RoundTrip::RunCcx(mmTrip.exportedDeck, failure);
+    ASSERT_EQ(failure, "");
+    EXPECT_EQ(RoundTrip::ResultDifference(siResults, mmResults, 1e-4), "");
+}
+
+// The deck's only step is left out (a procedure the host does not hold): the export writes no
+// step, makes none up, and answers with a warning that names the solution.
+TEST(DeckWithoutStep, IsWrittenWithAWarningAndNoStep) {
+    RoundTrip::Scratch scratch;
+    std::string text = RadiatingBrick(1.0, "5.669E-08");
+    text.replace(text.find("*HEAT TRANSFER, STEADY STATE\n1., 1.\n"),
+                 std::string("*HEAT TRANSFER, STEADY STATE\n1., 1.\n").size(), "*VISCO\n1., 1.\n");
+    const auto deck = scratch.Write("model.inp", text);
+    const RoundTrip::Trip trip = RoundTrip::Run(deck);
+    ASSERT_TRUE(trip.first.done);
+    std::string status;
+    for (const std::string& line : trip.exportStatus) {
+        status += line + "\n";
+    }
+    EXPECT_EQ(status.find("Successfully Written"), std::string::npos) << status;
+    EXPECT_NE(status.find("Abaqus deck written with 1 errors"), std::string::npos) << status;
+    ASSERT_FALSE(trip.exportedDeck.empty());
+    const std::string exported = ModelRoundTrip::ReadText(trip.exportedDeck);
+    EXPECT_EQ(exported.find("*STEP"), std::string::npos) << exported;
+    const std::string diagnostics =
+        ModelRoundTrip::ReadText(trip.exportedDeck.parent_path() / "model_export.diag");
+    EXPECT_NE(diagnostics.find("the solution has no step"), std::string::npos) << diagnostics;
+}
+
+}  // namespace physical_constants
