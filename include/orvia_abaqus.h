@@ -51,6 +51,11 @@ constexpr int kExportFailed = -2;   // no deck; the status line and the system l
 // The status line of a deck written whole begins with this text (then the deck path); a deck
 // written without some items shows "Abaqus deck written with N errors; see <.diag path>".
 constexpr const char* kExportWrittenStatus = "Abaqus Deck Successfully Written to";
+// Shown after the export's status line when the diagnostics file beside the deck does not hold
+// the export's messages (then the path and why): it could not be made or written, or may not
+// be (a FIFO no one reads, a file the run read, a deck written in place). The deck's own status
+// stands as it is.
+constexpr const char* kDiagnosticsNotWrittenStatus = "The diagnostics file could not be written:";
 
 // Import: both endings answer kImportEnded; the last status line tells them apart.
 constexpr int kImportEnded = -1;

@@ -1,5 +1,7 @@
 #include "cli/DialogItems.h"
 
+#include <string>
+
 #include "cli/ParseText.h"
 #include "memhost/DialogOptions.h"
 
@@ -21,6 +23,13 @@ bool SetDialogItem(const DialogItem* items, std::size_t count, const char* dialo
             case DialogItemKind::kText:
                 dialog.strings[name] = value;
                 break;
+            case DialogItemKind::kPath:
+                if (!PathValueAccepted(std::string("the ") + dialogName + " item " + name, value,
+                                       error)) {
+                    return false;
+                }
+                dialog.strings[name] = value;
+                break;
             case DialogItemKind::kWholeNumber:
                 ok = ParseInt(value, dialog.integers[name]);
                 break;
@@ -39,6 +48,37 @@ bool SetDialogItem(const DialogItem* items, std::size_t count, const char* dialo
     }
     error = std::string("unknown ") + dialogName + " item '" + name + "' (see --help)";
     return false;
+}
+
+namespace {
+
+// The units menu of the import and export dialogs, as the module's unit systems define it.
+const struct {
+    int index;
+    const char* name;
+    const char* units;
+} kUnitsMenu[] = {
+    {0, "SI", "meter, newton, kilogram"},
+    {1, "BG", "foot, pound-force (lbf), lbf-sec**2/ft"},
+    {2, "MG", "meter, kilogram-force (kgf), kgf-sec**2/m"},
+    {3, "BA", "foot, poundal (pdl), pound (lbm)"},
+    {4, "MM", "mm, milli-newton, kilogram"},
+    {5, "CM", "cm, centi-newton, kilogram"},
+    {6, "IN", "inch, pound-force (lbf), lbf-sec**2/in"},
+    {7, "GM", "mm, kilogram-force (kgf), kgf-sec**2/mm"},
+    {8, "MN", "mm, newton, ton (t)"},
+    {9, "none", "no system: the numbers as they stand"},
+};
+
+}  // namespace
+
+void DescribeUnitsMenu(std::ostream& out) {
+    out << "units menu (length, force, mass; time in seconds):\n";
+    for (const auto& row : kUnitsMenu) {
+        const std::string name = row.name;
+        out << "  " << row.index << " " << name << std::string(6 - name.size(), ' ') << row.units
+            << "\n";
+    }
 }
 
 void DescribeDialogItems(const DialogItem* items, std::size_t count, std::size_t width,

@@ -11,7 +11,8 @@ struct DialogOptions;
 namespace OrviaHost {
 
 // The kinds of value a translator dialog item takes on the command line.
-enum class DialogItemKind { kMenuIndex, kText, kWholeNumber, kNumberList, kToggle };
+// kPath is a text that names a file: "-" is refused (PathValueAccepted).
+enum class DialogItemKind { kMenuIndex, kText, kPath, kWholeNumber, kNumberList, kToggle };
 
 // One item of a dialog's table: its name, kind and the help text's description.
 struct DialogItem {
@@ -30,5 +31,9 @@ bool SetDialogItem(const DialogItem* items, std::size_t count, const char* dialo
 // The help text's lines of a table: two blanks, the name padded to width, the description.
 void DescribeDialogItems(const DialogItem* items, std::size_t count, std::size_t width,
                          std::ostream& out);
+
+// The help text's lines that spell out the units menu's abbreviations: each index, its name and
+// the length, force and mass units it stands for.
+void DescribeUnitsMenu(std::ostream& out);
 
 }  // namespace OrviaHost

@@ -1,6 +1,7 @@
 #include "cli/ExportCommand.h"
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <iterator>
@@ -53,7 +54,7 @@ using ItemKind = DialogItemKind;
 const DialogItem kDialogItems[] = {
     {"units", ItemKind::kMenuIndex,
      "menu index: 0 SI, 1 BG, 2 MG, 3 BA, 4 MM, 5 CM, 6 IN, 7 GM, 8 MN, 9 none"},
-    {"solverInputFileFullPath", ItemKind::kText, "the deck path (default: --deck)"},
+    {"solverInputFileFullPath", ItemKind::kPath, "the deck path (default: --deck)"},
     {"subsetExportIndex", ItemKind::kWholeNumber,
      "0 whole model, 1 active mesh collectors, 2 the groups listed"},
     {"subsetExportGroups", ItemKind::kNumberList, "group labels, as 3,5"},
@@ -175,23 +176,37 @@ int ExportCommand::ExportModel(const ModuleLoader& module,
     services.status.clear();
     services.syslog.clear();
     int answer = 0;
+    // A deck written to this process's own output (--deck /dev/stdout) follows what was printed.
+    out.flush();
+    err.flush();
+    const auto started = std::filesystem::file_time_type::clock::now();
     {
         Memhost::MemMaster master(db);
         answer = exportDeck(&master, direct ? 1 : 0, deck ? deck->c_str() : nullptr);
     }
     const std::string written = OrviaAbaqus::kExportWrittenStatus;
+    const std::string noDiagnostics = OrviaAbaqus::kDiagnosticsNotWrittenStatus;
+    const auto startsWith = [](const std::string& line, const std::string& start) {
+        return line.rfind(start, 0) == 0;
+    };
+    // The diagnostics file holds the export's messages unless the module said it does not, or
+    // the file at its path is older than this export.
+    const bool diagnosticsHeld =
+        std::none_of(services.status.begin(), services.status.end(),
+                     [&](const std::string& line) { return startsWith(line, noDiagnostics); });
     const bool whole =
         answer == OrviaAbaqus::kExportWritten &&
-        std::all_of(services.status.begin(), services.status.end(),
-                    [&](const std::string& line) { return line.rfind(written, 0) == 0; });
+        std::all_of(services.status.begin(), services.status.end(), [&](const std::string& line) {
+            return startsWith(line, written) || startsWith(line, noDiagnostics);
+        });
     for (const std::string& status : services.status) {
-        (whole ? out : err) << status << "\n";
+        (whole && startsWith(status, written) ? out : err) << status << "\n";
     }
     if (whole) {
         return kExitWritten;
     }
     // The reason: the system log names what was left out or why the export failed; the
-    // diagnostics file beside the deck holds every message of the call.
+    // diagnostics file beside the deck holds every message of the call, when it was written.
     std::string log = services.SyslogText();
     if (!log.empty() && log.back() != '\n') {
         log += "\n";
@@ -200,10 +215,14 @@ int ExportCommand::ExportModel(const ModuleLoader& module,
                                                     "could not write"
                                                   : "orvia-host: the export failed")
         << (log.empty() ? " (the system log holds no reason)\n" : "; the system log:\n") << log;
-    if (deck) {
+    if (deck && diagnosticsHeld) {
         const std::string diagnostics = DiagnosticsPathOf(*deck);
         std::error_code failed;
-        if (std::filesystem::is_regular_file(diagnostics, failed)) {
+        if (std::filesystem::is_regular_file(
+                std::filesystem::symlink_status(diagnostics, failed)) &&
+            std::filesystem::last_write_time(diagnostics, failed) >=
+                started - std::chrono::seconds(1) &&
+            !failed) {
             err << "orvia-host: every message of the export is in " << diagnostics << "\n";
         }
     }
@@ -222,6 +241,7 @@ void ExportCommand::Describe(std::ostream& out) {
     }
     out << "\nexport dialog items (export --dialog --option NAME=VALUE):\n";
     DescribeDialogItems(kDialogItems, std::size(kDialogItems), 25, out);
+    DescribeUnitsMenu(out);
 }
 
 }  // namespace OrviaHost

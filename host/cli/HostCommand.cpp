@@ -310,13 +310,12 @@ bool HostCommand::Distribute(const std::string& command, std::ostream& err) {
                 << " (see orvia-host help " << command << ")\n";
             return false;
         }
-        // These options name files: "-" is no way to name standard input or output here, and
-        // a file named "-" is written "./-".
-        if (value == "-" && (name == "--deck" || name == "--from-deck" || name == "--export" ||
-                             name == "--ids-file")) {
-            err << "orvia-host: " << name
-                << " - : a file is named here; standard input and output are not taken (for a "
-                   "file named '-', write ./-)\n";
+        // These options name files or folders (PathValueAccepted).
+        std::string refused;
+        if ((name == "--deck" || name == "--from-deck" || name == "--export" ||
+             name == "--ids-file" || name == "--dir") &&
+            !PathValueAccepted(name, value, refused)) {
+            err << "orvia-host: " << refused << "\n";
             return false;
         }
         bool ok = true;
@@ -416,7 +415,8 @@ int HostCommand::Run(const std::vector<std::string>& args, std::ostream& out, st
             }
             continue;
         }
-        if (!arg.empty() && arg[0] == '-') {
+        // "-" alone is an operand (the import refuses it as every path refuses it).
+        if (arg.size() > 1 && arg[0] == '-') {
             err << "orvia-host: unknown option '" << arg << "' (see orvia-host --help)\n";
             return kExitUsage;
         }
@@ -456,6 +456,11 @@ int HostCommand::Run(const std::vector<std::string>& args, std::ostream& out, st
         if (operands.size() > 1) {
             err << "orvia-host: import takes one deck, not " << operands.size() << " ('"
                 << operands[0] << "', '" << operands[1] << "' ...)\n";
+            return kExitUsage;
+        }
+        std::string refused;
+        if (!operands.empty() && !PathValueAccepted("import", operands.front(), refused)) {
+            err << "orvia-host: " << refused << "\n";
             return kExitUsage;
         }
         if (!operands.empty()) {

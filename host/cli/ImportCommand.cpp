@@ -15,6 +15,10 @@
 #include "memhost/MemMaster.h"
 #include "memhost/NodeBlock.h"
 
+#ifndef ORVIA_BUILD_VERSION
+#define ORVIA_BUILD_VERSION "unknown"
+#endif
+
 namespace OrviaHost {
 
 namespace {
@@ -40,9 +44,9 @@ const DialogItem kImportDialogItems[] = {
      "menu index: 0 SI, 1 BG, 2 MG, 3 BA, 4 MM, 5 CM, 6 IN, 7 GM, 8 MN, 9 none"},
     {"useBtuThermalEnergyUnits", ItemKind::kToggle, "1 or 0"},
     {"solverVersion", ItemKind::kText, "a text"},
-    {"femFileName", ItemKind::kText, "the new FEM's file"},
-    {"simFileName", ItemKind::kText, "the new SIM's file"},
-    {"idealizedPartFileName", ItemKind::kText, "the idealized part's file"},
+    {"femFileName", ItemKind::kPath, "the new FEM's file"},
+    {"simFileName", ItemKind::kPath, "the new SIM's file"},
+    {"idealizedPartFileName", ItemKind::kPath, "the idealized part's file"},
     {"importElsetAsGroup", ItemKind::kToggle, "1 or 0"},
     {"import3dMovAsField", ItemKind::kToggle, "1 or 0"},
     {"importSelectiveLoadAsField", ItemKind::kToggle, "1 or 0"},
@@ -142,6 +146,8 @@ int ImportCommand::ImportInto(const ModuleLoader& module,
             db.Services().environment[name] = value;
         }
     }
+    // The host's version, as Orvia gives it, unless the caller gives another.
+    db.Services().environment.emplace("KESTI_FULL_VERSION", ORVIA_BUILD_VERSION);
     auto import = module.ResolveAs<OrviaAbaqus::ImportFn>("Import");
     if (import == nullptr) {
         err << "orvia-host: " << module.Path() << " has no entry point Import\n";
@@ -242,10 +248,15 @@ int ImportCommand::Run(const ModuleLoader& module, std::ostream& out, std::ostre
 
 void ImportCommand::Describe(std::ostream& out) {
     out << "import dialog items (import DECK --option NAME=VALUE; --import-option NAME=VALUE\n"
-           "with --deck or --from-deck). The units item names the deck's units; the import\n"
-           "converts no numbers into the host's units (a deck of another family of units into\n"
-           "the existing model excepted), and \"none\" (the default) takes them as given:\n";
+           "with --deck or --from-deck). The units item names the units the deck's numbers are\n"
+           "in; the import converts them into the host's units of that family: mm, milli-newton\n"
+           "and kilogram for a metric system, inch and pound-force for an English one (BG, BA,\n"
+           "IN). MM and IN are the host's own and change no number; any other choice does (8 MN\n"
+           "multiplies a modulus and a density by 1000, 0 SI divides a modulus by 1000). Into\n"
+           "the existing model (importToExisting) the numbers go into its units. 9 \"none\" (the\n"
+           "default) takes the numbers as given, and the model keeps them so:\n";
     DescribeDialogItems(kImportDialogItems, std::size(kImportDialogItems), 27, out);
+    DescribeUnitsMenu(out);
 }
 
 }  // namespace OrviaHost

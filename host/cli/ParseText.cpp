@@ -95,4 +95,14 @@ bool ReadIntListFile(const std::string& path, std::vector<int>& values, std::str
     return true;
 }
 
+bool PathValueAccepted(const std::string& what, const std::string& value, std::string& error) {
+    if (value != "-") {
+        return true;
+    }
+    error = what +
+            " - : a file is named here; standard input and output are not taken (for a file "
+            "named '-', write ./-)";
+    return false;
+}
+
 }  // namespace OrviaHost

@@ -18,4 +18,9 @@ bool ParseIntList(const std::string& text, std::vector<int>& values);
 // file that cannot be read or holds anything else; values then keeps what came before the fault.
 bool ReadIntListFile(const std::string& path, std::vector<int>& values, std::string& error);
 
+// Every value that names a file or a folder (an option, an operand, a dialog item, a solver
+// parameter or variable) refuses "-" alike: it is no way to name standard input or output here,
+// and a file named "-" is written "./-". False with error set ("<what> - : ...") for "-".
+bool PathValueAccepted(const std::string& what, const std::string& value, std::string& error);
+
 }  // namespace OrviaHost

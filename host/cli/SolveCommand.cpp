@@ -99,6 +99,11 @@ bool SolveCommand::SetSolverParam(Memhost::HostDb& db, const std::string& name,
         return false;
     }
     Memhost::ValueRecord& record = *found;
+    // The parameters that name a program or a folder refuse "-" as every path does.
+    if ((name == SolverParam::kSolverExecutable || name == SolverParam::kScratchDir) &&
+        !PathValueAccepted("the solver parameter " + name, value, error)) {
+        return false;
+    }
     bool ok = true;
     if (record.kinds.Has(Memhost::ValueKind::Bool)) {
         ok = ParseBool(value, record.boolean);
@@ -142,6 +147,12 @@ int SolveCommand::Run(const ModuleLoader& module, std::ostream& out, std::ostrea
         }
     }
     for (const auto& variable : environment) {
+        // KESTI_ABAQUS names a program, KESTI_TMP_DIR a folder.
+        if ((variable.first == "KESTI_ABAQUS" || variable.first == "KESTI_TMP_DIR") &&
+            !PathValueAccepted("the variable " + variable.first, variable.second, error)) {
+            err << "orvia-host: " << error << "\n";
+            return kExitUsage;
+        }
         services.environment[variable.first] = variable.second;
     }
     services.interactive = !batch;

@@ -270,8 +270,12 @@ int AbaqusImporter::ParseInputFile() {
     // the expansion read is known: it is never opened in place of one of them.
     listing.Hold();
     listing.WriteText("\n").WriteText(kDashLine).WriteText("\n");
+    // The host's version as it gives it; a host that gives none is named so, never a blank.
+    const std::string hostVersion = HostText(HostServices::GetEnv("KESTI_FULL_VERSION"));
     listing.WriteText(HostServices::Translate("ABAQUS to ORVIA Translator :  ORVIA version "))
-        .WriteText(HostText(HostServices::GetEnv("KESTI_FULL_VERSION")))
+        .WriteText(hostVersion.find_first_not_of(" \t") != std::string::npos
+                       ? hostVersion
+                       : HostServices::Translate("(the host gives no version)"))
         .EndLine();
     listing.WriteText(HostServices::Translate("ABAQUS Input File Name : "))
         .WriteText(InputFileName())

@@ -210,8 +210,22 @@ int readDatMessages(const std::string& prefix, const std::string& stem, int /*ty
         }
         have = log.ReadLine(line);
     }
-    completed = completed && !notCompleted;
-    if (!completed) {
+    // A log that is there but was not read whole may hold the solver's errors: the run is not
+    // reported as a success.
+    const bool logUnread = logOpened == ShownTextFile::Opened::kNotRegular ||
+                           logOpened == ShownTextFile::Opened::kUnreadable || log.Failed();
+    if (log.Failed()) {
+        HostServices::WriteListing(
+            FileMessage("The job's log is not read:", logPath, "a read failed").c_str());
+    }
+    const bool seenCompleted = completed && !notCompleted;
+    completed = seenCompleted && !logUnread;
+    if (seenCompleted && logUnread) {
+        HostServices::WriteListing(
+            HostServices::Translate("ABAQUS analysis is not reported as completed: the job's log, "
+                                    "which may hold the solver's errors, was not read.")
+                .c_str());
+    } else if (!completed) {
         HostServices::WriteListing(
             HostServices::Translate("ABAQUS analysis did not complete: neither the data file nor "
                                     "the job's log holds the solver's completion line.")

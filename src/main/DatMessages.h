@@ -15,8 +15,10 @@
 // CalculiX's "Job finished" in the log. A line that says the run could not complete ("... COULD
 // NOT BE COMPLETED", "NOT ALL STEPS COMPLETED", "... HAS NOT BEEN COMPLETED") is shown and
 // counted as an error, whatever else the files hold. "ABAQUS analysis completed successfully."
-// only for a completed run without messages; a run without its completion line is reported as
-// not completed.
+// only for a completed run without messages whose job log, when there is one, is a regular file
+// read to its end (a log that is no regular file or cannot be read is named, and the run is not
+// reported as completed: the log may hold its errors); a run without its completion line is
+// reported as not completed.
 //
 // Answers kDatShown (completed, no error), kDatRunFailed (not completed, or errors), or
 // kDatUnreadable when the data file is missing, no regular file or cannot be read (the listing

@@ -57,6 +57,10 @@ constexpr int kMetricHostUnits = 4;
 
 constexpr int kUserLevel = 30;
 
+// The status shown after the export's own when the diagnostics file does not hold the
+// messages (orvia_abaqus.h).
+const char* const kDiagnosticsNotWritten = "The diagnostics file could not be written:";
+
 // What the user reads for each code, in the log and on the status line; the text of code 0 is
 // followed by the deck path, that of code 15 is made by ItemsSkippedText.
 constexpr struct {
@@ -89,12 +93,39 @@ const char* TextOfCode(int code) {
     return TextOfCode(kCodeFailed);
 }
 
-// "Abaqus deck written with N errors; see <diagnostics path>": N the items the writers skipped.
+// "Abaqus deck written with N errors; see <diagnostics path>": N the items the writers skipped;
+// the system log is named instead when the diagnostics file does not hold them.
 template <class Translate>
 std::string ItemsSkippedText(std::size_t count, const std::string& diagnosticsPath,
                              Translate translate) {
     return translate("Abaqus deck written with") + " " + std::to_string(count) + " " +
-           translate("errors; see") + " " + diagnosticsPath;
+           translate("errors; see") + " " +
+           (diagnosticsPath.empty() ? translate("the system log") : diagnosticsPath);
+}
+
+// Why the diagnostics file does not hold the export's messages.
+const char* DiagnosticsRefusalText(PelmorOrvia::WriteRefusal refusal) {
+    using PelmorOrvia::WriteRefusal;
+    switch (refusal) {
+        case WriteRefusal::kNotAccepted:
+            return "nothing is made beside a deck that is no regular file";
+        case WriteRefusal::kLink:
+            return "a symbolic link lies at its path";
+        case WriteRefusal::kDanglingLink:
+            return "a symbolic link that leads nowhere lies at its path";
+        case WriteRefusal::kNotWritable:
+            return "no file may be written at its path";
+        case WriteRefusal::kNoReader:
+            return "it is a FIFO that no program reads";
+        case WriteRefusal::kKept:
+            return "it is the deck or a file this run read";
+        case WriteRefusal::kAttributesNotKept:
+            return "its access list or extended attributes cannot be kept";
+        case WriteRefusal::kNotOpened:
+        case WriteRefusal::kNone:
+            break;
+    }
+    return "it could not be made or written";
 }
 
 template <class Translate>
@@ -159,6 +190,7 @@ class ExportRun {
             return kExportFailed;
         }
         Trace("FeModel object deleted\n");
+        CloseDiagnostics();
         ShowStatus(code);
         // A deck written without some items has replaced the earlier deck all the same: the
         // answer says a deck is there, the status line and the .diag what it lacks.
@@ -241,7 +273,8 @@ class ExportRun {
 
         const int code = CurrentDeckWriter()(&model, deckPath, continueOnError, options.units,
                                              sections, skippedItems);
-        TellUser(MessageOfCode(code, skippedItems, deckPath, diagnosticsPath, Translated));
+        TellUser(MessageOfCode(code, skippedItems, deckPath,
+                               diagnostics.IsOpen() ? diagnosticsPath : std::string(), Translated));
         return code;
     }
 
@@ -290,10 +323,31 @@ class ExportRun {
     // itself under another name) only loses the file's copy of the messages.
     void OpenDiagnostics() {
         diagnosticsPath = DiagnosticsPathFor(deckPath);
-        diagnostics.Open(diagnosticsPath, {deckPath});
+        diagnosticsOpened = diagnostics.Open(diagnosticsPath, {deckPath});
+        if (!diagnosticsOpened) {
+            diagnosticsRefusal = diagnostics.Refusal();
+        }
         SetLastDiagnosticsPath(diagnosticsPath);
         loggers->AddFileLogger(diagnostics);
         loggers->SetHolding(false);
+    }
+
+    // Puts the diagnostics file in place before the status is shown, so that the status names
+    // it only when it holds the messages, and says so when it does not (in the system log too).
+    void CloseDiagnostics() {
+        if (diagnosticsPath.empty()) {
+            return;
+        }
+        diagnosticsWritten = diagnosticsOpened && diagnostics.Close();
+        if (!diagnosticsWritten) {
+            TellUser(DiagnosticsNotWrittenText(Translated));
+        }
+    }
+
+    template <class Translate>
+    std::string DiagnosticsNotWrittenText(Translate translate) const {
+        return translate(kDiagnosticsNotWritten) + " " + diagnosticsPath + " (" +
+               translate(DiagnosticsRefusalText(diagnosticsRefusal)) + ")";
     }
 
     void ShowStatus(int code) {
@@ -306,11 +360,16 @@ class ExportRun {
         if (services == nullptr) {
             return;
         }
-        const std::string message = MessageOfCode(
-            code, skippedItems, deckPath, diagnosticsPath, [&services](const char* text) {
-                return PelmorOrvia::HostServices::TranslateWith(*services, text);
-            });
+        const auto translate = [&services](const char* text) {
+            return PelmorOrvia::HostServices::TranslateWith(*services, text);
+        };
+        const std::string message =
+            MessageOfCode(code, skippedItems, deckPath,
+                          diagnosticsWritten ? diagnosticsPath : std::string(), translate);
         services->ShowStatus(message.c_str());
+        if (!diagnosticsPath.empty() && !diagnosticsWritten) {
+            services->ShowStatus(DiagnosticsNotWrittenText(translate).c_str());
+        }
     }
 
     IMaster* host;
@@ -320,6 +379,10 @@ class ExportRun {
     // The items the deck writer left out of the deck.
     std::size_t skippedItems = 0;
     std::string diagnosticsPath;
+    bool diagnosticsOpened = false;
+    // Whether the diagnostics file holds the export's messages (known once it is closed).
+    bool diagnosticsWritten = false;
+    PelmorOrvia::WriteRefusal diagnosticsRefusal = PelmorOrvia::WriteRefusal::kNotOpened;
     Pelmor::Logger* debugLogger = nullptr;
     // Declared before the loggers: the file logger writes into it until the loggers go.
     PelmorOrvia::DerivedFileStream diagnostics;

@@ -6,7 +6,9 @@
 
 #include <algorithm>
 #include <boost/algorithm/string/predicate.hpp>
+#include <cerrno>
 #include <cstdio>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <utility>
@@ -19,6 +21,7 @@
 #include "pelmor_api/base/HostNames.h"
 #include "pelmor_api/base/HostText.h"
 #include "pelmor_api/base/PathText.h"
+#include "pelmor_api/base/PendingFiles.h"
 #include "pelmor_api/base/Platform.h"
 #include "pelmor_api/errors/Exception.h"
 #include "pelmor_api/errors/Need.h"
@@ -34,10 +37,12 @@ using PelmorOrvia::FileExists;
 using PelmorOrvia::HostServices;
 using PelmorOrvia::HostText;
 
-// A file set aside while the job starts: put back when it does not.
+// A file set aside while the job starts: put back when it does not, and by SIGINT or SIGTERM
+// while it runs (its pending entry).
 struct SetAside {
     std::string path;
     std::string aside;
+    int pending = -1;
 };
 
 namespace {
@@ -175,9 +180,10 @@ bool WriteAll(int fd, const std::string& text) {
 // Writes text to a new file of a unique name in directory (never through a link or an existing
 // file), executable by its owner only, and renames it to path. False when any step fails.
 bool ReplaceFile(const std::string& directory, const std::string& path, const std::string& text) {
+    PelmorOrvia::SweepStaleFiles(directory + "/", kBatchName);
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const std::string temporary = directory + "/." + kBatchName + "." +
-                                      std::to_string(getpid()) + "." + std::to_string(attempt);
+        const std::string temporary =
+            PelmorOrvia::PendingFileName(directory + "/", kBatchName, attempt);
         const int fd = PelmorOrvia::OpenDerivedFile(temporary, {}, {},
                                                     PelmorOrvia::DerivedCreation::kNew, S_IRWXU);
         if (fd < 0) {
@@ -186,13 +192,15 @@ bool ReplaceFile(const std::string& directory, const std::string& path, const st
             }
             return false;
         }
+        const int pending = PelmorOrvia::AddPendingFile(temporary);
         const bool written = fchmod(fd, S_IRWXU) == 0 && WriteAll(fd, text);
         const bool closed = close(fd) == 0;
-        if (written && closed && std::rename(temporary.c_str(), path.c_str()) == 0) {
-            return true;
+        const bool placed = written && closed && std::rename(temporary.c_str(), path.c_str()) == 0;
+        if (!placed) {
+            std::remove(temporary.c_str());
         }
-        std::remove(temporary.c_str());
-        return false;
+        PelmorOrvia::RemovePendingFile(pending);
+        return placed;
     }
     return false;
 }
@@ -221,6 +229,59 @@ std::string InterpreterOf(const std::string& path) {
 void PutBack(const std::vector<SetAside>& files) {
     for (const SetAside& file : files) {
         std::rename(file.aside.c_str(), file.path.c_str());
+        PelmorOrvia::RemovePendingFile(file.pending);
+    }
+}
+
+void RemoveSetAside(const std::vector<SetAside>& files) {
+    for (const SetAside& file : files) {
+        std::remove(file.aside.c_str());
+        PelmorOrvia::RemovePendingFile(file.pending);
+    }
+}
+
+// The hidden name a result file is set aside under while a job of the process `pid` starts:
+// "." + file name + "." + pid + ".aside" beside it; a name near the file system's limit (255
+// bytes) is set aside under a short one.
+std::string AsideName(const std::string& path, const char* extension, long pid) {
+    const std::string name = PelmorOrvia::FileNameOf(path);
+    return FolderOf(path) + "." + (name.size() > 200 ? "orvia" + std::string(extension) : name) +
+           "." + std::to_string(pid) + ".aside";
+}
+
+// Results a process that is gone left set aside (killed while its job ran): put back under their
+// name when it is free, removed when a later run wrote there.
+void RestoreStaleSetAside(const std::string& path, const char* extension) {
+    const std::string head = AsideName(path, extension, 0);
+    const std::string prefix = head.substr(0, head.size() - std::string("0.aside").size());
+    const std::string folder = FolderOf(path);
+    std::error_code failed;
+    for (const auto& entry :
+         std::filesystem::directory_iterator(folder.empty() ? "." : folder, failed)) {
+        const std::string name = entry.path().filename().string();
+        const std::string candidate = folder + name;
+        if (candidate.size() <= prefix.size() + 6 ||
+            candidate.compare(0, prefix.size(), prefix) != 0 || !EndsWith(candidate, ".aside")) {
+            continue;
+        }
+        const std::string pid =
+            candidate.substr(prefix.size(), candidate.size() - prefix.size() - 6);
+        if (pid.empty() || pid.size() > 12 ||
+            pid.find_first_not_of("0123456789") != std::string::npos) {
+            continue;
+        }
+        const long owner = std::stol(pid);
+        struct stat status {};
+        if (owner == getpid() || PelmorOrvia::ProcessAlive(owner) ||
+            lstat(candidate.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) {
+            continue;
+        }
+        struct stat taken {};
+        if (lstat(path.c_str(), &taken) != 0 && errno == ENOENT) {
+            std::rename(candidate.c_str(), path.c_str());
+        } else {
+            std::remove(candidate.c_str());
+        }
     }
 }
 
@@ -275,10 +336,7 @@ const std::string& SolveJob::JobName() {
 }
 
 void SolveJob::DeleteResultFiles() {
-    const std::vector<SetAside> aside = SetResultFilesAside();
-    for (const SetAside& file : aside) {
-        std::remove(file.aside.c_str());
-    }
+    RemoveSetAside(SetResultFilesAside());
 }
 
 std::vector<SetAside> SolveJob::SetResultFilesAside() {
@@ -287,21 +345,27 @@ std::vector<SetAside> SolveJob::SetResultFilesAside() {
         const std::string path = JobName() + row.extension;
         // A deck named like a result file ("beam.dat") is the input of this run, never a result;
         // so is a file the deck includes.
-        if (!FileExists(path) || PelmorOrvia::SameFile(path, inputPath) || IsReadByDeck(path)) {
+        if (PelmorOrvia::SameFile(path, inputPath) || IsReadByDeck(path)) {
             continue;
         }
-        // A name near the file system's limit (255 bytes) is set aside under a short one.
-        const std::string name = PelmorOrvia::FileNameOf(path);
-        const std::string moved =
-            FolderOf(path) + "." +
-            (name.size() > 200 ? "orvia" + std::string(row.extension) : name) + "." +
-            std::to_string(getpid()) + ".aside";
+        RestoreStaleSetAside(path, row.extension);
+        if (!FileExists(path)) {
+            continue;
+        }
+        const std::string moved = AsideName(path, row.extension, getpid());
         struct stat taken {};
-        if (lstat(moved.c_str(), &taken) == 0 || std::rename(path.c_str(), moved.c_str()) != 0) {
+        if (lstat(moved.c_str(), &taken) == 0) {
             PutBack(aside);
             throw Exception(row.failure);
         }
-        aside.push_back({path, moved});
+        // Registered before the rename, so that SIGINT or SIGTERM at any point puts it back.
+        const int pending = PelmorOrvia::AddPendingFile(moved, path);
+        if (std::rename(path.c_str(), moved.c_str()) != 0) {
+            PelmorOrvia::RemovePendingFile(pending);
+            PutBack(aside);
+            throw Exception(row.failure);
+        }
+        aside.push_back({path, moved, pending});
     }
     return aside;
 }
@@ -445,9 +509,7 @@ int SolveJob::StartJob() {
         PutBack(aside);
         throw Exception("Could not spawn Abaqus job");
     }
-    for (const SetAside& file : aside) {
-        std::remove(file.aside.c_str());
-    }
+    RemoveSetAside(aside);
     return status;
 }
 

@@ -507,7 +507,10 @@ TEST_F(ExportTest, TheModulesDeckWriterWritesTheDeckAndReportsADeckItCannotOpen)
     db->Services().status.clear();
     const std::string nowhere = Deck("missing/real.inp");
     EXPECT_EQ(Export(&master, 1, nowhere.c_str()), -2);
-    EXPECT_EQ(Status(), std::vector<std::string>{"Abaqus exporter quits with error."});
+    EXPECT_EQ(Status(), (std::vector<std::string>{"Abaqus exporter quits with error.",
+                                                  "The diagnostics file could not be written: " +
+                                                      Deck("missing/real.diag") +
+                                                      " (it could not be made or written)"}));
     EXPECT_NE(Syslog().find(nowhere), std::string::npos) << Syslog();
     EXPECT_EQ(db->Aids().LiveProxies(), baseline);
 }
@@ -760,15 +763,16 @@ TEST_F(ExportTest, ALinkPlantedAtTheDiagnosticsIsNotWrittenThrough) {
 
 TEST_F(ExportTest, AFullDiskIsAFailureAndLeavesNoDeckThatReadsAsComplete) {
     SetDeckWriter({});
-    // A device at the deck path (here /dev/full, which takes no byte) is refused and left as it
-    // is.
+    // A device at the deck path (here /dev/full, which takes no byte, as a full disk) is written
+    // in place, and the write fails; the link stays, and nothing is made beside it.
     fs::create_symlink("/dev/full", folder / "full.inp");
     EXPECT_EQ(Export(&master, 1, Deck("full.inp").c_str()), -2);
-    EXPECT_EQ(Status(), std::vector<std::string>{
-                            "Error writing Abaqus file : The deck path is not a regular file"});
+    EXPECT_EQ(Status(), (std::vector<std::string>{
+                            "Abaqus exporter quits with error.",
+                            "The diagnostics file could not be written: " + Deck("full.diag") +
+                                " (nothing is made beside a deck that is no regular file)"}));
     EXPECT_EQ(Syslog().find("Successfully"), std::string::npos) << Syslog();
-    EXPECT_NE(Syslog().find("The deck path is not a regular file; it is left as it is: " +
-                            Deck("full.inp")),
+    EXPECT_NE(Syslog().find("Cannot write the deck file whole: " + Deck("full.inp")),
               std::string::npos)
         << Syslog();
     EXPECT_TRUE(fs::is_symlink(folder / "full.inp"));
@@ -782,7 +786,11 @@ TEST_F(ExportTest, AFullDiskIsAFailureAndLeavesNoDeckThatReadsAsComplete) {
         FileSizeLimit full(1000);
         EXPECT_EQ(Export(&master, 1, Deck("cut.inp").c_str()), -2);
     }
-    EXPECT_EQ(Status(), std::vector<std::string>{"Abaqus exporter quits with error."});
+    // The .diag met the same full disk, and the status says so.
+    EXPECT_EQ(Status(), (std::vector<std::string>{
+                            "Abaqus exporter quits with error.",
+                            "The diagnostics file could not be written: " + Deck("cut.diag") +
+                                " (it could not be made or written)"}));
     EXPECT_EQ(Syslog().find("Successfully"), std::string::npos) << Syslog();
     EXPECT_NE(Syslog().find("Cannot write the deck file whole: " + Deck("cut.inp")),
               std::string::npos)

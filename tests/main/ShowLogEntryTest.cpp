@@ -244,7 +244,8 @@ TEST_F(ShowLogTest, ADataFileThatCannotBeReadIsNamedWithTwo) {
         });
         EXPECT_EQ(answer, 0) << c.base;
     }
-    // A log that is no regular file is named and not read; the data file's digest stands.
+    // A log that is no regular file is named and not read; it may hold the solver's errors, so
+    // the data file's completion line makes no success.
     Write("run.dat", " THE ANALYSIS HAS BEEN COMPLETED\n");
     ASSERT_EQ(::mkfifo((dir + "/run.log").c_str(), 0600), 0);
     const int answer = RunBounded([&] {
@@ -252,8 +253,9 @@ TEST_F(ShowLogTest, ADataFileThatCannotBeReadIsNamedWithTwo) {
         const int shown = ShowLog(&master, dir.c_str(), "run", 1);
         const Lines expected = {
             "The job's log is not read: " + dir + "/run.log: not a regular file (a FIFO).",
-            "ABAQUS analysis completed successfully."};
-        return shown == kDatShown && Listing() == expected ? 0 : 1;
+            "ABAQUS analysis is not reported as completed: the job's log, which may hold the "
+            "solver's errors, was not read."};
+        return shown == kDatRunFailed && Listing() == expected ? 0 : 1;
     });
     EXPECT_EQ(answer, 0);
 }

@@ -25,12 +25,8 @@ namespace PelmorOrvia {
 namespace {
 
 constexpr int kUserLevel = 30;
-// Names tried for the temporary deck before giving up.
-constexpr int kTemporaryAttempts = 100;
-// The longest file name the usual file systems take, and the room the temporary deck's name adds
-// to the deck's ("." in front, ".<pid>.<n>.tmp" behind).
+// The longest file name the usual file systems take.
 constexpr std::size_t kLongestFileName = 255;
-constexpr std::size_t kTemporaryRoom = 32;
 
 // Why a deck file could not be made, in words the user can act on.
 const char* OpenFailureText(int error) {
@@ -53,110 +49,59 @@ const char* OpenFailureText(int error) {
     }
 }
 
+const char* const kDanglingLinkText =
+    "The deck path is a symbolic link that leads nowhere (or round in a loop); it is left as it "
+    "is: ";
+
 void LogWithPath(const char* text, const char* path) {
     GetAbaqusLogger()->Log(kUserLevel, HostServices::Translate(text) + HostText(path));
 }
 
-// The deck a new one replaces: its mode (0 when there is none), owner and group.
-struct EarlierDeck {
-    mode_t mode = 0;
-    uid_t owner = 0;
-    gid_t group = 0;
-};
-
-// The file the deck goes to: the path itself, or what a symbolic link there leads to, so that
-// the link stays and its target is replaced. Answers kDeckPathRefused when something that is not
-// a regular file lies there (a folder, a FIFO, a device), kDeckIsInput when it is a file this
-// process read as a deck or an include file (under any name: by device and inode),
-// kDeckReadOnly for a deck nobody may write (the solver's tools refuse to replace one as well),
-// else kDeckWritten with the earlier deck's mode, owner and group in earlier.
-int DeckTarget(const std::string& path, std::string& target, EarlierDeck& earlier) {
-    target = path;
-    earlier = EarlierDeck();
-    struct stat status {};
-    if (::stat(path.c_str(), &status) != 0) {
-        // Nothing there, or a link leading nowhere: the deck takes the path itself.
-        return kDeckWritten;
-    }
-    if (!S_ISREG(status.st_mode)) {
-        return kDeckPathRefused;
+// Whether the deck may go to its path: kDeckPathRefused when nothing may be written there (a
+// folder, a block device, a socket, a link that leads nowhere or round in a loop), kDeckIsInput
+// when it is a file this process read as a deck or an include file (under any name: by device
+// and inode), kDeckReadOnly for a deck nobody may write (the solver's tools refuse to replace
+// one as well), else kDeckWritten.
+int DeckTarget(const WritePath& at) {
+    switch (at.kind) {
+        case WritePathKind::kNone:
+            return kDeckWritten;
+        case WritePathKind::kFolder:
+        case WritePathKind::kDanglingLink:
+        case WritePathKind::kOther:
+            return kDeckPathRefused;
+        case WritePathKind::kRegular:
+        case WritePathKind::kDescriptor:
+        case WritePathKind::kDevice:
+        case WritePathKind::kFifo:
+            break;
     }
     const std::vector<FileIdentity> read = FilesReadInProcess();
-    if (std::find(read.begin(), read.end(), FileIdentity{status.st_dev, status.st_ino}) !=
+    if (std::find(read.begin(), read.end(), FileIdentity{at.status.st_dev, at.status.st_ino}) !=
         read.end()) {
         return kDeckIsInput;
     }
-    if ((status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 ||
-        ::access(path.c_str(), W_OK) != 0) {
+    if (at.kind == WritePathKind::kRegular &&
+        ((at.status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 ||
+         ::access(at.target.c_str(), W_OK) != 0)) {
         return kDeckReadOnly;
-    }
-    earlier.mode = status.st_mode & 07777;
-    earlier.owner = status.st_uid;
-    earlier.group = status.st_gid;
-    struct stat link {};
-    if (::lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
-        if (char* resolved = ::realpath(path.c_str(), nullptr)) {
-            target = resolved;
-            std::free(resolved);
-        }
     }
     return kDeckWritten;
 }
 
-// Gives the new deck the earlier one's owner and group where the process may, as editors do, so
-// that replacing another user's deck leaves it theirs; answers the mode to give it. A group that
-// cannot be given makes the group's permissions those of all others, so no one reads the new
-// deck who could not read the earlier one.
-mode_t TakeOwnership(int fd, const EarlierDeck& earlier) {
-    struct stat made {};
-    if (::fstat(fd, &made) != 0) {
-        return earlier.mode & 0700;
+// Why the deck file could not be made, from the refusal of its replacement.
+const char* RefusalText(WriteRefusal refusal, int error) {
+    switch (refusal) {
+        case WriteRefusal::kNoReader:
+            return "The deck path is a FIFO that no program reads; it is left as it is: ";
+        case WriteRefusal::kNotWritable:
+            return "The deck path is not open for writing; it is left as it is: ";
+        case WriteRefusal::kAttributesNotKept:
+            return "The deck's access list or extended attributes cannot be given to a new deck; "
+                   "it is left as it is: ";
+        default:
+            return OpenFailureText(error);
     }
-    if (made.st_uid != earlier.owner || made.st_gid != earlier.group) {
-        if (::fchown(fd, earlier.owner, earlier.group) != 0 && made.st_gid != earlier.group &&
-            ::fchown(fd, static_cast<uid_t>(-1), earlier.group) != 0) {
-            return (earlier.mode & 07707) | ((earlier.mode & 07) << 3);
-        }
-    }
-    return earlier.mode;
-}
-
-// A new file beside the target, made by this call alone (never an existing file, never through
-// a link), a derived file of the deck: ".<file name>.<pid>.<n>.tmp". It takes the earlier deck's
-// owner and group where the process may (TakeOwnership), and its mode (when there is one), else
-// 0666 less the umask like any new deck, so that replacing a private deck never makes it
-// readable by all. The owner is given before the mode, as a change of owner clears the set-id
-// bits.
-std::FILE* OpenTemporary(const std::string& target, const EarlierDeck& earlier,
-                         std::string& temporary) {
-    const mode_t mode = earlier.mode;
-    const std::size_t slash = target.find_last_of('/');
-    const std::string folder = slash == std::string::npos ? "" : target.substr(0, slash + 1);
-    const std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
-    // A name near the file system's limit (255 bytes) gets a short stem, so the temporary deck
-    // can be made beside it.
-    const std::string stem = name.size() + kTemporaryRoom > kLongestFileName ? "orvia" : name;
-    for (int attempt = 0; attempt < kTemporaryAttempts; ++attempt) {
-        temporary = folder + "." + stem + "." + std::to_string(::getpid()) + "." +
-                    std::to_string(attempt) + ".tmp";
-        const int fd = OpenDerivedFile(temporary, {target}, {}, DerivedCreation::kNew,
-                                       mode != 0 ? (mode & 0600) : 0666);
-        if (fd >= 0) {
-            std::FILE* file = mode != 0 && ::fchmod(fd, TakeOwnership(fd, earlier)) != 0
-                                  ? nullptr
-                                  : ::fdopen(fd, "w");
-            if (file == nullptr) {
-                ::close(fd);
-                ::unlink(temporary.c_str());
-            }
-            return file;
-        }
-        if (errno != EEXIST) {
-            break;
-        }
-    }
-    temporary.clear();
-    return nullptr;
 }
 
 // Whether the export's deck goes to its path: written whole, with or without skipped items.
@@ -200,15 +145,17 @@ int runDeckWriter(FeModel* model, const char* deckPath, int continueOnError, int
         *skippedItems = 0;
     }
     const std::string path = deckPath != nullptr ? deckPath : "";
-    std::string target;
     if (path.empty()) {
         LogWithPath("Cannot open the deck file: ", "");
         return kDeckNotOpened;
     }
-    EarlierDeck earlier;
-    const int accepted = DeckTarget(path, target, earlier);
+    const WritePath at = ExamineWritePath(path);
+    const int accepted = DeckTarget(at);
     if (accepted == kDeckPathRefused) {
-        LogWithPath("The deck path is not a regular file; it is left as it is: ", path.c_str());
+        LogWithPath(at.kind == WritePathKind::kDanglingLink
+                        ? kDanglingLinkText
+                        : "The deck path is not a regular file; it is left as it is: ",
+                    path.c_str());
         return kDeckPathRefused;
     }
     if (accepted == kDeckIsInput) {
@@ -222,7 +169,7 @@ int runDeckWriter(FeModel* model, const char* deckPath, int continueOnError, int
         LogWithPath("The deck file is read-only; it is left as it is: ", path.c_str());
         return kDeckReadOnly;
     }
-    std::string temporary;
+    const std::string& target = at.target;
     RealSiteFile realSites;
     wabDeck deck(model, nullptr, continueOnError, unitSystem, sectionFlags);
     deck.deckPath = path;
@@ -232,10 +179,23 @@ int runDeckWriter(FeModel* model, const char* deckPath, int continueOnError, int
         LogWithPath(OpenFailureText(ENAMETOOLONG), path.c_str());
         return kDeckNotOpened;
     }
+    // A new deck beside the path, renamed into place when it is whole; a descriptor, a device
+    // or a FIFO with a reader is written in place.
+    DerivedFileReplacement replacement;
     errno = 0;
-    deck.file = OpenTemporary(target, earlier, temporary);
+    const int fd = replacement.Open(path, {}, {}, LinkRule::kFollowed);
+    deck.file = fd >= 0 ? ::fdopen(fd, "w") : nullptr;
     if (deck.file == nullptr) {
-        LogWithPath(OpenFailureText(errno), path.c_str());
+        const int error = errno;
+        if (fd >= 0) {
+            ::close(fd);
+        }
+        replacement.Discard();
+        if (replacement.Refusal() == WriteRefusal::kDanglingLink) {
+            LogWithPath(kDanglingLinkText, path.c_str());
+            return kDeckPathRefused;
+        }
+        LogWithPath(RefusalText(replacement.Refusal(), error), path.c_str());
         return kDeckNotOpened;
     }
     int result = kDeckNotWritten;
@@ -245,7 +205,7 @@ int runDeckWriter(FeModel* model, const char* deckPath, int continueOnError, int
             result = deck.writeDeck();
         } catch (...) {
             deck.close();
-            ::unlink(temporary.c_str());
+            replacement.Discard();
             throw;
         }
         if (!deck.close() && Complete(result)) {
@@ -256,12 +216,12 @@ int runDeckWriter(FeModel* model, const char* deckPath, int continueOnError, int
         *skippedItems = deck.skippedItems().size();
     }
     // Until here the earlier deck at the path is untouched; the rename replaces it in one step.
-    if (Complete(result) && ::rename(temporary.c_str(), target.c_str()) != 0) {
+    if (Complete(result) && !replacement.Commit()) {
         LogWithPath(OpenFailureText(errno), path.c_str());
         result = kDeckNotWritten;
     }
     if (!Complete(result)) {
-        ::unlink(temporary.c_str());
+        replacement.Discard();
     }
     if (result == kDeckNotWritten) {
         LogWithPath("Cannot write the deck file whole: ", path.c_str());

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -12,16 +13,15 @@
 #include <optional>
 
 #include "pelmor_api/base/PathText.h"
+#include "pelmor_api/base/PendingFiles.h"
 
 namespace PelmorOrvia {
 
 namespace {
 
 constexpr std::size_t kBufferSize = 1 << 14;
-// The longest file name the usual file systems take, and the room a temporary name adds to the
-// name it is made for ("." in front, ".<pid>.<n>.tmp" behind).
-constexpr std::size_t kLongestFileName = 255;
-constexpr std::size_t kTemporaryRoom = 32;
+// Links followed before a path counts as a loop (the system's own bound).
+constexpr int kMostLinks = 40;
 
 bool IsOneOf(const struct stat& status, const std::vector<std::string>& keep) {
     for (const std::string& path : keep) {
@@ -53,8 +53,101 @@ std::string DerivedFilePath(const std::string& deckPath, const char* extension) 
 }
 
 bool DerivedFileBaseAccepted(const std::string& path) {
-    struct stat status {};
-    return path.empty() || ::stat(path.c_str(), &status) != 0 || S_ISREG(status.st_mode);
+    if (path.empty()) {
+        return true;
+    }
+    const WritePathKind kind = ExamineWritePath(path).kind;
+    return kind == WritePathKind::kNone || kind == WritePathKind::kRegular;
+}
+
+namespace {
+
+std::string FolderPart(const std::string& path) {
+    const std::size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+std::string NamePart(const std::string& path) {
+    const std::size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// The descriptor a path names when it is an entry of this process's descriptor folder
+// (/proc/self/fd/N, /dev/fd/N, /proc/<pid>/fd/N and the same of one of its threads); -1 else.
+int DescriptorNamed(const std::string& path) {
+    const std::string name = NamePart(path);
+    if (name.empty() || name.size() > 9 ||
+        name.find_first_not_of("0123456789") != std::string::npos) {
+        return -1;
+    }
+    const std::string folder = FolderPart(path);
+    char* resolved = ::realpath(folder.empty() ? "." : folder.c_str(), nullptr);
+    if (resolved == nullptr) {
+        return -1;
+    }
+    const std::string real = resolved;
+    std::free(resolved);
+    const std::string own = "/proc/" + std::to_string(::getpid());
+    const bool ownFolder = real == own + "/fd";
+    const bool threadFolder = real.compare(0, own.size() + 6, own + "/task/") == 0 &&
+                              real.size() > own.size() + 9 &&
+                              real.compare(real.size() - 3, 3, "/fd") == 0;
+    return ownFolder || threadFolder ? std::atoi(name.c_str()) : -1;
+}
+
+}  // namespace
+
+WritePath ExamineWritePath(const std::string& path) {
+    WritePath at;
+    std::string current = path;
+    for (int hops = 0; hops <= kMostLinks; ++hops) {
+        const int descriptor = DescriptorNamed(current);
+        if (descriptor >= 0 && ::fstat(descriptor, &at.status) == 0) {
+            at.kind = WritePathKind::kDescriptor;
+            at.descriptor = descriptor;
+            at.target = current;
+            return at;
+        }
+        struct stat status {};
+        if (::lstat(current.c_str(), &status) != 0) {
+            // Nothing there: the file is made, unless a link led here. Another error (a folder
+            // missing on the way, no permission) is the open's to report.
+            at.kind = at.throughLink ? WritePathKind::kDanglingLink : WritePathKind::kNone;
+            at.target = current;
+            return at;
+        }
+        if (S_ISLNK(status.st_mode)) {
+            std::string link(
+                static_cast<std::size_t>(status.st_size > 0 ? status.st_size : 0) + 256, '\0');
+            const ssize_t length = ::readlink(current.c_str(), &link[0], link.size());
+            if (length <= 0 || static_cast<std::size_t>(length) >= link.size()) {
+                at.kind = WritePathKind::kDanglingLink;
+                at.target = current;
+                return at;
+            }
+            link.resize(static_cast<std::size_t>(length));
+            current = link[0] == '/' ? link : FolderPart(current) + link;
+            at.throughLink = true;
+            continue;
+        }
+        at.target = current;
+        at.status = status;
+        if (S_ISREG(status.st_mode)) {
+            at.kind = WritePathKind::kRegular;
+        } else if (S_ISCHR(status.st_mode)) {
+            at.kind = WritePathKind::kDevice;
+        } else if (S_ISFIFO(status.st_mode)) {
+            at.kind = WritePathKind::kFifo;
+        } else if (S_ISDIR(status.st_mode)) {
+            at.kind = WritePathKind::kFolder;
+        } else {
+            at.kind = WritePathKind::kOther;
+        }
+        return at;
+    }
+    at.kind = WritePathKind::kDanglingLink;
+    at.target = current;
+    return at;
 }
 
 namespace {
@@ -172,72 +265,260 @@ bool DerivedFilePathAccepted(const std::string& path, const std::vector<std::str
     return S_ISREG(status.st_mode) && !IsKept(status, keep, keepFiles);
 }
 
+namespace {
+
+// The names of a file's extended attributes (its access list among them: system.posix_acl_*);
+// false when they cannot be listed. A file system without them lists none.
+bool AttributeNames(int fd, const char* path, std::vector<std::string>& names) {
+    names.clear();
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        const ssize_t size =
+            fd >= 0 ? ::flistxattr(fd, nullptr, 0) : ::llistxattr(path, nullptr, 0);
+        if (size < 0) {
+            return errno == ENOTSUP;
+        }
+        std::vector<char> list(static_cast<std::size_t>(size) + 1);
+        const ssize_t got = fd >= 0 ? ::flistxattr(fd, list.data(), list.size())
+                                    : ::llistxattr(path, list.data(), list.size());
+        if (got < 0 && errno == ERANGE) {
+            continue;
+        }
+        if (got < 0) {
+            return false;
+        }
+        for (std::size_t at = 0; at < static_cast<std::size_t>(got);) {
+            const std::string name(list.data() + at);
+            if (!name.empty()) {
+                names.push_back(name);
+            }
+            at += name.size() + 1;
+        }
+        return true;
+    }
+    return false;
+}
+
+bool AttributeValue(int fd, const char* path, const std::string& name, std::string& value) {
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        const ssize_t size = fd >= 0 ? ::fgetxattr(fd, name.c_str(), nullptr, 0)
+                                     : ::lgetxattr(path, name.c_str(), nullptr, 0);
+        if (size < 0) {
+            return false;
+        }
+        value.assign(static_cast<std::size_t>(size) + 1, '\0');
+        const ssize_t got = fd >= 0 ? ::fgetxattr(fd, name.c_str(), &value[0], value.size())
+                                    : ::lgetxattr(path, name.c_str(), &value[0], value.size());
+        if (got < 0 && errno == ERANGE) {
+            continue;
+        }
+        if (got < 0) {
+            return false;
+        }
+        value.resize(static_cast<std::size_t>(got));
+        return true;
+    }
+    return false;
+}
+
+// Gives the new file (fd) what the file it replaces had: owner and group where the process may
+// (as editors do, so that replacing another user's file leaves it theirs), then the mode, then
+// the extended attributes, the access list among them, exactly (one the new file got from its
+// folder and the earlier file lacks is removed). The owner goes before the mode, as a change of
+// owner clears the set-id bits; a group that cannot be given makes the group's rights those of
+// all others, so no one reads the new file who could not read the earlier one. False when the
+// earlier file's access cannot be kept: an attribute that cannot be read or set, or an access
+// list on a file whose group cannot be kept.
+bool TakeAttributes(int fd, const std::string& earlierPath, const struct stat& earlier) {
+    struct stat made {};
+    if (::fstat(fd, &made) != 0) {
+        return false;
+    }
+    mode_t mode = earlier.st_mode & 07777;
+    bool groupKept = true;
+    if (made.st_uid != earlier.st_uid || made.st_gid != earlier.st_gid) {
+        if (::fchown(fd, earlier.st_uid, earlier.st_gid) != 0 && made.st_gid != earlier.st_gid &&
+            ::fchown(fd, static_cast<uid_t>(-1), earlier.st_gid) != 0) {
+            groupKept = false;
+            mode = (mode & 07707) | ((mode & 07) << 3);
+        }
+    }
+    if (::fchmod(fd, mode) != 0) {
+        return false;
+    }
+    std::vector<std::string> wanted;
+    std::vector<std::string> present;
+    if (!AttributeNames(-1, earlierPath.c_str(), wanted) || !AttributeNames(fd, nullptr, present)) {
+        return false;
+    }
+    for (const std::string& name : present) {
+        if (std::find(wanted.begin(), wanted.end(), name) == wanted.end() &&
+            ::fremovexattr(fd, name.c_str()) != 0) {
+            return false;
+        }
+    }
+    for (const std::string& name : wanted) {
+        if (!groupKept && name.compare(0, 15, "system.posix_ac") == 0) {
+            return false;
+        }
+        std::string value;
+        std::string current;
+        if (!AttributeValue(-1, earlierPath.c_str(), name, value)) {
+            return false;
+        }
+        if (AttributeValue(fd, nullptr, name, current) && current == value) {
+            continue;
+        }
+        if (::fsetxattr(fd, name.c_str(), value.data(), value.size(), 0) != 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Opens what lies at the path for writing in place: a descriptor of the process (a copy of it,
+// so writes follow the user's own in order), a device or a FIFO (never waited on: a FIFO
+// without a reader fails with ENXIO). -1 when it cannot be, or is no longer what was examined.
+int OpenInPlace(const WritePath& at) {
+    if (at.kind == WritePathKind::kDescriptor) {
+        const int flags = ::fcntl(at.descriptor, F_GETFL);
+        if (flags < 0 || (flags & O_ACCMODE) == O_RDONLY) {
+            errno = EBADF;
+            return -1;
+        }
+        return ::fcntl(at.descriptor, F_DUPFD_CLOEXEC, 0);
+    }
+    const int fd =
+        ::open(at.target.c_str(), O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0) {
+        return -1;
+    }
+    struct stat status {};
+    if (::fstat(fd, &status) != 0 || status.st_dev != at.status.st_dev ||
+        status.st_ino != at.status.st_ino) {
+        ::close(fd);
+        errno = EAGAIN;
+        return -1;
+    }
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags >= 0) {
+        ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+    }
+    return fd;
+}
+
+}  // namespace
+
 DerivedFileReplacement::~DerivedFileReplacement() {
     Discard();
 }
 
+int DerivedFileReplacement::Refuse(WriteRefusal refusal) {
+    refusal_ = refusal;
+    return -1;
+}
+
 int DerivedFileReplacement::Open(const std::string& path, const std::vector<std::string>& keep,
-                                 const std::vector<FileIdentity>& keepFiles) {
+                                 const std::vector<FileIdentity>& keepFiles, LinkRule links) {
     Discard();
+    refusal_ = WriteRefusal::kNone;
+    inPlace_ = false;
     if (path.empty() || std::find(keep.begin(), keep.end(), path) != keep.end() ||
         !std::all_of(keep.begin(), keep.end(), DerivedFileBaseAccepted)) {
-        return -1;
+        return Refuse(WriteRefusal::kNotAccepted);
     }
-    struct stat earlier {};
-    const bool replaces = ::lstat(path.c_str(), &earlier) == 0;
-    if (!replaces && errno != ENOENT) {
-        return -1;
+    const WritePath at = ExamineWritePath(path);
+    if (at.throughLink && links == LinkRule::kRefused) {
+        return Refuse(WriteRefusal::kLink);
     }
-    if (replaces && (!S_ISREG(earlier.st_mode) || IsKept(earlier, keep, keepFiles))) {
-        return -1;
+    switch (at.kind) {
+        case WritePathKind::kDanglingLink:
+            return Refuse(WriteRefusal::kDanglingLink);
+        case WritePathKind::kFolder:
+        case WritePathKind::kOther:
+            return Refuse(WriteRefusal::kNotWritable);
+        case WritePathKind::kDescriptor:
+        case WritePathKind::kDevice:
+        case WritePathKind::kFifo: {
+            if (IsKept(at.status, keep, keepFiles)) {
+                return Refuse(WriteRefusal::kKept);
+            }
+            const int fd = OpenInPlace(at);
+            if (fd < 0) {
+                return Refuse(at.kind == WritePathKind::kFifo && errno == ENXIO
+                                  ? WriteRefusal::kNoReader
+                              : at.kind == WritePathKind::kDescriptor ? WriteRefusal::kNotWritable
+                                                                      : WriteRefusal::kNotOpened);
+            }
+            path_ = path;
+            inPlace_ = true;
+            return fd;
+        }
+        case WritePathKind::kRegular:
+            if (IsKept(at.status, keep, keepFiles)) {
+                return Refuse(WriteRefusal::kKept);
+            }
+            break;
+        case WritePathKind::kNone:
+            break;
     }
-    const std::size_t slash = path.find_last_of('/');
-    const std::string folder = slash == std::string::npos ? "" : path.substr(0, slash + 1);
-    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    const bool replaces = at.kind == WritePathKind::kRegular;
+    const std::string folder = FolderPart(at.target);
+    const std::string name = NamePart(at.target);
+    SweepStaleFiles(folder, name);
     for (int attempt = 0; attempt < 100; ++attempt) {
-        // A name near the file system's limit gets a short stem, so the new file can be made.
-        const std::string stem = name.size() + kTemporaryRoom > kLongestFileName ? "orvia" : name;
-        const std::string temporary = folder + "." + stem + "." + std::to_string(::getpid()) + "." +
-                                      std::to_string(attempt) + ".tmp";
+        const std::string temporary = PendingFileName(folder, name, attempt);
         const int fd = OpenDerivedFile(temporary, keep, keepFiles, DerivedCreation::kNew,
-                                       replaces ? (earlier.st_mode & 0600) : 0666);
+                                       replaces ? (at.status.st_mode & 0600) : 0666);
         if (fd < 0 && errno == EEXIST) {
             continue;
         }
         if (fd < 0) {
-            return -1;
+            return Refuse(WriteRefusal::kNotOpened);
         }
-        if (replaces) {
-            // Owner and group first: a change of owner may clear the set-id bits of the mode.
-            if (::fchown(fd, earlier.st_uid, earlier.st_gid) != 0) {
-                // Another owner is the system's to give; the file stays the process's.
-            }
-            ::fchmod(fd, earlier.st_mode & 07777);
+        pending_ = AddPendingFile(temporary);
+        if (replaces && !TakeAttributes(fd, at.target, at.status)) {
+            ::close(fd);
+            ::unlink(temporary.c_str());
+            RemovePendingFile(pending_);
+            pending_ = -1;
+            return Refuse(WriteRefusal::kAttributesNotKept);
         }
-        path_ = path;
+        path_ = at.target;
         temporary_ = temporary;
         return fd;
     }
-    return -1;
+    errno = EEXIST;
+    return Refuse(WriteRefusal::kNotOpened);
 }
 
 bool DerivedFileReplacement::Commit() {
+    if (inPlace_) {
+        inPlace_ = false;
+        return true;
+    }
     if (temporary_.empty()) {
         return false;
     }
     const bool placed = std::rename(temporary_.c_str(), path_.c_str()) == 0;
+    const int error = errno;
     if (!placed) {
         ::unlink(temporary_.c_str());
     }
+    RemovePendingFile(pending_);
+    pending_ = -1;
     temporary_.clear();
+    errno = error;
     return placed;
 }
 
 void DerivedFileReplacement::Discard() {
+    inPlace_ = false;
     if (!temporary_.empty()) {
         ::unlink(temporary_.c_str());
         temporary_.clear();
     }
+    RemovePendingFile(pending_);
+    pending_ = -1;
 }
 
 std::FILE* OpenDerivedStdioFile(const std::string& path, const std::vector<std::string>& keep,

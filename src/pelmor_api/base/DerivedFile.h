@@ -1,5 +1,6 @@
 #pragma once
 
+#include <sys/stat.h>
 #include <sys/types.h>
 
 #include <cstdio>
@@ -23,8 +24,9 @@ namespace PelmorOrvia {
 //     diagnostics of a later export to "m.inp";
 //   - a symbolic link planted at its path is not followed: the open fails and the link and
 //     what it points to stay as they are;
-//   - only a regular file is written: a folder, a FIFO (never waited on) or a device at the path
-//     makes the open fail.
+//   - OpenDerivedFile writes only a regular file: a folder, a FIFO (never waited on) or a device
+//     at the path makes the open fail. The files written for the user (DerivedFileReplacement)
+//     write a descriptor, a device or a FIFO with a reader in place.
 
 // A file by its device and inode: the same file under any name.
 struct FileIdentity {
@@ -55,7 +57,8 @@ int OpenDerivedFile(const std::string& path, const std::vector<std::string>& kee
                     DerivedCreation creation = DerivedCreation::kCreateOrEmpty, mode_t mode = 0666);
 
 // Whether a derived file may be made beside the deck at path: false when something that is not
-// a regular file lies there (following a link).
+// a regular file lies there (following links: a descriptor, a device, a FIFO, a folder, a link
+// that leads nowhere).
 bool DerivedFileBaseAccepted(const std::string& path);
 
 // The same rule for a derived file another program makes at path (the solver's log, which the
@@ -74,14 +77,68 @@ void NoteFilesRead(const std::vector<std::string>& paths);
 std::vector<FileIdentity> FilesReadInProcess();
 void ClearFilesRead();
 
-// A derived file written beside its path and renamed into place when it is complete (the
-// listing, the diagnostics), so what lies at the path stays as it was until then, and a file
-// hard-linked at the path keeps its content: the rename takes the name, never the file. The path
-// obeys the rules above: a symbolic link, a folder, a FIFO or a device at it refuses the file, and
-// so does a file it must not be (`keep`, `keepFiles`, a file read in the process). The new file
-// ("." + file name + "." + pid + "." + n + ".tmp" in the same folder, made by this call alone;
-// ".orvia.<pid>.<n>.tmp" for a file name too long to take the additions)
-// takes the mode, owner and group of the file it replaces where the process may.
+// What lies at a path a file is to be written to, symbolic links followed one at a time.
+enum class WritePathKind {
+    kNone,          // nothing: the file is made there
+    kRegular,       // a regular file: replaced (written beside it, renamed into place)
+    kDescriptor,    // a descriptor of this process (/dev/stdout, /dev/fd/N, /proc/self/fd/N):
+                    // written in place, in order, through the descriptor
+    kDevice,        // a character device (a terminal, /dev/null): written in place
+    kFifo,          // a FIFO: written in place while a reader holds it open
+    kFolder,        // refused
+    kDanglingLink,  // a symbolic link that leads nowhere, or round in a loop: refused
+    kOther,         // a block device, a socket: refused
+};
+
+struct WritePath {
+    WritePathKind kind = WritePathKind::kOther;
+    // Where the links lead (the file replaced or made); the path itself when it is no link.
+    std::string target;
+    bool throughLink = false;
+    // kDescriptor: the descriptor's number.
+    int descriptor = -1;
+    // The file there (kRegular, kDescriptor, kDevice, kFifo).
+    struct stat status {};
+};
+
+WritePath ExamineWritePath(const std::string& path);
+
+// Why DerivedFileReplacement::Open refused a path or failed.
+enum class WriteRefusal {
+    kNone,
+    kNotAccepted,        // the path is empty, a deck it is made beside, or beside a refused one
+    kLink,               // a symbolic link at the path of a file that takes no link
+    kDanglingLink,       // a symbolic link that leads nowhere or round in a loop
+    kNotWritable,        // a folder, a block device, a socket, a descriptor not open for writing
+    kNoReader,           // a FIFO no one reads (never waited on)
+    kKept,               // a file it must not be (a deck it is made beside, a file the run read)
+    kAttributesNotKept,  // the file it replaces has an access list or extended attributes that
+                         // the new file cannot take: the earlier file stays as it was
+    kNotOpened,          // the system refused the open (errno tells why)
+};
+
+// How a symbolic link at the path is taken: a derived file refuses it (a link planted at its
+// path is not followed); the deck the user names follows it (the link stays, the file it leads
+// to is replaced).
+enum class LinkRule { kRefused, kFollowed };
+
+// Every file the module writes for the user goes through this one rule:
+//   - a regular file at the path (or none) is written beside it and renamed into place when it is
+//     complete, so what lies at the path stays as it was until then, and a file hard-linked at
+//     the path keeps its content (the rename takes the name, never the file). The new file ("."
+//     + file name + "." + pid + "." + n + ".tmp" in the same folder, made by this call alone;
+//     ".orvia.<pid>.<n>.tmp" for a file name too long to take the additions) takes the mode,
+//     owner, group, access list and extended attributes of the file it replaces; where they
+//     cannot all be kept it is refused and the earlier file stays (a group that cannot be kept
+//     gives the group the rights of all others; with an access list that is refused). Until it
+//     is renamed it is a pending file (PendingFiles.h): SIGINT or SIGTERM remove it, and a later
+//     run removes one a killed process left;
+//   - a descriptor of the process, a character device (a terminal, /dev/null) or a FIFO a
+//     reader holds open is written in place, in order, never replaced: nothing can be undone
+//     there, so Discard leaves what was written;
+//   - a folder, a block device, a socket, a dangling link or a link loop is refused, and so is
+//     a file it must not be (`keep`, `keepFiles`, a file read in the process), under any name;
+//   - a symbolic link at the path is refused or followed as `links` says.
 class DerivedFileReplacement {
   public:
     DerivedFileReplacement() = default;
@@ -91,18 +148,26 @@ class DerivedFileReplacement {
     DerivedFileReplacement& operator=(const DerivedFileReplacement&) = delete;
 
     // The new file's descriptor (the caller's to close before Commit), close-on-exec; -1 when it
-    // may not or cannot be made.
+    // may not or cannot be made (Refusal says why, errno for kNotOpened).
     int Open(const std::string& path, const std::vector<std::string>& keep,
-             const std::vector<FileIdentity>& keepFiles = {});
-    // Renames the new file to the path; false (the new file removed) when it cannot be.
+             const std::vector<FileIdentity>& keepFiles = {}, LinkRule links = LinkRule::kRefused);
+    // Renames the new file to the path; false (the new file removed) when it cannot be. A file
+    // written in place is in place already.
     bool Commit();
     // Removes the new file.
     void Discard();
-    bool IsOpen() const { return !temporary_.empty(); }
+    bool IsOpen() const { return !temporary_.empty() || inPlace_; }
+    bool InPlace() const { return inPlace_; }
+    WriteRefusal Refusal() const { return refusal_; }
 
   private:
+    int Refuse(WriteRefusal refusal);
+
     std::string path_;
     std::string temporary_;
+    int pending_ = -1;
+    bool inPlace_ = false;
+    WriteRefusal refusal_ = WriteRefusal::kNone;
 };
 
 // The same as a C stream ("w"); null when it cannot be opened.
@@ -122,6 +187,8 @@ class DerivedFileStream : public std::ostream {
 
     bool Open(const std::string& path, const std::vector<std::string>& keep);
     bool IsOpen() const;
+    // Why the last Open failed.
+    WriteRefusal Refusal() const { return replacement_.Refusal(); }
     bool Close();
 
   private:

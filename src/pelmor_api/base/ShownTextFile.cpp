@@ -140,6 +140,10 @@ bool ShownTextFile::ReadLine(std::string& line) {
     if (!cut && !line.empty() && line.back() == '\r') {
         line.pop_back();
     }
+    // A NUL byte would end the line wherever it is shown as a C string: it is shown as "\0".
+    for (std::size_t at = line.find('\0'); at != std::string::npos; at = line.find('\0', at + 2)) {
+        line.replace(at, 1, "\\0");
+    }
     if (cut) {
         line += ShownLineCutMark();
     }

@@ -12,7 +12,8 @@ namespace PelmorOrvia {
 // for reading (nothing waits for a writer, nothing reads an endless device). Lines come one at a
 // time, a carriage return before the line feed dropped; a line longer than kLongestShownLine
 // characters is cut there, the cut marked, and the rest of it passed over without being held,
-// so a file of one endless line costs no more memory than a short one.
+// so a file of one endless line costs no more memory than a short one. A NUL byte in a line is
+// given as the two characters "\0", so the line shows whole wherever it goes as a C string.
 //
 //     ShownTextFile file;
 //     if (file.Open(path) != ShownTextFile::Opened::kYes) { ...name file.Reason()... }

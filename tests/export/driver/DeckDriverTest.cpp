@@ -1,3 +1,4 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -5,10 +6,12 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "DeckHostFixture.h"
@@ -807,24 +810,81 @@ TEST_F(DeckPlacementTest, AWriteThatFailsLeavesTheEarlierDeckAndNoTemporaryFile)
     EXPECT_EQ(Files(), std::vector<std::string>{"deck.inp"});
 }
 
-// A folder, a FIFO or a device at the path is never replaced, and nothing is written.
-TEST_F(DeckPlacementTest, APathThatIsNotARegularFileIsRefusedAndLeftAsItIs) {
+// What lies at the path decides how the deck goes there: a folder, a link that leads nowhere or
+// round in a loop, and a FIFO no one reads are refused, each with its reason, and stay as they
+// are; a device is written in place (a link to /dev/null stays a link).
+TEST_F(DeckPlacementTest, APathThatIsNoRegularFileIsRefusedOrWrittenInPlace) {
     WholeModel();
     std::filesystem::create_directory(DeckPath("folder.inp"));
     ASSERT_EQ(::mkfifo(DeckPath("fifo.inp").c_str(), 0600), 0);
     std::filesystem::create_symlink("/dev/null", DeckPath("device.inp"));
-    for (const char* name : {"folder.inp", "fifo.inp", "device.inp"}) {
+    std::filesystem::create_symlink(DeckPath("nowhere.inp"), DeckPath("dangling.inp"));
+    std::filesystem::create_symlink(DeckPath("loop-b.inp"), DeckPath("loop-a.inp"));
+    std::filesystem::create_symlink(DeckPath("loop-a.inp"), DeckPath("loop-b.inp"));
+    const struct {
+        const char* name;
+        int result;
+        const char* logged;
+    } cases[] = {
+        {"folder.inp", PelmorOrvia::kDeckPathRefused,
+         "The deck path is not a regular file; it is left as it is: "},
+        {"dangling.inp", PelmorOrvia::kDeckPathRefused,
+         "The deck path is a symbolic link that leads nowhere (or round in a loop); it is left "
+         "as it is: "},
+        {"loop-a.inp", PelmorOrvia::kDeckPathRefused,
+         "The deck path is a symbolic link that leads nowhere (or round in a loop); it is left "
+         "as it is: "},
+        {"fifo.inp", PelmorOrvia::kDeckNotOpened,
+         "The deck path is a FIFO that no program reads; it is left as it is: "},
+        {"device.inp", PelmorOrvia::kDeckWritten, nullptr},
+    };
+    for (const auto& c : cases) {
         logged.str("");
-        EXPECT_EQ(Run(DeckPath(name)), PelmorOrvia::kDeckPathRefused) << name;
-        EXPECT_TRUE(
-            Logged("The deck path is not a regular file; it is left as it is: " + DeckPath(name)))
-            << logged.str();
-        EXPECT_FALSE(Logged("Export Starts.")) << name;
+        EXPECT_EQ(Run(DeckPath(c.name)), c.result) << c.name;
+        if (c.logged != nullptr) {
+            EXPECT_TRUE(Logged(c.logged + DeckPath(c.name))) << logged.str();
+            EXPECT_FALSE(Logged("Export Starts.")) << c.name;
+        }
     }
     EXPECT_TRUE(std::filesystem::is_directory(DeckPath("folder.inp")));
     EXPECT_TRUE(std::filesystem::is_fifo(DeckPath("fifo.inp")));
-    EXPECT_TRUE(std::filesystem::is_symlink(DeckPath("device.inp")));
-    EXPECT_EQ(Files(), (std::vector<std::string>{"device.inp", "fifo.inp", "folder.inp"}));
+    for (const char* link : {"device.inp", "dangling.inp", "loop-a.inp", "loop-b.inp"}) {
+        EXPECT_TRUE(std::filesystem::is_symlink(DeckPath(link))) << link;
+    }
+    EXPECT_EQ(Files(), (std::vector<std::string>{"dangling.inp", "device.inp", "fifo.inp",
+                                                 "folder.inp", "loop-a.inp", "loop-b.inp"}));
+}
+
+// A FIFO a reader holds open gets the deck in place, in order, whole.
+TEST_F(DeckPlacementTest, AFifoWithAReaderGetsTheDeckInPlace) {
+    WholeModel();
+    ASSERT_EQ(::mkfifo(DeckPath("fifo.inp").c_str(), 0600), 0);
+    const int reader = ::open(DeckPath("fifo.inp").c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    std::string read;
+    std::thread drain([&] {
+        char chunk[4096];
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (std::chrono::steady_clock::now() < deadline) {
+            const ssize_t got = ::read(reader, chunk, sizeof(chunk));
+            if (got > 0) {
+                read.append(chunk, static_cast<std::size_t>(got));
+            } else if (got == 0 && !read.empty()) {
+                break;
+            } else {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+        }
+    });
+    EXPECT_EQ(Run(DeckPath("fifo.inp")), PelmorOrvia::kDeckWritten);
+    drain.join();
+    ::close(reader);
+    const std::string name = "SOLVER INPUT FILE: fifo.inp";
+    ASSERT_NE(read.find(name), std::string::npos) << read.substr(0, 300);
+    read.replace(read.find(name), name.size(), "SOLVER INPUT FILE: deck.inp");
+    ExpectDeckStartsWith(read, Golden("banner_heading.inp"));
+    EXPECT_TRUE(std::filesystem::is_fifo(DeckPath("fifo.inp")));
+    EXPECT_EQ(Files(), std::vector<std::string>{"fifo.inp"});
 }
 
 // A link at the path stays a link: the deck replaces the file it leads to.

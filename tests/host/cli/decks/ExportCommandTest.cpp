@@ -150,19 +150,26 @@ TEST_F(ExportCommandTest, CalculixCarriesThePlatePressureToTheClampedEdges) {
 }
 
 TEST_F(ExportCommandTest, ADeckThatCannotBeWrittenExitsOneWithoutSuccess) {
-    // A device (/dev/full takes no byte, as a full disk), a FIFO or a folder at the deck path is
-    // refused and stays; the diagnostics lie in the scratch folder.
+    // A device that takes no byte (/dev/full, as a full disk) is written in place and the write
+    // fails; a FIFO no one reads and a folder are refused. Each stays; the diagnostics lie in the
+    // scratch folder.
     fs::create_symlink("/dev/full", folder / "full.inp");
     ASSERT_EQ(::mkfifo((folder / "fifo.inp").c_str(), 0600), 0);
     fs::create_directory(folder / "folder.inp");
-    for (const char* name : {"full.inp", "fifo.inp", "folder.inp"}) {
+    const struct {
+        const char* name;
+        const char* status;
+    } cases[] = {
+        {"full.inp", "Cannot write the deck file whole: "},
+        {"fifo.inp", "The deck path is a FIFO that no program reads; it is left as it is: "},
+        {"folder.inp", "Error writing Abaqus file : The deck path is not a regular file"},
+    };
+    for (const auto& c : cases) {
         const Outcome run =
-            RunHost("export --sample cantilever --deck " + (folder / name).string());
+            RunHost("export --sample cantilever --deck " + (folder / c.name).string());
         EXPECT_EQ(run.exitCode, 1) << run.out;
         EXPECT_FALSE(Contains(run.out, "Successfully")) << run.out;
-        EXPECT_TRUE(
-            Contains(run.out, "Error writing Abaqus file : The deck path is not a regular file"))
-            << run.out;
+        EXPECT_TRUE(Contains(run.out, c.status)) << run.out;
     }
     EXPECT_TRUE(fs::is_symlink(folder / "full.inp"));
     EXPECT_TRUE(fs::is_fifo(folder / "fifo.inp"));
@@ -182,9 +189,10 @@ TEST_F(ExportCommandTest, AFailedExportPrintsItsReason) {
     EXPECT_TRUE(Contains(unopened.err, (folder / "none" / "x.inp").string())) << unopened.err;
 }
 
-// A deck path the export refuses gets no diagnostics beside it either: a folder "d.inp" leaves
-// no "d.diag", a device no "/dev/null.diag". A deck written over an earlier one keeps that
-// deck's mode (a private deck stays private); a read-only deck is refused and left as it is.
+// A deck path the export refuses or writes in place gets no diagnostics beside it: a folder
+// "d.inp" leaves no "d.diag", a device no "/dev/null.diag". A deck written over an earlier one
+// keeps that deck's mode (a private deck stays private); a read-only deck is refused and left as it
+// is.
 TEST_F(ExportCommandTest, RefusedDeckPathsGetNothingBesideThemAndADecksModeStays) {
     fs::create_directory(folder / "folder.inp");
     const Outcome refused =
@@ -193,9 +201,12 @@ TEST_F(ExportCommandTest, RefusedDeckPathsGetNothingBesideThemAndADecksModeStays
     EXPECT_TRUE(Contains(refused.err, "The deck path is not a regular file")) << refused.err;
     EXPECT_FALSE(fs::exists(folder / "folder.diag"));
 
+    // A device is written in place, and nothing is made beside it: the export says so.
     const bool nullDiagBefore = fs::exists("/dev/null.diag");
     const Outcome device = RunHostApart("export --sample cantilever --deck /dev/null");
-    EXPECT_EQ(device.exitCode, 1) << device.err;
+    EXPECT_EQ(device.exitCode, 0) << device.err;
+    EXPECT_TRUE(Contains(device.err, "The diagnostics file could not be written: /dev/null.diag"))
+        << device.err;
     EXPECT_EQ(fs::exists("/dev/null.diag"), nullDiagBefore);
 
     const fs::path deck = folder / "private.inp";
