@@ -1,6 +1,7 @@
 #include "catalog/WriterSets.h"
 
 #include <cctype>
+#include <regex>
 
 namespace PelmorOrvia {
 
@@ -61,8 +62,24 @@ std::string TransformSetName(int systemLabel) {
 }
 
 bool IsWriterSetName(const std::string& name) {
-    return IsWhole(name, kAllNodesSetName) || IsWhole(name, kAllElementsSetName) ||
-           IsLabelled(name, kNodeBlockSetPrefix) || IsLabelled(name, kTransformSetPrefix);
+    // The solvers read a name without its blanks and case.
+    std::string reading;
+    for (const char c : name) {
+        if (c != ' ' && c != '\t') {
+            reading += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        }
+    }
+    // The sets of the loads and boundaries, "_<k>" after a name another set had first.
+    static const std::regex kLoadSets(
+        "(BC_NSET[0-9]+_[0-9]+_S[0-9]+"
+        "|BC_.+_STEP[0-9]+"
+        "|NSET_WITH_TEMP_[0-9]+_IN_BC_[0-9]+"
+        "|NSET_ENFORCED_CONSTRAINT_[0-9]+_DOF[0-9]+_[0-9]+_S[0-9]+"
+        "|LBC_.+_[0-9]+)"
+        "(_[0-9]+)*");
+    return IsWhole(reading, kAllNodesSetName) || IsWhole(reading, kAllElementsSetName) ||
+           IsLabelled(reading, kNodeBlockSetPrefix) || IsLabelled(reading, kTransformSetPrefix) ||
+           std::regex_match(reading, kLoadSets);
 }
 
 }  // namespace PelmorOrvia

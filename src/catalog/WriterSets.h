@@ -11,6 +11,19 @@ namespace PelmorOrvia {
 //   nset_csys<label>                the nodes of the *NODE block of system <label>
 //   nset_transform_by_csys<label>   the nodes whose displacement system is <label> (*TRANSFORM)
 //
+// and, for the boundaries and loads of the model it writes, each followed by "_<k>" where a set
+// of its name was given first (export/names/EntityNames.h):
+//
+//   BC_<constraint>_Step<n>                       a constraint's nodes in step n
+//   BC_NSET<c>_<g>_S<n>                           the nodes of one DOF group of constraint c
+//   nset_with_temp_<p>_in_BC_<c>                  the nodes of one temperature of constraint c
+//   NSET_ENFORCED_CONSTRAINT_<c>_DOF<d>_<p>_S<n>  the nodes of one enforced value
+//   LBC_<load>_<g>                                the elements of one group of a load
+//
+// A host set of such a name is renamed as the others are; a deck set of such a name is the
+// writer's, and the importer makes no group of it (its members still reach the loads and
+// boundaries that name it).
+//
 // The solvers and the deck reader take set names without regard to case, so a host set of such a
 // name would add to the writer's; the writer renames those (fixEntityName), and the importer
 // makes no group of a deck set of such a name, since the writer defines it again.
@@ -20,7 +33,8 @@ extern const char* const kAllElementsSetName;
 std::string NodeBlockSetName(int systemLabel);
 std::string TransformSetName(int systemLabel);
 
-// Whether the name, in any case, is one of the writer's own sets (labels of digits only).
+// Whether the name, as the solvers read it (case and blanks aside), is one of the writer's own sets
+// (labels and numbers of digits only).
 bool IsWriterSetName(const std::string& name);
 
 }  // namespace PelmorOrvia

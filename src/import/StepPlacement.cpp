@@ -438,22 +438,15 @@ void PlaceStepContents(AbaqusImporter& importer, const std::vector<ImportedStep>
     Placement(importer, steps).Run();
 }
 
-void AddDefaultStep(AbaqusImporter& importer) {
+void PlaceWithoutSteps(AbaqusImporter& importer) {
     Solution& solution = *importer.model->GetActiveSolution();
-    const bool structural = IsStructuralAnalysis(importer.GetAnalysisType());
-    StepManager& steps = solution.GetStepManager();
-    steps.Add(kDefaultStepName,
-              structural ? StepTypes::kGeneralAnalysisStep : StepTypes::kSteadyState, Attributes());
     LbcManager& model = importer.model->GetLbcManager();
-    LbcManager& step = AttAccessProxy<StepManager>(&steps, steps.NumSteps() - 1).GetLbcManager();
     for (int index = 0; index < model.NumLbcs(); ++index) {
         const LbcRecord& record = model.GetRecord(index);
-        if (record.category != eSIMULATION_OBJECT) {
-            continue;
+        if (record.category == eSIMULATION_OBJECT &&
+            IsOneOf(record.neutralName, kSolutionObjects)) {
+            solution.GetLbcManager().Adopt(AttAccessProxy<LbcManager>(&model, index));
         }
-        LbcManager& target =
-            IsOneOf(record.neutralName, kSolutionObjects) ? solution.GetLbcManager() : step;
-        target.Adopt(AttAccessProxy<LbcManager>(&model, index));
     }
 }
 

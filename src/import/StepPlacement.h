@@ -65,12 +65,15 @@ struct ImportedStep {
 // its own), only their constraints.
 void PlaceStepContents(AbaqusImporter& importer, const std::vector<ImportedStep>& steps);
 
-// The name of the step a deck without steps gets.
+// The name of the step that holds the boundaries and loads of a deck's model data when the deck
+// has no *STEP.
 inline constexpr const char* kDefaultStepName = "default step";
 
-// For a deck without steps: the step "default step" (a general analysis step for structural
-// analyses, else a steady state one) with every simulation object of the model's LbcManager, the
-// ties and couplings going into the solution instead.
-void AddDefaultStep(AbaqusImporter& importer);
+// For a deck without *STEP and without boundaries or loads in its model data: no step is made
+// (the solver computes nothing for such a deck, and a deck the export wrote for a model without
+// steps reads back as that model). The ties and couplings go into the solution; every other
+// simulation object stays in the model, in no step, as it does when every step of a deck is
+// left out.
+void PlaceWithoutSteps(AbaqusImporter& importer);
 
 }  // namespace PelmorOrvia

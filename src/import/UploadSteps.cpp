@@ -4,9 +4,9 @@
 // request (a simulation object "Output_request_<n>", n the deck step number) that the step
 // refers to. A step whose procedure is not supported is skipped with a warning, named or not;
 // later steps keep their deck numbers. When loads were imported, the loads, constraints and
-// simulation objects then go into the steps (StepPlacement.h); a deck without steps gets the
-// "default step", which holds the deck's model-data boundaries when it has some (the history's
-// ModelDataOnly step).
+// simulation objects then go into the steps (StepPlacement.h). A deck without *STEP gets the
+// "default step" only to hold the boundaries and loads of its model data (the history's
+// ModelDataOnly step); without those it gets no step (PlaceWithoutSteps).
 //
 // Procedure data-line numbers: the reader keeps four numbers per procedure data line, a blank
 // field as -77777; a step whose procedure keyword had no data line has none. A number that is
@@ -692,7 +692,7 @@ int UploadSteps(AbaqusImporter& importer, bool importLoads) {
         return 0;
     }
     if (count == 0) {
-        AddDefaultStep(importer);
+        PlaceWithoutSteps(importer);
     } else {
         PlaceStepContents(importer, imported);
     }

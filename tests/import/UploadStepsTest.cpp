@@ -154,14 +154,17 @@ const std::string UploadStepsTest::kStatic = "*STEP\n*STATIC\n";
 
 // ---- Solution and steps ----------------------------------------------------------------------
 
-TEST_F(UploadStepsTest, ADeckWithoutStepsGetsTheSolutionAndADefaultStep) {
+// A deck without *STEP (and without boundaries or loads in its model data) gets no step: the
+// solver computes nothing for it, and a deck the export wrote for a model without steps reads
+// back as that model.
+TEST_F(UploadStepsTest, ADeckWithoutStepsGetsTheSolutionAndNoStep) {
     Import(
         "*INITIAL CONDITIONS, TYPE=TEMPERATURE\nROOT, 20.\nTIP, 20.\n3, 20.\n4, 20.\n5, 20.\n"
         "6, 20.\n");
     EXPECT_EQ(TheSolution().GetName(), "General Analysis");
     EXPECT_EQ(TheSolution().GetDescription(), "General Analysis");
     EXPECT_EQ(DescribeAttributes(TheSolution().GetAttributes()), "Default Temperature=20");
-    EXPECT_EQ(StepLines(), (Lines{"default step | General Analysis Step | "}));
+    EXPECT_EQ(StepLines(), Lines{});
     EXPECT_EQ(Requests(), Lines{});
 }
 
@@ -581,10 +584,12 @@ TEST_F(UploadStepsTest, EveryLineOfAContactPairModelChangeTakesItsOwnChange) {
               (Lines{"STATIC_1: " + pair + "#4", "STATIC_2: " + pair + "#1 " + pair + "#2"}));
 }
 
-TEST_F(UploadStepsTest, WithoutStepsTiesGoToTheSolutionAndContactPairsToTheDefaultStep) {
+// Without steps the ties go to the solution; a contact pair stays in the model, in no step, as
+// when every step of a deck is left out.
+TEST_F(UploadStepsTest, WithoutStepsTiesGoToTheSolutionAndContactPairsToNoStep) {
     Import("*CONTACT PAIR, INTERACTION=INT\nS1, S2\n",
            [this] { AddObject("Abaqus Surface Tie", 1, eSIMULATION_OBJECT, "*TIE"); });
-    EXPECT_EQ(Placement(), (Lines{"default step: *CONTACT PAIR/*SURFACE#1", "solution: *TIE#1"}));
+    EXPECT_EQ(Placement(), (Lines{"solution: *TIE#1"}));
 }
 
 TEST_F(UploadStepsTest, TiesGoToTheSolutionOnce) {

@@ -1,12 +1,10 @@
 #include "export/lbc/DofGroups.h"
-#include "export/lbc/OpNew.h"
 
 #include <map>
 #include <string>
 #include <tuple>
 #include <vector>
 
-#include "export/deck/DeckText.h"
 #include "export/deck/wabDeck.h"
 #include "export/lbc/SubsetExport.h"
 #include "export/lbc/wabConstraints.h"
@@ -93,32 +91,30 @@ std::vector<DofGroup> Groups(FeModel* model, AttAccessProxy<LbcManager>& constra
 }
 
 void WriteGroups(FeModel* model, AttAccessProxy<LbcManager> constraint, int number, int stepNumber,
-                 wabDeck& deck, const char* reopening) {
+                 wabDeck& deck) {
     const std::vector<DofGroup> groups = Groups(model, constraint);
+    std::vector<std::string> names;
     for (size_t g = 0; g < groups.size(); ++g) {
-        const std::string name =
-            newMadeDeckName(deck, "BC_NSET" + std::to_string(number) + "_" + std::to_string(g + 1) +
-                                      "_S" + std::to_string(stepNumber));
-        if (g > 0) {
-            // Reopened after the group's set: OP=NEW only when no block of the keyword had it in
-            // this step yet.
-            const bool opNew = std::string(reopening) != "\n";
-            deck.writeString(OneLine(constraint.GetCard()))
-                .writeText(opNew ? opNewOnce(deck, stepNumber, constraint.GetCard()) : "")
-                .writeText("\n");
-        }
+        names.push_back(newMadeDeckName(deck, "BC_NSET" + std::to_string(number) + "_" +
+                                                  std::to_string(g + 1) + "_S" +
+                                                  std::to_string(stepNumber)));
+    }
+    // Every line of the constraint in one block, the sets after it: a deck read back gives one
+    // constraint per block.
+    for (size_t g = 0; g < groups.size(); ++g) {
         const DofRun& run = groups[g].run;
         deck.writeText(" ")
-            .writeString(name)
+            .writeString(names[g])
             .writeText(", ")
             .writeInt(run.first)
             .writeText(", ")
             .writeInt(run.last)
             .writeText(", ")
             .writeReal(enforcedValue(deck, run.value))
-            .writeText("\n*NSET, NSET=")
-            .writeString(name)
             .writeText("\n");
+    }
+    for (size_t g = 0; g < groups.size(); ++g) {
+        deck.writeText("*NSET, NSET=").writeString(names[g]).writeText("\n");
         const std::vector<int>& nodes = groups[g].nodes;
         for (size_t i = 0; i < nodes.size(); ++i) {
             deck.writeInt(nodes[i]);
@@ -135,12 +131,12 @@ void WriteGroups(FeModel* model, AttAccessProxy<LbcManager> constraint, int numb
 
 void writeDofGroups(FeModel* model, AttAccessProxy<LbcManager> constraint, int number,
                     int stepNumber, wabDeck& deck) {
-    WriteGroups(model, constraint, number, stepNumber, deck, "\n");
+    WriteGroups(model, constraint, number, stepNumber, deck);
 }
 
 void writeDofGroupsOpNew(FeModel* model, AttAccessProxy<LbcManager> constraint, int number,
                          int stepNumber, wabDeck& deck) {
-    WriteGroups(model, constraint, number, stepNumber, deck, ", OP=NEW\n");
+    WriteGroups(model, constraint, number, stepNumber, deck);
 }
 
 }  // namespace PelmorOrvia

@@ -143,12 +143,12 @@ std::string lbcSetName(wabDeck& deck, const std::string& loadName, const std::st
             return name;
         }
     }
+    // "LBC_" marks the set as the writer's own (catalog/WriterSets.h): a deck read back gives
+    // the load again, never a group of its elements.
     const std::string text = deckNamePart(loadName, kMadeLoadName);
-    const bool digitFirst = !text.empty() && text[0] >= '0' && text[0] <= '9';
-    const std::string name =
-        deckNameBook(deck, DeckNameSpace::kSets)
-            .claim("load set:" + key + ":" + std::to_string(variants.size()),
-                   (digitFirst ? "LBC_" : "") + text + "_" + std::to_string(number), false);
+    const std::string name = deckNameBook(deck, DeckNameSpace::kSets)
+                                 .claim("load set:" + key + ":" + std::to_string(variants.size()),
+                                        "LBC_" + text + "_" + std::to_string(number), false);
     variants.emplace_back(std::move(members), name);
     return name;
 }

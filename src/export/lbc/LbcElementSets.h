@@ -20,8 +20,8 @@ class wabDeck;
 //                        are left out (the caller logged them).
 //   writeLbcValueSets    exactly equal values share a group; groups in ascending value.
 //
-// Set names (lbcSetName): the load name made deck-safe (makeDeckSafe), "_", the group's number
-// from 1; "LBC_" in front when the name begins with a digit; given by the sets' book of the
+// Set names (lbcSetName): "LBC_", the load name made deck-safe (makeDeckSafe), "_", the group's
+// number from 1 (the writer's own sets, catalog/WriterSets.h); given by the sets' book of the
 // deck's names (export/names/EntityNames.h) under the load's identity (loadKey, "load:<id>"; the
 // load's name when empty), the group's number and its members: two loads of one name have sets
 // of their own, and a load met again with the same members names the set it wrote before, while

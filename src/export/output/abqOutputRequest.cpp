@@ -60,7 +60,8 @@ const std::vector<KeyGroup> kThermalElementGroups = {
 };
 const std::vector<R::Key> kContactKeys = {R::CSTRESS, R::CDISP,  R::CDSTRESS,
                                           R::CFORCE,  R::CNAREA, R::CSTATUS};
-const std::vector<R::Key> kContactDefaultKeys = {R::CDISP, R::CSTRESS};
+// In the written order, so a deck read back writes its request again as it stands.
+const std::vector<R::Key> kContactDefaultKeys = {R::CSTRESS, R::CDISP};
 
 // The element database fallback line names the energy group's set (structural) or the thermal
 // set; the structural node fallback names none.

@@ -4,9 +4,11 @@
 #include <optional>
 #include <string>
 
+#include "massprops/builders/BeamProfiles.h"
 #include "massprops/elements/NastranBeamElement.h"
 #include "massprops/log/MassPropMessages.h"
 #include "pelmor_api/base/HostNames.h"
+#include "pelmor_api/base/Tolerance.h"
 #include "pelmor_api/errors/Invariant.h"
 #include "pelmor_api/mesh/ElemManager.h"
 #include "pelmor_api/model/FeModel.h"
@@ -42,20 +44,48 @@ Pelmor::Point3 Scaled(const Pelmor::Point3& v, double factor) {
     return {v[0] * factor, v[1] * factor, v[2] * factor};
 }
 
-// A double of the section, 0 when the section has no such property.
-double SectionDouble(SectionIterator& section, const char* name) {
-    return section.HasProperty(name) ? section.GetDouble(name, 0.0) : 0.0;
+// A double the section holds: true with the value; false for a property it does not have or
+// leaves blank.
+bool HeldDouble(SectionIterator& section, const char* name, double& value) {
+    if (!section.HasProperty(name)) {
+        return false;
+    }
+    const double held = section.GetDouble(name, kUnsetValue);
+    if (IsUnsetValue(held)) {
+        return false;
+    }
+    value = held;
+    return true;
 }
 
-// The end record from the section: area, second moments and eccentricities.
-Pelmor::BeamSectionRecord SectionRecord(SectionIterator& section) {
-    Pelmor::BeamSectionRecord record;
-    record.area = SectionDouble(section, SectionNames::kArea);
-    record.izz = SectionDouble(section, SectionNames::kIzz);
-    record.iyy = SectionDouble(section, SectionNames::kIyy);
-    record.eccentricityY = SectionDouble(section, SectionNames::kEccentricityY);
-    record.eccentricityZ = SectionDouble(section, SectionNames::kEccentricityZ);
-    return record;
+// The end record from the section: its own area and second moments where it holds them, the
+// rest from its profile's dimensions (BeamProfiles.h), and its eccentricities. False, with the
+// reason, when the section holds no area and its profile gives none: such a beam cannot be
+// weighed.
+bool SectionRecord(SectionIterator& section, Pelmor::BeamSectionRecord& record, std::string& why) {
+    const bool area = HeldDouble(section, SectionNames::kArea, record.area);
+    const bool izz = HeldDouble(section, SectionNames::kIzz, record.izz);
+    const bool iyy = HeldDouble(section, SectionNames::kIyy, record.iyy);
+    if (!area || !izz || !iyy) {
+        ProfileMeasure measure;
+        const bool measured = MeasureBeamProfile(
+            section.GetSection().type,
+            [&section](const char* name, double& value) {
+                return HeldDouble(section, name, value);
+            },
+            measure, why);
+        if (!measured && !area) {
+            return false;
+        }
+        if (measured) {
+            record.area = area ? record.area : measure.area;
+            record.izz = izz ? record.izz : measure.izz;
+            record.iyy = iyy ? record.iyy : measure.iyy;
+        }
+    }
+    HeldDouble(section, SectionNames::kEccentricityY, record.eccentricityY);
+    HeldDouble(section, SectionNames::kEccentricityZ, record.eccentricityZ);
+    return true;
 }
 
 Pelmor::Point3 Offset(const Pelmor::Point3& p, const std::vector<double>& offset) {
@@ -73,6 +103,21 @@ std::optional<SectionIterator> HeldSection(SectionManager& sections, int id) {
         }
     }
     return std::nullopt;
+}
+
+// The section's record, or a warning naming the section that cannot be weighed: its beams are
+// left out of the sums.
+bool Weighed(SectionIterator& section, Pelmor::BeamSectionRecord& record,
+             const std::string& property) {
+    std::string why;
+    if (SectionRecord(section, record, why)) {
+        return true;
+    }
+    MassPropMessages::Instance().WarnOnce(
+        "Beam section %s cannot be weighed (%s): the beam elements of mesh %s are left out of the "
+        "mass properties",
+        section.GetSection().name.c_str(), why.c_str(), property.c_str());
+    return false;
 }
 
 }  // namespace
@@ -154,7 +199,10 @@ std::unique_ptr<Pelmor::FiniteElement> BeamMassProp::CreateElement() {
                                               name.c_str());
         return nullptr;
     }
-    const Pelmor::BeamSectionRecord foreRecord = SectionRecord(*fore);
+    Pelmor::BeamSectionRecord foreRecord;
+    if (!Weighed(*fore, foreRecord, name)) {
+        return nullptr;
+    }
     Pelmor::BeamSectionRecord aftRecord = foreRecord;
     if (section.IsTapered()) {
         std::optional<SectionIterator> aft = HeldSection(sections, section.GetAftSection());
@@ -163,7 +211,10 @@ std::unique_ptr<Pelmor::FiniteElement> BeamMassProp::CreateElement() {
                                                   name.c_str());
             return nullptr;
         }
-        aftRecord = SectionRecord(*aft);
+        aftRecord = Pelmor::BeamSectionRecord();
+        if (!Weighed(*aft, aftRecord, name)) {
+            return nullptr;
+        }
     }
 
     std::vector<double> vector;

@@ -15,8 +15,10 @@ namespace PelmorOrvia {
 // section reference. The fore section must be given and held by the section manager, and for a
 // tapered beam the aft section too; each failure is warned about and gives no element. Each end
 // takes "Area", "Izz", "Iyy", "Eccentricity Y" and "Eccentricity Z" of its section (the aft end
-// the fore end's unless tapered). An element without exactly two kept nodes fails
-// Pelmor::Invariant.
+// the fore end's unless tapered); an area or second moment the section does not hold comes from
+// its profile's dimensions (BeamProfiles.h). A section that holds no area and whose profile gives
+// none is named in a warning, and its elements are left out. An element without exactly two
+// kept nodes fails Pelmor::Invariant.
 //
 // Geometry (this builder's choice):
 // - The end offsets are global vectors added to the node positions; the beam runs between the

@@ -1,6 +1,7 @@
 #include "massprops/builders/MassProp.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "massprops/builders/MassElementTypes.h"
 #include "massprops/elements/ShapeFunctionSet.h"
@@ -31,6 +32,19 @@ double OnLine(const std::pair<double, double>& a, const std::pair<double, double
         return end.second;
     }
     return a.second + (b.second - a.second) / (b.first - a.first) * (x - a.first);
+}
+
+// 0 with *density set to value when a mass can be computed from it; a negative or non-finite
+// density gives none: the material is named, its elements weigh nothing, and 1 is answered.
+int WeighableDensity(const MaterialIterator& material, double value, double* density) {
+    if (std::isfinite(value) && value >= 0.0) {
+        *density = value;
+        return 0;
+    }
+    MassPropMessages::Instance().WarnOnce(
+        "Material %s has a density of %g, which gives no mass: its elements add no mass",
+        material.GetName().c_str(), value);
+    return 1;
 }
 
 }  // namespace
@@ -189,8 +203,7 @@ int MassProp::GetDensity(int materialId, double* density) {
         return 1;
     }
     if (kind == 1) {
-        *density = material.GetConstant(kMassDensity);
-        return 0;
+        return WeighableDensity(material, material.GetConstant(kMassDensity), density);
     }
     if (kind != 2) {
         MassPropMessages::Instance().WarnOnce(
@@ -227,8 +240,7 @@ int MassProp::GetDensity(int materialId, double* density) {
             at = table.front().first;
         }
     }
-    *density = Extrapolate(at, table);
-    return 0;
+    return WeighableDensity(material, Extrapolate(at, table), density);
 }
 
 std::vector<double> MassProp::GetNodalThicknesses(int corners) {

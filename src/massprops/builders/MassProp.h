@@ -56,7 +56,9 @@ double GetAverageDensity(const std::vector<double>& densities,
 // Density: the material's "MassDensity" — a constant as it is; a table at the builder's
 // temperature, else at the material's constant "ReferenceTemperature", else at the active
 // solution's "Default Temperature" (when that is blank, the table's first row stands, with a
-// warning). A material without "MassDensity", or not in the model, has no density.
+// warning). A material without "MassDensity", or not in the model, has no density; nor has one
+// whose density (its constant, or its table's value at that temperature) is negative or not a
+// finite number: no mass is computed from it, and the material is named in a warning.
 class MassProp {
   public:
     MassProp(FeModel& model, ElementIteratorColl& element);

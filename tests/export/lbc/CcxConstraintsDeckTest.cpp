@@ -79,9 +79,11 @@ TEST_F(CcxConstraintsDeckTest, ThreeStepsOfConstraintsRun) {
         "constraints.inp");
     const std::string deck = Deck("constraints.inp");
     ASSERT_NE(deck.find("**%\n*BOUNDARY, OP=NEW\n*BOUNDARY\n"), std::string::npos) << deck;
-    ASSERT_NE(deck.find("\n*BOUNDARY\n BC_NSET1_2_S2"), std::string::npos) << deck;
-    // OP=NEW once per keyword and step: the cylinder's second group reopens the bare keyword.
-    ASSERT_NE(deck.find("*BOUNDARY\n BC_NSET2_2_S2"), std::string::npos) << deck;
+    // One block per constraint: its groups' lines, then their sets.
+    ASSERT_NE(deck.find(" BC_NSET1_1_S2,          1,          3,  0.\n BC_NSET1_2_S2,"),
+              std::string::npos)
+        << deck;
+    ASSERT_NE(deck.find("\n*BOUNDARY\n BC_NSET2_1_S2,"), std::string::npos) << deck;
     const std::string output = CcxRun::RunCcx(folder, "constraints");
     EXPECT_NE(output.find("Job finished"), std::string::npos) << output;
     EXPECT_EQ(output.find("*ERROR"), std::string::npos) << output;

@@ -116,7 +116,7 @@ TEST_F(CcxPressureBodyDeckTest, TheReactionsBalanceThePressureAndTheWeight) {
         },
         "bodyloads.inp");
     const std::string deck = Deck("bodyloads.inp");
-    ASSERT_NE(deck.find("Tip Pressure_1,  P2,  2.\n"), std::string::npos) << deck;
+    ASSERT_NE(deck.find("LBC_Tip Pressure_1,  P2,  2.\n"), std::string::npos) << deck;
     ASSERT_NE(deck.find(" EALL, GRAV,  10.,"), std::string::npos) << deck;
     ASSERT_NE(deck.find("*DLOAD, OP=NEW\n EALL, CENTRIF,"), std::string::npos) << deck;
     ASSERT_NE(deck.find("         2, P2, -1.\n"), std::string::npos) << deck;

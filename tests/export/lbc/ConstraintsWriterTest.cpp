@@ -284,12 +284,10 @@ TEST_F(DofGroupsTest, RunsOfEqualValuesMakeTheGroups) {
     const Case cases[] = {
         {"two runs for one node",
          {{1, {0, 0, 1.5, kFreeDof, kFreeDof, kFreeDof}}},
-         " BC_NSET3_1_S1,          1,          2,  0.\n*NSET, NSET=BC_NSET3_1_S1\n       "
-         "  1\n"
-         "*BOUNDARY\n"
-         " BC_NSET3_2_S1,          3,          3,  1.5\n*NSET, NSET=BC_NSET3_2_S1\n       "
-         "  "
-         "1\n"},
+         " BC_NSET3_1_S1,          1,          2,  0.\n"
+         " BC_NSET3_2_S1,          3,          3,  1.5\n"
+         "*NSET, NSET=BC_NSET3_1_S1\n         1\n"
+         "*NSET, NSET=BC_NSET3_2_S1\n         1\n"},
         {"a free first DOF",
          {{2, {kFreeDof, 0, 0, kFreeDof, kFreeDof, kFreeDof}}},
          " BC_NSET3_1_S1,          2,          3,  0.\n*NSET, NSET=BC_NSET3_1_S1\n       "
@@ -303,12 +301,10 @@ TEST_F(DofGroupsTest, RunsOfEqualValuesMakeTheGroups) {
         {"values compared exactly",
          {{1, {kFreeDof, kFreeDof, kFreeDof, kFreeDof, kFreeDof, 1.0}},
           {2, {kFreeDof, kFreeDof, kFreeDof, kFreeDof, kFreeDof, 1.0000001}}},
-         " BC_NSET3_1_S1,          6,          6,  1.\n*NSET, NSET=BC_NSET3_1_S1\n       "
-         "  1\n"
-         "*BOUNDARY\n"
-         " BC_NSET3_2_S1,          6,          6,  1.0000001\n*NSET, NSET=BC_NSET3_2_S1\n       "
-         "  "
-         "2\n"},
+         " BC_NSET3_1_S1,          6,          6,  1.\n"
+         " BC_NSET3_2_S1,          6,          6,  1.0000001\n"
+         "*NSET, NSET=BC_NSET3_1_S1\n         1\n"
+         "*NSET, NSET=BC_NSET3_2_S1\n         2\n"},
         {"NaN is prescribed",
          {{4, {nan, nan, kFreeDof, kFreeDof, kFreeDof, kFreeDof}},
           {5, {nan, nan, kFreeDof, kFreeDof, kFreeDof, kFreeDof}}},

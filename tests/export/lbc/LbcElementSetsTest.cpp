@@ -56,13 +56,13 @@ struct SetCase {
 
 TEST_F(LbcElementSetsTest, FaceGroupsAndSetLayout) {
     const SetCase cases[] = {
-        {"plain name, face label",
+        {"plain name, face label: the writer's own prefix",
          "Pressure",
          {7},
          {2},
          {0.5},
-         "Pressure_1,  P2,  0.5\n*ELSET, ELSET=Pressure_1\n" + N(7) + "\n"},
-        {"digit first gets the prefix",
+         "LBC_Pressure_1,  P2,  0.5\n*ELSET, ELSET=LBC_Pressure_1\n" + N(7) + "\n"},
+        {"a name that begins with a digit",
          "3DPressure",
          {7},
          {2},
@@ -73,72 +73,75 @@ TEST_F(LbcElementSetsTest, FaceGroupsAndSetLayout) {
          {1, 2},
          {1, 1},
          {1.0, 1.0000000005},
-         "L_1,  P1,  1.\n*ELSET, ELSET=L_1\n" + N(1) + "," + N(2) + "\n"},
+         "LBC_L_1,  P1,  1.\n*ELSET, ELSET=LBC_L_1\n" + N(1) + "," + N(2) + "\n"},
         {"same values on two faces: two groups",
          "L",
          {1, 2},
          {1, 3},
          {1.0, 1.0000000005},
-         "L_1,  P1,  1.\nL_2,  P3,  1.0000000005\n*ELSET, ELSET=L_1\n" + N(1) +
-             "\n*ELSET, ELSET=L_2\n" + N(2) + "\n"},
+         "LBC_L_1,  P1,  1.\nLBC_L_2,  P3,  1.0000000005\n*ELSET, ELSET=LBC_L_1\n" + N(1) +
+             "\n*ELSET, ELSET=LBC_L_2\n" + N(2) + "\n"},
         {"the bound counts as equal",
          "L",
          {1, 2},
          {1, 1},
          {0.0, 1e-9},
-         "L_1,  P1,  0.\n*ELSET, ELSET=L_1\n" + N(1) + "," + N(2) + "\n"},
+         "LBC_L_1,  P1,  0.\n*ELSET, ELSET=LBC_L_1\n" + N(1) + "," + N(2) + "\n"},
         {"past the bound opens a group; the first group opened wins",
          "L",
          {1, 2, 3},
          {1, 1, 1},
          {0.0, 1.5e-9, 0.8e-9},
-         "L_1,  P1,  0.\nL_2,  P1,  1.5E-09\n*ELSET, ELSET=L_1\n" + N(1) + "," + N(3) +
-             "\n*ELSET, ELSET=L_2\n" + N(2) + "\n"},
+         "LBC_L_1,  P1,  0.\nLBC_L_2,  P1,  1.5E-09\n*ELSET, ELSET=LBC_L_1\n" + N(1) + "," + N(3) +
+             "\n*ELSET, ELSET=LBC_L_2\n" + N(2) + "\n"},
         {"four ids: plain list in input order",
          "L",
          {9, 3, 7, 1},
          {4, 4, 4, 4},
          {1, 1, 1, 1},
-         "L_1,  P4,  1.\n*ELSET, ELSET=L_1\n" + N(9) + "," + N(3) + "," + N(7) + "," + N(1) + "\n"},
+         "LBC_L_1,  P4,  1.\n*ELSET, ELSET=LBC_L_1\n" + N(9) + "," + N(3) + "," + N(7) + "," +
+             N(1) + "\n"},
         {"five ids: sorted runs, a lone last id steps 1",
          "L",
          {9, 8, 6, 4, 2},
          {1, 1, 1, 1, 1},
          {1, 1, 1, 1, 1},
-         "L_1,  P1,  1.\n*ELSET, ELSET=L_1,GENERATE\n" + N(2) + "," + N(8) + "," + N(2) + "\n" +
-             N(9) + "," + N(9) + "," + N(1) + "\n"},
+         "LBC_L_1,  P1,  1.\n*ELSET, ELSET=LBC_L_1,GENERATE\n" + N(2) + "," + N(8) + "," + N(2) +
+             "\n" + N(9) + "," + N(9) + "," + N(1) + "\n"},
         {"three runs",
          "L",
          {1, 2, 3, 4, 5, 7, 9, 10},
          std::vector<int>(8, 1),
          std::vector<double>(8, 1.0),
-         "L_1,  P1,  1.\n*ELSET, ELSET=L_1,GENERATE\n" + N(1) + "," + N(5) + "," + N(1) + "\n" +
-             N(7) + "," + N(9) + "," + N(2) + "\n" + N(10) + "," + N(10) + "," + N(1) + "\n"},
+         "LBC_L_1,  P1,  1.\n*ELSET, ELSET=LBC_L_1,GENERATE\n" + N(1) + "," + N(5) + "," + N(1) +
+             "\n" + N(7) + "," + N(9) + "," + N(2) + "\n" + N(10) + "," + N(10) + "," + N(1) +
+             "\n"},
         {"a run ends where the step breaks",
          "L",
          {1, 3, 4, 5, 6, 7},
          std::vector<int>(6, 1),
          std::vector<double>(6, 1.0),
-         "L_1,  P1,  1.\n*ELSET, ELSET=L_1,GENERATE\n" + N(1) + "," + N(3) + "," + N(2) + "\n" +
-             N(4) + "," + N(7) + "," + N(1) + "\n"},
+         "LBC_L_1,  P1,  1.\n*ELSET, ELSET=LBC_L_1,GENERATE\n" + N(1) + "," + N(3) + "," + N(2) +
+             "\n" + N(4) + "," + N(7) + "," + N(1) + "\n"},
         {"a repeated id is one member of the runs",
          "L",
          {5, 5, 6, 7, 8},
          std::vector<int>(5, 1),
          std::vector<double>(5, 1.0),
-         "L_1,  P1,  1.\n*ELSET, ELSET=L_1,GENERATE\n" + N(5) + "," + N(8) + "," + N(1) + "\n"},
+         "LBC_L_1,  P1,  1.\n*ELSET, ELSET=LBC_L_1,GENERATE\n" + N(5) + "," + N(8) + "," + N(1) +
+             "\n"},
         {"a face the element lacks is left out",
          "L",
          {1, 2},
          {kNoFace, 2},
          {1, 1},
-         "L_1,  P2,  1.\n*ELSET, ELSET=L_1\n" + N(2) + "\n"},
+         "LBC_L_1,  P2,  1.\n*ELSET, ELSET=LBC_L_1\n" + N(2) + "\n"},
         {"the load name cannot add a parameter or a line",
          "A,B=C\r\n*X",
          {1},
          {1},
          {1},
-         "A_B_C__*X_1,  P1,  1.\n*ELSET, ELSET=A_B_C__*X_1\n" + N(1) + "\n"},
+         "LBC_A_B_C__*X_1,  P1,  1.\n*ELSET, ELSET=LBC_A_B_C__*X_1\n" + N(1) + "\n"},
         {"empty lists write nothing", "L", {}, {}, {}, ""},
     };
     for (const SetCase& c : cases) {
@@ -148,8 +151,8 @@ TEST_F(LbcElementSetsTest, FaceGroupsAndSetLayout) {
 
 TEST_F(LbcElementSetsTest, ValueGroupsAscendingAndExact) {
     EXPECT_EQ(ValueSets("V", {10, 20, 30}, {2.0, 1.0, 2.0}),
-              "V_1,  P, 1.\nV_2,  P, 2.\n*ELSET, ELSET=V_1\n" + N(20) + "\n*ELSET, ELSET=V_2\n" +
-                  N(10) + "," + N(30) + "\n");
+              "LBC_V_1,  P, 1.\nLBC_V_2,  P, 2.\n*ELSET, ELSET=LBC_V_1\n" + N(20) +
+                  "\n*ELSET, ELSET=LBC_V_2\n" + N(10) + "," + N(30) + "\n");
     EXPECT_EQ(ValueSets("9V", {1, 2}, {1.0, 1.0000000005}),
               "LBC_9V_1,  P, 1.\nLBC_9V_2,  P, 1.0000000005\n*ELSET, ELSET=LBC_9V_1\n" + N(1) +
                   "\n*ELSET, ELSET=LBC_9V_2\n" + N(2) + "\n");
@@ -160,12 +163,12 @@ TEST_F(LbcElementSetsTest, ValueGroupsAscendingAndExact) {
 TEST_F(LbcElementSetsTest, NanValuesKeepTheIndexSound) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const std::string faces = FaceSets("L", {1, 2, 3, 4}, {1, 1, 1, 1}, {1.0, nan, 1.0, nan});
-    EXPECT_NE(faces.find("*ELSET, ELSET=L_1\n" + N(1) + "," + N(3) + "\n"), std::string::npos)
+    EXPECT_NE(faces.find("*ELSET, ELSET=LBC_L_1\n" + N(1) + "," + N(3) + "\n"), std::string::npos)
         << faces;
     const std::string values = ValueSets("V", {1, 2, 3, 4}, {nan, 1.0, nan, 1.0});
-    EXPECT_NE(values.find("*ELSET, ELSET=V_1\n" + N(2) + "," + N(4) + "\n"), std::string::npos)
+    EXPECT_NE(values.find("*ELSET, ELSET=LBC_V_1\n" + N(2) + "," + N(4) + "\n"), std::string::npos)
         << values;
-    EXPECT_NE(values.find("*ELSET, ELSET=V_2\n" + N(1) + "," + N(3) + "\n"), std::string::npos)
+    EXPECT_NE(values.find("*ELSET, ELSET=LBC_V_2\n" + N(1) + "," + N(3) + "\n"), std::string::npos)
         << values;
 }
 
@@ -174,22 +177,22 @@ TEST_F(LbcElementSetsTest, NanValuesKeepTheIndexSound) {
 // another load of the same name, make sets of their own (the solver would gather those too, and
 // load each element of one with the other's value); another deck starts over.
 TEST_F(LbcElementSetsTest, ADeckWritesASetOnceForTheSameElements) {
-    const std::string once = "*ELSET, ELSET=L_1\n" + N(1) + "," + N(2) + "\n";
+    const std::string once = "*ELSET, ELSET=LBC_L_1\n" + N(1) + "," + N(2) + "\n";
     EXPECT_EQ(Fragment([](wabDeck& deck) {
                   PelmorOrvia::writeLbcValueSets("L", {1, 2}, {1.0, 1.0}, deck);
                   PelmorOrvia::writeLbcValueSets("L", {2, 1, 2}, {1.0, 1.0, 1.0}, deck);
                   PelmorOrvia::writeLbcValueSets("L", {1, 3}, {1.0, 1.0}, deck);
               }),
-              "L_1,  P, 1.\n" + once + "L_1,  P, 1.\nL_1_1,  P, 1.\n" + "*ELSET, ELSET=L_1_1\n" +
-                  N(1) + "," + N(3) + "\n");
-    EXPECT_EQ(ValueSets("L", {1, 2}, {1.0, 1.0}), "L_1,  P, 1.\n" + once);
-    EXPECT_EQ(
-        Fragment([](wabDeck& deck) {
-            PelmorOrvia::writeLbcValueSets("L", {1, 2}, {1.0, 1.0}, deck, "load:1");
-            PelmorOrvia::writeLbcValueSets("L", {3}, {2.0}, deck, "load:2");
-            PelmorOrvia::writeLbcValueSets("L", {1, 2}, {1.0, 1.0}, deck, "load:1");
-        }),
-        "L_1,  P, 1.\n" + once + "L_1_1,  P, 2.\n*ELSET, ELSET=L_1_1\n" + N(3) + "\nL_1,  P, 1.\n");
+              "LBC_L_1,  P, 1.\n" + once + "LBC_L_1,  P, 1.\nLBC_L_1_1,  P, 1.\n" +
+                  "*ELSET, ELSET=LBC_L_1_1\n" + N(1) + "," + N(3) + "\n");
+    EXPECT_EQ(ValueSets("L", {1, 2}, {1.0, 1.0}), "LBC_L_1,  P, 1.\n" + once);
+    EXPECT_EQ(Fragment([](wabDeck& deck) {
+                  PelmorOrvia::writeLbcValueSets("L", {1, 2}, {1.0, 1.0}, deck, "load:1");
+                  PelmorOrvia::writeLbcValueSets("L", {3}, {2.0}, deck, "load:2");
+                  PelmorOrvia::writeLbcValueSets("L", {1, 2}, {1.0, 1.0}, deck, "load:1");
+              }),
+              "LBC_L_1,  P, 1.\n" + once + "LBC_L_1_1,  P, 2.\n*ELSET, ELSET=LBC_L_1_1\n" + N(3) +
+                  "\nLBC_L_1,  P, 1.\n");
 }
 
 TEST_F(LbcElementSetsTest, ListsOfDifferentLengthsAreRefused) {

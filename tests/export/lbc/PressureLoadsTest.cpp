@@ -63,8 +63,8 @@ TEST_F(PressureLoadsTest, EachTypeWritesItsLabelsByTheElementFamily) {
          {"TotalPressure"},
          {{2, 1, 0, {5}}, {2, 1, 2, {5}}},
          {},
-         "*DLOAD\nLoad_1,  P1,  5.\nLoad_2,  P3,  5.\n"
-         "*ELSET, ELSET=Load_1\n         1\n*ELSET, ELSET=Load_2\n         1\n",
+         "*DLOAD\nLBC_Load_1,  P1,  5.\nLBC_Load_2,  P3,  5.\n"
+         "*ELSET, ELSET=LBC_Load_1\n         1\n*ELSET, ELSET=LBC_Load_2\n         1\n",
          ""},
         {"gaskets keep the keyword line only",
          "2D3DFaceNormalPressure",
@@ -79,29 +79,29 @@ TEST_F(PressureLoadsTest, EachTypeWritesItsLabelsByTheElementFamily) {
          {"TotalPressure"},
          {{2, 4, 5, {1.5}}},
          {},
-         "*DLOAD\nLoad_1,  P3,  1.5\n*ELSET, ELSET=Load_1\n         4\n",
+         "*DLOAD\nLBC_Load_1,  P3,  1.5\n*ELSET, ELSET=LBC_Load_1\n         4\n",
          ""},
         {"shells take value sets",
          "2D3DFaceNormalPressure",
          {"TotalPressure"},
          {{1, 8, 0, {2}}, {1, 5, 0, {1}}},
          {},
-         "*DLOAD\nLoad_1,  P, 1.\nLoad_2,  P, 2.\n"
-         "*ELSET, ELSET=Load_1\n         5\n*ELSET, ELSET=Load_2\n         8\n",
+         "*DLOAD\nLBC_Load_1,  P, 1.\nLBC_Load_2,  P, 2.\n"
+         "*ELSET, ELSET=LBC_Load_1\n         5\n*ELSET, ELSET=LBC_Load_2\n         8\n",
          ""},
         {"a face the tetra lacks is left out",
          "2D3DFaceNormalPressure",
          {"TotalPressure"},
          {{2, 1, 7, {5}}, {2, 1, 3, {5}}},
          {},
-         "*DLOAD\nLoad_1,  P4,  5.\n*ELSET, ELSET=Load_1\n         1\n",
+         "*DLOAD\nLBC_Load_1,  P4,  5.\n*ELSET, ELSET=LBC_Load_1\n         1\n",
          "      Element 1 has no face 8; the face is skipped."},
         {"2D normal pressure",
          "2DNormalPressure",
          {"TotalPressure"},
          {{1, 8, 0, {4}}},
          {},
-         "*DLOAD\nLoad_1,  P, 4.\n*ELSET, ELSET=Load_1\n         8\n",
+         "*DLOAD\nLBC_Load_1,  P, 4.\n*ELSET, ELSET=LBC_Load_1\n         8\n",
          ""},
         {"spatial pressure on a brick",
          "2D3DFaceNormalSpatialPressure",
@@ -150,30 +150,30 @@ TEST_F(PressureLoadsTest, EachTypeWritesItsLabelsByTheElementFamily) {
          {"NormalPressure"},
          {{3, 5, 0, {6}}},
          {5},
-         "*DLOAD\nLoad_1,  P3,  6.\n*ELSET, ELSET=Load_1\n         5\n",
+         "*DLOAD\nLBC_Load_1,  P3,  6.\n*ELSET, ELSET=LBC_Load_1\n         5\n",
          ""},
         {"CAX4 edge 1 as written",
          "AxiXYNormalSpatialPressure",
          {"NormalPressure"},
          {{3, 5, 0, {6}}},
          {},
-         "*DLOAD\nLoad_1,  P1,  6.\n*ELSET, ELSET=Load_1\n         5\n",
+         "*DLOAD\nLBC_Load_1,  P1,  6.\n*ELSET, ELSET=LBC_Load_1\n         5\n",
          ""},
         {"a collapsed CAX4 takes the triangle's numbers: edge 3 stays P3",
          "AxiXYNormalPressure",
          {"NormalPressure"},
          {{3, 6, 2, {6}}, {3, 5, 2, {6}}},
          {5, 6},
-         "*DLOAD\nLoad_1,  P3,  6.\nLoad_2,  P1,  6.\n"
-         "*ELSET, ELSET=Load_1\n         6\n*ELSET, ELSET=Load_2\n         5\n",
+         "*DLOAD\nLBC_Load_1,  P3,  6.\nLBC_Load_2,  P1,  6.\n"
+         "*ELSET, ELSET=LBC_Load_1\n         6\n*ELSET, ELSET=LBC_Load_2\n         5\n",
          ""},
         {"each CAX4 edge follows its own element's turn: only 5 was turned",
          "AxiXYNormalPressure",
          {"NormalPressure"},
          {{3, 6, 0, {6}}, {3, 5, 0, {6}}},
          {5},
-         "*DLOAD\nLoad_1,  P1,  6.\nLoad_2,  P3,  6.\n"
-         "*ELSET, ELSET=Load_1\n         6\n*ELSET, ELSET=Load_2\n         5\n",
+         "*DLOAD\nLBC_Load_1,  P1,  6.\nLBC_Load_2,  P3,  6.\n"
+         "*ELSET, ELSET=LBC_Load_1\n         6\n*ELSET, ELSET=LBC_Load_2\n         5\n",
          ""},
         {"beam load type 7 is PY",
          "1DPressure",
@@ -232,7 +232,7 @@ TEST_F(PressureLoadsTest, AnAxisymmetricElementWithTooFewNodesIsLeftOut) {
     builder.ElementCollector("Short", "CAX4").Element(9, {1, 2});
     slots(2);
     Load(1, "AxiXYNormalPressure", {"NormalPressure"}, {{3, 9, 0, {6}}, {3, 5, 1, {6}}});
-    EXPECT_EQ(Pressure(), "*DLOAD\nLoad_1,  P2,  6.\n*ELSET, ELSET=Load_1\n         5\n");
+    EXPECT_EQ(Pressure(), "*DLOAD\nLBC_Load_1,  P2,  6.\n*ELSET, ELSET=LBC_Load_1\n         5\n");
     EXPECT_TRUE(
         Logged("      Element 9 has fewer nodes than its type needs; the location is "
                "skipped."))
@@ -322,9 +322,9 @@ TEST_F(PressureLoadsTest, ATimeDependentPressureWritesItsAmplitudeAfterItsData) 
     Load(2, "2D3DFaceNormalPressure", {"TotalPressure"}, {{2, 3, 1, {3}}, {2, 3, 0, {3}}});
     Timed(0, "Ramp");
     EXPECT_EQ(Pressure(2),
-              "*DLOAD, AMPLITUDE=Ramp, OP=NEW\nLoad_1,  P2,  3.\n"
-              "Load_2,  P1,  3.\n*ELSET, ELSET=Load_1\n         3\n"
-              "*ELSET, ELSET=Load_2\n         3\n"
+              "*DLOAD, AMPLITUDE=Ramp, OP=NEW\nLBC_Load_1,  P2,  3.\n"
+              "LBC_Load_2,  P1,  3.\n*ELSET, ELSET=LBC_Load_1\n         3\n"
+              "*ELSET, ELSET=LBC_Load_2\n         3\n"
               "*AMPLITUDE, Name=Ramp, DEFINITION=TABULAR\n"
               " 0., 1., 1., 2.\n");
 
@@ -341,7 +341,8 @@ TEST_F(PressureLoadsTest, ATimeDependentPressureWritesItsAmplitudeAfterItsData) 
     });
     // Both loads scale by one curve: one *AMPLITUDE, named by both; and the step's second
     // *DLOAD block no second OP=NEW.
-    EXPECT_NE(text.find("*DLOAD, AMPLITUDE=Ramp\nSecond_1,  P1,  2.\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("*DLOAD, AMPLITUDE=Ramp\nLBC_Second_1,  P1,  2.\n"), std::string::npos)
+        << text;
     EXPECT_EQ(text.find("*AMPLITUDE"), text.rfind("*AMPLITUDE")) << text;
     EXPECT_EQ(text.find("Ramp_1"), std::string::npos) << text;
 }

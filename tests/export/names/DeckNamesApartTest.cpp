@@ -307,7 +307,9 @@ TEST_F(DeckNamesApartTest, NamesThatReadAlikeByBlanksOrSuffixStayApart) {
     for (const char* line :
          {"*MATERIAL, NAME=Mild Steel\n", "*MATERIAL, NAME=MildSteel_2\n", "ELSET=Brick A\n",
           "ELSET=BrickA_1\n", "*ELSET, ELSET=Brick Solid\n", "*ELSET, ELSET=BrickSolid_1\n",
-          "*NSET,NSET=Held End\n", "*NSET,NSET=HeldEnd_1\n", "*NSET,NSET=BC_NSET1_1_S1\n"}) {
+          "*NSET,NSET=Held End\n", "*NSET,NSET=HeldEnd_1\n",
+          // A group spelt as a set the writer makes takes the prefix, as NALL would.
+          "*NSET,NSET=ORVIA_BC_NSET1_1_S1\n"}) {
         EXPECT_NE(deck.find(line), std::string::npos) << line << "\n" << deck;
     }
     if (ux.empty()) {

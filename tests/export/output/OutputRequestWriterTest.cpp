@@ -164,10 +164,10 @@ TEST(OutputRequestWriterTest, BlocksWithoutSectionPoints) {
              r.setSetName(5, "SLAVE_SURF");
          },
          std::string("*EL PRINT, ELSET=EALL, FREQUENCY=1\n S\n") +
-             "*CONTACT PRINT, MASTER=MASTER_SURF, SLAVE=SLAVE_SURF, FREQUENCY=1\n CDISP, "
-             "CSTRESS\n" +
+             "*CONTACT PRINT, MASTER=MASTER_SURF, SLAVE=SLAVE_SURF, FREQUENCY=1\n CSTRESS, "
+             "CDISP\n" +
              "*EL FILE\n*NODE FILE\n*OUTPUT, FIELD\n*ELEMENT OUTPUT\n S\n" +
-             "*CONTACT OUTPUT, MASTER=MASTER_SURF, SLAVE=SLAVE_SURF\n CDISP, CSTRESS\n"},
+             "*CONTACT OUTPUT, MASTER=MASTER_SURF, SLAVE=SLAVE_SURF\n CSTRESS, CDISP\n"},
         {"contact keys in their order, node set, database block without keys",
          [](R& r) {
              r.fil = r.odb = 1;
@@ -334,11 +334,11 @@ TEST(OutputRequestWriterTest, ListedSectionPoints) {
     Select(request, {R::S, R::U});
     EXPECT_EQ(
         PointBlock(request, 9),
-        "*EL PRINT, ELSET=EALL, FREQUENCY=1\n1, 5\n S\n*CONTACT PRINT, FREQUENCY=1\n CDISP, "
-        "CSTRESS\n"
-        "*OUTPUT, FIELD\n*ELEMENT OUTPUT\n1, 5\n S\n*CONTACT OUTPUT\n CDISP, CSTRESS\n"
-        "*EL PRINT, ELSET=EALL, FREQUENCY=1\n3\n S\n*CONTACT PRINT, FREQUENCY=1\n CDISP, CSTRESS\n"
-        "*ELEMENT OUTPUT\n3\n S\n*CONTACT OUTPUT\n CDISP, CSTRESS\n"
+        "*EL PRINT, ELSET=EALL, FREQUENCY=1\n1, 5\n S\n*CONTACT PRINT, FREQUENCY=1\n CSTRESS, "
+        "CDISP\n"
+        "*OUTPUT, FIELD\n*ELEMENT OUTPUT\n1, 5\n S\n*CONTACT OUTPUT\n CSTRESS, CDISP\n"
+        "*EL PRINT, ELSET=EALL, FREQUENCY=1\n3\n S\n*CONTACT PRINT, FREQUENCY=1\n CSTRESS, CDISP\n"
+        "*ELEMENT OUTPUT\n3\n S\n*CONTACT OUTPUT\n CSTRESS, CDISP\n"
         "*NODE PRINT, NSET=NALL, FREQUENCY=1\n U\n*OUTPUT, FIELD\n*NODE OUTPUT\n U\n");
 
     // A host line stays one data line: no line break, no keyword.

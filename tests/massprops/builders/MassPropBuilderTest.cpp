@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -347,7 +348,13 @@ TEST_F(MassPropBuilderTest, DensitySources) {
         .Property("MassDensity", {ValueKind::MaterialProp})
         .Material("TabledRef", "IsotropicMaterial", 5)
         .Property("MassDensity", {ValueKind::MaterialProp})
-        .Set("ReferenceTemperature", 50.0);
+        .Set("ReferenceTemperature", 50.0)
+        .Material("Negative", "IsotropicMaterial", 6)
+        .Set("MassDensity", -1000.0)
+        .Material("NotANumber", "IsotropicMaterial", 7)
+        .Set("MassDensity", std::numeric_limits<double>::quiet_NaN())
+        .Material("Endless", "IsotropicMaterial", 8)
+        .Set("MassDensity", std::numeric_limits<double>::infinity());
     for (const char* name : {"Tabled", "TabledRef"}) {
         SteelTable(name);
     }
@@ -375,6 +382,13 @@ TEST_F(MassPropBuilderTest, DensitySources) {
         {"the solution's default temperature", 4, false, 0.0, 0, 7600.0},
         {"no MassDensity", 3, true, 20.0, 1, -1.0},
         {"no such material", 99, false, 0.0, 1, -1.0},
+        // No mass is computed from a density below 0 or not finite, nor from a table read where
+        // its line falls below 0 (7800 - t at t = 10^6).
+        {"a negative constant", 6, true, 20.0, 1, -1.0},
+        {"a constant that is not a number", 7, true, 20.0, 1, -1.0},
+        {"an infinite constant", 8, true, 20.0, 1, -1.0},
+        {"a table far above its range", 4, true, 1.0e6, 1, -1.0},
+        {"zero is a density", 4, true, 7800.0, 0, 0.0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
@@ -413,6 +427,26 @@ TEST_F(MassPropBuilderTest, MissingDensityGivesAMasslessElement) {
     double value = -1.0;
     EXPECT_EQ(solid.GetDensity(4, &value), 1);
     EXPECT_EQ(value, -1.0);
+}
+
+// A negative density gives no mass, never a negative one: the element weighs nothing, keeps its
+// volume, and the material is named.
+TEST_F(MassPropBuilderTest, ANegativeDensityIsNamedAndWeighsNothing) {
+    builder.Material("Negative", "IsotropicMaterial", 6).Set("MassDensity", -7800.0);
+    builder.Physical("Plain", "Solid Property", 1)
+        .SetRef("material", EntityKind::Material, "Negative");
+    Collector("Bricks", "C3D8", "Solid Property", "Plain");
+    builder.Element(1, {1, 2, 3, 4, 5, 6, 7, 8});
+    Load();
+    MassPropCalculator calculator(*model, nullptr);
+    std::unique_ptr<Pelmor::FiniteElement> brick = Build(calculator, 1);
+    ASSERT_NE(brick, nullptr);
+    EXPECT_EQ(brick->TotalMass(), 0.0);
+    EXPECT_EQ(brick->SecondMoment(1), 0.0);
+    EXPECT_NEAR(brick->Volume(), 4.0, 1e-12);
+    EXPECT_EQ(Warnings(), std::vector<std::string>{"Material Negative has a density of -7800, "
+                                                   "which gives no mass: its elements add no "
+                                                   "mass"});
 }
 
 // A blank default temperature is no temperature: the table's first row stands, with a warning

@@ -88,12 +88,13 @@ TEST_F(ExportCommandTest, TheShellPlatePressureIsWrittenInBothSteps) {
     std::stringstream read;
     read << in.rdbuf();
     const std::string text = read.str();
-    const std::string load = "\nUniform Pressure_1,  P, 10.\n";
+    const std::string load = "\nLBC_Uniform Pressure_1,  P, 10.\n";
     const size_t first = text.find("*DLOAD" + load);
     ASSERT_NE(first, std::string::npos) << text;
     EXPECT_NE(text.find("*DLOAD, OP=NEW" + load, first), std::string::npos) << text;
     EXPECT_NE(
-        text.find("*ELSET, ELSET=Uniform Pressure_1,GENERATE\n         1,        48,         1"),
+        text.find(
+            "*ELSET, ELSET=LBC_Uniform Pressure_1,GENERATE\n         1,        48,         1"),
         std::string::npos)
         << text;
 }

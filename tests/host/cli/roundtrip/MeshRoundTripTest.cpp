@@ -472,20 +472,15 @@ TEST(MeshRoundTrip, TransformAxesOfAnyScaleTurnTheNodeAsInTheSolver) {
     }
 }
 
-// A deck without steps: the importer holds its contents in a step of its own, "default step",
-// and the export writes that step as *STEP, NAME=default step. Step names, like every name of a
-// deck, are read without blanks and case, so the second host's step is DEFAULTSTEP: the one
-// difference a deck without steps keeps, and one round trip later the name stays.
+// A deck without steps: the importer makes no step, the export writes none, and the second host
+// holds what the first held.
 TEST(MeshRoundTrip, NodesElementsSetsAndAnIsotropicMaterialComeBackAsTheyWent) {
     RoundTrip::Scratch scratch;
     const RoundTrip::Trip trip = RoundTrip::Run(scratch.Write("bricks.inp", kBrickPair));
     ASSERT_TRUE(trip.first.done) << trip.first.status.back();
     ASSERT_TRUE(trip.exported) << trip.exportAnswer;
     ASSERT_TRUE(trip.second.done) << trip.second.status.back();
-    EXPECT_EQ(
-        RoundTrip::ContentDifference(
-            Replaced(trip.first.content, "'default step'", "'DEFAULTSTEP'"), trip.second.content),
-        "");
+    EXPECT_EQ(RoundTrip::ContentDifference(trip.first.content, trip.second.content), "");
 
     const RoundTrip::Trip again = RoundTrip::Run(trip.exportedDeck);
     ASSERT_TRUE(again.exported) << again.exportAnswer;
@@ -536,11 +531,7 @@ TEST(MeshRoundTrip, CoordinatesKeepTheirDigitsThereAndBack) {
     }
     EXPECT_EQ(read, 3) << ReadText(trip.exportedDeck);
     ASSERT_TRUE(trip.second.done) << ::testing::PrintToString(trip.second.status);
-    // The deck has no step: the second host's default step is DEFAULTSTEP (see below).
-    EXPECT_EQ(
-        RoundTrip::ContentDifference(
-            Replaced(trip.first.content, "'default step'", "'DEFAULTSTEP'"), trip.second.content),
-        "");
+    EXPECT_EQ(RoundTrip::ContentDifference(trip.first.content, trip.second.content), "");
 }
 
 }  // namespace
