@@ -128,6 +128,8 @@ void SsmoManager::Add(int id, const std::string& name, const std::string& typeNa
 
 void SsmoManager::Sort() {
     byTypeAndName.Reset();
+    byHostId.clear();
+    hostKeyed = 0;
     std::stable_sort(ssmos.begin(), ssmos.end(),
                      [](const Ssmo& a, const Ssmo& b) { return a.id < b.id; });
     auto repeat = std::adjacent_find(ssmos.begin(), ssmos.end(),
@@ -163,9 +165,20 @@ int SsmoManager::GetIdOf(const std::shared_ptr<Tarvik::Caeapi::ISsmo>& ssmo) con
     if (ssmo == nullptr) {
         return -1;
     }
-    for (const Ssmo& entry : ssmos) {
-        if (entry.host != nullptr && entry.host->IsSame(ssmo.get())) {
-            return entry.id;
+    // One host object answers one id: the entries of other ids hold other objects.
+    for (; hostKeyed < ssmos.size(); ++hostKeyed) {
+        const Ssmo& entry = ssmos[hostKeyed];
+        if (entry.host != nullptr) {
+            byHostId[entry.host->GetId()].push_back(static_cast<int>(hostKeyed));
+        }
+    }
+    const auto candidates = byHostId.find(ssmo->GetId());
+    if (candidates != byHostId.end()) {
+        for (const int index : candidates->second) {
+            const Ssmo& entry = ssmos[static_cast<std::size_t>(index)];
+            if (entry.host->IsSame(ssmo.get())) {
+                return entry.id;
+            }
         }
     }
     return -1;

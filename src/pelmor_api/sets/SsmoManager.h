@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "pelmor_api/attributes/AttAccessCursor.h"
@@ -109,6 +110,10 @@ class SsmoManager : public AttAccessNthOrvia<SsmoManager> {
     bool sorted = false;
     // The first object of each type name and name (the two joined by a NUL).
     FirstIndexOf<std::string> byTypeAndName;
+    // The objects that hold a host object, by its host id, in order; ssmos[0, hostKeyed) are
+    // keyed.
+    mutable std::unordered_map<int, std::vector<int>> byHostId;
+    mutable std::size_t hostKeyed = 0;
     std::map<int, std::shared_ptr<Tarvik::Caeapi::ISsmo>> createdHostObjects;
 };
 
