@@ -386,6 +386,7 @@ make_frame() {
                                      next }
          { print }' "$1" >"$2"
 }
+OTHER_FLOORS=""
 for kind in $EXPORTS; do
     for n in $(sizes_of "$kind"); do
         count=$(elements_of "$kind" "$n")
@@ -395,7 +396,10 @@ for kind in $EXPORTS; do
         "$WORK/bare-deck" write "$WORK/frame-$kind-$n.txt" "box-$kind" "$n" "$WORK/bare-$kind-$n.inp" \
             >/dev/null
         same="the same bytes"
-        cmp -s "$WORK/reference-$kind-$n.inp" "$WORK/bare-$kind-$n.inp" || same="OTHER BYTES (not a fair floor)"
+        if ! cmp -s "$WORK/reference-$kind-$n.inp" "$WORK/bare-$kind-$n.inp"; then
+            same="OTHER BYTES (not a fair floor)"
+            OTHER_FLOORS+=" box-$kind:$n ($(cmp "$WORK/reference-$kind-$n.inp" "$WORK/bare-$kind-$n.inp" 2>&1 | head -n 1))"
+        fi
         header "export $sample ($(awk -v b="$(stat -c %s "$WORK/reference-$kind-$n.inp")" 'BEGIN { printf "%.1f", b / 1048576 }') MB)"
         tool "export-$kind-$n" "orvia-host export" "$HOST" export --sample "$sample" \
             --deck "$WORK/export-$kind-$n.inp"
@@ -472,3 +476,9 @@ for job in mass check; do
     growth "$job box-hex" "$job-$HEX_SMALL" "$job-$HEX_LARGE" \
         "$(elements_of hex "$HEX_SMALL")" "$(elements_of hex "$HEX_LARGE")"
 done
+# A floor that writes other bytes than the exporter measures something else: the figures above
+# that compare against it are not read, and the run fails.
+if [ -n "${OTHER_FLOORS:-}" ]; then
+    echo "compare-readers: the bare writer wrote other bytes than the exporter:$OTHER_FLOORS" >&2
+    exit 1
+fi

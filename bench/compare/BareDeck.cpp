@@ -230,7 +230,8 @@ class Writer {
     }
     // A real as the exporter writes it: a blank or the sign, then the shortest text that reads
     // back as the same double; a whole number below 1e15 as its digits and a point; 13
-    // significant digits where the shortest text would pass 20 characters.
+    // significant digits where the shortest text, its sign included but not the blank, would
+    // pass 20 characters.
     void Real(double value) {
         Room(32);
         char* const begin = buffer_.data() + used_;
@@ -253,7 +254,8 @@ class Writer {
             *last++ = '.';
         } else {
             last = std::to_chars(digits, end, value).ptr;
-            if (last - begin > 20) {
+            // The field is the text after the blank: a real of exactly 20 characters is kept.
+            if (last - digits > 20) {
                 last = std::to_chars(digits, end, value, std::chars_format::scientific, 12).ptr;
             }
             for (char* c = digits; c != last; ++c) {

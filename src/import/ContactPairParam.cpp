@@ -6,13 +6,8 @@
 namespace PelmorOrvia {
 
 int FindContactPairParam(const SsmoManager& ssmos, const std::string& name) {
-    for (int index = 0; index < ssmos.NumSsmos(); ++index) {
-        const Ssmo& ssmo = ssmos.GetEntry(index);
-        if (ssmo.typeName == kContactPairParam && ssmo.name == name) {
-            return ssmo.id;
-        }
-    }
-    return 0;
+    const int index = ssmos.IndexOfTypeAndName(kContactPairParam, name);
+    return index < 0 ? 0 : ssmos.GetEntry(index).id;
 }
 
 }  // namespace PelmorOrvia

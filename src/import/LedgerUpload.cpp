@@ -6,6 +6,7 @@
 #include <iterator>
 #include <set>
 #include <string>
+#include <unordered_set>
 
 #include "import/AbaqusImporter.h"
 #include "import/AmplitudeHold.h"
@@ -574,6 +575,11 @@ void AbaqusImporter::NameMaterialWithoutItsLaw(const abrMaterial& material) {
 }
 
 void AbaqusImporter::SettleBlockRecords() {
+    // The orientations made, by the upper-case names the records carry.
+    std::unordered_set<std::string> sentOrientations;
+    for (const auto& [name, label] : orientationLabels) {
+        sentOrientations.insert(UpperCaseCopy(name));
+    }
     for (const KeywordActionState::BlockRecord& record : blockRecords_) {
         const BlockKindRow* row = BlockKindOf(record.block);
         std::string what = row->keyword;
@@ -590,14 +596,11 @@ void AbaqusImporter::SettleBlockRecords() {
                           : "no load, boundary or friction change the host got uses it";
                 break;
             }
-            case DeckBlock::Orientation: {
-                bool sent = false;
-                for (const auto& [name, label] : orientationLabels) {
-                    sent = sent || UpperCaseCopy(name) == record.name;
-                }
-                why = sent ? "" : "its coordinate system was not made";
+            case DeckBlock::Orientation:
+                why = sentOrientations.count(record.name) != 0
+                          ? ""
+                          : "its coordinate system was not made";
                 break;
-            }
             case DeckBlock::NodeOutput:
             case DeckBlock::ElementOutput:
             case DeckBlock::ContactOutput:

@@ -419,7 +419,7 @@ class ElementUpload {
             block.sectionNumber = 0;
         }
         if (block.sectionNumber > 0) {
-            block.section = importer_.sections.At(block.sectionNumber - 1);
+            block.section = importer_.sections.SectionRef(block.sectionNumber - 1);
             NameElbowMismatch(block, block.sectionNumber, block.section);
             NameSectionOfAnotherKind(block, block.sectionNumber, block.section);
             bool found = false;
@@ -442,7 +442,7 @@ class ElementUpload {
         if (IsShellFamily(block.family) && block.perElement && deckBlock.ElementCount() > 0) {
             const int first = list.SectionOfElement(deckBlock.ElementIdAt(0));
             if (first >= 1 && first <= importer_.sections.Count() &&
-                importer_.sections.At(first - 1).Kind() == SECTION_SHELL_COMPOSITE) {
+                importer_.sections.SectionRef(first - 1).Kind() == SECTION_SHELL_COMPOSITE) {
                 block.blockClass.propertyName = MeshCollectorNames::kLaminateProperty;
             }
             block.collector.SetPhysProp(MeshCollectorNames::kShellProperty,
@@ -520,19 +520,19 @@ class ElementUpload {
     void ResolveBeam(Block& block, int id, int section) {
         if (block.perElement && section != -1) {
             const int kind = section >= 1 && section <= importer_.sections.Count()
-                                 ? importer_.sections.At(section - 1).Kind()
+                                 ? importer_.sections.SectionRef(section - 1).Kind()
                                  : 0;
             if (IsBeamSection(kind)) {
-                NameElbowMismatch(block, section, importer_.sections.At(section - 1));
+                NameElbowMismatch(block, section, importer_.sections.SectionRef(section - 1));
                 block.collector.SetPhysProp(MeshCollectorNames::kBeamProperty, PropertyId(section),
                                             false);
                 if (block.name.empty()) {
                     block.name = importer_.sections.ElsetAt(section - 1);
                 }
-                BeamDirection(block, id, importer_.sections.At(section - 1));
+                BeamDirection(block, id, importer_.sections.SectionRef(section - 1));
                 block.noSection = false;
             } else if (kind == SECTION_SOLID) {
-                BeamProperty(block, importer_.sections.At(section - 1));
+                BeamProperty(block, importer_.sections.SectionRef(section - 1));
             } else {
                 block.noSection = true;
             }
@@ -573,7 +573,7 @@ class ElementUpload {
             return;
         }
         const int property = PropertyId(section);
-        NameSectionOfAnotherKind(block, section, importer_.sections.At(section - 1));
+        NameSectionOfAnotherKind(block, section, importer_.sections.SectionRef(section - 1));
         if (block.blockClass.propertyName != nullptr) {
             block.collector.SetPhysProp(block.blockClass.propertyName, property, false);
         }
@@ -588,15 +588,16 @@ class ElementUpload {
                               const std::vector<int>& nodes, int meshIndex) {
         orientedMeshes_.insert(meshIndex);
         const abrSectionList& sections = importer_.sections;
-        abrSection found;
+        const abrSection* at = nullptr;
         if (block.perElement && section != -1) {
-            found = sections.SectionByPropertyNumber(section);
+            at = &sections.SectionByPropertyNumber(section);
         } else if (!block.name.empty()) {
-            found = sections.SectionByPropertyNumber(
+            at = &sections.SectionByPropertyNumber(
                 sections.PropertyNumberAt(sections.FindByElset(block.name)));
         } else {
             return;
         }
+        const abrSection& found = *at;
         if (found.FoundFlag() == 0) {
             return;
         }

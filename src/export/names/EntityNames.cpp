@@ -5,6 +5,8 @@
 #include <map>
 #include <set>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "catalog/WriterSets.h"
 #include "export/deck/wabDeck.h"
@@ -115,27 +117,37 @@ DeckNameBooks& books(wabDeck& deck) {
     return deck.book<DeckNameBooks>();
 }
 
-// A named group's identity: the collector's whose set is spelt as the group is (the group adds
-// to that collector's set, as the solvers append a set's blocks: a deck read back has both),
-// else the group's own.
-std::string namedGroupIdentity(FeModel& model, int groupId, const std::string& groupName) {
-    const std::string form = fixedQuietly(groupName);
-    // Only the first group of that spelling: another is a set of its own.
-    for (GroupIterator group(model.GetGroupManager()); !group.Done(); group.Next()) {
-        if (group.GetId() == groupId) {
-            break;
-        }
-        if (fixedQuietly(group.GetName()) == form) {
-            return groupIdentity(groupId, true, true);
-        }
-    }
+// The model's groups by id, each group's identity among the sets' names with them: a named
+// group's is the collector's whose set is spelt as the group is (the group adds to that
+// collector's set, as the solvers append a set's blocks: a deck read back has both), else the
+// group's own; a group spelt as an earlier group is a set of its own. The first group of an id
+// answers for it.
+void keyGroups(DeckNameBooks& all, FeModel& model) {
+    std::unordered_map<std::string, int> collectorForms;
     ElemManager& elements = model.GetElemManager();
     for (int i = 0; i < elements.NumCollectors(); ++i) {
-        if (fixedQuietly(collectorSetName(elements.GetCollector(i).GetDisplayName())) == form) {
-            return collectorIdentity(i);
-        }
+        collectorForms.emplace(
+            fixedQuietly(collectorSetName(elements.GetCollector(i).GetDisplayName())), i);
     }
-    return groupIdentity(groupId, true, true);
+    std::unordered_set<std::string> groupForms;
+    int position = 0;
+    for (GroupIterator group(model.GetGroupManager()); !group.Done(); group.Next()) {
+        ++position;
+        std::string form = fixedQuietly(group.GetName());
+        if (all.groups.count(group.GetId()) == 0) {
+            DeckNameBooks::GroupEntry& entry = all.groups[group.GetId()];
+            entry.position = position;
+            entry.name = group.GetName();
+            const auto collector = collectorForms.find(form);
+            entry.namedIdentity = groupForms.count(form) != 0 || collector == collectorForms.end()
+                                      ? groupIdentity(group.GetId(), true, true)
+                                      : collectorIdentity(collector->second);
+        }
+        if (readsAsName(group.GetName())) {
+            all.namedGroupForms.emplace(form, group.GetId());
+        }
+        groupForms.insert(std::move(form));
+    }
 }
 
 }  // namespace
@@ -312,10 +324,10 @@ void reserveHostNames(wabDeck& deck, FeModel& model) {
             sets.reserve(collectorIdentity(i), name, true);
         }
     }
+    keyGroups(all, model);
     for (GroupIterator group(model.GetGroupManager()); !group.Done(); group.Next()) {
         if (readsAsName(group.GetName())) {
-            sets.reserve(namedGroupIdentity(model, group.GetId(), group.GetName()), group.GetName(),
-                         true);
+            sets.reserve(all.groups.at(group.GetId()).namedIdentity, group.GetName(), true);
         }
     }
     for (MaterialIterator material(model.GetMaterialManager()); !material.Done(); material.Next()) {
@@ -361,21 +373,18 @@ std::string collectorElsetName(wabDeck& deck, FeModel& model, int collectorIndex
 
 std::string groupSetName(wabDeck& deck, FeModel& model, int groupId, bool nodeSet) {
     reserveHostNames(deck, model);
-    int position = 0;
-    for (GroupIterator group(model.GetGroupManager()); !group.Done(); group.Next()) {
-        ++position;
-        if (group.GetId() != groupId) {
-            continue;
-        }
-        if (readsAsName(group.GetName())) {
-            return books(deck).sets.claim(namedGroupIdentity(model, groupId, group.GetName()),
-                                          group.GetName(), true);
-        }
-        return books(deck).sets.claim(
-            groupIdentity(groupId, nodeSet, false),
-            (nodeSet ? "ORVIA_NSET_" : "ORVIA_ELSET_") + std::to_string(position), true);
+    DeckNameBooks& all = books(deck);
+    const auto found = all.groups.find(groupId);
+    if (found == all.groups.end()) {
+        return std::string();
     }
-    return std::string();
+    const DeckNameBooks::GroupEntry& group = found->second;
+    if (readsAsName(group.name)) {
+        return all.sets.claim(group.namedIdentity, group.name, true);
+    }
+    return all.sets.claim(
+        groupIdentity(groupId, nodeSet, false),
+        (nodeSet ? "ORVIA_NSET_" : "ORVIA_ELSET_") + std::to_string(group.position), true);
 }
 
 std::string materialDeckName(wabDeck& deck, FeModel& model, const MaterialIterator& material) {
@@ -407,12 +416,10 @@ std::string propertySetName(wabDeck& deck, FeModel& model, int propertyId,
     // A group spelt as the property is that set read back from a deck: the group adds to it.
     std::string identity = propertyIdentity(propertyId);
     if (readsAsName(propertyName)) {
-        const std::string form = fixedQuietly(propertyName);
-        for (GroupIterator group(model.GetGroupManager()); !group.Done(); group.Next()) {
-            if (readsAsName(group.GetName()) && fixedQuietly(group.GetName()) == form) {
-                identity = namedGroupIdentity(model, group.GetId(), group.GetName());
-                break;
-            }
+        const DeckNameBooks& all = books(deck);
+        const auto group = all.namedGroupForms.find(fixedQuietly(propertyName));
+        if (group != all.namedGroupForms.end()) {
+            identity = all.groups.at(group->second).namedIdentity;
         }
     }
     return books(deck).sets.claim(

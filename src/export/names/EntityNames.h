@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <map>
 #include <string>
+#include <unordered_map>
 #include <utility>
 
 namespace PelmorOrvia {
@@ -178,6 +179,16 @@ struct DeckNameBooks {
     DeckNameBook filmProperties{"ORVIA_FILM"};
     // Counts the single definitions of newMadeDeckName.
     int single = 0;
+    // The model's groups by id (the first group of each): its position among them from 1, its
+    // name and the identity its name is claimed under; filled with the reserved names.
+    struct GroupEntry {
+        int position = 0;
+        std::string name;
+        std::string namedIdentity;
+    };
+    std::unordered_map<int, GroupEntry> groups;
+    // The first group whose name reads as a name, by the name's deck spelling.
+    std::unordered_map<std::string, int> namedGroupForms;
 };
 
 // The book of one namespace for the export the deck writes. The deck driver starts the books

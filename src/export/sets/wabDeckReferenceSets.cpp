@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "export/deck/KeywordSummary.h"
@@ -107,10 +108,10 @@ void wabDeck::collectOutputRequestGroups() {
 }
 
 int wabDeck::writeReferenceSets() {
+    const std::unordered_set<int> requested(outputRequestGroups.begin(), outputRequestGroups.end());
     GroupIterator group(model->GetGroupManager());
     for (group.Reset(); !group.Done(); group.Next()) {
-        const bool named = std::find(outputRequestGroups.begin(), outputRequestGroups.end(),
-                                     group.GetId()) != outputRequestGroups.end();
+        const bool named = requested.count(group.GetId()) != 0;
         if (!writeGroupData && !named) {
             continue;
         }

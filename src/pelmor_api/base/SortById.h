@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <unordered_map>
 
 namespace PelmorOrvia {
 
@@ -61,5 +62,31 @@ int IndexOfId(const Entries& entries, bool sorted, int id, IdOf idOf) {
     }
     return -1;
 }
+
+// The index of the first entry of each key (an id, a name), for entries that are appended one
+// after the other and found while unsorted: the entries appended since the last look are keyed on
+// the next look, so a find costs the same however many entries there are. Whoever reorders or
+// renumbers the entries (a sort) or removes some calls Reset.
+template <class Key>
+class FirstIndexOf {
+  public:
+    template <class Entries, class KeyOf>
+    int Find(const Entries& entries, const Key& key, KeyOf keyOf) const {
+        for (; keyed < entries.size(); ++keyed) {
+            first.emplace(keyOf(entries[keyed]), static_cast<int>(keyed));
+        }
+        const auto at = first.find(key);
+        return at == first.end() ? -1 : at->second;
+    }
+    void Reset() {
+        first.clear();
+        keyed = 0;
+    }
+
+  private:
+    mutable std::unordered_map<Key, int> first;
+    mutable std::size_t keyed = 0;
+};
+using FirstIndexOfId = FirstIndexOf<int>;
 
 }  // namespace PelmorOrvia

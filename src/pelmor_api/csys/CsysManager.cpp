@@ -41,11 +41,20 @@ Csys* CsysManager::Find(const std::shared_ptr<Tarvik::Caeapi::ICsys>& hostCsys, 
 
     Csys* match = nullptr;
     const bool absolute = hostCsys->IsAbsolute();
-    for (Csys& system : systems) {
-        if (absolute ? candidate.SameAs(system) : candidate.IsSameUid(system)) {
-            match = &system;
-            break;
+    if (absolute) {
+        for (Csys& system : systems) {
+            if (candidate.SameAs(system)) {
+                match = &system;
+                break;
+            }
         }
+    } else {
+        // A host system's Uid (serial 0) equals the first record of its host id.
+        Pelmor::CheckInvariant(candidate.GetUid().localId == 0, "a host system's Uid");
+        KeyNewSystems();
+        const auto found = firstOfHostId.find(candidate.GetUid().GetHostId());
+        match = found == firstOfHostId.end() ? nullptr
+                                             : &systems[static_cast<std::size_t>(found->second)];
     }
 
     if (mark) {
@@ -86,26 +95,33 @@ Csys* CsysManager::Append(Csys system) {
     return &systems.back();
 }
 
-Csys* CsysManager::FindByLabel(int label) {
-    for (Csys& system : systems) {
-        if (system.GetLabel() == label) {
-            return &system;
-        }
+void CsysManager::KeyNewSystems() const {
+    for (; keyed < systems.size(); ++keyed) {
+        const Csys& system = systems[keyed];
+        const int index = static_cast<int>(keyed);
+        firstOfHostId.emplace(system.GetUid().GetHostId(), index);
+        byLabel[system.GetLabel()].push_back(index);
+        highestLabel = keyed == 0 ? system.GetLabel() : std::max(highestLabel, system.GetLabel());
     }
-    throw Exception("Invalid Csys label", std::any(label));
+}
+
+Csys* CsysManager::FindByLabel(int label) {
+    KeyNewSystems();
+    const auto found = byLabel.find(label);
+    if (found == byLabel.end()) {
+        throw Exception("Invalid Csys label", std::any(label));
+    }
+    return &systems[static_cast<std::size_t>(found->second.front())];
 }
 
 bool CsysManager::HasLabel(int label) const {
-    return std::any_of(systems.begin(), systems.end(),
-                       [label](const Csys& system) { return system.GetLabel() == label; });
+    KeyNewSystems();
+    return byLabel.count(label) != 0;
 }
 
 int CsysManager::MaxLabel() const {
-    int highest = 0;
-    for (std::size_t i = 0; i < systems.size(); ++i) {
-        highest = i == 0 ? systems[i].GetLabel() : std::max(highest, systems[i].GetLabel());
-    }
-    return highest;
+    KeyNewSystems();
+    return systems.empty() ? 0 : highestLabel;
 }
 
 int CsysManager::NextLabel(const Csys& csys) const {
@@ -133,10 +149,12 @@ Csys* CsysManager::Add(int label, int type, const std::string& name,
 }
 
 int CsysManager::CollectByLabel(int label, std::vector<Csys*>& found) {
+    KeyNewSystems();
     found.clear();
-    for (Csys& system : systems) {
-        if (system.GetLabel() == label) {
-            found.push_back(&system);
+    const auto at = byLabel.find(label);
+    if (at != byLabel.end()) {
+        for (const int index : at->second) {
+            found.push_back(&systems[static_cast<std::size_t>(index)]);
         }
     }
     return static_cast<int>(found.size());
@@ -220,6 +238,10 @@ int CsysManager::SendToORVIA(const std::shared_ptr<Tarvik::Caeapi::ICsysManager>
             parentHost = member->GetHostCsys().get();
         }
     }
+    // The records sent now hold their host systems' ids.
+    firstOfHostId.clear();
+    byLabel.clear();
+    keyed = 0;
     return 0;
 }
 

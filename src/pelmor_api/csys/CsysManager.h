@@ -3,6 +3,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "pelmor_api/base/Uid.h"
@@ -87,8 +88,17 @@ class CsysManager {
     // The index of the first record with that Uid, or -1.
     int IndexOf(const Uid& uid) const;
     Csys* Append(Csys system);
+    // Keys the records appended since the last look.
+    void KeyNewSystems() const;
 
     std::vector<Csys> systems;
+    // The first record of each host id and every record of each label, in order, among
+    // systems[0, keyed), and their largest label. A record's label is set before it is appended;
+    // its host id changes when it is sent, which clears the keys.
+    mutable std::unordered_map<int, int> firstOfHostId;
+    mutable std::unordered_map<int, std::vector<int>> byLabel;
+    mutable int highestLabel = 0;
+    mutable std::size_t keyed = 0;
     std::shared_ptr<const Tarvik::Caeapi::ICsysManager> host;
 };
 

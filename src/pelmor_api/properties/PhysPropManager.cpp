@@ -301,12 +301,8 @@ int PhysPropManager::SendToORVIA(
 int PhysPropManager::Add(int id, const std::string& name, const std::string& type,
                          const Attributes& cache0, const std::vector<Ply>& plies,
                          const Attributes& cache1, bool check) {
-    if (check) {
-        for (const PhysProp& entry : physProps) {
-            if (entry.GetId() == id) {
-                throw Exception("Add: Physical Property already exists", std::any(id));
-            }
-        }
+    if (check && IndexOf(id) >= 0) {
+        throw Exception("Add: Physical Property already exists", std::any(id));
     }
     if (reusePolicy == 0 || (reusePolicy == 1 && reusableTypes.count(type) != 0)) {
         const int equal = FindEqual(type, cache0, plies, cache1);
@@ -352,6 +348,9 @@ void PhysPropManager::Sort() {
         return;
     }
     SortByIdRenumbering(physProps, IdOf, SetId);
+    byId.Reset();
+    byHostId.clear();
+    hostKeyed = 0;
     sorted = true;
 }
 
@@ -378,7 +377,7 @@ std::string PhysPropManager::GetName(int id) const {
 }
 
 int PhysPropManager::IndexOf(int id) const {
-    return IndexOfId(physProps, sorted, id, IdOf);
+    return sorted ? IndexOfId(physProps, true, id, IdOf) : byId.Find(physProps, id, IdOf);
 }
 
 int PhysPropManager::FindOrviaPhysical(const std::shared_ptr<Tarvik::Caeapi::IPhysical>& physical,
@@ -388,10 +387,19 @@ int PhysPropManager::FindOrviaPhysical(const std::shared_ptr<Tarvik::Caeapi::IPh
     }
     const auto* layup = dynamic_cast<const Tarvik::Caeapi::ILaminatePhysical*>(physical.get());
     const bool zoned = layup != nullptr && layup->HasZones();
-    for (const PhysProp& entry : physProps) {
-        if (entry.GetHost() == nullptr) {
-            continue;
+    // One host object answers one id: the entries of other ids hold other objects.
+    for (; hostKeyed < physProps.size(); ++hostKeyed) {
+        const PhysProp& entry = physProps[hostKeyed];
+        if (entry.GetHost() != nullptr) {
+            byHostId[entry.GetHost()->GetId()].push_back(static_cast<int>(hostKeyed));
         }
+    }
+    const auto candidates = byHostId.find(physical->GetId());
+    if (candidates == byHostId.end()) {
+        return -1;
+    }
+    for (const int index : candidates->second) {
+        const PhysProp& entry = physProps[static_cast<std::size_t>(index)];
         if (zoned && entry.IsLaminateZone() && !InElementRange(entry, elementLabel)) {
             continue;
         }

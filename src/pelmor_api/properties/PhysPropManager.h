@@ -4,12 +4,14 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "pelmor_api/attributes/AttAccessCursor.h"
 #include "pelmor_api/attributes/AttAccessNthOrvia.h"
 #include "pelmor_api/attributes/AttAccessProxy.h"
 #include "pelmor_api/attributes/Attributes.h"
+#include "pelmor_api/base/SortById.h"
 #include "pelmor_api/base/Uid.h"
 #include "pelmor_api/mesh/PhysPropNames.h"
 #include "pelmor_api/properties/PhysProp.h"
@@ -135,6 +137,12 @@ class PhysPropManager : public AttAccessNthOrvia<PhysPropManager>, public PhysPr
     std::vector<PhysProp> physProps;
     std::shared_ptr<AttOrviaAgent> agent;
     bool sorted = false;
+    // The first entry of each id while unsorted.
+    FirstIndexOfId byId;
+    // The entries that hold a host physical, by its host id, in order; physProps[0, hostKeyed)
+    // are keyed.
+    mutable std::unordered_map<int, std::vector<int>> byHostId;
+    mutable std::size_t hostKeyed = 0;
     int reusePolicy = 2;
     std::set<std::string> reusableTypes;
     std::map<int, int> reusedIds;

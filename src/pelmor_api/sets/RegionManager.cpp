@@ -21,20 +21,52 @@ Region* RegionManager::GetRegion(int index) {
     return &regions[static_cast<std::size_t>(index)];
 }
 
-Region* RegionManager::Find(const Uid& uid) {
-    for (Region& region : regions) {
-        if (region.GetUid() == uid) {
-            return &region;
+void RegionManager::KeyNewRegions() {
+    // A region's Uid and name never change, and regions are only appended.
+    for (; keyed < regions.size(); ++keyed) {
+        const Region& region = regions[keyed];
+        const Uid& uid = region.GetUid();
+        const int index = static_cast<int>(keyed);
+        if (uid.localId != 0) {
+            byLocalId.emplace(uid.localId, index);
+        } else {
+            byHostIdOfHostRegions.emplace(uid.hostId, index);
         }
+        byHostId.emplace(uid.hostId, index);
+        byName[region.GetName()].push_back(index);
     }
-    throw Exception("RegionManager::Find: Specified uid not found.");
+}
+
+Region* RegionManager::Find(const Uid& uid) {
+    KeyNewRegions();
+    // The first region whose Uid equals this one: a module Uid equals the module Uid of its serial
+    // and a host Uid (serial 0) of its host id; a host Uid equals any Uid of its host id.
+    int first = -1;
+    const auto consider = [&first](const std::unordered_map<int, int>& keys, int key) {
+        const auto at = keys.find(key);
+        if (at != keys.end() && (first < 0 || at->second < first)) {
+            first = at->second;
+        }
+    };
+    if (uid.localId != 0) {
+        consider(byLocalId, uid.localId);
+        consider(byHostIdOfHostRegions, uid.hostId);
+    } else {
+        consider(byHostId, uid.hostId);
+    }
+    if (first < 0) {
+        throw Exception("RegionManager::Find: Specified uid not found.");
+    }
+    return &regions[static_cast<std::size_t>(first)];
 }
 
 int RegionManager::FindByName(const std::string& name, std::vector<Region*>& found) {
+    KeyNewRegions();
     found.clear();
-    for (Region& region : regions) {
-        if (region.GetName() == name) {
-            found.push_back(&region);
+    const auto at = byName.find(name);
+    if (at != byName.end()) {
+        for (int index : at->second) {
+            found.push_back(&regions[static_cast<std::size_t>(index)]);
         }
     }
     return static_cast<int>(found.size());

@@ -3,6 +3,7 @@
 #include <deque>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "pelmor_api/attributes/AttAccessNthOrvia.h"
@@ -61,7 +62,17 @@ class RegionManager : public AttAccessNthOrvia<RegionManager> {
                     const ImportOffsets& offsets);
 
   private:
+    // Keys the regions appended since the last look.
+    void KeyNewRegions();
+
     std::deque<Region> regions;
+    // The first region of each module serial, of each host id among the host's regions, of each
+    // host id, and every region of each name, in order; regions[0, keyed) are keyed.
+    std::unordered_map<int, int> byLocalId;
+    std::unordered_map<int, int> byHostIdOfHostRegions;
+    std::unordered_map<int, int> byHostId;
+    std::unordered_map<std::string, std::vector<int>> byName;
+    std::size_t keyed = 0;
     std::shared_ptr<AttOrviaAgent> agent;
 };
 

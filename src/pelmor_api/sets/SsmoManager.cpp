@@ -120,11 +120,16 @@ void SsmoManager::Add(int id, const std::string& name, const std::string& typeNa
     ssmo.typeName = typeName;
     ssmo.attributes = attributes;
     ssmo.location = location;
+    // Ids handed out in rising order keep the objects sorted, so that the importer's MaxId before
+    // each new object is a look at the last one.
+    sorted = sorted && (ssmos.empty() || id > ssmos.back().id);
     ssmos.push_back(std::move(ssmo));
-    sorted = false;
 }
 
 void SsmoManager::Sort() {
+    byTypeAndName.Reset();
+    byHostId.clear();
+    hostKeyed = 0;
     std::stable_sort(ssmos.begin(), ssmos.end(),
                      [](const Ssmo& a, const Ssmo& b) { return a.id < b.id; });
     auto repeat = std::adjacent_find(ssmos.begin(), ssmos.end(),
@@ -160,12 +165,34 @@ int SsmoManager::GetIdOf(const std::shared_ptr<Tarvik::Caeapi::ISsmo>& ssmo) con
     if (ssmo == nullptr) {
         return -1;
     }
-    for (const Ssmo& entry : ssmos) {
-        if (entry.host != nullptr && entry.host->IsSame(ssmo.get())) {
-            return entry.id;
+    // One host object answers one id: the entries of other ids hold other objects.
+    for (; hostKeyed < ssmos.size(); ++hostKeyed) {
+        const Ssmo& entry = ssmos[hostKeyed];
+        if (entry.host != nullptr) {
+            byHostId[entry.host->GetId()].push_back(static_cast<int>(hostKeyed));
+        }
+    }
+    const auto candidates = byHostId.find(ssmo->GetId());
+    if (candidates != byHostId.end()) {
+        for (const int index : candidates->second) {
+            const Ssmo& entry = ssmos[static_cast<std::size_t>(index)];
+            if (entry.host->IsSame(ssmo.get())) {
+                return entry.id;
+            }
         }
     }
     return -1;
+}
+
+int SsmoManager::IndexOfTypeAndName(const std::string& typeName, const std::string& name) const {
+    const auto key = [](const std::string& type, const std::string& text) {
+        std::string joined = type;
+        joined += '\0';
+        joined += text;
+        return joined;
+    };
+    return byTypeAndName.Find(ssmos, key(typeName, name),
+                              [&key](const Ssmo& ssmo) { return key(ssmo.typeName, ssmo.name); });
 }
 
 std::shared_ptr<Tarvik::Caeapi::ISsmo> SsmoManager::FindHostSsmo(int id) const {

@@ -3,12 +3,14 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "pelmor_api/attributes/AttAccessCursor.h"
 #include "pelmor_api/attributes/AttAccessNthOrvia.h"
 #include "pelmor_api/attributes/AttAccessProxy.h"
 #include "pelmor_api/attributes/Attributes.h"
+#include "pelmor_api/base/SortById.h"
 #include "pelmor_api/sets/Ssmo.h"
 
 namespace Tarvik {
@@ -93,6 +95,9 @@ class SsmoManager : public AttAccessNthOrvia<SsmoManager> {
     // The id of the first object whose host object IsSame the given one (module-made objects are
     // passed over); -1 when none.
     int GetIdOf(const std::shared_ptr<Tarvik::Caeapi::ISsmo>& ssmo) const;
+    // The index of the first object with exactly that type name and name; -1 when none. Keyed,
+    // without a sort.
+    int IndexOfTypeAndName(const std::string& typeName, const std::string& name) const;
     // The host object created for that id when the objects were sent; empty when none.
     std::shared_ptr<Tarvik::Caeapi::ISsmo> FindHostSsmo(int id) const;
 
@@ -103,6 +108,12 @@ class SsmoManager : public AttAccessNthOrvia<SsmoManager> {
     std::vector<Ssmo> ssmos;
     std::shared_ptr<AttOrviaAgent> agent;
     bool sorted = false;
+    // The first object of each type name and name (the two joined by a NUL).
+    FirstIndexOf<std::string> byTypeAndName;
+    // The objects that hold a host object, by its host id, in order; ssmos[0, hostKeyed) are
+    // keyed.
+    mutable std::unordered_map<int, std::vector<int>> byHostId;
+    mutable std::size_t hostKeyed = 0;
     std::map<int, std::shared_ptr<Tarvik::Caeapi::ISsmo>> createdHostObjects;
 };
 

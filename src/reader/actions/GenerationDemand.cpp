@@ -205,9 +205,12 @@ void GenerationDemand::SetSize::Then(const SetSize& next) {
 void GenerationDemand::ReadData(std::string_view line) {
     switch (block_) {
         case Block::kNodes: {
-            // The node's id, the line's first field.
+            // The node's id, the line's first field, read in place.
             int node = 0;
-            if (Cut(line) >= 1 && ReadPlainInt(fields_.Peek(0), node) && node > 0) {
+            const DataLineField first = FirstDataLineField(line);
+            const bool read = first.whole ? first.given && ReadPlainInt(first.text, node)
+                                          : Cut(line) >= 1 && ReadPlainInt(fields_.Peek(0), node);
+            if (read && node > 0) {
                 Lists(node, node);
             }
             return;
@@ -253,7 +256,7 @@ void GenerationDemand::ReadElementLine(std::string_view line) {
         return;
     }
     const bool goesOn = line[last] == ',';
-    const std::int64_t fields = Cut(line);
+    const std::int64_t fields = CountDataLineFields(line);
     // The reader ends an element on a line that does not end in ',' and holds fewer than 16
     // fields, unless it is an element's first line with its id alone. Where this count takes a
     // line for a first line or a continuation otherwise than the reader (after a line that ends
@@ -283,7 +286,8 @@ void GenerationDemand::ReadKeyword(const std::string& text) {
     elementGoesOn_ = false;
     if (keyword == "*NODE" || keyword == "*NGEN" || keyword == "*NFILL") {
         set_ = Parameter(text, "NSET");
-        block_ = keyword == "*NODE"   ? Block::kNodes
+        // A *NODE block's lines matter here only to the set it names.
+        block_ = keyword == "*NODE"   ? (set_.empty() ? Block::kNone : Block::kNodes)
                  : keyword == "*NGEN" ? Block::kNgen
                                       : Block::kNfill;
         singular_ = HasParameter(text, "SINGULAR") && !HasParameter(text, "BIAS");
@@ -378,12 +382,19 @@ void GenerationDemand::ReadNfill(std::string_view line) {
 }
 
 void GenerationDemand::ReadMembers(std::string_view line) {
-    // The members the reader takes: the line's first 16 fields.
-    const int count = std::min(Cut(line), 16);
+    // The members the reader takes: the line's first 16 fields, read in place where they can be.
+    std::string_view fields[16];
+    int count = DataLineFieldsInPlace(line, fields, 16);
+    if (count < 0) {
+        count = std::min(Cut(line), 16);
+        for (int i = 0; i < count; ++i) {
+            fields[i] = fields_.Peek(static_cast<std::size_t>(i));
+        }
+    }
     std::int64_t ids[16];
     std::size_t given = 0;
     for (int i = 0; i < count; ++i) {
-        const std::string_view field = fields_.Peek(static_cast<std::size_t>(i));
+        const std::string_view field = fields[i];
         int id = 0;
         if (ReadTargetId(field, id)) {
             if (id > 0) {

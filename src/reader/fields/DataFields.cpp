@@ -27,7 +27,154 @@ int WithoutEmptyLast(const DataFields& fields, int count) {
     return count > 0 && fields.IsEmpty(static_cast<std::size_t>(count - 1)) ? count - 1 : count;
 }
 
+// The part of a line CutDataLine looks at: its first kLineLimit characters, up to a NUL.
+std::string_view CountedPart(std::string_view line) {
+    line = line.substr(0, std::min(line.size(), DataFields::kLineLimit));
+    const void* nul = std::memchr(line.data(), '\0', line.size());
+    return nul == nullptr
+               ? line
+               : line.substr(0,
+                             static_cast<std::size_t>(static_cast<const char*>(nul) - line.data()));
+}
+
+#if defined(__SSE2__)
+// The bits set among the low sixteen (a chunk's mask), without a call where the processor
+// baseline has no population count.
+std::size_t BitsSet16(unsigned v) {
+    v = v - ((v >> 1) & 0x5555u);
+    v = (v & 0x3333u) + ((v >> 2) & 0x3333u);
+    v = (v + (v >> 4)) & 0x0F0Fu;
+    return (v + (v >> 8)) & 0x1Fu;
+}
+#endif
+
+bool IsWordEnd(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
 }  // namespace
+
+int CountDataLineFields(std::string_view line) {
+    const std::string_view text = CountedPart(line);
+    const char* const data = text.data();
+    const std::size_t size = text.size();
+    std::size_t commas = 0;
+    std::size_t lastComma = std::string_view::npos;
+    std::size_t at = 0;
+#if defined(__SSE2__)
+    // Sixteen characters at a time, the last few copied into a chunk of their own (the text may
+    // end where nothing more may be read).
+    const __m128i separators = _mm_set1_epi8(',');
+    for (; at < size; at += 16) {
+        __m128i chunk;
+        if (at + 16 <= size) {
+            chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + at));
+        } else {
+            alignas(16) char rest[16] = {};
+            std::memcpy(rest, data + at, size - at);
+            chunk = _mm_load_si128(reinterpret_cast<const __m128i*>(rest));
+        }
+        const auto found =
+            static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, separators)));
+        if (found != 0) {
+            commas += BitsSet16(found);
+            lastComma = at + 31 - static_cast<std::size_t>(__builtin_clz(found));
+        }
+    }
+#endif
+    for (; at < size; ++at) {
+        if (data[at] == ',') {
+            ++commas;
+            lastComma = at;
+        }
+    }
+    if (lastComma != std::string_view::npos) {
+        bool blankLast = true;
+        for (std::size_t c = lastComma + 1; c < size && blankLast; ++c) {
+            blankLast = IsBlank(data[c]);
+        }
+        return static_cast<int>(commas) + 1 - (blankLast ? 1 : 0);
+    }
+    int words = 0;
+    bool inWord = false;
+    for (std::size_t c = 0; c < size; ++c) {
+        const char ch = data[c];
+        const bool end = ch == ' ' || ch == '\t' || ch == '\r' || ch == '\n';
+        words += !end && !inWord ? 1 : 0;
+        inWord = !end;
+    }
+    return words;
+}
+
+DataLineField FirstDataLineField(std::string_view line) {
+    DataLineField first;
+    std::string_view field;
+    const int taken = DataLineFieldsInPlace(line, &field, 1);
+    first.given = taken != 0;
+    first.whole = taken >= 0;
+    first.text = taken > 0 ? field : std::string_view();
+    return first;
+}
+
+int DataLineFieldsInPlace(std::string_view line, std::string_view fields[], int most) {
+    const std::string_view text = CountedPart(line);
+    const char* const data = text.data();
+    const std::size_t size = text.size();
+    int made = 0;
+    if (most <= 0) {
+        return 0;
+    }
+    if (std::memchr(data, ',', size) == nullptr) {
+        for (std::size_t at = 0; made < most;) {
+            while (at < size && IsWordEnd(data[at])) {
+                ++at;
+            }
+            if (at == size) {
+                break;
+            }
+            const std::size_t from = at;
+            while (at < size && !IsWordEnd(data[at])) {
+                ++at;
+            }
+            fields[made++] = text.substr(from, at - from);
+        }
+        return made;
+    }
+    // One pass over the comma fields: each field from its first to its last character that is
+    // no blank, refused when a blank stands between them; a blank last field is no field.
+    std::size_t first = std::string_view::npos;
+    std::size_t last = 0;
+    bool blankInside = false;
+    bool blankSince = false;
+    for (std::size_t at = 0; at <= size; ++at) {
+        const char c = at < size ? data[at] : ',';
+        if (c == ',') {
+            if (blankInside) {
+                return -1;
+            }
+            if (at == size && first == std::string_view::npos) {
+                break;
+            }
+            fields[made++] = first == std::string_view::npos ? std::string_view()
+                                                             : text.substr(first, last - first + 1);
+            if (made == most) {
+                break;
+            }
+            first = std::string_view::npos;
+            blankSince = false;
+        } else if (IsBlank(c)) {
+            blankSince = first != std::string_view::npos;
+        } else {
+            blankInside = blankInside || blankSince;
+            blankSince = false;
+            first = first == std::string_view::npos ? at : first;
+            last = at;
+        }
+    }
+    return made;
+}
+
+namespace {}  // namespace
 
 void DataFields::Clear() {
     made_ = 0;

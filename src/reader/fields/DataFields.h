@@ -128,6 +128,21 @@ class DataFields {
 // The splitters; each returns the count it also leaves in fields. A null line is empty.
 int SplitCommaFields(const char* line, char separator, int mostFields, DataFields& fields);
 int CutDataLine(const char* line, DataFields& fields);
+// What CutDataLine would make of a line, read in place without copying or cutting it (for a pass
+// that only counts a line's fields or reads its first): the number of fields it makes, and its
+// first field. The first field is `given` when the line makes one, and `whole` unless it holds
+// blanks inside, which CutDataLine takes out (its text is then empty: cut such a line).
+int CountDataLineFields(std::string_view line);
+struct DataLineField {
+    std::string_view text;
+    bool given = false;
+    bool whole = true;
+};
+DataLineField FirstDataLineField(std::string_view line);
+// The first `most` fields CutDataLine would make of a line (fewer when it makes fewer), into
+// fields, in place: views into the line, each valid while the line is. Answers how many, or -1
+// when one of them is a comma field with a blank inside (cut such a line).
+int DataLineFieldsInPlace(std::string_view line, std::string_view fields[], int most);
 // Removes every blank and tab from each of the first count fields, wherever they stand.
 void StripFieldBlanks(DataFields& fields, int count);
 

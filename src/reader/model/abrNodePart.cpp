@@ -132,8 +132,9 @@ bool abrNodePart::WorkBlockHolds(int id) const {
     if (workIndexed_) {
         return workIndex_.Find(id) != nullptr;
     }
+    // The ids stand sorted; a node past the last, as a deck's nodes usually come, is new.
     const std::vector<std::int32_t>& ids = workBlock_.NodeIds();
-    return std::binary_search(ids.begin(), ids.end(), id);
+    return !ids.empty() && id <= ids.back() && std::binary_search(ids.begin(), ids.end(), id);
 }
 
 void abrNodePart::EndNodeBlock() {

@@ -105,6 +105,7 @@ void abrSectionList::AddCurrent() {
         // A later section of the same ELSET takes its elements, as in the solver.
         sectionElsets_[current_.GetElset()] = static_cast<int>(sections_.size());
         sections_.push_back(current_);
+        keyedProperties_ = false;
     }
     current_.Reset();
 }
@@ -114,6 +115,7 @@ void abrSectionList::AddSectionPoints(const double values[], int count) {
         return;
     }
     sections_.back().AddSectionPoints(values, count);
+    keyedProperties_ = false;
 }
 
 int abrSectionList::GetParameter(int id, abrParameterValue& out) const {
@@ -177,18 +179,32 @@ void abrSectionList::AddElsetDefinition() {
 
 void abrSectionList::Clear() {
     sections_.clear();
+    keyedProperties_ = false;
     orientations_.clear();
     orientationNames_.clear();
     sectionElsets_.clear();
 }
 
+namespace {
+
+const abrSection& EmptySection() {
+    static const abrSection empty;
+    return empty;
+}
+
+}  // namespace
+
 abrSection abrSectionList::At(int i) const {
-    return i >= 0 && i < Count() ? sections_[static_cast<std::size_t>(i)] : abrSection();
+    return SectionRef(i);
 }
 
 abrSection abrSectionList::OrientationAt(int i) const {
     return i >= 0 && i < OrientationCount() ? orientations_[static_cast<std::size_t>(i)]
                                             : abrSection();
+}
+
+const abrSection& abrSectionList::SectionRef(int i) const {
+    return i >= 0 && i < Count() ? sections_[static_cast<std::size_t>(i)] : EmptySection();
 }
 
 int abrSectionList::PropertyNumberAt(int i) const {
@@ -199,15 +215,22 @@ int abrSectionList::MaterialNumberAt(int i) const {
     return i >= 0 && i < Count() ? sections_[static_cast<std::size_t>(i)].MaterialNumber() : -1;
 }
 
-abrSection abrSectionList::SectionByPropertyNumber(int n) const {
-    for (const abrSection& section : sections_) {
-        if (section.PropertyNumber() == n) {
-            return section;
+const abrSection& abrSectionList::SectionByPropertyNumber(int n) const {
+    static const abrSection missing = [] {
+        abrSection none;
+        none.SetFoundFlag(0);
+        return none;
+    }();
+    if (!keyedProperties_) {
+        propertyPositions_.clear();
+        for (std::size_t i = 0; i < sections_.size(); ++i) {
+            propertyPositions_.emplace(sections_[i].PropertyNumber(), static_cast<int>(i));
         }
+        keyedProperties_ = true;
     }
-    abrSection missing;
-    missing.SetFoundFlag(0);
-    return missing;
+    const auto found = propertyPositions_.find(n);
+    return found == propertyPositions_.end() ? missing
+                                             : sections_[static_cast<std::size_t>(found->second)];
 }
 
 abrSection abrSectionList::OrientationByName(const std::string& name) const {
@@ -288,6 +311,7 @@ int abrSectionList::Update(const abrMaterialList& materials, const DeckLineMap* 
         if (found >= 0) {
             block.GetType(type);
             sections_[static_cast<std::size_t>(found)].AddElementType(type);
+            keyedProperties_ = false;
         }
     }
     for (std::size_t k = 0; k < orientations_.size(); ++k) {
@@ -345,6 +369,7 @@ int abrSectionList::Update(const abrMaterialList& materials, const DeckLineMap* 
             SetSpringNodeCount(section);
         }
     }
+    keyedProperties_ = false;
     return removed;
 }
 

@@ -155,13 +155,18 @@ class abrSectionList {
     // The stored records.
     int Count() const { return static_cast<int>(sections_.size()); }
     int OrientationCount() const { return static_cast<int>(orientations_.size()); }
+    // Copies of the record at i, or empty records out of range.
     abrSection At(int i) const;
     abrSection OrientationAt(int i) const;
+    // The section at i itself, or an empty record out of range, for a reader that looks at it
+    // once per element; valid until the list changes.
+    const abrSection& SectionRef(int i) const;
     // Property number (157) / material number (150) of the section at i; -1 when absent.
     int PropertyNumberAt(int i) const;
     int MaterialNumberAt(int i) const;
     // The first section with property number n; otherwise an empty record with found flag 0.
-    abrSection SectionByPropertyNumber(int n) const;
+    // Keyed; valid until the list changes.
+    const abrSection& SectionByPropertyNumber(int n) const;
     // The first orientation whose NAME equals name; otherwise an empty record (found flag 1).
     abrSection OrientationByName(const std::string& name) const;
     // ELSET of the section at i, empty out of range.
@@ -198,6 +203,10 @@ class abrSectionList {
     std::unordered_map<std::string, int> orientationNames_;
     // Section ELSET -> position of the first section with it.
     std::unordered_map<std::string, int> sectionElsets_;
+    // Property number -> position of the first section with it, made on the first look after
+    // the sections change (keyedProperties_ false).
+    mutable std::unordered_map<int, int> propertyPositions_;
+    mutable bool keyedProperties_ = false;
     // *ELSET definitions: member -> name of the last / the first definition listing it; name ->
     // first member of the first definition of that name with members.
     std::unordered_map<std::string, std::string> lastDefiningNames_;

@@ -142,6 +142,56 @@ TEST_F(RegionManagerTest, FindByUidAndByExactName) {
     EXPECT_TRUE(found.empty());
 }
 
+// The keyed finds answer what a walk over the regions with Uid's equality answers, for regions
+// appended after a find too: the first region equal to the Uid (a host Uid equals a module Uid
+// of host id 0; the null Uid equals them all), and every region of the name in order.
+TEST_F(RegionManagerTest, KeyedFindsAnswerTheFirstEqualRegion) {
+    builder.Region("Top", "Region", 1);
+    builder.Region("Side", "Region", 2);
+    manager.InitializeFromORVIA(HostRegions());
+    std::vector<Uid> probes = {Uid(), Uid(0, 999999), Uid(999999, 0)};
+    for (const Region* region : {manager.GetRegion(0), manager.GetRegion(1)}) {
+        probes.push_back(region->GetUid());
+        probes.push_back(Uid(999999, region->GetUid().GetHostId()));
+    }
+    const auto walk = [&](const Uid& uid) -> Region* {
+        for (int i = 0; i < manager.NumRegions(); ++i) {
+            if (manager.GetRegion(i)->GetUid() == uid) {
+                return manager.GetRegion(i);
+            }
+        }
+        return nullptr;
+    };
+    const auto check = [&] {
+        for (const Uid& uid : probes) {
+            Region* expected = walk(uid);
+            if (expected == nullptr) {
+                EXPECT_EQ("RegionManager::Find: Specified uid not found.",
+                          Message([&] { manager.Find(uid); }))
+                    << uid.localId << " " << uid.hostId;
+            } else {
+                EXPECT_EQ(expected, manager.Find(uid)) << uid.localId << " " << uid.hostId;
+            }
+        }
+        std::vector<Region*> found;
+        for (const char* name : {"Top", "Side", "Bottom"}) {
+            std::vector<Region*> expected;
+            for (int i = 0; i < manager.NumRegions(); ++i) {
+                if (manager.GetRegion(i)->GetName() == name) {
+                    expected.push_back(manager.GetRegion(i));
+                }
+            }
+            EXPECT_EQ(static_cast<int>(expected.size()), manager.FindByName(name, found)) << name;
+            EXPECT_EQ(expected, found) << name;
+        }
+    };
+    check();
+    for (const char* name : {"Top", "Bottom", "Side"}) {
+        probes.push_back(manager.Add(10, name, "Region", Attributes(), {}));
+        check();
+    }
+}
+
 // --- A region's attributes and target sets ------------------------------------------------------
 
 TEST_F(RegionManagerTest, HostRegionsReadTheirAttributesOnceAndOwnOneCache) {

@@ -152,6 +152,42 @@ TEST(SsmoManagerSortTest, MaxIdSortsOnlyWhenThereIsSomethingToSort) {
     EXPECT_EQ(7, manager.MaxId());
 }
 
+// Ids handed out in rising order after a sort keep the objects sorted, so the importer's MaxId
+// before each new object sorts nothing; an id below the last unsorts them.
+TEST(SsmoManagerSortTest, RisingIdsKeepTheObjectsSorted) {
+    SsmoManager manager;
+    manager.Add(3, "", kPair, Attributes(), PelmorOrvia::kSsmoInSim);
+    EXPECT_EQ(3, manager.MaxId());
+    for (int n = 1; n <= 3; ++n) {
+        manager.Add(manager.MaxId() + n, "", kPair, Attributes(), PelmorOrvia::kSsmoInSim);
+        EXPECT_TRUE(manager.IsSorted());
+    }
+    EXPECT_EQ(9, manager.MaxId());
+    manager.Add(9, "", kPair, Attributes(), PelmorOrvia::kSsmoInSim);
+    EXPECT_FALSE(manager.IsSorted());
+    EXPECT_EQ(10, manager.MaxId());
+    EXPECT_EQ((std::vector<int>{3, 4, 6, 9, 10}), IdList(manager));
+}
+
+// The first object of a type name and name, keyed: a name of another type is another key; objects
+// added after a look are found, and a sort that moves the objects moves the answer with them.
+TEST(SsmoManagerSortTest, IndexOfTypeAndNameFindsTheFirstObject) {
+    SsmoManager manager;
+    EXPECT_EQ(-1, manager.IndexOfTypeAndName(kPair, "A"));
+    manager.Add(7, "A", kFriction, Attributes(), PelmorOrvia::kSsmoInSim);
+    manager.Add(8, "A", kPair, Attributes(), PelmorOrvia::kSsmoInSim);
+    EXPECT_EQ(1, manager.IndexOfTypeAndName(kPair, "A"));
+    EXPECT_EQ(0, manager.IndexOfTypeAndName(kFriction, "A"));
+    manager.Add(9, "A", kPair, Attributes(), PelmorOrvia::kSsmoInSim);
+    manager.Add(2, "B", kPair, Attributes(), PelmorOrvia::kSsmoInSim);
+    EXPECT_EQ(1, manager.IndexOfTypeAndName(kPair, "A"));
+    EXPECT_EQ(3, manager.IndexOfTypeAndName(kPair, "B"));
+    EXPECT_EQ(-1, manager.IndexOfTypeAndName(kPair, "a"));
+    manager.Sort();
+    EXPECT_EQ(0, manager.IndexOfTypeAndName(kPair, "B"));
+    EXPECT_EQ(8, manager.GetEntry(manager.IndexOfTypeAndName(kPair, "A")).id);
+}
+
 // --- Loading ------------------------------------------------------------------------------------
 
 TEST_F(SsmoManagerTest, LoadsTheUsableHostObjectsSortedWithoutClearing) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "reader/fields/DataFields.h"
@@ -148,4 +150,67 @@ TEST(CutDataLine, StopsAtTheLineLimit) {
     EXPECT_EQ(CutDataLine(line.c_str(), fields), 52);
     EXPECT_EQ(fields[50], "51");
     EXPECT_EQ(fields[51], "5");  // column 256 holds the first digit of 52
+}
+
+// The in-place count and first field answer what the cut makes, for every form the cut reads:
+// commas (blank, tab and CR fields, a blank field inside), words, lines past the limit, a NUL.
+TEST(CountDataLineFields, AnswersWhatTheCutMakes) {
+    std::string longLine;
+    for (int i = 1; i <= 60; ++i) {
+        longLine += std::to_string(i) + ",   ";
+    }
+    std::string longWords;
+    for (int i = 1; i <= 60; ++i) {
+        longWords += std::to_string(i) + "    ";
+    }
+    const std::string lines[] = {
+        "1,2,,4",
+        " 12 , 0., 1., 2.",
+        "1, 2 0,3",
+        " 1 2, 3",
+        "1,2,,,",
+        "1,2, \t",
+        "1,2,\r",
+        "1,2,3,\r\n",
+        ",",
+        ", 5",
+        "  \t, 5",
+        "    5\t   7  ",
+        "5\r",
+        "\r\n",
+        "   NALL",
+        "        ",
+        "",
+        std::string(300, ','),
+        longLine,
+        longWords,
+        std::string("7, 8\0, 9", 8),
+        std::string("\0 7, 8", 6),
+        "1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15,",
+    };
+    DataFields fields;
+    for (const std::string& line : lines) {
+        const int cut = CutDataLine(std::string(line).c_str(), fields);
+        EXPECT_EQ(CountDataLineFields(line), cut) << '"' << line << '"';
+        const DataLineField first = FirstDataLineField(line);
+        EXPECT_EQ(first.given, cut > 0) << '"' << line << '"';
+        if (first.whole && cut > 0) {
+            EXPECT_EQ(std::string(first.text), fields[0]) << '"' << line << '"';
+        }
+        // Only a first comma field with a blank inside is left to the cut.
+        EXPECT_EQ(first.whole, line != " 1 2, 3") << '"' << line << '"';
+        for (int most : {1, 3, 16}) {
+            std::string_view inPlace[16];
+            const int taken = DataLineFieldsInPlace(line, inPlace, most);
+            if (line == " 1 2, 3" || (line == "1, 2 0,3" && most > 1)) {
+                EXPECT_EQ(taken, -1) << '"' << line << '"';
+                continue;
+            }
+            ASSERT_EQ(taken, std::min(cut, most)) << '"' << line << '"';
+            for (int i = 0; i < taken; ++i) {
+                EXPECT_EQ(std::string(inPlace[i]), fields[static_cast<std::size_t>(i)])
+                    << '"' << line << "\" field " << i;
+            }
+        }
+    }
 }

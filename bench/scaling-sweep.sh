@@ -1,0 +1,343 @@
+#!/usr/bin/env bash
+# The scaling sweep: no record kind of a deck may cost more than in proportion to its count.
+#
+#   bench/scaling-sweep.sh [KIND ...]           (default: every kind of the table below)
+#
+# Each kind of record the reader takes is written into a deck of its own on one fixed mesh (a
+# bar of BAR bricks, BAR=1600 by default, with its material), at three counts: none, N and 4N
+# (SIZES="N 4N", default "100 400"). Each deck is imported and exported again in one process
+# (orvia-host export --from-deck) under callgrind, and the instructions of the module's Import
+# and Export entries are read apart. A kind's cost at a count is its deck's instructions less
+# those of its deck at count 0 (the mesh and what the kind needs once, such as a surface
+# interaction), and its growth is the cost at 4N over 4 times the cost at N: 1 is linear. A kind
+# whose import or export grows by more than LIMIT (default 1.15) of linear fails the sweep; one
+# that costs less than FLOOR instructions at 4N (default 2 million: an entry that passes the kind
+# by) shows "flat".
+#
+# Before it is measured, every deck's import is checked: it exits 0 (nothing passed over), and
+# the listing's ledger row of the kind holds and sends the count of records the deck was made
+# with, so that a kind is measured as the reader took it and not as lines it passed over.
+#
+# The kinds are the rows of KINDS below: each names the ledger row of the import listing its
+# records are counted in, and a generator of its lines. The ledger's kinds are read from the
+# import's own table (src/import/ImportLedger.h), and those that no row of the sweep varies are
+# printed at the end, so that a kind the reader learns is seen here until the sweep varies it.
+#
+# Instructions are counted where valgrind is installed and the build is not a sanitizer build;
+# else (CI) only the checks above run, at the counts given, and the measurement is skipped with a
+# message. BUILD (default build/release) is the build tree, WORK (default $BUILD/scaling) where
+# the decks go. ./dev bench runs the whole sweep; ctest runs CHECK_ONLY=1 on a few kinds.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+BUILD=${BUILD:-build/release}
+[ -d "$BUILD" ] || { echo "scaling-sweep: no build tree at $BUILD" >&2; exit 1; }
+BUILD=$(cd "$BUILD" && pwd)
+WORK=${WORK:-$BUILD/scaling}
+read -r SMALL LARGE <<<"${SIZES:-100 400}"
+BAR=${BAR:-1600}
+LIMIT=${LIMIT:-1.15}
+FLOOR=${FLOOR:-2000000}
+HOST=${HOST:-$BUILD/orvia-host}
+[ -x "$HOST" ] || { echo "scaling-sweep: no orvia-host in $BUILD" >&2; exit 1; }
+mkdir -p "$WORK"
+WORK=$(cd "$WORK" && pwd)
+
+MEASURE=1
+if [ -n "${CHECK_ONLY:-}" ]; then
+    MEASURE=0
+elif ! command -v valgrind >/dev/null || ! command -v callgrind_annotate >/dev/null; then
+    echo "scaling-sweep: valgrind is not installed: the decks are checked, not measured"
+    MEASURE=0
+elif grep -qi '^ORVIA_SANITIZE:BOOL=ON' "$BUILD/CMakeCache.txt" 2>/dev/null; then
+    echo "scaling-sweep: $BUILD is a sanitizer build: the decks are checked, not measured"
+    MEASURE=0
+fi
+if [ "$((SMALL * 4))" -ne "$LARGE" ]; then
+    echo "scaling-sweep: SIZES=\"$SMALL $LARGE\": the large count must be 4 times the small" >&2
+    exit 1
+fi
+
+# ---- The decks ------------------------------------------------------------------------------
+# The bar: BAR bricks along x, four nodes a cross-section (4i+1 .. 4i+4 at x = i), elements
+# 1 .. BAR in BAR, nodes 4i+1 .. 4i+4 of the end in TIP, the root fixed; STEEL, and a section on
+# BAR unless the kind brings its own sections.
+mesh() {
+    awk -v n="$BAR" -v section="$1" 'BEGIN {
+        print "*NODE"
+        for (i = 0; i <= n; ++i)
+            printf "%d, %d., 0., 0.\n%d, %d., 1., 0.\n%d, %d., 1., 1.\n%d, %d., 0., 1.\n",
+                4 * i + 1, i, 4 * i + 2, i, 4 * i + 3, i, 4 * i + 4, i
+        print "*ELEMENT, TYPE=C3D8, ELSET=BAR"
+        for (i = 0; i < n; ++i)
+            printf "%d, %d, %d, %d, %d, %d, %d, %d, %d\n", i + 1, 4 * i + 1, 4 * i + 5, 4 * i + 6,
+                4 * i + 2, 4 * i + 4, 4 * i + 8, 4 * i + 7, 4 * i + 3
+        printf "*NSET, NSET=ROOT\n1, 2, 3, 4\n*NSET, NSET=TIP\n%d, %d, %d, %d\n",
+            4 * n + 1, 4 * n + 2, 4 * n + 3, 4 * n + 4
+        print "*MATERIAL, NAME=STEEL\n*ELASTIC\n210000., 0.3\n*DENSITY\n7.85E-9"
+        if (section) print "*SOLID SECTION, ELSET=BAR, MATERIAL=STEEL"
+        print "*BOUNDARY\nROOT, 1, 3" }'
+}
+# Element k's faces S1 (x = k-1 side ... the bottom, nodes 1-4) and S2 (the top) as surfaces.
+# rows K FROM TO: awk's loop over k = FROM .. TO printing the format with k as every argument.
+rows() {
+    awk -v from="$2" -v to="$3" -v format="$1" 'BEGIN {
+        for (k = from; k <= to; ++k) printf format, k, k, k, k, k, k, k, k }'
+}
+step() { printf '*STEP\n*STATIC\n%s\n*END STEP\n' "$1"; }
+steps() {
+    local n=$1 body=$2 k
+    for ((k = 1; k <= n; k++)); do
+        step "${body//@K@/$k}"
+    done
+}
+
+gen_node_sets() { [ "$1" -eq 0 ] || rows '*NSET, NSET=N%d\n' 1 "$1" | awk '{ print; print NR * 4 + 1 ", " NR * 4 + 2 }'; }
+gen_element_sets() { [ "$1" -eq 0 ] || rows '*ELSET, ELSET=E%d\n%d\n' 1 "$1"; }
+gen_surfaces() { [ "$1" -eq 0 ] || rows '*SURFACE, NAME=F%d, TYPE=ELEMENT\n%d, S1\n' 1 "$1"; }
+gen_sections() {
+    # Sections of two elements each; the rest of the bar keeps one section.
+    local n=$1
+    [ "$n" -eq 0 ] || awk -v n="$n" 'BEGIN { for (k = 1; k <= n; ++k)
+        printf "*ELSET, ELSET=S%d, GENERATE\n%d, %d, 1\n*SOLID SECTION, ELSET=S%d, MATERIAL=STEEL\n",
+            k, 2 * k - 1, 2 * k, k }'
+    echo "*ELSET, ELSET=REST, GENERATE"
+    echo "$((2 * n + 1)), $BAR, 1"
+    echo "*SOLID SECTION, ELSET=REST, MATERIAL=STEEL"
+}
+gen_materials() { [ "$1" -eq 0 ] || rows '*MATERIAL, NAME=M%d\n*ELASTIC\n%d., 0.3\n*DENSITY\n1E-9\n' 1 "$1"; }
+gen_orientations() {
+    [ "$1" -eq 0 ] || rows '*ORIENTATION, NAME=O%d\n1., 0., 0., 0., 1., 0.\n' 1 "$1"
+}
+gen_amplitudes() {
+    [ "$1" -eq 0 ] || rows '*AMPLITUDE, NAME=A%d\n0., 0., 1., 1.\n' 1 "$1"
+    step "$([ "$1" -eq 0 ] || rows '*CLOAD, AMPLITUDE=A%d\nTIP, 2, 1.\n' 1 "$1")"
+}
+gen_equations() {
+    # Node 4k+3 follows node 4k+4 in x.
+    [ "$1" -eq 0 ] || awk -v n="$1" 'BEGIN { for (k = 1; k <= n; ++k)
+        printf "*EQUATION\n2\n%d, 1, 1., %d, 1, -1.\n", 4 * k + 3, 4 * k + 4 }'
+}
+gen_couplings() {
+    # Element 2k-1's face S1 held by node 4(2k-2)+3, which lies on no such face.
+    [ "$1" -eq 0 ] || awk -v n="$1" 'BEGIN { for (k = 1; k <= n; ++k)
+        printf "*SURFACE, NAME=C%d, TYPE=ELEMENT\n%d, S1\n*COUPLING, REF NODE=%d, SURFACE=C%d, CONSTRAINT NAME=K%d\n*KINEMATIC\n1, 3\n",
+            k, 2 * k - 1, 4 * (2 * k - 2) + 3, k, k }'
+}
+pair_surfaces() {
+    # Element 2k-1's face S3 and element 2k's face S5: two sides apart on one bar; pair 0 on the
+    # bar's last two elements.
+    awk -v n="$1" -v bar="$BAR" 'BEGIN {
+        printf "*SURFACE, NAME=A0, TYPE=ELEMENT\n%d, S3\n*SURFACE, NAME=B0, TYPE=ELEMENT\n%d, S5\n", bar - 1, bar
+        for (k = 1; k <= n; ++k)
+        printf "*SURFACE, NAME=A%d, TYPE=ELEMENT\n%d, S3\n*SURFACE, NAME=B%d, TYPE=ELEMENT\n%d, S5\n",
+            k, 2 * k - 1, k, 2 * k }'
+}
+gen_contact_pairs() {
+    printf '%s\n' "*SURFACE INTERACTION, NAME=SI" "*SURFACE BEHAVIOR, PRESSURE-OVERCLOSURE=HARD"
+    pair_surfaces "$1"
+    rows '*CONTACT PAIR, INTERACTION=SI, TYPE=SURFACE TO SURFACE\nA%d, B%d\n' 0 "$1"
+}
+gen_contact_interactions() {
+    # A surface interaction of its own for every pair.
+    pair_surfaces "$1"
+    rows '*SURFACE INTERACTION, NAME=SI%d\n*SURFACE BEHAVIOR, PRESSURE-OVERCLOSURE=HARD\n*FRICTION\n0.%d1\n*CONTACT PAIR, INTERACTION=SI%d, TYPE=SURFACE TO SURFACE\nA%d, B%d\n' 0 "$1"
+}
+gen_ties() {
+    pair_surfaces "$1"
+    rows '*TIE, NAME=T%d\nA%d, B%d\n' 0 "$1"
+}
+gen_steps_cload() { steps "$1" $'*CLOAD\nTIP, 2, @K@.'; }
+gen_steps_cload_new() { steps "$1" $'*CLOAD, OP=NEW\nTIP, 2, @K@.'; }
+gen_steps_boundary() { steps "$1" $'*BOUNDARY\nTIP, 2, 2, 0.@K@'; }
+gen_steps_dload() { steps "$1" $'*DLOAD\nBAR, GRAV, 9810., 0., 0., -1.\n1, P2, @K@.'; }
+gen_steps_dsload() {
+    echo "*SURFACE, NAME=END, TYPE=ELEMENT"
+    echo "$BAR, S2"
+    steps "$1" $'*DSLOAD\nEND, P, @K@.'
+}
+gen_steps_temperature() { steps "$1" $'*TEMPERATURE\nTIP, @K@.'; }
+gen_steps_output() {
+    steps "$1" $'*CLOAD, OP=MOD\nTIP, 2, @K@.\n*NODE PRINT, NSET=TIP\nU\n*EL PRINT, ELSET=BAR\nS\n*NODE FILE, NSET=TIP\nU\n*EL FILE, ELSET=BAR\nS'
+}
+gen_model_changes() {
+    echo "*ELSET, ELSET=GONE"
+    echo "$BAR"
+    # Removed in odd steps, added again in even ones.
+    local k
+    for ((k = 1; k <= $1; k++)); do
+        step "*MODEL CHANGE, TYPE=ELEMENT, $([ $((k % 2)) = 1 ] && echo REMOVE || echo ADD)
+GONE"
+    done
+}
+gen_includes() {
+    local k
+    for ((k = 1; k <= $1; k++)); do
+        printf '*NSET, NSET=I%d\n%d\n' "$k" "$((4 * k + 1))" >"$WORK/include-$k.inp"
+        echo "*INCLUDE, INPUT=include-$k.inp"
+    done
+}
+
+# KIND | ledger row of its records | whether its mesh carries the bar's section
+KINDS=(
+    "node_sets|node set members|1"
+    "element_sets|element set members|1"
+    "surfaces|-|1"
+    "sections|sections|0"
+    "materials|materials|1"
+    "orientations|orientations|1"
+    "amplitudes|amplitudes|1"
+    "equations|equations|1"
+    "couplings|couplings|1"
+    "contact_pairs|contact pairs|1"
+    "contact_interactions|contact pairs|1"
+    "ties|ties|1"
+    "steps_cload|steps|1"
+    "steps_cload_new|steps|1"
+    "steps_boundary|steps|1"
+    "steps_dload|steps|1"
+    "steps_dsload|steps|1"
+    "steps_temperature|steps|1"
+    "steps_output|output requests|1"
+    "model_changes|steps|1"
+    "includes|node set members|1"
+)
+
+# The count of records of that ledger row in a deck of count n: the base deck's and n more (the
+# output kind makes four requests a step, a node set two members).
+expected_held() {
+    local kind=$1 base=$2 n=$3
+    case $kind in
+        steps_output) echo $((base + 4 * n)) ;;
+        node_sets) echo $((base + 2 * n)) ;;
+        *) echo $((base + n)) ;;
+    esac
+}
+
+make_deck() {
+    local kind=$1 n=$2 section=$3 deck="$WORK/$1-$2.inp"
+    {
+        mesh "$section"
+        "gen_$kind" "$n"
+    } >"$deck"
+    echo "$deck"
+}
+
+# The ledger row's held and sent counts of the listing of a deck ("held sent").
+ledger_row() {
+    awk -v row="$2" '/Records of the deck/ { inside = 1; next }
+        inside && /^      [^ ]/ { line = $0; sub(/^ +/, "", line)
+            if (index(line, row) == 1 && substr(line, length(row) + 1) ~ /^ +[0-9]/) {
+                split(substr(line, length(row) + 1), v, ","); gsub(/ /, "", v[1]); gsub(/ /, "", v[2])
+                print v[1], v[2]; exit } }' "$1"
+}
+
+check_deck() {
+    local kind=$1 row=$2 n=$3 deck=$4 base=${5:-} listing="${4%.inp}.lis" code=0
+    (cd "$WORK" && ASAN_OPTIONS=detect_leaks=0 "$HOST" import "$deck" >"$WORK/out.txt" 2>&1) ||
+        code=$?
+    if [ "$code" -ne 0 ]; then
+        echo "scaling-sweep: $kind at $n: the import exited $code" >&2
+        grep -E 'ERROR|WARNING' "$listing" 2>/dev/null | head -n 5 >&2
+        return 1
+    fi
+    local held sent
+    [ "$row" = - ] && { echo 0; return 0; }
+    read -r held sent <<<"$(ledger_row "$listing" "$row")"
+    if [ -z "${held:-}" ]; then
+        [ "$n" -eq 0 ] && { echo 0; return 0; }
+        echo "scaling-sweep: $kind at $n: the listing has no row \"$row\"" >&2
+        return 1
+    fi
+    if [ -n "$base" ] && [ "$held" -ne "$(expected_held "$kind" "$base" "$n")" ]; then
+        echo "scaling-sweep: $kind at $n: \"$row\" holds $held, not $(expected_held "$kind" "$base" "$n")" >&2
+        return 1
+    fi
+    if [ "$held" -ne "$sent" ]; then
+        echo "scaling-sweep: $kind at $n: \"$row\" holds $held and sends $sent" >&2
+        return 1
+    fi
+    echo "$held"
+}
+
+# The instructions of the Import and of the Export entry of one import and export of the deck
+# ("import export").
+measure() {
+    local deck=$1 out="$WORK/callgrind.out"
+    (cd "$WORK" && valgrind --tool=callgrind --callgrind-out-file="$out" "$HOST" export \
+        --from-deck "$deck" --deck "$WORK/exported.inp" >/dev/null 2>&1) || {
+        echo "scaling-sweep: the export of $deck failed" >&2
+        return 1
+    }
+    # The entries' inclusive lines ("1,234 (56.7%)  .../ImportEntry.cpp:Import [...]"), not
+    # the lines of their callers ("=> ...").
+    callgrind_annotate --inclusive=yes "$out" 2>/dev/null | awk '
+        /=>/ { next }
+        { for (f = 2; f <= NF; ++f) {
+              if ($f ~ /:Import$/ && !i) { i = $1; gsub(/,/, "", i) }
+              if ($f ~ /:Export$/ && !e) { e = $1; gsub(/,/, "", e) } } }
+        END { printf "%s %s\n", i ? i : "-", e ? e : "-" }'
+}
+
+# The growth of a cost from the small to the large count against linear; "flat" when the kind
+# costs less than FLOOR instructions at the large count (a kind the entry passes by, whose few
+# instructions no ratio can be read from).
+growth() {
+    awk -v base="$1" -v small="$2" -v large="$3" -v floor="$FLOOR" 'BEGIN {
+        if (base == "-" || small == "-" || large == "-") { print "-"; exit }
+        if (large - base < floor || small - base <= 0) { print "flat"; exit }
+        printf "%.2f", (large - base) / (4 * (small - base)) }'
+}
+mega() { awk -v v="$1" 'BEGIN { if (v == "-") print "-"; else printf "%.1f", v / 1e6 }'; }
+
+# ---- The sweep ------------------------------------------------------------------------------
+selected=("$@")
+failed=0
+swept_rows=" "
+[ "$MEASURE" = 1 ] && printf '%-22s %-16s %27s %27s\n' kind "ledger row" \
+    "import M: 0 / $SMALL / $LARGE, growth" "export M: 0 / $SMALL / $LARGE, growth"
+for entry in "${KINDS[@]}"; do
+    IFS='|' read -r kind row section <<<"$entry"
+    if [ ${#selected[@]} -gt 0 ] && [[ " ${selected[*]} " != *" $kind "* ]]; then
+        continue
+    fi
+    swept_rows+="$row "
+    base=""
+    declare -A insn_import=() insn_export=()
+    for n in 0 "$SMALL" "$LARGE"; do
+        deck=$(make_deck "$kind" "$n" "$section")
+        held=$(check_deck "$kind" "$row" "$n" "$deck" "$base") || { failed=1; continue 2; }
+        [ "$n" -eq 0 ] && base=$held
+        if [ "$MEASURE" = 1 ]; then
+            read -r insn_import[$n] insn_export[$n] <<<"$(measure "$deck")" || { failed=1; continue 2; }
+        fi
+    done
+    if [ "$MEASURE" = 1 ]; then
+        gi=$(growth "${insn_import[0]}" "${insn_import[$SMALL]}" "${insn_import[$LARGE]}")
+        ge=$(growth "${insn_export[0]}" "${insn_export[$SMALL]}" "${insn_export[$LARGE]}")
+        verdict=""
+        for g in "$gi" "$ge"; do
+            if [ "$g" != - ] && [ "$g" != flat ] && awk -v g="$g" -v l="$LIMIT" 'BEGIN { exit !(g > l) }'; then
+                verdict="  ABOVE $LIMIT OF LINEAR"
+                failed=1
+            fi
+        done
+        printf '%-22s %-16s %8s %8s %8s %5s %8s %8s %8s %5s%s\n' "$kind" "$row" \
+            "$(mega "${insn_import[0]}")" "$(mega "${insn_import[$SMALL]}")" \
+            "$(mega "${insn_import[$LARGE]}")" "$gi" "$(mega "${insn_export[0]}")" \
+            "$(mega "${insn_export[$SMALL]}")" "$(mega "${insn_export[$LARGE]}")" "$ge" "$verdict"
+    else
+        echo "scaling-sweep: $kind: its decks of 0, $SMALL and $LARGE import whole (\"$row\")"
+    fi
+done
+
+# The ledger's kinds that no kind above varies.
+if [ ${#selected[@]} -eq 0 ]; then
+    unswept=$(sed -n 's/^ *static constexpr const char\* k[A-Za-z]* = "\(.*\)";/\1/p' \
+        src/import/ImportLedger.h | while read -r ledger; do
+        [[ "$swept_rows" == *" $ledger "* ]] || printf '"%s" ' "$ledger"
+    done)
+    [ -z "$unswept" ] || echo "ledger rows no kind of the sweep varies: $unswept"
+fi
+[ "$failed" = 0 ] || { echo "scaling-sweep: FAILED" >&2; exit 1; }
+echo "scaling-sweep: every kind within $LIMIT of linear"
