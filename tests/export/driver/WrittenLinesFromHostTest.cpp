@@ -1,15 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <functional>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "DeckHostFixture.h"
+#include "WrittenKeywords.h"
 #include "export/deck/wabDeck.h"
 
 // Every line the export writes comes from a value the host holds, or from a rule that cannot be
@@ -21,37 +18,6 @@
 // default the model did not ask for.
 
 namespace {
-
-// The keywords that start a line in a string literal of the writers' sources.
-std::set<std::string> WritersKeywords() {
-    static const std::regex kLiteral(R"re("((?:[^"\\\n]|\\.)*)")re");
-    static const std::regex kKeyword(R"((?:^|\\n)\*([A-Z][A-Z0-9 \-]*))");
-    static const std::regex kComment(R"(//[^\n]*)");
-    std::set<std::string> keywords;
-    const std::filesystem::path root =
-        std::filesystem::path(orvia_test::kTestDataDir) / ".." / ".." / "src" / "export";
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
-        const std::string extension = entry.path().extension().string();
-        if (extension != ".cpp" && extension != ".h") {
-            continue;
-        }
-        std::ifstream in(entry.path());
-        std::stringstream text;
-        text << in.rdbuf();
-        const std::string source = std::regex_replace(text.str(), kComment, "");
-        for (std::sregex_iterator literal(source.begin(), source.end(), kLiteral), end;
-             literal != end; ++literal) {
-            const std::string content = (*literal)[1].str();
-            for (std::sregex_iterator keyword(content.begin(), content.end(), kKeyword);
-                 keyword != end; ++keyword) {
-                std::string name = (*keyword)[1].str();
-                name.erase(name.find_last_not_of(' ') + 1);
-                keywords.insert(name);
-            }
-        }
-    }
-    return keywords;
-}
 
 // The keywords of the deck's keyword lines (comment lines left out), each once.
 std::set<std::string> DeckKeywords(const std::string& deck) {
@@ -104,7 +70,7 @@ class WrittenLinesFromHostTest : public DeckHostTest {
 };
 
 TEST_F(WrittenLinesFromHostTest, EveryKeywordIsTracedToWhatTheModelHolds) {
-    const std::set<std::string> writers = WritersKeywords();
+    const std::set<std::string> writers = orvia_test::WrittenKeywords();
     for (const char* analysisType : kAnalysisTypes) {
         const std::string deck = DeckOf(analysisType, nullptr);
         // The solution holds its initial temperature (the schema's default): it is written.
