@@ -151,9 +151,12 @@ std::array<double, kConstantCount> HeldConstants(wabDeck& deck) {
     return held;
 }
 
-bool HoldsConstants(wabDeck& deck) {
-    const std::array<double, kConstantCount> held = HeldConstants(deck);
+bool AnyHeld(const std::array<double, kConstantCount>& held) {
     return std::any_of(held.begin(), held.end(), [](double v) { return !IsUnsetValue(v); });
+}
+
+bool HoldsConstants(wabDeck& deck) {
+    return AnyHeld(HeldConstants(deck));
 }
 
 // The physical constants, each from what the model holds:
@@ -164,8 +167,7 @@ bool HoldsConstants(wabDeck& deck) {
 //     system to convert into, and the log says so.
 int WritePhysicalConstants(wabDeck& deck) {
     const std::array<double, kConstantCount> held = HeldConstants(deck);
-    const bool holds =
-        std::any_of(held.begin(), held.end(), [](double v) { return !IsUnsetValue(v); });
+    const bool holds = AnyHeld(held);
     UnitsConverter& units = UnitsConverter::Instance();
     const int system = deck.unitSystem == -1 ? units.GetSourceSystem() : deck.unitSystem;
     if (!holds && (deck.model->NumbersAsGiven() || system == -1)) {

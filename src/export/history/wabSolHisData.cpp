@@ -122,6 +122,7 @@ void wabSolHisData::getSolutionDefFromVandro() {
     // Every analysis type starts from the solution's own initial temperature when it holds one.
     if (solution->Has(SolutionNames::kDefaultTemperature)) {
         defaultTemperature = solution->GetDouble(SolutionNames::kDefaultTemperature, kUnsetValue);
+        initialTemperatureHeld = !IsUnsetValue(defaultTemperature);
     }
     numSteps = solution->NumSteps();
 }
@@ -174,9 +175,13 @@ std::vector<std::unique_ptr<abqStep>> wabSolHisData::buildSteps(int walked, wabD
 }
 
 int wabSolHisData::wabFormat(wabDeck& deck) {
-    deck.writeText("**% Initial Temperature \n");
-    deck.writeText("*INITIAL CONDITIONS, TYPE=TEMPERATURE\n");
-    deck.writeText("NALL, ").writeReal(defaultTemperature).writeText("\n");
+    // The solution's initial temperature; one it does not hold is none (the solver's 0), never
+    // a temperature the model did not ask for.
+    if (initialTemperatureHeld) {
+        deck.writeText("**% Initial Temperature \n");
+        deck.writeText("*INITIAL CONDITIONS, TYPE=TEMPERATURE\n");
+        deck.writeText("NALL, ").writeReal(defaultTemperature).writeText("\n");
+    }
     if (numSteps < 1) {
         // The deck is whole but holds no analysis: the solver reads it and computes nothing.
         // Named, so the export answers with a warning the user sees, not "Successfully Written"

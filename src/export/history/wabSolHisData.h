@@ -14,9 +14,10 @@ class wabDeck;
 // data, given the export flags, asked once to write (wabFormat), destroyed afterwards.
 //
 // wabFormat writes, in this order:
-//   **% Initial Temperature             always; NALL at defaultTemperature
-//   *INITIAL CONDITIONS, TYPE=TEMPERATURE
-//   NALL, <temperature>                 the call ends here for a solution without steps,
+//   **% Initial Temperature             when the solution holds its initial temperature
+//   *INITIAL CONDITIONS, TYPE=TEMPERATURE (none without: the solver's 0, never a made-up one)
+//   NALL, <temperature>
+//                                        the call ends here for a solution without steps,
 //                                        which is named (skipItem): no step is made up
 //   (bolt pre-tension model data)        of every walked step, before the banner
 //   **%  HISTORY DATA banner
@@ -57,6 +58,8 @@ class wabSolHisData {
     int contactCount = 0;
     // Not converted: the value stands as the solution holds it.
     double defaultTemperature = 70.0;
+    // Whether the solution holds an initial temperature (set, not blank).
+    bool initialTemperatureHeld = false;
     int sectionPointCount;
     std::unique_ptr<abqStep> currentStep;
     int numSteps = 0;

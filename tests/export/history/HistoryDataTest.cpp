@@ -168,9 +168,12 @@ TEST_F(HistoryDataTest, DefaultTemperatureByAnalysisType) {
         {"Axisymmetric Structural", true, -40.0, "NALL, -40.\n"},
         {"Thermal", true, 20.0, "NALL,  20.\n"},
         {"Thermal Structural", true, 20.0, "NALL,  20.\n"},
+        // The host's own default is a value the solution holds.
         {"Structural", false, 0.0, "NALL,  70.\n"},
-        // An unset value is written as the writer's blank.
-        {"Structural", true, -777777.0, "NALL,  \n"},
+        // A solution that holds no initial temperature (its type has none, or a blank one)
+        // gets no block: the solver's 0, never a temperature the model did not ask for.
+        {"Thermal Structural", false, 0.0, ""},
+        {"Structural", true, -777777.0, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.analysisType) + " " + c.line);
@@ -181,6 +184,10 @@ TEST_F(HistoryDataTest, DefaultTemperatureByAnalysisType) {
         }
         LoadModel();
         const std::string history = History();
+        if (c.line.empty()) {
+            EXPECT_EQ(history.find("*INITIAL CONDITIONS"), std::string::npos) << history;
+            continue;
+        }
         EXPECT_EQ(history.substr(0, history.find("NALL")),
                   kInitialTemperature.substr(0, kInitialTemperature.find("NALL")));
         EXPECT_EQ(history.substr(history.find("NALL")), c.line);

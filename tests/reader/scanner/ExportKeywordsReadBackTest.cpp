@@ -9,6 +9,7 @@
 #include <string>
 
 #include "TestPaths.h"
+#include "WrittenKeywords.h"
 #include "reader/scanner/DeckScanner.h"
 
 using namespace PelmorOrvia;
@@ -32,37 +33,6 @@ const std::map<std::string, const char*> kNotRead = {
     {"DISTRIBUTING COUPLING", "edge-face couplings: not read, named"},
 };
 
-// The keywords that start a line in a string literal of the writer's sources.
-std::set<std::string> WrittenKeywords() {
-    static const std::regex kLiteral(R"re("((?:[^"\\\n]|\\.)*)")re");
-    static const std::regex kKeyword(R"((?:^|\\n)\*([A-Z][A-Z0-9 \-]*))");
-    static const std::regex kComment(R"(//[^\n]*)");
-    std::set<std::string> keywords;
-    const std::filesystem::path root =
-        std::filesystem::path(orvia_test::kTestDataDir) / ".." / ".." / "src" / "export";
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
-        const std::string extension = entry.path().extension().string();
-        if (extension != ".cpp" && extension != ".h") {
-            continue;
-        }
-        std::ifstream in(entry.path());
-        std::stringstream text;
-        text << in.rdbuf();
-        const std::string source = std::regex_replace(text.str(), kComment, "");
-        for (std::sregex_iterator literal(source.begin(), source.end(), kLiteral), end;
-             literal != end; ++literal) {
-            const std::string content = (*literal)[1].str();
-            for (std::sregex_iterator keyword(content.begin(), content.end(), kKeyword);
-                 keyword != end; ++keyword) {
-                std::string name = (*keyword)[1].str();
-                name.erase(name.find_last_not_of(' ') + 1);
-                keywords.insert(name);
-            }
-        }
-    }
-    return keywords;
-}
-
 // Whether the scanner gives the keyword line a keyword token of its own.
 bool ScannerKnows(const std::string& keyword) {
     DeckScanner scanner;
@@ -72,7 +42,7 @@ bool ScannerKnows(const std::string& keyword) {
 }
 
 TEST(ExportKeywordsReadBack, EveryWrittenKeywordIsReadOrNamedWithItsReason) {
-    const std::set<std::string> written = WrittenKeywords();
+    const std::set<std::string> written = orvia_test::WrittenKeywords();
     // The writer's own staples are found, so the sweep reads the sources it means to.
     for (const char* staple : {"NODE", "ELEMENT", "STEP", "NODE PRINT", "OUTPUT"}) {
         EXPECT_EQ(written.count(staple), 1u) << staple;

@@ -5,6 +5,7 @@
 
 #include "ModelRoundTrip.h"
 #include "RoundTrip.h"
+#include "RubberCube.h"
 
 // A hyperelastic line whose D is 0, blank or missing. The host holds such a material
 // incompressible (its bulk modulus unset) and writes D = 0 again; ccx takes a D of its own in
@@ -13,18 +14,6 @@
 // from the deck and its re-export, and the deck computes what the same line with that D computes.
 
 namespace hyperelastic_blank_d {
-
-// A unit cube of rubber pulled along x at its far face, large deformation.
-std::string Cube(const std::string& law) {
-    return "*HEADING\nrubber cube\n*NODE\n1, 0., 0., 0.\n2, 1., 0., 0.\n3, 1., 1., 0.\n"
-           "4, 0., 1., 0.\n5, 0., 0., 1.\n6, 1., 0., 1.\n7, 1., 1., 1.\n8, 0., 1., 1.\n"
-           "*ELEMENT, TYPE=C3D8, ELSET=CUBE\n1, 1, 2, 3, 4, 5, 6, 7, 8\n"
-           "*NSET, NSET=TIP\n2, 3, 6, 7\n*MATERIAL, NAME=RUBBER\n" +
-           law +
-           "*SOLID SECTION, ELSET=CUBE, MATERIAL=RUBBER\n"
-           "*BOUNDARY\n1, 1, 3\n4, 1, 1\n4, 3, 3\n5, 1, 2\n8, 1, 1\n"
-           "*STEP, NLGEOM\n*STATIC\n*CLOAD\nTIP, 1, 0.05\n*NODE PRINT, NSET=TIP\nU\n*END STEP\n";
-}
 
 struct Case {
     const char* name;
@@ -38,7 +27,7 @@ class HyperelasticBlankD : public ::testing::TestWithParam<Case> {};
 TEST_P(HyperelasticBlankD, IsNamedAndSolvedAsTheSolverReadsIt) {
     const Case& c = GetParam();
     RoundTrip::Scratch scratch;
-    const std::string text = Cube(c.law);
+    const std::string text = RubberCube(c.law);
     const auto deck = scratch.Write("model.inp", text);
     const RoundTrip::Trip trip = RoundTrip::Run(deck);
     ASSERT_TRUE(ModelRoundTrip::WentThrough(trip));
@@ -50,7 +39,7 @@ TEST_P(HyperelasticBlankD, IsNamedAndSolvedAsTheSolverReadsIt) {
         GTEST_SKIP() << "ccx is not installed";
     }
     EXPECT_EQ(ModelRoundTrip::SolverDifference(deck, trip.exportedDeck), "");
-    const auto explicitD = scratch.Write("explicit.inp", Cube(c.withDefault));
+    const auto explicitD = scratch.Write("explicit.inp", RubberCube(c.withDefault));
     std::string failure;
     const auto asGiven = RoundTrip::RunCcx(deck, failure);
     ASSERT_EQ(failure, "");
