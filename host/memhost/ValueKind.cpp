@@ -31,6 +31,7 @@ ValueKind ValueKinds::Parse(const std::string& name) {
         {"physical", ValueKind::Physical},
         {"ssmo", ValueKind::Ssmo},
         {"ssmo array", ValueKind::SsmoArray},
+        {"group array", ValueKind::GroupArray},
         {"group", ValueKind::Group},
         {"region", ValueKind::Region},
         {"section", ValueKind::Section},

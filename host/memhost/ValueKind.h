@@ -37,6 +37,7 @@ enum class ValueKind {
     DofSet,
     TargetSet,
     MaterialProp,
+    GroupArray,
 };
 
 // A set of value kinds.

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <iterator>
 #include <set>
 #include <string>
@@ -38,7 +39,9 @@
 #include "pelmor_api/sets/SsmoManager.h"
 #include "pelmor_api/solution/Solution.h"
 #include "pelmor_api/solution/StepManager.h"
+#include "reader/actions/OutputRequestActions.h"
 #include "reader/base/DeckText.h"
+#include "reader/history/abrStep.h"
 #include "reader/listing/ListingMessage.h"
 #include "reader/records/ParameterText.h"
 #include "reader/records/abrParameterId.h"
@@ -132,6 +135,10 @@ const PositionCode kPositionCodes[] = {
 constexpr int kOutputToDataFile = 1;
 constexpr int kOutputToResultsFile = 2;
 constexpr int kOutputToDatabase = 4;
+// The request options' bit of a request on a set.
+constexpr int kOnASet = 4;
+// The request positions' code of POSITION=INTEGRATION POINTS (the step's item holds it as 0).
+constexpr int kIntegrationPointsCode = 4;
 
 bool IsBlank(double value) {
     return value == kBlankNumber;
@@ -356,11 +363,11 @@ bool NamesTheWholeModel(const std::string& name) {
 // The set references of the table: a group's, the whole model for NALL and EALL the deck defines
 // (the entity's value 0), else the row is left out and named: that group's output comes back on
 // the whole model.
+// named: the sets already named (one request may feed several rows), upper-cased.
 template <std::size_t N>
 void SetReferences(AbaqusImporter& importer, StepUpload& step, int s, const SetReference (&rows)[N],
-                   Attributes& out) {
+                   Attributes& out, std::set<std::string>& named) {
     GroupManager& groups = importer.model->GetGroupManager();
-    std::set<std::string> named;  // sets already named: one request may feed several rows
     for (const SetReference& row : rows) {
         std::string name;
         if (!step.TextParameter(row.parameter, name)) {
@@ -398,6 +405,93 @@ void SetReferences(AbaqusImporter& importer, StepUpload& step, int s, const SetR
             }
         }
     }
+}
+
+// The host's names of the reader's output variables where they differ.
+constexpr struct {
+    const char* read;
+    const char* held;
+} kHeldVariableNames[] = {
+    {"VEEG", "VEEQ"},
+    {"MAXMISES", "MISESMAX"},
+};
+
+// The request keyword code of a request (SsmoNames::kRequestKeywords).
+int RequestKeywordCode(const abrOutputRequest& request) {
+    const int form = request.kind == kOutputToDataFile      ? 1
+                     : request.kind == kOutputToResultsFile ? 2
+                                                            : 3;
+    return request.element ? 3 + form : form;
+}
+
+// Each node and element request of deck step s as the deck gives it, in the request's lists. A
+// set the host holds no group of is named at the request's line (unless the step's other
+// requests named it already) and the request comes back on the whole model.
+void SendEachRequest(AbaqusImporter& importer, int s, Attributes& out,
+                     std::set<std::string>& named) {
+    const abrStep& deckStep = importer.history.Steps()[static_cast<std::size_t>(s - 1)];
+    GroupManager& groups = importer.model->GetGroupManager();
+    std::vector<std::int32_t> keywords;
+    std::vector<std::int32_t> setGroups;
+    std::vector<std::string> variables;
+    std::vector<std::int32_t> totals;
+    std::vector<std::int32_t> frequencies;
+    std::vector<std::int32_t> options;
+    std::vector<std::int32_t> positions;
+    for (const abrOutputRequest& request : deckStep.OutputRequests()) {
+        keywords.push_back(RequestKeywordCode(request));
+        int group = -1;
+        const bool wholeModel =
+            request.set.empty() || (NamesTheWholeModel(request.set) &&
+                                    (importer.nodes.NodeSetByName(request.set) != nullptr ||
+                                     importer.elements.ElementSetByName(request.set) != nullptr));
+        if (!wholeModel) {
+            try {
+                group = groups.FindByName(request.set).GetId();
+            } catch (const Exception&) {
+                if (named.insert(UpperCaseCopy(request.set)).second) {
+                    ++importer.actionState.counters.passedOver;
+                    importer.WarnAtLine(
+                        request.line,
+                        OutputRequestKeyword(
+                            request.element ? DeckBlock::ElementOutput : DeckBlock::NodeOutput,
+                            request.kind) +
+                            " set (" + request.set +
+                            "): the host does not hold the set as a group (the deck does not "
+                            "define it, or its members were left out): step " +
+                            std::to_string(s) + "'s output comes back on the whole model");
+                }
+            }
+        }
+        setGroups.push_back(group);
+        std::string list;
+        for (const std::string& variable : request.variables) {
+            std::string held = variable;
+            for (const auto& row : kHeldVariableNames) {
+                held = variable == row.read ? row.held : held;
+            }
+            list += (list.empty() ? "" : ",") + held;
+        }
+        variables.push_back(list);
+        totals.push_back(request.totals == "YES" ? 1 : request.totals == "ONLY" ? 2 : 0);
+        frequencies.push_back(request.frequency);
+        options.push_back((request.localDirections ? 1 : 0) | (request.noSummary ? 2 : 0) |
+                          (group >= 0 ? kOnASet : 0));
+        int position = 0;
+        for (const PositionCode& row : kPositionCodes) {
+            position = SameWithoutBlanks(request.position, row.text)
+                           ? (row.code == 0 ? kIntegrationPointsCode : row.code)
+                           : position;
+        }
+        positions.push_back(position);
+    }
+    out.SetIntegerArray(SsmoNames::kRequestKeywords, keywords);
+    out.SetGroupArray(SsmoNames::kRequestGroups, setGroups);
+    out.SetStringList(SsmoNames::kRequestVariables, variables);
+    out.SetIntegerArray(SsmoNames::kRequestTotals, totals);
+    out.SetIntegerArray(SsmoNames::kRequestFrequencies, frequencies);
+    out.SetIntegerArray(SsmoNames::kRequestOptions, options);
+    out.SetIntegerArray(SsmoNames::kRequestPositions, positions);
 }
 
 bool FirstRegion(RegionManager& regions, const std::string& name, Uid& uid) {
@@ -486,7 +580,8 @@ int AddOutputRequest(AbaqusImporter& importer, StepUpload& step, int s) {
             request.SetBool(flag.attribute, step.HasParameter(flag.parameter));
         }
     }
-    SetReferences(importer, step, s, kSetReferences, request);
+    std::set<std::string> named;
+    SetReferences(importer, step, s, kSetReferences, request, named);
     std::string master;
     std::string slave;
     Uid masterUid;
@@ -508,7 +603,8 @@ int AddOutputRequest(AbaqusImporter& importer, StepUpload& step, int s) {
                               "comes back on every contact pair",
                               {std::to_string(s), master, slave}));
     }
-    SetReferences(importer, step, s, kThermalSetReferences, request);
+    SetReferences(importer, step, s, kThermalSetReferences, request, named);
+    SendEachRequest(importer, s, request, named);
     double frequency = 0.0;
     if (step.DoubleParameter(PARAM_FREQUENCY, frequency)) {
         request.SetInteger(

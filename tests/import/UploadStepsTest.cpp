@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <sstream>
 #include <string>
@@ -16,6 +17,7 @@
 #include "fixtures/ContactDeckFixture.h"
 #include "import/AbaqusImporter.h"
 #include "import/UploadOperation.h"
+#include "pelmor_api/base/HostNames.h"
 #include "pelmor_api/base/ImportOffsets.h"
 #include "pelmor_api/lbc/LbcManager.h"
 #include "pelmor_api/sets/Ssmo.h"
@@ -83,6 +85,39 @@ class UploadStepsTest : public ContactDeckFixture {
         return lines;
     }
 
+    // The requests the output request of deck step s holds one by one, one line each: keyword
+    // code, group, variables, totals, frequency, options, position ("4 group 2 S,E 0 5 4 1").
+    Lines EachRequest(int s = 1) {
+        SsmoManager& ssmos = model->GetSsmoManager();
+        for (int i = 0; i < ssmos.NumSsmos(); ++i) {
+            if (ssmos.GetEntry(i).name != "Output_request_" + std::to_string(s)) {
+                continue;
+            }
+            const Attributes& attributes = ssmos.cache(i, 0);
+            const auto ints = [&attributes](const char* name) {
+                return attributes[attributes.IndexOf(name)].ints;
+            };
+            const auto texts = [&attributes](const char* name) {
+                return attributes[attributes.IndexOf(name)].strings;
+            };
+            const std::vector<std::int32_t> groups = ints(SsmoNames::kRequestGroups);
+            const std::vector<std::int32_t> keywords = ints(SsmoNames::kRequestKeywords);
+            Lines lines;
+            for (std::size_t r = 0; r < keywords.size(); ++r) {
+                const int group = groups.at(r);
+                lines.push_back(std::to_string(keywords[r]) + " " +
+                                (group < 0 ? "-" : "group " + std::to_string(group)) + " " +
+                                texts(SsmoNames::kRequestVariables).at(r) + " " +
+                                std::to_string(ints(SsmoNames::kRequestTotals).at(r)) + " " +
+                                std::to_string(ints(SsmoNames::kRequestFrequencies).at(r)) + " " +
+                                std::to_string(ints(SsmoNames::kRequestOptions).at(r)) + " " +
+                                std::to_string(ints(SsmoNames::kRequestPositions).at(r)));
+            }
+            return lines;
+        }
+        return {};
+    }
+
     // "card#tag" of every record of the manager.
     static std::string Contents(const LbcManager& lbcs) {
         std::string text;
@@ -126,6 +161,8 @@ class UploadStepsTest : public ContactDeckFixture {
                     flags += attribute.boolValue ? " " + attribute.name : "";
                 } else if (attribute.type == ATT_GROUP) {
                     others += " " + attribute.name + "=group " + std::to_string(attribute.intValue);
+                } else if (attribute.name.rfind("request ", 0) == 0) {
+                    continue;  // EachRequest's
                 } else {
                     Attributes one;
                     one.Add(attribute);
@@ -388,6 +425,9 @@ TEST_F(UploadStepsTest, OutputRequestsReferToGroups) {
                      "element set=group 2 strain elset=1 strain element set=group 2 forces nset=1 "
                      "forces node set=group 3 output frequency=1 specify output frequency=5 elem "
                      "output position=1"}));
+    // Each request as the deck gives it; the one on the missing set on the whole model.
+    EXPECT_EQ(EachRequest(),
+              (Lines{"4 group 2 S,E 0 5 4 1", "1 - U 0 -1 0 0", "2 group 3 RF 0 -1 4 0"}));
     // Named at the request's own line, as its set parameter: the request itself comes back, on
     // the whole model, so only NSET is lost (named once, though it feeds two rows).
     const std::string named =

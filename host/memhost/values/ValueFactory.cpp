@@ -12,6 +12,7 @@
 #include "memhost/values/DoubleValueMixin.h"
 #include "memhost/values/ExtMenuValueMixin.h"
 #include "memhost/values/FieldValueMixin.h"
+#include "memhost/values/GroupArrayValueMixin.h"
 #include "memhost/values/GroupValueMixin.h"
 #include "memhost/values/IntegerArrayValueMixin.h"
 #include "memhost/values/IntegerValueMixin.h"
@@ -72,6 +73,7 @@ const std::map<std::uint64_t, Creator>& Creators() {
         {ValueKinds{K::Ssmo}.Bits(), &Create<SsmoValueMixin>},
         {ValueKinds{K::SsmoArray}.Bits(), &Create<SsmoArrayValueMixin>},
         {ValueKinds{K::Group}.Bits(), &Create<GroupValueMixin>},
+        {ValueKinds{K::GroupArray}.Bits(), &Create<GroupArrayValueMixin>},
         {ValueKinds{K::Region}.Bits(), &Create<RegionValueMixin>},
         {ValueKinds{K::Section}.Bits(), &Create<SectionValueMixin>},
         {ValueKinds{K::SectionOrientation}.Bits(), &Create<SectionOrientationValueMixin>},

@@ -1,9 +1,13 @@
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "export/deck/DeckLog.h"
+#include "export/deck/DeckText.h"
 #include "export/deck/wabDeck.h"
 #include "export/history/abqStep.h"
 #include "export/lbc/LbcRegionName.h"
@@ -189,6 +193,77 @@ void warnMissingGroup(int groupId) {
                 HostServices::Translate("which is not in the model; that output is left out."));
 }
 
+// A warning on a held request: the texts translated, the value between them as it is.
+void warnHeldRequest(const char* before, const std::string& value, const char* after) {
+    LogTimeStamp();
+    GetAbaqusLogger()->Log(
+        30, HostServices::Translate(before) + " " + value + " " + HostServices::Translate(after));
+}
+
+// The step's node and element requests as the host holds them one by one; false when the host
+// holds none that way (a model made before, or by hand), or holds lists of other lengths (named:
+// the step's output is then written from its group items).
+bool readEachRequest(const Dialog& dialog, R& request) {
+    if (!dialog.Has(SsmoNames::kRequestKeywords)) {
+        return false;
+    }
+    const std::vector<int> keywords = dialog.GetIntegerArray(SsmoNames::kRequestKeywords);
+    const std::vector<int> groups = dialog.GetGroupIds(SsmoNames::kRequestGroups);
+    const std::vector<std::string> variables = dialog.GetMultiString(SsmoNames::kRequestVariables);
+    const std::vector<int> totals = dialog.GetIntegerArray(SsmoNames::kRequestTotals);
+    const std::vector<int> frequencies = dialog.GetIntegerArray(SsmoNames::kRequestFrequencies);
+    const std::vector<int> options = dialog.GetIntegerArray(SsmoNames::kRequestOptions);
+    const std::vector<int> positions = dialog.GetIntegerArray(SsmoNames::kRequestPositions);
+    const std::size_t count = keywords.size();
+    if (groups.size() != count || variables.size() != count || totals.size() != count ||
+        frequencies.size() != count || options.size() != count || positions.size() != count) {
+        logDeckWarning(
+            "    WARNING: The step's output request holds its requests in lists of different "
+            "lengths; its output is written from the request's variable groups.");
+        return false;
+    }
+    request.requests.clear();
+    for (std::size_t i = 0; i < count; ++i) {
+        R::Request held;
+        held.keyword = keywords[i];
+        if (held.keyword < 1 || held.keyword > 6) {
+            warnHeldRequest("    WARNING: An output request of the step has the request keyword",
+                            std::to_string(held.keyword),
+                            "which names no output keyword; it is left out.");
+            continue;
+        }
+        held.group = (options[i] & R::kOnASet) != 0 ? groups[i] : R::kWholeModelGroup;
+        std::size_t at = 0;
+        const std::string& list = variables[i];
+        while (at <= list.size() && !list.empty()) {
+            const std::size_t comma = std::min(list.find(',', at), list.size());
+            const std::string name = list.substr(at, comma - at);
+            R::Key key = R::S;
+            if (R::keyOf(name, key)) {
+                held.keys.push_back(key);
+            } else {
+                warnHeldRequest("    WARNING: An output request of the step names the variable",
+                                "\"" + OneLine(name) + "\"",
+                                "which is no output variable; it is left out.");
+            }
+            at = comma + 1;
+        }
+        held.totals = totals[i] == 1 || totals[i] == 2 ? totals[i] : 0;
+        held.frequency = frequencies[i] >= 0 ? frequencies[i] : -1;
+        held.options = options[i] & (1 | 2);
+        held.position = positions[i];
+        if (held.keys.empty()) {
+            logDeckWarning(
+                "    WARNING: An output request of the step names no output variable; "
+                "it is left out.");
+            continue;
+        }
+        request.requests.push_back(std::move(held));
+    }
+    request.eachRequest = 1;
+    return true;
+}
+
 }  // namespace
 
 int abqStep::readOutputRequests(StepProxy& step, const char* dialogTypeName) {
@@ -298,6 +373,29 @@ int abqStep::readOutputRequests(StepProxy& step, const char* dialogTypeName) {
                 nameGroup(kThermalSets[value - 1], 0, 0);
             }
         }
+    }
+
+    // The held requests' sets by their groups' deck names; a request on a group the model does
+    // not have is left out.
+    if (readEachRequest(dialog, request)) {
+        std::vector<R::Request> kept;
+        for (R::Request& held : request.requests) {
+            if (held.group != R::kWholeModelGroup) {
+                std::string name = held.group >= 0 ? groupSetName(*readingFor, *model, held.group,
+                                                                  held.keyword <= 3)
+                                                   : std::string();
+                if (name.empty()) {
+                    logDeckWarning(
+                        "    WARNING: An output request of the step is on a group that is not in "
+                        "the model; that request is left out.");
+                    continue;
+                }
+                fixEntityName(name);
+                held.set = name;
+            }
+            kept.push_back(std::move(held));
+        }
+        request.requests = std::move(kept);
     }
 
     if (dialog.Has(SsmoNames::kPRINTtoggle)) {

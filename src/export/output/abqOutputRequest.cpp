@@ -1,5 +1,6 @@
 #include "export/output/abqOutputRequest.h"
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -154,6 +155,14 @@ class KindWriter {
         }
     }
 
+    // The contact block of this kind, when the model has contact.
+    void contactBlockOfModel() {
+        if (!request.thermal() && request.contactCount > 0 &&
+            request.leftOut[kContactSelector] == 0) {
+            contactBlock();
+        }
+    }
+
     void elementBlocks(const char* sectionPointLine) {
         const auto& groups = request.thermal() ? kThermalElementGroups : kStructuralElementGroups;
         bool anySelected = false;
@@ -181,10 +190,7 @@ class KindWriter {
                 elementKeywordLine(selector, slot, true);
             }
         }
-        if (!request.thermal() && request.contactCount > 0 &&
-            request.leftOut[kContactSelector] == 0) {
-            contactBlock();
-        }
+        contactBlockOfModel();
     }
 
   private:
@@ -313,7 +319,98 @@ class KindWriter {
     int kind;
 };
 
+// The POSITION names of the held requests' codes (1 to 4).
+const char* requestPositionName(int position) {
+    static const char* const kNames[] = {"CENTROIDAL", "AVERAGED AT NODES", "NODES",
+                                         "INTEGRATION POINTS"};
+    return position >= 1 && position <= 4 ? kNames[position - 1] : nullptr;
+}
+
+// One held request as its keyword line and its variables' line. A request on the whole model
+// names the writer's set of every node or element in the data file (ccx prints no request
+// without a set) and none in the other files.
+void writeHeldRequest(const R::Request& held, wabDeck& deck) {
+    const bool element = held.keyword > 3;
+    const int kind = (held.keyword - 1) % 3 + 1;
+    deck.writeText(element ? kElementKeywords[kind - 1] : kNodeKeywords[kind - 1]);
+    if (kind == R::kResultsFile && (held.options & 1) != 0) {
+        deck.writeText(element ? ", DIRECTIONS=YES" : ", GLOBAL=NO");
+    }
+    const char* parameter = element ? ", ELSET=" : ", NSET=";
+    if (!held.set.empty()) {
+        deck.writeText(parameter).writeString(held.set);
+    } else if (kind == R::kDataFile) {
+        deck.writeText(parameter).writeText(element ? kAllElementsSetName : kAllNodesSetName);
+    }
+    if (kind != R::kDatabase) {
+        deck.writeText(totals(held.totals));
+        if (!element && (held.options & 2) != 0) {
+            deck.writeText(", SUMMARY=NO");
+        }
+    }
+    if (held.frequency >= 0) {
+        deck.writeText(", FREQUENCY=").writeInt(held.frequency);
+    }
+    const char* position = element ? requestPositionName(held.position) : nullptr;
+    if (position != nullptr) {
+        deck.writeText(", POSITION=").writeText(position);
+    }
+    deck.writeText("\n");
+    for (std::size_t i = 0; i < held.keys.size(); ++i) {
+        deck.writeText(i == 0 ? " " : ", ").writeText(kKeyNames[held.keys[i]]);
+    }
+    deck.writeText("\n");
+}
+
 }  // namespace
+
+const char* abqOutputRequest::keyName(Key key) {
+    return kKeyNames[key];
+}
+
+bool abqOutputRequest::keyOf(const std::string& name, Key& key) {
+    static const std::map<std::string, Key> kKeys = [] {
+        std::map<std::string, Key> keys;
+        for (int k = 0; k < kKeyCount; ++k) {
+            keys.emplace(kKeyNames[k], static_cast<Key>(k));
+        }
+        return keys;
+    }();
+    const auto found = kKeys.find(name);
+    if (found == kKeys.end()) {
+        return false;
+    }
+    key = found->second;
+    return true;
+}
+
+int abqOutputRequest::writeEachRequest(wabDeck& deck) {
+    bool underOutput = false;  // the last block written stands under an *OUTPUT line
+    for (const Request& held : requests) {
+        const bool database = (held.keyword - 1) % 3 + 1 == kDatabase;
+        if (database && !underOutput) {
+            writeOutputLine(*this, deck);
+        }
+        underOutput = database;
+        writeHeldRequest(held, deck);
+    }
+    struct Kind {
+        unsigned char R::*on;
+        int kind;
+    };
+    static const Kind kKinds[] = {
+        {&R::dat, kDataFile}, {&R::fil, kResultsFile}, {&R::odb, kDatabase}};
+    for (const Kind& k : kKinds) {
+        if (this->*k.on == 0 || thermal() || contactCount <= 0 || leftOut[kContactSelector] != 0) {
+            continue;
+        }
+        if (k.kind == kDatabase && !underOutput) {
+            writeOutputLine(*this, deck);
+        }
+        KindWriter(*this, deck, k.kind).contactBlockOfModel();
+    }
+    return 0;
+}
 
 void abqOutputRequest::setSetName(int slot, const std::string& name) {
     setNames.at(static_cast<std::size_t>(slot)) = name;
@@ -343,6 +440,13 @@ int abqOutputRequest::wabFormat(wabDeck& deck) {
         return 0;
     }
     sectionPoints = 0;
+    if (eachRequest != 0) {
+        writeEachRequest(deck);
+        if (printToggle != 0) {
+            writePrint(deck);
+        }
+        return 0;
+    }
     struct Kind {
         unsigned char R::*on;
         int kind;
@@ -373,6 +477,10 @@ int abqOutputRequest::wabFormat(wabDeck& deck) {
 int abqOutputRequest::wabFormatSectionPoints(int /*count*/, wabDeck& deck) {
     if (defined == 0) {
         return 0;
+    }
+    if (eachRequest != 0) {
+        // The held requests carry no section-point lines: each solver prints at its own points.
+        return wabFormat(deck);
     }
     const bool numbered =
         sectionPoints == 0 || sectionPointLines.empty() || sectionPointLines.front() == "ALL";

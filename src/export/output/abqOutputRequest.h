@@ -108,7 +108,8 @@ class abqOutputRequest {
     // The analysis type writes the thermal groups (every type but 0 and 2).
     bool thermal() const { return analysisType != 0 && analysisType != 2; }
 
-    // The step's output block for models without section points: for each kind that is off its
+    // The step's output block for models without section points: each request as held when
+    // the host holds them one by one (writeEachRequest); else for each kind that is off its
     // bare keyword lines ("*EL PRINT", "*NODE PRINT", "*EL FILE", "*NODE FILE",
     // "*OUTPUT, DIAGNOSTICS=NO"), then *PRINT. Nothing when no request is defined. 0.
     int wabFormat(wabDeck& deck);
@@ -125,7 +126,40 @@ class abqOutputRequest {
     // The *PRINT line. 0.
     int writePrint(wabDeck& deck);
 
+    // One node or element request as the host holds it (the step's "request ..." lists): its
+    // keyword (1 *NODE PRINT, 2 *NODE FILE, 3 *NODE OUTPUT, 4 *EL PRINT, 5 *EL FILE, 6 *ELEMENT
+    // OUTPUT), its set's deck name ("" the whole model), its variables, TOTALS (0 none, 1 YES,
+    // 2 ONLY), FREQUENCY (-1 not given), options (bit 1 GLOBAL=NO or DIRECTIONS=YES, bit 2
+    // SUMMARY=NO) and POSITION (0 none, 1 CENTROIDAL, 2 AVERAGED AT NODES, 3 NODES,
+    // 4 INTEGRATION POINTS).
+    // The options' bit of a request on a set, and the group of a request on the whole model.
+    static constexpr int kOnASet = 4;
+    static constexpr int kWholeModelGroup = -2;
+    struct Request {
+        int keyword = 0;
+        // The group the host holds the request on (kWholeModelGroup: none; -1: a group the
+        // module does not know), and its set's deck name as the step reader names it.
+        int group = kWholeModelGroup;
+        std::string set;
+        std::vector<Key> keys;
+        int totals = 0;
+        int frequency = -1;
+        int options = 0;
+        int position = 0;
+    };
+    // The deck name of a key.
+    static const char* keyName(Key key);
+    // The key of a deck name; false for a name that is none.
+    static bool keyOf(const std::string& name, Key& key);
+    // The requests, each as its own block in order, then the contact block of each result kind
+    // on when the model has contact. 0.
+    int writeEachRequest(wabDeck& deck);
+
     int analysisType;
+    // The host holds the step's node and element requests one by one (requests): they are
+    // written as held, and the group items above serve only the contact block and *PRINT.
+    unsigned char eachRequest = 0;
+    std::vector<Request> requests;
     std::array<unsigned char, kKeyCount> keys{};
     // Contact loads over all steps (each occurrence counts), set by the history writer; above 0
     // it adds the contact block (MISESMAX is then never read).

@@ -86,6 +86,15 @@ void wabDeck::collectOutputRequestGroups() {
         if (request.Done()) {
             continue;
         }
+        // The groups the requests the host holds one by one name (an empty position names
+        // none).
+        if (request.Has(SsmoNames::kRequestGroups)) {
+            for (const int group : request.GetGroupIds(SsmoNames::kRequestGroups)) {
+                if (group >= 0) {
+                    outputRequestGroups.push_back(group);
+                }
+            }
+        }
         if (thermal) {
             const int entity = request.Has(SsmoNames::kThermalEntity)
                                    ? request.GetInteger(SsmoNames::kThermalEntity)

@@ -309,6 +309,9 @@ class AttAccessOrvia {
     }
 
     int GetGroupId(const std::string& name) { return CachedOrFetched(name, CachedKinds::kGroupId); }
+    std::vector<int> GetGroupIds(const std::string& name) {
+        return CachedOrFetched(name, CachedKinds::kGroupIds);
+    }
 
     // The material id: an assigned material is kept in cache 0; an inherited material is the one
     // of the element (elementLabel, -1 for none) and is not kept.

@@ -60,6 +60,9 @@ class AttGetters {
     }
     Uid GetRegionUid(const std::string& name) const { return Access().GetRegionUid(name); }
     int GetGroupId(const std::string& name) const { return Access().GetGroupId(name); }
+    std::vector<int> GetGroupIds(const std::string& name) const {
+        return Access().GetGroupIds(name);
+    }
     int GetMaterial(const std::string& name, int elementLabel = -1) const {
         return Access().GetMaterial(name, elementLabel);
     }

@@ -291,6 +291,23 @@ bool AttOrviaAgent::GetSsmoIds(Value value, std::vector<int>& ids) const {
     return true;
 }
 
+bool AttOrviaAgent::GetGroupIds(Value value, std::vector<int>& ids) const {
+    auto* array = As<IGroupArrayValue>(value);
+    if (array == nullptr) {
+        return false;
+    }
+    if (groupManager == nullptr) {
+        Refuse("AttOrviaAgent::GetGroupIds w/NULL grpMgr", HostText(value->GetName()));
+    }
+    const std::string what = "the groups of property \"" + HostText(value->GetName()) + "\"";
+    const HostCount size = HostCount::Read(array->GetSize(), what);
+    for (int position = 0; position < size.Value(); ++position) {
+        std::shared_ptr<IGroup> group = HostObjectOrNone(array->GetGroup(position)).Take();
+        ids.push_back(group == nullptr ? -1 : groupManager->GetIdOfHostGroup(group));
+    }
+    return true;
+}
+
 bool AttOrviaAgent::GetPhysPropId(Value value, int& id, int elementLabel) const {
     auto* physicalValue = As<IPhysicalValue>(value);
     if (physicalValue == nullptr) {
@@ -597,6 +614,7 @@ struct AttOrviaAgent::Writers {
     static void Cells(const AttOrviaAgent&, const Attribute&, IPropertyValue&);
     static void Stamp(const AttOrviaAgent&, const Attribute&, IPropertyValue&);
     static void SsmoArray(const AttOrviaAgent&, const Attribute&, IPropertyValue&);
+    static void GroupArray(const AttOrviaAgent&, const Attribute&, IPropertyValue&);
     static void Field(const AttOrviaAgent&, const Attribute&, IPropertyValue&);
     static void DofSet(const AttOrviaAgent&, const Attribute&, IPropertyValue&);
     static void TargetSets(const AttOrviaAgent&, const Attribute&, IPropertyValue&);
@@ -630,6 +648,7 @@ const AttOrviaAgent::Writers::Row AttOrviaAgent::Writers::kWriteRows[] = {
     {Is<IRowColTableValue>, Cells},
     {Is<IDateTimeValue>, Stamp},
     {Is<ISsmoArrayValue>, SsmoArray},
+    {Is<IGroupArrayValue>, GroupArray},
     {Is<IFieldValue>, Field},
     {Is<IDOFSetValue>, DofSet},
     {IsTargetSetList, TargetSets},
@@ -1067,6 +1086,19 @@ void AttOrviaAgent::Writers::SsmoArray(const AttOrviaAgent& agent, const Attribu
     for (std::size_t i = 0; i < attribute.ints.size(); ++i) {
         std::shared_ptr<ISsmo> ssmo = ssmos.FindHostSsmo(attribute.ints[i]);
         array.SetSsmo(static_cast<int>(i), ssmo.get());
+    }
+}
+
+// One position per id; an id the manager holds no host group of empties its position.
+void AttOrviaAgent::Writers::GroupArray(const AttOrviaAgent& agent, const Attribute& attribute,
+                                        IPropertyValue& value) {
+    auto& array = The<IGroupArrayValue>(value);
+    GroupManager& groups =
+        *Need(agent.groupManager, "AttOrviaAgent::SendToORVIA w/NULL grpMgr", attribute.name);
+    array.SetSize(static_cast<int>(attribute.ints.size()));
+    for (std::size_t i = 0; i < attribute.ints.size(); ++i) {
+        std::shared_ptr<IGroup> group = groups.GetHostGroup(attribute.ints[i]);
+        array.SetGroup(static_cast<int>(i), group.get());
     }
 }
 

@@ -103,6 +103,8 @@ class AttOrviaAgent {
     bool GetSsmoId(Value value, int& id) const;
     // Appends the id of every position that holds an object; the list is not cleared.
     bool GetSsmoIds(Value value, std::vector<int>& ids) const;
+    // The ids of the groups of a group array; -1 for an empty position.
+    bool GetGroupIds(Value value, std::vector<int>& ids) const;
     // The id of the physical property (of the element's zone for a zoned laminate); -1 when the
     // value holds none or the module does not know it.
     bool GetPhysPropId(Value value, int& id, int elementLabel) const;

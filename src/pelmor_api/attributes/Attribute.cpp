@@ -123,6 +123,7 @@ bool Attribute::Equals(const Attribute& other, ValueMatch match) const {
             return intValue == other.intValue;
         case ATT_INTEGER_ARRAY:
         case ATT_SSMO_ARRAY:
+        case ATT_GROUP_ARRAY:
             return ints == other.ints;
         case ATT_BOOL:
             return boolValue == other.boolValue;
@@ -182,6 +183,7 @@ bool Attribute::Less(const Attribute& other) const {
             return intValue < other.intValue;
         case ATT_INTEGER_ARRAY:
         case ATT_SSMO_ARRAY:
+        case ATT_GROUP_ARRAY:
             return ints < other.ints;
         case ATT_BOOL:
             return boolValue && !other.boolValue;

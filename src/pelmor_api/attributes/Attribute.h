@@ -50,6 +50,7 @@ enum AttributeType : std::int32_t {
     ATT_REGION = 27,
     ATT_MENU = 28,
     ATT_TARGET_SETS = 29,
+    ATT_GROUP_ARRAY = 30,
 };
 
 // How two attributes' real numbers are compared: as equal when they differ by less than

@@ -288,6 +288,10 @@ void Attributes::SetGroup(const std::string& name, int id) {
     Slot(name, ATT_GROUP).intValue = id;
 }
 
+void Attributes::SetGroupArray(const std::string& name, std::vector<std::int32_t> ids) {
+    Slot(name, ATT_GROUP_ARRAY).ints = std::move(ids);
+}
+
 void Attributes::SetSsmoArray(const std::string& name, std::vector<std::int32_t> ids) {
     Slot(name, ATT_SSMO_ARRAY).ints = std::move(ids);
 }
@@ -340,6 +344,7 @@ std::size_t OneAttributeHash(const Attribute& attribute) {
             return AttributeHashMix(hash, std::hash<std::int32_t>()(attribute.intValue));
         case ATT_INTEGER_ARRAY:
         case ATT_SSMO_ARRAY:
+        case ATT_GROUP_ARRAY:
             for (const std::int32_t value : attribute.ints) {
                 hash = AttributeHashMix(hash, std::hash<std::int32_t>()(value));
             }

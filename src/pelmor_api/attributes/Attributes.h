@@ -87,6 +87,8 @@ class Attributes {
     void SetSsmo(const std::string& name, int id);
     void SetGroup(const std::string& name, int id);
     void SetSsmoArray(const std::string& name, std::vector<std::int32_t> ids);
+    // Group ids, one a position; an id the module knows no host group of is an empty position.
+    void SetGroupArray(const std::string& name, std::vector<std::int32_t> ids);
     void SetPhysProp(const std::string& name, int id, bool flag);
 
     // Same size, and every attribute has an equal first namesake in other, in any order.

@@ -104,6 +104,17 @@ inline constexpr CachedKind<std::vector<int>> kIntegerArray{
            cache.SetSsmoArray(name, ids);
        }}}}};
 
+// The ids of an array of groups (-1 an empty position).
+inline constexpr CachedKind<std::vector<int>> kGroupIds{
+    {ATT_GROUP_ARRAY, ATT_GROUP_ARRAY},
+    &Attribute::ints,
+    "Incompatible attribute type for group array",
+    "No group array property",
+    {{{&AttOrviaAgent::GetGroupIds,
+       [](Attributes& cache, const std::string& name, const std::vector<int>& ids) {
+           cache.SetGroupArray(name, ids);
+       }}}}};
+
 inline constexpr CachedKind<std::vector<double>> kVector{
     {ATT_VECTOR, ATT_VECTOR},
     &Attribute::doubles,

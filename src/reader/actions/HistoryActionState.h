@@ -80,17 +80,16 @@ struct HistoryActionState {
     // The keyword line of the output request being read, and its FREQUENCY (-1 when not given).
     int pendingRequestLine = 0;
     int pendingFrequency = -1;
-    // The TOTALS node and element requests give, by their keyword lines (the options of a
-    // request's keyword line are read before the request before it ends).
+    // The options node and element requests give on their keyword lines, by those lines (the
+    // options of a request's keyword line are read before the request before it ends): TOTALS
+    // as given, upper-cased; GLOBAL=NO of *NODE FILE and DIRECTIONS=YES of *EL FILE; SUMMARY=NO.
     std::map<int, std::string> totalsByLine;
-    // The TOTALS of each node and element request of the step: the host holds one for the
-    // step's node requests and one for its element requests.
-    struct RequestTotals {
-        int line;
-        bool element;
-        std::string totals;
-    };
-    std::vector<RequestTotals> stepTotals;
+    std::set<int> localDirectionLines;
+    std::set<int> noSummaryLines;
+    // The variables the request being read names that the import reads, once each in the order
+    // given, and its POSITION (upper-cased, "" when not given).
+    std::vector<std::string> pendingVariables;
+    std::string pendingPosition;
     // The keyword lines of the *EL PRINT requests that give GLOBAL=YES (read before the request
     // ends), and each such request with its element set ("" the whole model): the host keeps
     // no GLOBAL for element print requests, so their elements under a turned orientation come
@@ -102,39 +101,19 @@ struct HistoryActionState {
     };
     std::vector<GlobalPrint> globalElementPrints;
 
-    // What the host keeps of the step's output requests, which hold one set per output group
-    // and one frequency for the whole step: the step's dialog, the set each group slot holds
-    // ("" the whole model) with the line of the request that gave it, and the frequency of
-    // each request that asked for output (-1 when not given).
+    // The step's dialog, and the frequency of each request of the step that asked for output
+    // (-1 when not given).
     struct RequestFrequency {
         int line;
         int frequency;  // -1 when not given
     };
     StepOutputDialog stepDialog = StepOutputDialog::Unknown;
-    std::map<int, std::string> stepOutputSets;
     std::vector<RequestFrequency> stepRequestFrequencies;
-    // The output frequency, one for every request of a step as the solver reads it: the last
+    // The output frequency, one for every request of a step as ccx reads it: the last
     // FREQUENCY a request of the step gives (-1 when none does), and the one in force from the
     // steps before (1 at the deck's start), which a step whose requests give none keeps.
     int stepFrequency = -1;
     int carriedFrequency = 1;
-    // The output kinds (PARAM_OUTPUT_KIND bits) the step's requests asked for, and those of the
-    // steps before it: the solver keeps a kind's requests into the next steps that give none of
-    // that kind.
-    int stepOutputKinds = 0;
-    int earlierOutputKinds = 0;
-    // The node and element output variables the step's requests give, by variable key: the
-    // kinds (PARAM_OUTPUT_KIND bits) of the requests that give it, and its first line, name and
-    // request block (a DeckBlock) there. The host holds one list of variables for every kind of
-    // the step, so a variable comes back under each kind the step asks for.
-    struct GivenVariable {
-        int kinds = 0;
-        int line = 0;
-        int firstKind = 0;
-        int block = 0;
-        std::string name;
-    };
-    std::map<int, GivenVariable> stepVariables;
 
     void MarkOutputGroup(OutputGroup group) { outputGroups.set(static_cast<std::size_t>(group)); }
     bool HasOutputGroup(OutputGroup group) const {

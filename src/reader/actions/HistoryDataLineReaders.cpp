@@ -1,5 +1,6 @@
 #include "reader/actions/HistoryDataLineReaders.h"
 
+#include <algorithm>
 #include <cctype>
 #include <string>
 #include <string_view>
@@ -792,12 +793,10 @@ void OutputLine(Context& c, const OutputReader& reader, const char* text) {
             continue;
         }
         c.deck.history.AddStepParameter(found->key, abrParameterValue::OfInt(1));
-        if (reader.marksGroups) {
-            HistoryActionState::GivenVariable& given = h.stepVariables[found->key];
-            if (given.line == 0) {
-                given = {0, c.dataLine, h.pendingOutputKind, static_cast<int>(reader.block), field};
-            }
-            given.kinds |= h.pendingOutputKind;
+        // A request's own list: at most one entry per row of the table.
+        if (reader.marksGroups && std::find(h.pendingVariables.begin(), h.pendingVariables.end(),
+                                            found->name) == h.pendingVariables.end()) {
+            h.pendingVariables.emplace_back(found->name);
         }
         if (reader.marksGroups && found->group != kNoGroup) {
             h.MarkOutputGroup(static_cast<OutputGroup>(found->group));

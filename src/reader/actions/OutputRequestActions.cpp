@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "catalog/WriterSets.h"
 #include "reader/actions/HistoryKeywordActions.h"
 #include "reader/actions/KeywordActionContext.h"
 #include "reader/actions/KeywordActionTable.h"
@@ -68,10 +69,17 @@ void ElementDirections(Context& c, DeckBlock, int, const abrParameterValue& valu
     const std::string text(value.text, value.TextLength());
     if (c.state.history.pendingOutputKind == 2 && text == "YES") {
         c.deck.history.AddStepParameter(PARAM_OUTPUT_DIRECTIONS, abrParameterValue::OfInt(1));
+        c.state.history.localDirectionLines.insert(c.dataLine);
     } else if (text != "NO") {
         const int kind = c.state.history.pendingOutputKind;
         NotHeld(c, OutputRequestKeyword(B::ElementOutput, kind), "DIRECTIONS", text);
     }
+}
+
+// POSITION of an element request: on the step, and on the request.
+void KeepPosition(Context& c, DeckBlock block, int id, const abrParameterValue& value) {
+    ToStepParameter(c, block, id, value);
+    c.state.history.pendingPosition.assign(value.text, value.TextLength());
 }
 
 const ParameterRow kOutputParameterRows[] = {
@@ -83,7 +91,7 @@ const ParameterRow kOutputParameterRows[] = {
     {B::ElementOutput, PARAM_VARIABLE, F::UpperText, 0, NameVariable},
     {B::ElementOutput, PARAM_DIRECTION, F::UpperText, 0, ElementDirections},
     {B::ElementOutput, PARAM_FREQUENCY, F::Count, 0, KeepFrequency},
-    {B::ElementOutput, PARAM_POSITION_OUTPUT, F::UpperText, 0, ToStepParameter},
+    {B::ElementOutput, PARAM_POSITION_OUTPUT, F::UpperText, 0, KeepPosition},
     {B::ElementOutput, PARAM_ELSET, F::UpperText, 0, KeepPending},
     {B::ContactOutput, PARAM_FREQUENCY, F::Count, 0, KeepFrequency},
     {B::ContactOutput, PARAM_NSET, F::UpperText, 0, KeepPending},
@@ -95,39 +103,6 @@ struct GroupKey {
     OutputGroup group;
     int key;
 };
-
-// The group slot the host keeps a set in: the group's key, but one slot for the thermal
-// request's node and element output.
-constexpr int kThermalSetSlot = 0;
-
-// The set a request names as the host keeps it: "" for the whole model (no set, NALL or EALL).
-std::string HeldSetName(const std::string& pending) {
-    return pending.empty() || SameWithoutBlanks(pending, "NALL") ||
-                   SameWithoutBlanks(pending, "EALL")
-               ? std::string()
-               : pending;
-}
-
-std::string SetText(const std::string& held) {
-    return held.empty() ? "the whole model" : "set " + held;
-}
-
-// Names the request when a group it asks for already holds another set in this step.
-void CheckHeldSet(Context& c, DeckBlock block, int key, const std::string& pending) {
-    HistoryActionState& h = c.state.history;
-    const int slot = h.stepDialog == StepOutputDialog::Thermal ? kThermalSetSlot : key;
-    const std::string wanted = HeldSetName(pending);
-    const auto [held, first] = h.stepOutputSets.emplace(slot, wanted);
-    if (first || held->second == wanted) {
-        return;
-    }
-    ++c.state.counters.passedOver;
-    c.WarnLine(h.pendingRequestLine,
-               "%s asks for output on %s, but an earlier request of the step asks for that "
-               "output on %s and the host keeps one set for both: the request comes back on %s",
-               {OutputRequestKeyword(block, h.pendingOutputKind), SetText(wanted),
-                SetText(held->second), SetText(held->second)});
-}
 
 // In the order the first match wins.
 const GroupKey kNodeSetKeys[] = {
@@ -151,22 +126,53 @@ void StoreName(Context& c, int key, std::string& pending) {
 
 // Stores the pending set under the key of every group asked for and adds the request's kind to
 // the step's when it asked for one, then clears the set, the kind and every group of the table.
+// The request as the deck gives it, on the step, when its lines name a variable the import
+// reads (a bare keyword line asks for nothing); its keyword line's options are taken out of the
+// step's maps.
+void KeepRequest(Context& c, DeckBlock block, const std::string& set) {
+    HistoryActionState& h = c.state.history;
+    const int line = h.pendingRequestLine;
+    abrOutputRequest request;
+    request.line = line;
+    request.element = block == B::ElementOutput;
+    request.kind = h.pendingOutputKind;
+    request.set = set;
+    request.variables = std::move(h.pendingVariables);
+    request.frequency = h.pendingFrequency;
+    request.position = std::move(h.pendingPosition);
+    const auto totals = h.totalsByLine.find(line);
+    if (totals != h.totalsByLine.end()) {
+        request.totals = totals->second;
+        h.totalsByLine.erase(totals);
+    }
+    request.localDirections = h.localDirectionLines.erase(line) != 0;
+    request.noSummary = h.noSummaryLines.erase(line) != 0;
+    h.pendingVariables.clear();
+    h.pendingPosition.clear();
+    if (request.variables.empty()) {
+        return;
+    }
+    h.stepRequestFrequencies.push_back({line, request.frequency});
+    // A print request without a set: Abaqus prints the whole model, ccx nothing.
+    if (request.kind == kPrintKind && request.set.empty()) {
+        const bool element = request.element;
+        c.RemarkLine(line,
+                     "%s gives no %s: Abaqus prints every %s, ccx prints nothing; the request "
+                     "comes back on the whole model (%s=%s)",
+                     {OutputRequestKeyword(block, kPrintKind), element ? "ELSET" : "NSET",
+                      element ? "element" : "node", element ? "ELSET" : "NSET",
+                      element ? kAllElementsSetName : kAllNodesSetName});
+    }
+    c.deck.history.AddStepOutputRequest(std::move(request));
+}
+
 template <std::size_t N>
 void StoreSetByGroup(Context& c, DeckBlock block, const GroupKey (&keys)[N], std::string& pending) {
     HistoryActionState& h = c.state.history;
     bool asked = false;
     for (const GroupKey& row : keys) {
         if (h.HasOutputGroup(row.group)) {
-            if (!asked) {
-                h.stepRequestFrequencies.push_back({h.pendingRequestLine, h.pendingFrequency});
-                if (h.pendingOutputKind == kPrintKind || h.pendingOutputKind == kFileKind) {
-                    const auto given = h.totalsByLine.find(h.pendingRequestLine);
-                    h.stepTotals.push_back({h.pendingRequestLine, block == B::ElementOutput,
-                                            given != h.totalsByLine.end() ? given->second : "NO"});
-                }
-            }
             asked = true;
-            CheckHeldSet(c, block, row.key, pending);
             if (!pending.empty()) {
                 c.deck.history.AddStepParameter(row.key,
                                                 abrParameterValue::OfText(pending.c_str()));
@@ -175,8 +181,8 @@ void StoreSetByGroup(Context& c, DeckBlock block, const GroupKey (&keys)[N], std
     }
     if (asked && h.pendingOutputKind != 0) {
         c.deck.history.AddStepOutputKind(h.pendingOutputKind);
-        h.stepOutputKinds |= h.pendingOutputKind;
     }
+    KeepRequest(c, block, pending);
     pending.clear();
     h.pendingOutputKind = 0;
     h.pendingRequestLine = 0;
@@ -253,48 +259,6 @@ const HeldOption kHeldOptions[] = {
 
 }  // namespace
 
-namespace {
-
-// The host holds one TOTALS for a step's node requests (print and file) and one for its element
-// requests: ONLY when a request gives ONLY, else YES when one gives YES. A request that gives
-// less comes back with it: one that gives YES or none comes back with its totals alone, its
-// table lost (named, passed over); one that gives none comes back with a totals line more (a
-// remark: nothing is lost).
-void NameTotalsNotHeld(KeywordActionContext& c) {
-    HistoryActionState& h = c.state.history;
-    for (const bool element : {false, true}) {
-        std::string held = "NO";
-        for (const HistoryActionState::RequestTotals& request : h.stepTotals) {
-            if (request.element == element && request.totals != held &&
-                (request.totals == "ONLY" || held == "NO")) {
-                held = request.totals;
-            }
-        }
-        for (const HistoryActionState::RequestTotals& request : h.stepTotals) {
-            if (request.element != element || request.totals == held) {
-                continue;
-            }
-            const char* const kind = element ? "element" : "node";
-            if (held == "ONLY") {
-                ++c.state.counters.passedOver;
-                c.WarnLine(request.line,
-                           "the output request gives TOTALS=%s, but another %s request of the "
-                           "step gives TOTALS=ONLY and the host keeps one for the step's %s "
-                           "requests: the request comes back with its totals only",
-                           {request.totals, kind, kind});
-            } else {
-                c.RemarkLine(request.line,
-                             "the output request gives TOTALS=%s, but another %s request of "
-                             "the step gives TOTALS=%s and the host keeps one for the step's %s "
-                             "requests: the request comes back with its totals as well",
-                             {request.totals, kind, held, kind});
-            }
-        }
-    }
-}
-
-}  // namespace
-
 std::string OutputRequestKeyword(DeckBlock block, int kind) {
     static const char* const kNodeKeywords[] = {"*NODE PRINT", "*NODE FILE", "*NODE OUTPUT"};
     static const char* const kElementKeywords[] = {"*EL PRINT", "*EL FILE", "*ELEMENT OUTPUT"};
@@ -311,13 +275,11 @@ std::string OutputRequestKeyword(DeckBlock block, int kind) {
 void StartStepOutputs(KeywordActionContext& c) {
     HistoryActionState& h = c.state.history;
     h.stepDialog = StepOutputDialog::Unknown;
-    h.stepOutputSets.clear();
     h.stepRequestFrequencies.clear();
-    h.stepTotals.clear();
     h.totalsByLine.clear();
-    h.stepOutputKinds = 0;
+    h.localDirectionLines.clear();
+    h.noSummaryLines.clear();
     h.stepFrequency = -1;
-    h.stepVariables.clear();
 }
 
 void SetStepOutputDialog(KeywordActionContext& c, DeckBlock procedure) {
@@ -327,10 +289,10 @@ void SetStepOutputDialog(KeywordActionContext& c, DeckBlock procedure) {
 
 void EndStepOutputs(KeywordActionContext& c) {
     HistoryActionState& h = c.state.history;
-    // The solver reads one output frequency for a step's requests, print and file alike: the
-    // last FREQUENCY given in the step, else the one in force from the steps before. The host
-    // keeps it on the step's request; a request that gives another is noted (it changes
-    // nothing either computes).
+    // ccx reads one output frequency for a step's requests, print and file alike: the last
+    // FREQUENCY given in the step, else the one in force from the steps before. The step's
+    // summary of its requests keeps that one; the host keeps each request's own as given, and a
+    // request that gives another is noted (ccx reads the re-export as it reads the deck).
     const int held = h.stepFrequency >= 0 ? h.stepFrequency : h.carriedFrequency;
     if (h.stepFrequency < 0 && held != 1 && !h.stepRequestFrequencies.empty()) {
         abrParameterValue carried = abrParameterValue::OfInt(held);
@@ -340,50 +302,13 @@ void EndStepOutputs(KeywordActionContext& c) {
     for (const HistoryActionState::RequestFrequency& request : h.stepRequestFrequencies) {
         if (request.frequency >= 0 && request.frequency != held) {
             c.RemarkLine(request.line,
-                         "the output request's FREQUENCY=%s is not the step's: the solver reads "
+                         "the output request's FREQUENCY=%s is not the step's: ccx reads "
                          "the last one a request of the step gives, FREQUENCY=%s, for every "
-                         "request of the step, as the host keeps it",
+                         "request of the step",
                          {std::to_string(request.frequency), std::to_string(held)});
         }
     }
     h.carriedFrequency = held;
-    // A step that asks for output keeps it in the host, where a kind it does not ask for is
-    // written switched off; the solver would keep an earlier step's requests of that kind.
-    static const struct {
-        int kind;
-        const char* keywords;
-    } kCarriedKinds[] = {{1, "*NODE PRINT and *EL PRINT"}, {2, "*NODE FILE and *EL FILE"}};
-    for (const auto& row : kCarriedKinds) {
-        if (!h.stepRequestFrequencies.empty() && (h.stepOutputKinds & row.kind) == 0 &&
-            (h.earlierOutputKinds & row.kind) != 0) {
-            ++c.state.counters.passedOver;
-            c.WarnLine(h.stepRequestFrequencies.front().line,
-                       "the step of this output request gives no %s request: the solver keeps an "
-                       "earlier step's, but the host keeps the step's output request whole, and "
-                       "the step comes back with that output switched off",
-                       {row.keywords});
-        }
-    }
-    // A variable a request gives comes back under every kind of request the step has (both
-    // files when no request says: the host's default): named at its line for each kind the
-    // deck did not give it under.
-    const int heldKinds = h.stepOutputKinds != 0 ? h.stepOutputKinds : 1 | 2;
-    for (const auto& [key, given] : h.stepVariables) {
-        for (const int kind : {1, 2, 4}) {
-            if ((heldKinds & kind) == 0 || (given.kinds & kind) != 0 || given.kinds == 0) {
-                continue;
-            }
-            const auto block = static_cast<DeckBlock>(given.block);
-            c.WarnLine(given.line,
-                       "%s output variable %s comes back under %s as well: the host holds one "
-                       "list of output variables for the step's printed, file and database "
-                       "output",
-                       {OutputRequestKeyword(block, given.firstKind), given.name,
-                        OutputRequestKeyword(block, kind)});
-        }
-    }
-    NameTotalsNotHeld(c);
-    h.earlierOutputKinds |= h.stepOutputKinds;
     StartStepOutputs(c);
 }
 
@@ -396,6 +321,14 @@ void OutputRequestOption(KeywordActionContext& c, int keyword, const std::string
     }
     if (keyword == KW_EL_PRINT && name == "GLOBAL" && given == "YES") {
         c.state.history.globalPrintLines.insert(c.dataLine);
+    }
+    if ((keyword == KW_NODE_FILE && name == "GLOBAL" && given == "NO") ||
+        (keyword == KW_EL_FILE && name == "DIRECTIONS" && given == "YES")) {
+        c.state.history.localDirectionLines.insert(c.dataLine);
+    }
+    if ((keyword == KW_NODE_PRINT || keyword == KW_NODE_FILE) && name == "SUMMARY" &&
+        given == "NO") {
+        c.state.history.noSummaryLines.insert(c.dataLine);
     }
     for (const HeldOption& row : kHeldOptions) {
         if (row.keyword == keyword && name == row.name &&

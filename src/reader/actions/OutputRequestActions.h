@@ -39,24 +39,20 @@ std::string OutputRequestKeyword(DeckBlock block, int kind);
 //                     (a bare keyword line asks for nothing)
 //   contact request   NSET 219, MASTER 220, SLAVE 221, each when given
 // A name is stored only when the keyword line gave one, and a set only when a group matches.
-// Then the pending names and the groups the keyword uses are cleared.
+// Then the pending names and the groups the keyword uses are cleared. These step parameters are
+// the step's summary of its requests (one set per group, the kinds asked for).
 //
-// The host keeps one set per output group for a whole step (the thermal request one for its
-// node and element output together). A request whose set differs from the one an earlier
-// request of the step gave its group (the whole model counting as a set, under no NSET/ELSET or
-// under NALL/EALL) is named at its keyword line: it comes back on the earlier set.
+// Each node and element request whose lines name a variable the import reads is kept on the
+// step as well, as the deck gives it (abrOutputRequest: kind, set, variables, TOTALS,
+// FREQUENCY, POSITION, GLOBAL=NO or DIRECTIONS=YES, SUMMARY=NO): the host holds each request as
+// its own, so nothing of one request comes back under another.
 //
-// Frequency: the solver reads one output frequency for all requests of a step, print and file
-// alike, the last FREQUENCY a request of the step gives, and keeps it into the next steps until
-// a request gives another; the host keeps one frequency on the step's request. At the step's
-// end that frequency (the step's last, else the one in force) is stored on the step, when a
-// request of the step gives one or asks for output under another than 1; a request that gives
-// another than the step's is remarked on (a note: nothing is lost).
-//
-// Across steps the solver keeps each kind's requests into the next steps that give none of that
-// kind; the host keeps the step's request whole: at its first request, a step that asks for
-// output but for no print (file) output after a step that did is named, the host's request of
-// the step switches it off.
+// Frequency: ccx reads one output frequency for all requests of a step, print and file alike,
+// the last FREQUENCY a request of the step gives, and keeps it into the next steps until a
+// request gives another. At the step's end that frequency (the step's last, else the one in
+// force) is stored on the step, when a request of the step gives one or asks for output under
+// another than 1; a request that gives another than the step's is remarked on (a note: each
+// request comes back with its own, and ccx reads the re-export as it reads the deck).
 void AddOutputRequestActions(KeywordActionTable& table);
 
 // The step's output bookkeeping: cleared at each *STEP; the dialog its procedure gives; the

@@ -284,6 +284,10 @@ void abrHistory::SetStepParameter(int id, const abrParameterValue& value) {
     }
 }
 
+void abrHistory::AddStepOutputRequest(abrOutputRequest request) {
+    Designated().AddOutputRequest(std::move(request));
+}
+
 void abrHistory::AddStepOutputKind(int kind) {
     abrParameterList& parameters = Designated().Parameters();
     abrParameterValue kinds = abrParameterValue::OfInt(0);

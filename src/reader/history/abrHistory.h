@@ -179,6 +179,8 @@ class abrHistory {
     void SetStepParameter(int id, const abrParameterValue& value);
     // Adds an output kind (PARAM_OUTPUT_KIND: 1, 2 or 4) to the step's kinds.
     void AddStepOutputKind(int kind);
+    // Appends a node or element output request to the step being read.
+    void AddStepOutputRequest(abrOutputRequest request);
     void SetStepProcedure(const std::string& name);
     // The deck line of the step being read's *STEP keyword, and of step s (0 when unknown).
     void SetStepLine(int line);

@@ -39,8 +39,30 @@ namespace PelmorOrvia {
 // A bit and a text sit at their entry's position among all entries; the counts advance over
 // the type-0 entries only, so count i belongs to the i-th type-0 entry.
 //
+// Output requests: each node and element request of the step (abrOutputRequest), in deck order.
+//
 // Copies carry every field. The history stores a step by moving it and then clears the work
 // step (Clear).
+// One node or element output request as the deck gives it: its keyword line (parsed deck's
+// line), whether it asks for element output, its kind (PARAM_OUTPUT_KIND: 1 PRINT, 2 FILE,
+// 4 OUTPUT), the set its NSET or ELSET names, upper-cased ("" when none), the variables its data
+// lines name that the import reads (the reader's names, in order, once each) and its options:
+// TOTALS as given, upper-cased ("" when not given), FREQUENCY (-1 when not given), POSITION
+// upper-cased ("" when not given), GLOBAL=NO of *NODE FILE or DIRECTIONS=YES of *EL FILE, and
+// SUMMARY=NO of a node request.
+struct abrOutputRequest {
+    int line = 0;
+    bool element = false;
+    int kind = 0;
+    std::string set;
+    std::vector<std::string> variables;
+    std::string totals;
+    int frequency = -1;
+    std::string position;
+    bool localDirections = false;
+    bool noSummary = false;
+};
+
 class abrStep {
   public:
     static constexpr std::array<int, 9> kOpNewKinds = {4002, 4003, 4004, 4005, 4006,
@@ -100,6 +122,11 @@ class abrStep {
     // The model-change text at an entry's position; empty when there is none.
     std::string ModelChangeTextAt(int position) const;
 
+    void AddOutputRequest(abrOutputRequest request) {
+        outputRequests_.push_back(std::move(request));
+    }
+    const std::vector<abrOutputRequest>& OutputRequests() const { return outputRequests_; }
+
     // The parsed deck's line of the *STEP keyword (DeckLineMap); 0 when not known.
     int Line() const { return line_; }
     void SetLine(int line) { line_ = line; }
@@ -135,6 +162,7 @@ class abrStep {
     std::vector<std::string> modelChangeTexts_;
     std::uint8_t hasModelChange_ = 0;
     std::vector<int> modelChangeTypes_;
+    std::vector<abrOutputRequest> outputRequests_;
 };
 
 }  // namespace PelmorOrvia

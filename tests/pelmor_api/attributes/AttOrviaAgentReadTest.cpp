@@ -419,6 +419,20 @@ TEST_F(AttOrviaAgentReadTest, SsmoIdsAppendOneIdPerHeldObject) {
     EXPECT_EQ((std::vector<int>{9, -1}), ids);
 }
 
+TEST_F(AttOrviaAgentReadTest, GroupIdsAppendOneIdPerPosition) {
+    Add("groups", {ValueKind::GroupArray}).refs = {Entity(EntityKind::Group, "Left"), 0};
+    Add("text", {ValueKind::String});
+    GroupManager groups;
+    agent.SetGroupManager(&groups);
+
+    std::vector<int> ids = {9};
+    EXPECT_TRUE(agent.GetGroupIds(Get("groups"), ids));
+    // Not cleared first; the manager holds no group, and an empty position is none: -1 each.
+    EXPECT_EQ((std::vector<int>{9, -1, -1}), ids);
+    EXPECT_FALSE(agent.GetGroupIds(Get("text"), ids));
+    EXPECT_EQ((std::vector<int>{9, -1, -1}), ids);
+}
+
 TEST_F(AttOrviaAgentReadTest, HeldEntitiesUnknownToTheManagersGiveMinusOne) {
     Add("material", {ValueKind::Material}).ref = Entity(EntityKind::Material, "Steel");
     Add("group", {ValueKind::Group}).ref = Entity(EntityKind::Group, "Left");

@@ -691,6 +691,7 @@ TEST_F(AttOrviaAgentWriteTest, ManagersHoldingNothingWriteNothing) {
     Add("ssmos", {ValueKind::SsmoArray}).refs = {pair};
     Add("physical", {ValueKind::Physical}).ref = Entity(EntityKind::Physical, "Shell");
     Add("group", {ValueKind::Group}).ref = Entity(EntityKind::Group, "Left");
+    Add("groups", {ValueKind::GroupArray}).refs = {Entity(EntityKind::Group, "Left")};
     Add("dof set", {ValueKind::DofSet}).ref = 1234;
     ValueRecord& section = Add("section", {ValueKind::Section});
     section.ref = Entity(EntityKind::Section, "Box");
@@ -710,6 +711,7 @@ TEST_F(AttOrviaAgentWriteTest, ManagersHoldingNothingWriteNothing) {
     list.SetSsmoArray("ssmos", {1, 2});
     list.SetPhysProp("physical", 1, false);
     list.SetGroup("group", 1);
+    list.SetGroupArray("groups", {1, -1, 2});
     Attribute dofSet = Make("dof set", PelmorOrvia::ATT_INTEGER);
     dofSet.intValue = 1;
     list.Add(dofSet);
@@ -723,6 +725,7 @@ TEST_F(AttOrviaAgentWriteTest, ManagersHoldingNothingWriteNothing) {
     EXPECT_EQ((std::vector<Memhost::Key>{0, 0}), Stored("ssmos").refs);
     EXPECT_EQ(Entity(EntityKind::Physical, "Shell"), Stored("physical").ref);
     EXPECT_EQ(Entity(EntityKind::Group, "Left"), Stored("group").ref);
+    EXPECT_EQ((std::vector<Memhost::Key>{0, 0, 0}), Stored("groups").refs);
     EXPECT_EQ(1234, Stored("dof set").ref);
     EXPECT_EQ(Entity(EntityKind::Section, "Box"), Stored("section").ref);
 

@@ -6,6 +6,7 @@
 
 #include "ParsedDeck.h"
 #include "reader/actions/HistoryDataLineReaders.h"
+#include "reader/history/abrStep.h"
 #include "reader/parser/DeckParser.h"
 #include "reader/records/abrParameterId.h"
 
@@ -287,10 +288,24 @@ std::vector<std::string> Warnings(const std::string& out) {
     return lines;
 }
 
-// What the host holds of a variable given under one kind of request in a step that has others.
-const char* const kOneList =
-    ": the host holds one list of output variables for the step's printed, file and database "
-    "output";
+// The node and element requests deck step s keeps, one text each: keyword form, set, variables
+// and the options given ("NODE PRINT A U,RF T=ONLY F=2 P= L0 S0").
+std::vector<std::string> Requests(ParsedDeck& deck, int s = 1) {
+    static const char* const kForms[] = {"", "PRINT", "FILE", "", "OUTPUT"};
+    std::vector<std::string> texts;
+    for (const abrOutputRequest& r :
+         deck.history.Steps()[static_cast<std::size_t>(s - 1)].OutputRequests()) {
+        std::string variables;
+        for (const std::string& v : r.variables) {
+            variables += (variables.empty() ? "" : ",") + v;
+        }
+        texts.push_back(std::string(r.element ? "EL " : "NODE ") + kForms[r.kind] + " " + r.set +
+                        " " + variables + " T=" + r.totals + " F=" + std::to_string(r.frequency) +
+                        " P=" + r.position + " L" + std::to_string(r.localDirections ? 1 : 0) +
+                        " S" + std::to_string(r.noSummary ? 1 : 0));
+    }
+    return texts;
+}
 
 // Each variable of an output request is kept when the host gives it back under that kind of
 // request in that kind of step (case ignored); any other is named at its line, never dropped
@@ -304,7 +319,6 @@ TEST(HistoryDataLineReaders, OutputVariablesKeptOrNamed) {
         std::vector<std::string> warnings;
     };
     const std::string later = ": the request comes back without it";
-    const std::string oneList = kOneList;
     const Case cases[] = {
         {"*STATIC",
          "*NODE PRINT,NSET=A\nu, rf,XX\n",
@@ -355,9 +369,7 @@ TEST(HistoryDataLineReaders, OutputVariablesKeptOrNamed) {
          "*NODE FILE,OUTPUT=3D\nU\n*EL PRINT,ELSET=A,TIME POINTS=T\nS\n",
          {164, 166},
          {"line 3: *NODE FILE parameter OUTPUT=3D is not held by the host" + later,
-          "line 5: *EL PRINT parameter TIMEPOINTS=T is not held by the host" + later,
-          "line 4: *NODE FILE output variable U comes back under *NODE PRINT as well" + oneList,
-          "line 6: *EL PRINT output variable S comes back under *EL FILE as well" + oneList}},
+          "line 5: *EL PRINT parameter TIMEPOINTS=T is not held by the host" + later}},
         // Totals alone, of nodes and of elements, are held as they are: nothing is named.
         {"*STATIC", "*NODE PRINT,NSET=A,TOTALS=ONLY\nRF\n", {165}, {}},
         {"*STATIC", "*EL PRINT,ELSET=A,TOTALS=ONLY\nS\n", {166}, {}},
@@ -374,50 +386,42 @@ TEST(HistoryDataLineReaders, OutputVariablesKeptOrNamed) {
     }
 }
 
-// The host keeps one set per output group and one frequency for a step: a request that would
-// come back on another set or with another frequency is named at its keyword line.
-TEST(HistoryDataLineReaders, OutputRequestsTheStepCannotHoldAreNamed) {
+// Each node and element request is kept as the deck gives it, on its own: requests of one step
+// on other sets, of other kinds, with other options or variables are all held, and nothing is
+// named. A bare keyword line asks for nothing and keeps no request.
+TEST(HistoryDataLineReaders, EachOutputRequestIsKeptAsTheDeckGivesIt) {
     struct Case {
         const char* procedure;
         const char* requests;
-        std::vector<std::string> warnings;
+        std::vector<std::string> kept;
     };
-    const std::string oneList = kOneList;
     const Case cases[] = {
-        // NALL and no set are both the whole model; the groups keep their sets apart.
         {"*STATIC",
-         "*NODE PRINT,NSET=NALL\nU\n*NODE FILE\nU\n*NODE PRINT,NSET=A\nRF\n",
-         {"line 8: *NODE PRINT output variable RF comes back under *NODE FILE as well" + oneList}},
-        // The host holds one list of variables for the step's print and file output: a variable
-        // one kind gives comes back under the other too, where the solver may refuse it (IE
-        // under *EL PRINT).
+         "*NODE PRINT,NSET=NEND\nU\n*NODE FILE\nU\n",
+         {"NODE PRINT NEND U T= F=-1 P= L0 S0", "NODE FILE  U T= F=-1 P= L0 S0"}},
         {"*STATIC",
-         "*EL PRINT,ELSET=E\nS\n*EL FILE,ELSET=E\nS,IE\n",
-         {"line 6: *EL FILE output variable IE comes back under *EL PRINT as well" + oneList}},
+         "*NODE FILE\nU\n*NODE PRINT,NSET=NEND\nU\n",
+         {"NODE FILE  U T= F=-1 P= L0 S0", "NODE PRINT NEND U T= F=-1 P= L0 S0"}},
+        // The output block a common pre-processor writes.
         {"*STATIC",
-         "*NODE PRINT,NSET=A\nU\n*NODE FILE\nU\n",
-         {"line 5: *NODE FILE asks for output on the whole model, but an earlier request of the "
-          "step asks for that output on set A and the host keeps one set for both: the request "
-          "comes back on set A"}},
-        // The thermal request has one set for its node and element output.
+         "*NODE FILE\nU\n*EL FILE\nS, E\n*NODE PRINT,NSET=FIX,TOTALS=ONLY\nRF\n",
+         {"NODE FILE  U T= F=-1 P= L0 S0", "EL FILE  S,E T= F=-1 P= L0 S0",
+          "NODE PRINT FIX RF T=ONLY F=-1 P= L0 S0"}},
+        {"*STATIC",
+         "*EL PRINT,ELSET=E\nS\n*EL FILE,ELSET=E,DIRECTIONS=YES,FREQUENCY=2\nS,IE\n",
+         {"EL PRINT E S T= F=-1 P= L0 S0", "EL FILE E S,IE T= F=2 P= L1 S0"}},
         {"*HEAT TRANSFER",
-         "*NODE PRINT,NSET=A\nNT\n*EL PRINT,ELSET=E\nHFL\n",
-         {"line 5: *EL PRINT asks for output on set E, but an earlier request of the step asks "
-          "for that output on set A and the host keeps one set for both: the request comes back "
-          "on set A"}},
-        {"*STATIC", "*NODE PRINT,NSET=A,FREQUENCY=2\nU\n*EL PRINT,ELSET=E,FREQUENCY=2\nS\n", {}},
-        // The solver keeps the first step's file output in a second step that asks for print
-        // output only; the host's request of that step switches it off. A step without any
-        // request keeps what came before in both.
+         "*NODE PRINT,NSET=A\nNT\n*EL PRINT,ELSET=E,TOTALS=YES\nHFL\n",
+         {"NODE PRINT A NT T= F=-1 P= L0 S0", "EL PRINT E HFL T=YES F=-1 P= L0 S0"}},
         {"*STATIC",
-         "*NODE FILE\nU\n*END STEP\n*STEP\n*STATIC\n*NODE PRINT,NSET=A\nU\n",
-         {"line 8: the step of this output request gives no *NODE FILE and *EL FILE request: the "
-          "solver keeps an earlier step's, but the host keeps the step's output request whole, "
-          "and the step comes back with that output switched off"}},
-        {"*STATIC", "*NODE FILE\nU\n*END STEP\n*STEP\n*STATIC\n", {}},
-        // One frequency for every request of a step is what the solver reads too: nothing is
-        // named (OutputFrequencyIsTheStepsLast).
-        {"*STATIC", "*EL PRINT,ELSET=E,FREQUENCY=3\nS\n*NODE PRINT,NSET=A,FREQUENCY=2\nU\n", {}},
+         "*NODE FILE,GLOBAL=NO\nU\n*NODE PRINT,NSET=A,SUMMARY=NO,TOTALS=YES\nRF,U,RF\n",
+         {"NODE FILE  U T= F=-1 P= L1 S0", "NODE PRINT A RF,U T=YES F=-1 P= L0 S1"}},
+        {"*STATIC",
+         "*OUTPUT,FIELD\n*ELEMENT OUTPUT,ELSET=E,POSITION=CENTROIDAL\nS\n",
+         {"EL OUTPUT E S T= F=-1 P=CENTROIDAL L0 S0"}},
+        // Variables the request does not hold are named (OutputVariablesKeptOrNamed); a request
+        // left without any keeps nothing, as a bare keyword line.
+        {"*STATIC", "*NODE PRINT\n*EL PRINT,ELSET=E\nS\n", {"EL PRINT E S T= F=-1 P= L0 S0"}},
     };
     for (const Case& c : cases) {
         ParsedDeck deck;
@@ -425,8 +429,37 @@ TEST(HistoryDataLineReaders, OutputRequestsTheStepCannotHoldAreNamed) {
             deck.Parse(std::string("*STEP\n") + c.procedure + "\n" + c.requests + "*END STEP\n"),
             kDeckAccepted)
             << c.requests;
-        EXPECT_EQ(Warnings(deck.out), c.warnings) << c.requests;
+        EXPECT_EQ(Requests(deck), c.kept) << c.requests;
+        EXPECT_EQ(Warnings(deck.out), std::vector<std::string>()) << c.requests;
     }
+    // A print request without a set: Abaqus prints the whole model, ccx nothing; a note says
+    // how the request comes back.
+    {
+        ParsedDeck deck;
+        ASSERT_EQ(deck.Parse("*STEP\n*STATIC\n*NODE PRINT\nU\n*EL PRINT\nS\n*END STEP\n"),
+                  kDeckAccepted);
+        EXPECT_EQ(Requests(deck), (std::vector<std::string>{"NODE PRINT  U T= F=-1 P= L0 S0",
+                                                            "EL PRINT  S T= F=-1 P= L0 S0"}));
+        EXPECT_EQ(deck.Count("     Note: deck.inp, line 3: *NODE PRINT gives no NSET: Abaqus "
+                             "prints every node, ccx prints nothing; the request comes back on "
+                             "the whole model (NSET=NALL)"),
+                  1)
+            << deck.out;
+        EXPECT_EQ(deck.Count("     Note: deck.inp, line 5: *EL PRINT gives no ELSET: Abaqus "
+                             "prints every element, ccx prints nothing; the request comes back "
+                             "on the whole model (ELSET=EALL)"),
+                  1)
+            << deck.out;
+    }
+    // Each step keeps its own requests; a step that gives none of a kind keeps none (ccx and
+    // the re-export keep the earlier step's alike).
+    ParsedDeck deck;
+    ASSERT_EQ(deck.Parse("*STEP\n*STATIC\n*NODE FILE\nU\n*END STEP\n*STEP\n*STATIC\n"
+                         "*NODE PRINT,NSET=A\nU\n*END STEP\n"),
+              kDeckAccepted);
+    EXPECT_EQ(Requests(deck, 1), std::vector<std::string>{"NODE FILE  U T= F=-1 P= L0 S0"});
+    EXPECT_EQ(Requests(deck, 2), std::vector<std::string>{"NODE PRINT A U T= F=-1 P= L0 S0"});
+    EXPECT_EQ(Warnings(deck.out), std::vector<std::string>());
 }
 
 // The solver reads one output frequency for all requests of a step, print and file alike: the
@@ -475,9 +508,8 @@ TEST(HistoryDataLineReaders, OutputFrequencyIsTheStepsLast) {
         }
         EXPECT_TRUE(Warnings(deck.out).empty()) << c.label << "\n" << deck.out;
         EXPECT_EQ(deck.Count("     Note: deck.inp, line 3: the output request's FREQUENCY=2 is "
-                             "not the step's: the solver reads the last one a request of the "
-                             "step gives, FREQUENCY=1, for every request of the step, as the "
-                             "host keeps it"),
+                             "not the step's: ccx reads the last one a request of the step "
+                             "gives, FREQUENCY=1, for every request of the step"),
                   c.remarks)
             << c.label << "\n"
             << deck.out;

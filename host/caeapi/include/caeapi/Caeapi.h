@@ -55,6 +55,7 @@
 #include "caeapi/IFieldsManager.h"
 #include "caeapi/IGroup.h"
 #include "caeapi/IGroupManager.h"
+#include "caeapi/IGroupArrayValue.h"
 #include "caeapi/IGroupValue.h"
 #include "caeapi/IIntegerArrayValue.h"
 #include "caeapi/IIntegerValue.h"

@@ -8,11 +8,10 @@
 #include "ModelRoundTrip.h"
 #include "RoundTrip.h"
 
-// Output requests of one static step over the two-brick bar: the export names the files the
-// deck's keywords named (*... PRINT the data file, *... FILE the results file, *... OUTPUT the
-// database) and each variable group on the set the deck gave it; the second host holds the
-// first host's requests, and where the deck prints numbers ccx computes the same ones from both
-// decks.
+// Output requests of one static step over the two-brick bar: the export writes each request as
+// the deck gave it (*... PRINT to the data file, *... FILE to the results file, *... OUTPUT to
+// the database, on its set, with its variables and options); the second host holds the first
+// host's requests, and where the deck prints numbers ccx computes the same ones from both decks.
 
 namespace {
 
@@ -68,129 +67,85 @@ TEST_P(OutputRequestsRoundTrip, ComeBackAsTheDeckAskedForThem) {
 INSTANTIATE_TEST_SUITE_P(
     Kinds, OutputRequestsRoundTrip,
     ::testing::Values(
-        // Two groups on one set each: both keep the set (ccx prints no request without one).
+        // Each request comes back as its own block, as the deck gave it.
         RequestCase{"PrintTwoGroupsOnOneSet",
                     "*NODE PRINT, NSET=TIP\nU, RF\n*EL PRINT, ELSET=BAR\nS, E\n",
-                    "*NODE PRINT, NSET=TIP, FREQUENCY=1\n U\n"
-                    "*NODE PRINT, NSET=TIP, FREQUENCY=1\n RF\n"
-                    "*EL PRINT, ELSET=BAR, FREQUENCY=1\n S\n"
-                    "*EL PRINT, ELSET=BAR, FREQUENCY=1\n E\n"
-                    "*EL FILE\n*NODE FILE\n*OUTPUT, DIAGNOSTICS=NO\n",
-                    true},
+                    "*NODE PRINT, NSET=TIP\n U, RF\n*EL PRINT, ELSET=BAR\n S, E\n", true},
         RequestCase{"PrintGroupsOnTheirOwnSets",
                     "*NODE PRINT, NSET=TIP\nU\n*NODE PRINT, NSET=FIX\nRF\n",
-                    "*NODE PRINT, NSET=TIP, FREQUENCY=1\n U\n"
-                    "*NODE PRINT, NSET=FIX, FREQUENCY=1\n RF\n"
-                    "*EL FILE\n*NODE FILE\n*OUTPUT, DIAGNOSTICS=NO\n",
-                    true},
-        // A bare keyword line asks for nothing: the writer's lines for a file it leaves out.
+                    "*NODE PRINT, NSET=TIP\n U\n*NODE PRINT, NSET=FIX\n RF\n", true},
+        // A bare keyword line asks for nothing and comes back as nothing.
         RequestCase{"ResultsFileOnly",
                     "*NODE FILE, NSET=TIP\nU\n*EL FILE, ELSET=BAR\nS\n*NODE PRINT\n",
-                    "*EL PRINT\n*NODE PRINT\n"
-                    "*NODE FILE, NSET=TIP, FREQUENCY=1\n U\n"
-                    "*EL FILE, ELSET=BAR, FREQUENCY=1\n S\n"
-                    "*OUTPUT, DIAGNOSTICS=NO\n",
-                    false},
-        // The host holds one choice of variables for all the files a step names.
+                    "*NODE FILE, NSET=TIP\n U\n*EL FILE, ELSET=BAR\n S\n", false},
         RequestCase{"DatabaseAndDataFile",
                     "*OUTPUT, FIELD\n*NODE OUTPUT, NSET=TIP\nU\n*ELEMENT OUTPUT, ELSET=BAR\nS\n"
                     "*NODE PRINT, NSET=TIP\nU\n*EL PRINT, ELSET=BAR\nS\n",
-                    "*NODE PRINT, NSET=TIP, FREQUENCY=1\n U\n"
-                    "*EL PRINT, ELSET=BAR, FREQUENCY=1\n S\n"
-                    "*EL FILE\n*NODE FILE\n"
-                    "*OUTPUT, FIELD\n*NODE OUTPUT, NSET=TIP\n U\n*ELEMENT OUTPUT, ELSET=BAR\n S\n",
+                    "*OUTPUT, FIELD\n*NODE OUTPUT, NSET=TIP\n U\n*ELEMENT OUTPUT, ELSET=BAR\n S\n"
+                    "*NODE PRINT, NSET=TIP\n U\n*EL PRINT, ELSET=BAR\n S\n",
                     true},
         // The deck's sets of every node and element are the writer's own: the requests on them
         // ask for the whole model, which the data file names again (ccx prints no request
         // without a set).
         RequestCase{"PrintOnTheWholeModelSets",
                     "*NODE PRINT, NSET=NALL\nU\n*EL PRINT, ELSET=EALL\nS\n",
-                    "*NODE PRINT, NSET=NALL, FREQUENCY=1\n U\n"
-                    "*EL PRINT, ELSET=EALL, FREQUENCY=1\n S\n"
-                    "*EL FILE\n*NODE FILE\n*OUTPUT, DIAGNOSTICS=NO\n",
-                    true},
+                    "*NODE PRINT, NSET=NALL\n U\n*EL PRINT, ELSET=EALL\n S\n", true},
         // A request without a set asks for the whole model too.
-        RequestCase{"PrintWithoutASet", "*NODE PRINT\nU\n",
-                    "*NODE PRINT, NSET=NALL, FREQUENCY=1\n U\n"
-                    "*EL FILE\n*NODE FILE\n*OUTPUT, DIAGNOSTICS=NO\n",
-                    false},
+        RequestCase{"PrintWithoutASet", "*NODE PRINT\nU\n", "*NODE PRINT, NSET=NALL\n U\n", false},
         // TOTALS=YES and SUMMARY=NO stay (ccx prints the totals of the set's reactions).
         RequestCase{"TotalsAndSummary", "*NODE PRINT, NSET=FIX, TOTALS=YES, SUMMARY=NO\nRF\n",
-                    "*NODE PRINT, NSET=FIX, TOTALS=YES, SUMMARY=NO, FREQUENCY=1\n RF\n"
-                    "*EL FILE\n*NODE FILE\n*OUTPUT, DIAGNOSTICS=NO\n",
-                    true},
+                    "*NODE PRINT, NSET=FIX, TOTALS=YES, SUMMARY=NO\n RF\n", true},
         // Totals alone, and the totals of element lines, stay as the deck asked for them (ccx
         // prints the totals and no node's or element's own values).
         RequestCase{"NodeTotalsOnly", "*NODE PRINT, NSET=FIX, TOTALS=ONLY\nRF\n",
-                    "*NODE PRINT, NSET=FIX, TOTALS=ONLY, FREQUENCY=1\n RF\n"
-                    "*EL FILE\n*NODE FILE\n*OUTPUT, DIAGNOSTICS=NO\n",
-                    true},
+                    "*NODE PRINT, NSET=FIX, TOTALS=ONLY\n RF\n", true},
         RequestCase{"ElementTotals", "*EL PRINT, ELSET=BAR, TOTALS=YES\nS\n",
-                    "*EL PRINT, ELSET=BAR, TOTALS=YES, FREQUENCY=1\n S\n"
-                    "*EL FILE\n*NODE FILE\n*OUTPUT, DIAGNOSTICS=NO\n",
-                    true},
+                    "*EL PRINT, ELSET=BAR, TOTALS=YES\n S\n", true},
         RequestCase{"ElementTotalsOnly", "*EL PRINT, ELSET=BAR, TOTALS=ONLY\nS\n",
-                    "*EL PRINT, ELSET=BAR, TOTALS=ONLY, FREQUENCY=1\n S\n"
-                    "*EL FILE\n*NODE FILE\n*OUTPUT, DIAGNOSTICS=NO\n",
-                    true},
+                    "*EL PRINT, ELSET=BAR, TOTALS=ONLY\n S\n", true},
         // Every other option the host holds, and the solver's defaults, which add nothing.
         RequestCase{"NodeFileTotalsOnly", "*NODE FILE, NSET=FIX, TOTALS=ONLY\nRF\n",
-                    "*EL PRINT\n*NODE PRINT\n"
-                    "*NODE FILE, NSET=FIX, TOTALS=ONLY, FREQUENCY=1\n RF\n"
-                    "*OUTPUT, DIAGNOSTICS=NO\n",
-                    false},
+                    "*NODE FILE, NSET=FIX, TOTALS=ONLY\n RF\n", false},
         RequestCase{"NodeFileLocalDirections", "*NODE FILE, NSET=TIP, GLOBAL=NO\nU\n",
-                    "*EL PRINT\n*NODE PRINT\n"
-                    "*NODE FILE, GLOBAL=NO, NSET=TIP, FREQUENCY=1\n U\n"
-                    "*OUTPUT, DIAGNOSTICS=NO\n",
-                    false},
+                    "*NODE FILE, GLOBAL=NO, NSET=TIP\n U\n", false},
         RequestCase{"ElementFileDirections", "*EL FILE, ELSET=BAR, DIRECTIONS=YES\nS\n",
-                    "*EL PRINT\n*NODE PRINT\n"
-                    "*EL FILE, DIRECTIONS=YES, ELSET=BAR, FREQUENCY=1\n S\n"
-                    "*OUTPUT, DIAGNOSTICS=NO\n",
-                    false},
+                    "*EL FILE, DIRECTIONS=YES, ELSET=BAR\n S\n", false},
         RequestCase{"SolverDefaults",
                     "*NODE PRINT, NSET=FIX, TOTALS=NO, SUMMARY=YES\nRF\n"
                     "*EL PRINT, ELSET=BAR, TOTALS=NO\nS\n",
-                    "*NODE PRINT, NSET=FIX, FREQUENCY=1\n RF\n"
-                    "*EL PRINT, ELSET=BAR, FREQUENCY=1\n S\n"
-                    "*EL FILE\n*NODE FILE\n*OUTPUT, DIAGNOSTICS=NO\n",
-                    true},
+                    "*NODE PRINT, NSET=FIX\n RF\n*EL PRINT, ELSET=BAR\n S\n", true},
         RequestCase{"NodeAndElementTotalsOnly",
                     "*NODE PRINT, NSET=FIX, TOTALS=ONLY\nRF\n"
                     "*EL PRINT, ELSET=BAR, TOTALS=ONLY\nS\n",
-                    "*NODE PRINT, NSET=FIX, TOTALS=ONLY, FREQUENCY=1\n RF\n"
-                    "*EL PRINT, ELSET=BAR, TOTALS=ONLY, FREQUENCY=1\n S\n"
-                    "*EL FILE\n*NODE FILE\n*OUTPUT, DIAGNOSTICS=NO\n",
+                    "*NODE PRINT, NSET=FIX, TOTALS=ONLY\n RF\n"
+                    "*EL PRINT, ELSET=BAR, TOTALS=ONLY\n S\n",
+                    true},
+        // A FREQUENCY comes back where the deck gave it, on its own request.
+        RequestCase{"FrequencyOnOneRequest",
+                    "*NODE PRINT, NSET=TIP\nU\n*EL PRINT, ELSET=BAR, FREQUENCY=1\nS\n",
+                    "*NODE PRINT, NSET=TIP\n U\n*EL PRINT, ELSET=BAR, FREQUENCY=         1\n S\n",
                     true}),
     [](const ::testing::TestParamInfo<RequestCase>& info) { return info.param.label; });
 
-// Requests of one step that give TOTALS differently: the host keeps one TOTALS for the step's
-// node requests (print and file) and one for its element requests, ONLY over YES over none. A
-// request whose table would be lost to ONLY is named at its keyword line; one that comes back
-// with a totals line more gets a remark; node and element requests stand apart.
-TEST(OutputRequestsRoundTripTotals, RequestsOfOneStepThatGiveOtherTotalsAreNamed) {
+// Requests of one step that give TOTALS differently: each comes back with its own, nothing is
+// named, and ccx prints the same tables from the deck and its re-export.
+TEST(OutputRequestsRoundTripTotals, RequestsOfOneStepThatGiveOtherTotalsKeepTheirOwn) {
     const struct {
         const char* label;
         const char* requests;
-        int namedLine;       // the request's line in its step (from 1), 0: none named
-        const char* reason;  // the listing's words, at that line
         const char* written;
     } cases[] = {
-        {"YES then ONLY", "*NODE PRINT, NSET=TIP, TOTALS=YES\nU\n*NODE PRINT, TOTALS=ONLY\nRF\n", 1,
-         "gives TOTALS=YES, but another node request of the step gives TOTALS=ONLY", "TOTALS=ONLY"},
-        {"none then ONLY, on a file request", "*NODE FILE\nU\n*NODE PRINT, TOTALS=ONLY\nRF\n", 1,
-         "gives TOTALS=NO, but another node request of the step gives TOTALS=ONLY", "TOTALS=ONLY"},
-        {"element requests", "*EL PRINT, ELSET=BAR, TOTALS=ONLY\nS\n*EL PRINT, ELSET=BAR\nE\n", 3,
-         "gives TOTALS=NO, but another element request of the step gives TOTALS=ONLY",
-         "TOTALS=ONLY"},
-        {"none then YES: a remark", "*NODE PRINT, NSET=TIP\nU\n*NODE PRINT, TOTALS=YES\nRF\n", 1,
-         "gives TOTALS=NO, but another node request of the step gives TOTALS=YES and the host "
-         "keeps one for the step's node requests: the request comes back with its totals as well",
-         "TOTALS=YES"},
+        {"YES then ONLY", "*NODE PRINT, NSET=TIP, TOTALS=YES\nU\n*NODE PRINT, NSET=FIX, TOTALS=ONLY\nRF\n",
+         "*NODE PRINT, NSET=TIP, TOTALS=YES\n U\n*NODE PRINT, NSET=FIX, TOTALS=ONLY\n RF\n"},
+        {"none then ONLY, on a file request", "*NODE FILE\nU\n*NODE PRINT, NSET=FIX, TOTALS=ONLY\nRF\n",
+         "*NODE FILE\n U\n*NODE PRINT, NSET=FIX, TOTALS=ONLY\n RF\n"},
+        {"element requests", "*EL PRINT, ELSET=BAR, TOTALS=ONLY\nS\n*EL PRINT, ELSET=BAR\nE\n",
+         "*EL PRINT, ELSET=BAR, TOTALS=ONLY\n S\n*EL PRINT, ELSET=BAR\n E\n"},
+        {"none then YES", "*NODE PRINT, NSET=TIP\nU\n*NODE PRINT, NSET=FIX, TOTALS=YES\nRF\n",
+         "*NODE PRINT, NSET=TIP\n U\n*NODE PRINT, NSET=FIX, TOTALS=YES\n RF\n"},
         {"node and element apart",
-         "*NODE PRINT, NSET=TIP, TOTALS=ONLY\nRF\n*EL PRINT, ELSET=BAR, TOTALS=YES\nS\n", 0, "",
-         "TOTALS=ONLY"},
+         "*NODE PRINT, NSET=TIP, TOTALS=ONLY\nRF\n*EL PRINT, ELSET=BAR, TOTALS=YES\nS\n",
+         "*NODE PRINT, NSET=TIP, TOTALS=ONLY\n RF\n*EL PRINT, ELSET=BAR, TOTALS=YES\n S\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
@@ -199,26 +154,15 @@ TEST(OutputRequestsRoundTripTotals, RequestsOfOneStepThatGiveOtherTotalsAreNamed
             std::string(ModelRoundTrip::kTwoBrickBar) + kRequestSteel + c.requests + "*END STEP\n";
         const auto deck = scratch.Write("bar.inp", text);
         const RoundTrip::Trip trip = RoundTrip::Run(deck);
-        ASSERT_TRUE(trip.exported) << trip.exportAnswer;
+        ASSERT_TRUE(ModelRoundTrip::WentThrough(trip));
         const std::string listing =
             ModelRoundTrip::ReadText(std::filesystem::path(deck).replace_extension(".lis"));
-        const std::size_t totals = listing.find("TOTALS=");
-        if (c.namedLine == 0) {
-            EXPECT_EQ(totals, std::string::npos) << listing;
-        } else {
-            const std::string load = "*CLOAD\nTIP, 1, 100.\n";
-            const std::size_t step = text.find(load) + load.size();
-            const int line = 1 +
-                             static_cast<int>(std::count(text.begin(), text.begin() + step, '\n')) +
-                             c.namedLine - 1;
-            EXPECT_NE(
-                listing.find("line " + std::to_string(line) + ": the output request " + c.reason),
-                std::string::npos)
-                << listing;
-            EXPECT_NE(listing.find(c.reason), std::string::npos) << listing;
+        EXPECT_EQ(listing.find("WARNING"), std::string::npos) << listing;
+        EXPECT_EQ(listing.find("TOTALS="), std::string::npos) << listing;
+        EXPECT_EQ(RequestLines(ModelRoundTrip::ReadText(trip.exportedDeck)), c.written);
+        if (RoundTrip::HaveCcx()) {
+            EXPECT_EQ(ModelRoundTrip::SolverDifference(deck, trip.exportedDeck), "");
         }
-        EXPECT_NE(RequestLines(ModelRoundTrip::ReadText(trip.exportedDeck)).find(c.written),
-                  std::string::npos);
     }
 }
 
@@ -259,11 +203,9 @@ TEST(OutputRequestsRoundTripTotals, EachStepKeepsItsOwnTotalsAndFrequency) {
     ASSERT_NE(second, std::string::npos) << exported;
     const std::string first = exported.substr(0, second);
     const std::string later = exported.substr(second);
-    EXPECT_NE(first.find("*NODE PRINT, NSET=FIX, TOTALS=ONLY, FREQUENCY=1\n RF\n"),
-              std::string::npos)
+    EXPECT_NE(first.find("*NODE PRINT, NSET=FIX, TOTALS=ONLY\n RF\n"), std::string::npos)
         << exported;
-    EXPECT_NE(first.find("*EL PRINT, ELSET=BAR, TOTALS=YES, FREQUENCY=1\n S\n"), std::string::npos)
-        << exported;
+    EXPECT_NE(first.find("*EL PRINT, ELSET=BAR, TOTALS=YES\n S\n"), std::string::npos) << exported;
     EXPECT_NE(later.find("*NODE PRINT, NSET=FIX, TOTALS=YES, FREQUENCY=         2\n RF\n"),
               std::string::npos)
         << exported;

@@ -194,8 +194,8 @@ TEST(SpringDofsRoundTrip, ATwoNodeSpringOnTwoDofsIsNamedAndComesBackOnTheFirst) 
 
 // The two-brick bar pulled at its tip. An *NSET without members is named at its line (the host
 // makes no group of it, and the print on it comes back on the whole model, named there too);
-// an output variable a request of one kind gives comes back under the step's other kinds too,
-// named at its line. The displacements stay those of the deck.
+// the requests of other kinds each come back as their own, named nowhere. The displacements stay
+// those of the deck.
 TEST(SetsAndRequestsRoundTrip, WhatTheHostHoldsOtherwiseIsNamedAtItsLine) {
     const std::string text = ModelRoundTrip::kTwoBrickBar +
                              "*NSET, NSET=NONE\n*MATERIAL, NAME=STEEL\n*ELASTIC\n210000., 0.3\n"
@@ -210,15 +210,13 @@ TEST(SetsAndRequestsRoundTrip, WhatTheHostHoldsOtherwiseIsNamedAtItsLine) {
     const std::string listing = Listing(deck);
     for (const auto& [marker, what] : std::vector<std::pair<std::string, std::string>>{
              {"*NSET, NSET=NONE", "*NSET NONE holds no node: the host makes no group of it"},
-             {"*NODE PRINT, NSET=NONE", "*NODE PRINT parameter NSET (NONE)"},
-             {"S\n*END STEP", "*EL FILE output variable S comes back under *EL PRINT as well"},
-             {"U\n*NODE PRINT, NSET=NONE",
-              "*NODE PRINT output variable U comes back under *NODE FILE as well"}}) {
+             {"*NODE PRINT, NSET=NONE", "*NODE PRINT parameter NSET (NONE)"}}) {
         const std::string place =
             "bar.inp, line " + std::to_string(HeldLineOf(text, marker)) + ": ";
         EXPECT_NE(listing.find(place + what), std::string::npos) << place << what << "\n"
                                                                  << listing;
     }
+    EXPECT_EQ(listing.find("comes back under"), std::string::npos) << listing;
     if (!RoundTrip::HaveCcx()) {
         GTEST_SKIP() << "ccx is not installed";
     }

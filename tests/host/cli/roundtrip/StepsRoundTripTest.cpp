@@ -137,12 +137,11 @@ INSTANTIATE_TEST_SUITE_P(
                      "*NODE PRINT, NSET=TIP\nU\n*END STEP\n",
                  {},
                  true},
-        StepCase{
-            "HeatTransferSteadyState",
-            StepHeatModel("DC3D8"),
-            {"*INITIAL CONDITIONS, TYPE=TEMPERATURE\nNALL,  20.\n",
-             "*HEAT TRANSFER, STEADY STATE\n", "*NODE PRINT, NSET=TIP, FREQUENCY=1\n NT, RFL\n"},
-            true},
+        StepCase{"HeatTransferSteadyState",
+                 StepHeatModel("DC3D8"),
+                 {"*INITIAL CONDITIONS, TYPE=TEMPERATURE\nNALL,  20.\n",
+                  "*HEAT TRANSFER, STEADY STATE\n", "*NODE PRINT, NSET=TIP\n NT, RFL\n"},
+                 true},
         // A heat-transfer step over structural elements: a model of heat-transfer steps only,
         // its DOF-11 boundaries fixed temperatures.
         StepCase{"HeatTransferOverStructuralElements",
@@ -156,7 +155,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "         10,         11,         11,  100.\n"
                   "         11,         11,         11,  100.\n"
                   "         12,         11,         11,  100.\n",
-                  "*NODE PRINT, NSET=TIP, FREQUENCY=1\n NT, RFL\n"},
+                  "*NODE PRINT, NSET=TIP\n NT, RFL\n"},
                  true},
         // An element removed in one step and added back with its strain in the next: the host
         // keeps the removal's reactivation flag, so the export adds the element back as it was.

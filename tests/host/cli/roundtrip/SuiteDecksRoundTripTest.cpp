@@ -105,11 +105,10 @@ INSTANTIATE_TEST_SUITE_P(
                   true},
         // No bolt in an axisymmetric model: the section is named at its line; its reference node
         // keeps the displacement its *BOUNDARY gives, and the lower-case "u" of its print is
-        // read. (The export prints the node's tables in the host's order, U before RF, which
-        // this table-by-table comparison does not follow.)
+        // read.
         SuiteDeck{"pret2.inp",
                   {"*BOUNDARY\n BC_Generic single point_3_Step1,          1,          1,  0.01\n",
-                   "*NODE PRINT, NSET=N1, FREQUENCY=1\n U\n"},
+                   "*NODE PRINT, NSET=N1\n RF, U\n"},
                   {"line 44: 1 *PRE-TENSION SECTION lines left out: a model of analysis type"},
                   false},
         // The beam's direction given with D exponents.
@@ -144,10 +143,10 @@ INSTANTIATE_TEST_SUITE_P(
                   {},
                   false},
         // The reactions of LEFT asked for in lower case come back, and ccx prints them again.
-        SuiteDeck{"dloadlinIf.inp", {"*NODE PRINT, NSET=LEFT, FREQUENCY=1\n RF\n"}, {}, true},
+        SuiteDeck{"dloadlinIf.inp", {"*NODE PRINT, NSET=LEFT\n RF\n"}, {}, true},
         // The temperatures of a static step are not held: the listing names them at their line.
         SuiteDeck{"shell1lin.inp",
-                  {"*NODE PRINT, NSET=NALL, FREQUENCY=1\n U\n"},
+                  {"*NODE PRINT, NSET=NALL\n U, RF\n"},
                   {"line 80: *NODE PRINT output variable NT is held for heat-transfer steps only"},
                   false}),
     [](const ::testing::TestParamInfo<SuiteDeck>& info) {
@@ -171,8 +170,7 @@ TEST(SuiteDecksRoundTripShell, ACompositeShellsStressRequestIsOneTheSolverReads)
     const RoundTrip::Trip trip = RoundTrip::Run(deck);
     ASSERT_TRUE(ModelRoundTrip::WentThrough(trip));
     const std::string exported = ModelRoundTrip::ReadText(trip.exportedDeck);
-    EXPECT_NE(exported.find("*EL PRINT, ELSET=EALL, FREQUENCY=1\n S\n"), std::string::npos)
-        << exported;
+    EXPECT_NE(exported.find("*EL PRINT, ELSET=EALL\n S\n"), std::string::npos) << exported;
     // The displacement and reaction tables of a run: its data file without the stress table,
     // whose rows end in a name the table reader does not take for numbers.
     const auto nodal = [&](const std::filesystem::path& run) {

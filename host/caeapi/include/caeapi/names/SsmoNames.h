@@ -53,6 +53,28 @@ inline constexpr const char* kParameterField = "parameter field";
 inline constexpr const char* kPressureOverclosure = "pressure overclosure";
 inline constexpr const char* kPRINTtoggle = "PRINTtoggle";
 inline constexpr const char* kResetToggle = "reset toggle";
+// An output request's node and element requests, one entry each in the deck's order, in
+// parallel lists (a request is whole only where every list has its entry):
+//   request keywords     integer array: 1 *NODE PRINT, 2 *NODE FILE, 3 *NODE OUTPUT,
+//                        4 *EL PRINT, 5 *EL FILE, 6 *ELEMENT OUTPUT
+//   request groups       group array: the group the request is on (empty: the whole model,
+//                        or a group no longer in the model where options say it is on a set)
+//   request variables    multi string: the output variables, comma-separated ("U,RF")
+//   request totals       integer array: 0 none, 1 TOTALS=YES, 2 TOTALS=ONLY
+//   request frequencies  integer array: the output frequency in increments, -1 not given
+//   request options      integer array, bits: 1 results in local directions (GLOBAL=NO on a
+//                        node request, DIRECTIONS=YES on an element request), 2 SUMMARY=NO,
+//                        4 on a set (its group in request groups)
+//   request positions    integer array: 0 not given, 1 CENTROIDAL, 2 AVERAGED AT NODES,
+//                        3 NODES, 4 INTEGRATION POINTS
+// A model without them keeps its output in the request's one-set-per-group items above.
+inline constexpr const char* kRequestFrequencies = "request frequencies";
+inline constexpr const char* kRequestGroups = "request groups";
+inline constexpr const char* kRequestKeywords = "request keywords";
+inline constexpr const char* kRequestOptions = "request options";
+inline constexpr const char* kRequestPositions = "request positions";
+inline constexpr const char* kRequestTotals = "request totals";
+inline constexpr const char* kRequestVariables = "request variables";
 inline constexpr const char* kResultFileType = "result file type";
 inline constexpr const char* kRfVar1 = "rf var1";
 inline constexpr const char* kRfVar2 = "rf var2";
