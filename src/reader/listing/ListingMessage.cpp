@@ -28,6 +28,12 @@ std::string Cut(std::string text) {
     return text;
 }
 
+// A value that is a path: it holds a "/" and no blank (a text of words that names a path in
+// passing is no path, and keeps its words).
+bool LooksLikePath(const std::string& value) {
+    return value.find('/') != std::string::npos && value.find(' ') == std::string::npos;
+}
+
 // A path within room characters where it can be: its file name kept whole, as much of its
 // beginning as fits, "..." between them.
 std::string ShortenedPath(const std::string& path, std::size_t room) {
@@ -42,8 +48,8 @@ std::string ShortenedPath(const std::string& path, std::size_t room) {
 
 // The translated format with the values in place of its conversions, in order, each after the
 // one before. A message that would pass kMessageLimit loses the middle of its paths first (a
-// value that holds a "/"), in the order they stand, each down to its file name; only what is
-// still too long is cut at its end, so the place gives way before the meaning.
+// value that is a path: LooksLikePath), in the order they stand, each down to its file name; only
+// what is still too long is cut at its end, so the place gives way before the meaning.
 std::string Filled(const char* format, const char* conversion,
                    const std::vector<std::string>& values) {
     const std::string translated = HostServices::Translate(format);
@@ -65,7 +71,7 @@ std::string Filled(const char* format, const char* conversion,
     std::vector<std::string> shortened = values;
     std::size_t over = text.size() - kMessageLimit;
     for (std::string& value : shortened) {
-        if (over == 0 || value.find('/') == std::string::npos) {
+        if (over == 0 || !LooksLikePath(value)) {
             continue;
         }
         const std::size_t size = value.size();

@@ -34,6 +34,11 @@ TEST(ListingMessage, PutsTheValueInByHandAndCutsLongMessages) {
         TranslatedMessage("  ...WARNING : %s, line %s: %s", {path, "12", meaning});
     EXPECT_EQ(placed.substr(placed.size() - 9), "ends here") << placed;
     EXPECT_NE(placed.find("/mesh.inp, line 12: mmm"), std::string::npos) << placed;
+    // Words that name a path in passing are meaning, not place: they stay whole.
+    const std::string words = "its law (" + path.substr(0, 60) + " line 4) is left out";
+    const std::string both =
+        TranslatedMessage("  ...WARNING : %s, line %s: %s", {path, "3", words});
+    EXPECT_EQ(both.substr(both.size() - words.size()), words) << both;
     // A path that cannot give enough: the message is cut at its end.
     EXPECT_EQ(TranslatedMessage("%s", {"/a/" + std::string(300, 'f')}).size(), kMessageLimit);
 }
