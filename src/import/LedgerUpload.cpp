@@ -560,16 +560,24 @@ void AbaqusImporter::NameMaterialWithoutItsLaw(const abrMaterial& material) {
         const std::string law = std::string(skipped.keyword->keyword) + ", " +
                                 fields.lineMap.File(skipped.line) + " line " +
                                 std::to_string(fields.lineMap.Line(skipped.line));
-        const std::string at = material.Line() > 0
-                                   ? fields.lineMap.File(material.Line()) + ", line " +
-                                         std::to_string(fields.lineMap.Line(material.Line())) + ": "
-                                   : std::string();
-        WriteListingMessage(
-            Listing(), TranslatedMessage("  ...WARNING : %smaterial %s reaches the host without "
-                                         "elastic constants: its law (%s) is left out; a stress "
-                                         "analysis of the exported deck stops until the material "
-                                         "is given one",
-                                         {at, material.GetName(), law}));
+        // The place is its own values (the file's path, the line), so that a message too long
+        // for the listing gives way in the path, never in its meaning.
+        const std::string text =
+            material.Line() > 0 ? TranslatedMessage(
+                                      "  ...WARNING : %s, line %s: material %s reaches the host "
+                                      "without elastic constants: its law (%s) is left out; a "
+                                      "stress analysis of the exported deck stops until the "
+                                      "material is given one",
+                                      {fields.lineMap.File(material.Line()),
+                                       std::to_string(fields.lineMap.Line(material.Line())),
+                                       material.GetName(), law})
+                                : TranslatedMessage(
+                                      "  ...WARNING : material %s reaches the host without "
+                                      "elastic constants: its law (%s) is left out; a stress "
+                                      "analysis of the exported deck stops until the material "
+                                      "is given one",
+                                      {material.GetName(), law});
+        WriteListingMessage(Listing(), text);
         return;
     }
 }

@@ -259,18 +259,24 @@ TEST_F(ImportLedgerTest, MaterialKeywordsTheImportDoesNotReadAreNamed) {
         {19, "*USER MATERIAL of material U1 left out: the host holds no user-defined material"},
         {21, "*DEPVAR of material U1 left out: the host holds no state variables"},
         {24, "*USER MATERIAL of material U2 left out"},
-        {18, "material U1 reaches the host without elastic constants: its law (*USER MATERIAL, "},
-        {23, "material U2 reaches the host without elastic constants"},
     };
     for (const auto& named : kNamed) {
         EXPECT_TRUE(Listed(deck + ", line " + std::to_string(named.line) + ": " + named.text))
             << named.line << "\n"
             << listing;
     }
-    // A message too long for the listing loses the middle of its path, never its end.
+    // Too long for one listing message: the place's path gives way, the meaning stays whole.
     EXPECT_TRUE(
-        Listed("unread.inp line 19) is left out; a stress analysis of the exported deck "
-               "stops until the material is given one\n"))
+        Listed("unread.inp, line 18: material U1 reaches the host without elastic "
+               "constants: its law (*USER MATERIAL, " +
+               deck +
+               " line 19) is left out; a stress analysis of the exported deck stops "
+               "until the material is given one\n"))
+        << listing;
+    EXPECT_TRUE(
+        Listed("unread.inp, line 23: material U2 reaches the host without elastic "
+               "constants: its law (*USER MATERIAL, " +
+               deck + " line 24) is left out"))
         << listing;
     EXPECT_FALSE(Listed("material M reaches the host")) << listing;
     EXPECT_NE(Row("materials").find("3, 3, 0"), std::string::npos) << listing;

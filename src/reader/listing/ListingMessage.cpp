@@ -28,69 +28,57 @@ std::string Cut(std::string text) {
     return text;
 }
 
-// The value within room characters: its beginning and its end (a path's file name) kept, "..."
-// in place of its middle.
-std::string Shortened(const std::string& value, std::size_t room) {
+// A value that is a path: it holds a "/" and no blank (a text of words that names a path in
+// passing is no path, and keeps its words).
+bool LooksLikePath(const std::string& value) {
+    return value.find('/') != std::string::npos && value.find(' ') == std::string::npos;
+}
+
+// A path within room characters where it can be: its file name kept whole, as much of its
+// beginning as fits, "..." between them.
+std::string ShortenedPath(const std::string& path, std::size_t room) {
     const std::string mark = "...";
-    if (value.size() <= room) {
-        return value;
+    const std::size_t slash = path.find_last_of('/');
+    const std::size_t tail = path.size() - slash;
+    if (path.size() <= room || tail + mark.size() >= room) {
+        return path.size() <= room ? path : mark + path.substr(slash);
     }
-    if (room <= mark.size()) {
-        return mark.substr(0, room);
-    }
-    const std::size_t head = (room - mark.size()) / 2;
-    const std::size_t tail = room - mark.size() - head;
-    return value.substr(0, head) + mark + value.substr(value.size() - tail);
+    return path.substr(0, room - mark.size() - tail) + mark + path.substr(slash);
 }
 
 // The translated format with the values in place of its conversions, in order, each after the
-// one before. A message that would pass kMessageLimit loses the middle of its values (a long
-// path, a long deck text), never its own words: the values share the room the words leave, a
-// short value kept whole. Only words longer than the limit themselves are cut.
+// one before. A message that would pass kMessageLimit loses the middle of its paths first (a
+// value that is a path: LooksLikePath), in the order they stand, each down to its file name; only
+// what is still too long is cut at its end, so the place gives way before the meaning.
 std::string Filled(const char* format, const char* conversion,
                    const std::vector<std::string>& values) {
     const std::string translated = HostServices::Translate(format);
-    const auto fill = [&](const std::vector<std::string>& given, std::size_t& placed) {
+    const auto fill = [&](const std::vector<std::string>& given) {
         std::string text = translated;
         std::size_t after = 0;
-        placed = 0;
         for (const std::string& value : given) {
             after = FillAt(text, after, conversion, value);
             if (after == std::string::npos) {
                 break;
             }
-            ++placed;
         }
         return text;
     };
-    std::size_t placed = 0;
-    std::string text = fill(values, placed);
+    std::string text = fill(values);
     if (text.size() <= kMessageLimit) {
         return text;
     }
-    std::size_t valueSize = 0;
-    for (std::size_t n = 0; n < placed; ++n) {
-        valueSize += values[n].size();
+    std::vector<std::string> shortened = values;
+    std::size_t over = text.size() - kMessageLimit;
+    for (std::string& value : shortened) {
+        if (over == 0 || !LooksLikePath(value)) {
+            continue;
+        }
+        const std::size_t size = value.size();
+        value = ShortenedPath(value, size > over ? size - over : 0);
+        over -= std::min(over, size - std::min(size, value.size()));
     }
-    const std::size_t words = text.size() - valueSize;
-    if (words >= kMessageLimit) {
-        return Cut(std::move(text));
-    }
-    // The shortest values first: each takes its share of the room left, or less.
-    std::vector<std::size_t> order;
-    for (std::size_t n = 0; n < placed; ++n) {
-        order.push_back(n);
-    }
-    std::sort(order.begin(), order.end(),
-              [&](std::size_t a, std::size_t b) { return values[a].size() < values[b].size(); });
-    std::vector<std::string> shortened(values.begin(), values.begin() + placed);
-    std::size_t room = kMessageLimit - words;
-    for (std::size_t k = 0; k < order.size(); ++k) {
-        const std::size_t share = room / (order.size() - k);
-        shortened[order[k]] = Shortened(values[order[k]], share);
-        room -= shortened[order[k]].size();
-    }
-    return Cut(fill(shortened, placed));
+    return Cut(fill(shortened));
 }
 
 }  // namespace

@@ -14,9 +14,9 @@ class ImportListing;
 // conversion in it does no harm, and deck text in the value is written as it stands. With
 // several texts each goes in place of the first "%s" after the text before it, so a conversion
 // inside a text is never filled. Like the reader's 256-character message buffer, a message
-// holds at most kMessageLimit characters: one that would be longer loses the middle of its
-// values (a long path keeps its beginning and its file name, "..." between them), never its own
-// words.
+// holds at most kMessageLimit characters: one that would be longer loses the middle of its paths
+// first (each keeps as much of its beginning as fits and its file name, "..." between them), and
+// only what is still too long is cut at its end, so the place gives way before the meaning.
 constexpr std::size_t kMessageLimit = 255;
 
 std::string TranslatedMessage(const char* format);

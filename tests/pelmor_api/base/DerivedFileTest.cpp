@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -232,6 +234,97 @@ TEST_F(DerivedFileTest, AStreamTakesTheNameNeverTheFileAtItsPath) {
     }
     EXPECT_TRUE(fs::is_fifo(folder / "fifo.diag"));
     EXPECT_EQ(ReadFile(folder / "mine.txt"), "the user's own text\n");
+}
+
+// What lies at a path decides how it is written, links followed one at a time: a descriptor of
+// the process by any of its names, a device, a FIFO, a folder, a link that leads nowhere or round
+// in a loop, a regular file or nothing.
+TEST_F(DerivedFileTest, EveryShapeAtAPathIsKnownBeforeItIsWritten) {
+    using PelmorOrvia::WritePathKind;
+    ASSERT_EQ(::mkfifo((folder / "fifo").c_str(), 0600), 0);
+    fs::create_directory(folder / "dir");
+    fs::create_symlink("beam.inp", folder / "link");
+    fs::create_symlink("link", folder / "link-to-link");
+    fs::create_symlink("nowhere", folder / "dangling");
+    fs::create_symlink("loop-b", folder / "loop-a");
+    fs::create_symlink("loop-a", folder / "loop-b");
+    fs::create_symlink("/dev/stdout", folder / "out");
+    const struct {
+        std::string path;
+        WritePathKind kind;
+        std::string target;
+    } cases[] = {
+        {deck, WritePathKind::kRegular, deck},
+        {(folder / "link-to-link").string(), WritePathKind::kRegular, deck},
+        {(folder / "new.inp").string(), WritePathKind::kNone, (folder / "new.inp").string()},
+        {(folder / "fifo").string(), WritePathKind::kFifo, (folder / "fifo").string()},
+        {(folder / "dir").string(), WritePathKind::kFolder, (folder / "dir").string()},
+        {(folder / "dangling").string(), WritePathKind::kDanglingLink, ""},
+        {(folder / "loop-a").string(), WritePathKind::kDanglingLink, ""},
+        {"/dev/null", WritePathKind::kDevice, "/dev/null"},
+        {"/dev/stdout", WritePathKind::kDescriptor, ""},
+        {"/dev/fd/2", WritePathKind::kDescriptor, ""},
+        {"/proc/self/fd/1", WritePathKind::kDescriptor, ""},
+        {(folder / "out").string(), WritePathKind::kDescriptor, ""},
+    };
+    for (const auto& c : cases) {
+        const PelmorOrvia::WritePath at = PelmorOrvia::ExamineWritePath(c.path);
+        EXPECT_EQ(at.kind, c.kind) << c.path;
+        if (!c.target.empty()) {
+            EXPECT_EQ(fs::path(at.target).lexically_normal(), fs::path(c.target)) << c.path;
+        }
+    }
+    EXPECT_EQ(PelmorOrvia::ExamineWritePath("/dev/stderr").descriptor, 2);
+    // A derived file is never made beside a path written in place or refused.
+    for (const char* base : {"/dev/stdout", "/dev/null"}) {
+        EXPECT_FALSE(PelmorOrvia::DerivedFileBaseAccepted(base)) << base;
+    }
+    EXPECT_FALSE(PelmorOrvia::DerivedFileBaseAccepted((folder / "dangling").string()));
+    EXPECT_TRUE(PelmorOrvia::DerivedFileBaseAccepted((folder / "link").string()));
+}
+
+// A replacement keeps the extended attributes of the file it replaces and drops any the new file
+// got that the earlier one lacked; a file that is no longer wanted leaves nothing beside it.
+TEST_F(DerivedFileTest, AReplacementKeepsTheExtendedAttributesExactly) {
+    const fs::path path = folder / "beam.diag";
+    WriteFile(path, "earlier\n");
+    if (::setxattr(path.c_str(), "user.orvia", "kept", 4, 0) != 0) {
+        GTEST_SKIP() << "no extended attributes on this file system";
+    }
+    PelmorOrvia::DerivedFileReplacement replacement;
+    const int fd = replacement.Open(path.string(), {deck});
+    ASSERT_GE(fd, 0);
+    EXPECT_EQ(::write(fd, "new\n", 4), 4);
+    ::close(fd);
+    EXPECT_EQ(ReadFile(path), "earlier\n");
+    ASSERT_TRUE(replacement.Commit());
+    EXPECT_EQ(ReadFile(path), "new\n");
+    char value[16] = {};
+    EXPECT_EQ(::getxattr(path.c_str(), "user.orvia", value, sizeof(value)), 4);
+    EXPECT_STREQ(value, "kept");
+
+    ::removexattr(path.c_str(), "user.orvia");
+    const int again = replacement.Open(path.string(), {deck});
+    ASSERT_GE(again, 0);
+    ::close(again);
+    replacement.Discard();
+    EXPECT_EQ(ReadFile(path), "new\n");
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 2);
+
+    // A folder whose default access list the new file inherits: the file replaced had none, and
+    // the replacement has none either.
+    const fs::path inner = folder / "shared";
+    fs::create_directory(inner);
+    WriteFile(inner / "x.lis", "earlier\n");
+    if (std::system(("setfacl -d -m u:nobody:rwx '" + inner.string() + "' 2>/dev/null").c_str()) !=
+        0) {
+        return;
+    }
+    const int inherited = replacement.Open((inner / "x.lis").string(), {});
+    ASSERT_GE(inherited, 0);
+    ::close(inherited);
+    ASSERT_TRUE(replacement.Commit());
+    EXPECT_LT(::getxattr((inner / "x.lis").c_str(), "system.posix_acl_access", nullptr, 0), 0);
 }
 
 }  // namespace

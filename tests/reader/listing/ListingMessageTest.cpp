@@ -16,28 +16,31 @@ TEST(ListingMessage, PutsTheValueInByHandAndCutsLongMessages) {
     EXPECT_EQ(TranslatedMessage("Set %s lost", std::string("%s%n%d")), "Set %s%n%d lost");
     EXPECT_EQ(TranslatedMessage("plain %%"), "plain %%");
 
-    // A message that would pass the limit loses the middle of its value, never its own words:
-    // a long path keeps its beginning and its file name.
+    // A message that would pass the limit loses the middle of its paths first (each keeps its
+    // file name); only what is still too long is cut at its end.
     const std::string longName(300, 'N');
     const std::string cut = TranslatedMessage("Set %s lost", longName);
-    EXPECT_EQ(cut.size(), kMessageLimit);
-    EXPECT_EQ(cut, "Set " + std::string(121, 'N') + "..." + std::string(122, 'N') + " lost");
+    EXPECT_EQ(cut, "Set " + std::string(251, 'N'));
     const std::string path = "/" + std::string(300, 'd') + "/mesh.inp";
-    const std::string message =
-        TranslatedMessage("Include file %s cannot be opened: the deck stops here", path);
+    const std::string why = " cannot be opened: the deck stops here";
+    const std::string format = "Include file %s" + why;
+    const std::string message = TranslatedMessage(format.c_str(), path);
     EXPECT_EQ(message.size(), kMessageLimit);
-    EXPECT_EQ(
-        message.rfind("/mesh.inp cannot be opened: the deck stops here"),
-        message.size() - std::string("/mesh.inp cannot be opened: the deck stops here").size())
-        << message;
-    EXPECT_EQ(message.compare(0, 15, "Include file /d"), 0) << message;
-    // Two values share the room; the short one stays whole.
-    const std::string two = TranslatedMessage("type %s of block %s end", "B24", longName);
-    EXPECT_EQ(two.size(), kMessageLimit);
-    EXPECT_EQ(two.compare(0, 13, "type B24 of b"), 0) << two;
-    EXPECT_EQ(two.substr(two.size() - 4), " end") << two;
-    // Words longer than the limit themselves are cut.
-    EXPECT_EQ(TranslatedMessage(std::string(300, 'w').c_str(), 1).size(), kMessageLimit);
+    EXPECT_EQ(message.substr(message.size() - why.size() - 12), ".../mesh.inp" + why) << message;
+    EXPECT_EQ(message.compare(0, 16, "Include file /dd"), 0) << message;
+    // The place of a placed message gives way before its meaning.
+    const std::string meaning = std::string(200, 'm') + " ends here";
+    const std::string placed =
+        TranslatedMessage("  ...WARNING : %s, line %s: %s", {path, "12", meaning});
+    EXPECT_EQ(placed.substr(placed.size() - 9), "ends here") << placed;
+    EXPECT_NE(placed.find("/mesh.inp, line 12: mmm"), std::string::npos) << placed;
+    // Words that name a path in passing are meaning, not place: they stay whole.
+    const std::string words = "its law (" + path.substr(0, 60) + " line 4) is left out";
+    const std::string both =
+        TranslatedMessage("  ...WARNING : %s, line %s: %s", {path, "3", words});
+    EXPECT_EQ(both.substr(both.size() - words.size()), words) << both;
+    // A path that cannot give enough: the message is cut at its end.
+    EXPECT_EQ(TranslatedMessage("%s", {"/a/" + std::string(300, 'f')}).size(), kMessageLimit);
 }
 
 // Two texts: the second goes in place of the first "%s" after the first text, so a conversion

@@ -212,6 +212,37 @@ TEST_F(WrittenPathsTest, AReplacedFileKeepsItsAccessListAndExtendedAttributes) {
     EXPECT_EQ(Names(), (std::vector<std::string>{"d.diag", "d.inp", "d.lis"}));
 }
 
+// A deck whose access list a new file cannot take (its group is one the writing user cannot give)
+// is refused and stays exactly as it was. Run as another user, which only root can arrange.
+TEST_F(WrittenPathsTest, ADeckWhoseAccessCannotBeKeptIsRefusedAndStays) {
+    if (::geteuid() != 0 || RunShell("command -v setpriv && command -v setfacl").exitCode != 0) {
+        GTEST_SKIP() << "needs root, setpriv and setfacl to act as another user";
+    }
+    fs::permissions(folder, fs::perms::all);
+    const fs::path deck = folder / "theirs.inp";
+    std::ofstream(deck) << "** theirs\n";
+    ASSERT_EQ(::chown(deck.c_str(), 65534, 0), 0);
+    ASSERT_EQ(::chmod(deck.c_str(), 0664), 0);
+    ASSERT_EQ(RunShell("setfacl -m u:daemon:rw " + ShellWord(deck.string())).exitCode, 0);
+    const Outcome run =
+        RunShellOutput("setpriv --reuid=65534 --regid=65534 --clear-groups " +
+                       std::string(orvia_test::kHostPath) + " --module " + orvia_test::kModulePath +
+                       " export --sample cantilever --deck " + ShellWord(deck.string()) + " 2>&1");
+    EXPECT_EQ(run.exitCode, 1) << run.out;
+    EXPECT_TRUE(Shows(run.out,
+                      "The deck's access list or extended attributes cannot be given to "
+                      "a new deck; it is left as it is: " +
+                          deck.string()))
+        << run.out;
+    EXPECT_EQ(WrittenText(deck), "** theirs\n");
+    struct stat after {};
+    ASSERT_EQ(::stat(deck.c_str(), &after), 0);
+    EXPECT_EQ(after.st_gid, 0u);
+    for (const std::string& name : Names()) {
+        EXPECT_EQ(name.find(".tmp"), std::string::npos) << name;
+    }
+}
+
 // SIGINT or SIGTERM while a large deck is written: the process ends by the signal, the earlier
 // deck and .diag stay under their names, and no temporary file is left. SIGKILL leaves the
 // temporaries; the next export to that deck removes them (their process is gone).
