@@ -51,7 +51,6 @@ void KeepFrequency(Context& c, DeckBlock, int id, const abrParameterValue& value
 
 void NotHeld(Context& c, const std::string& keyword, const std::string& name,
              const std::string& value) {
-    ++c.state.counters.passedOver;
     c.WarnLine(c.dataLine,
                "%s parameter %s is not held by the host: the request comes back without it",
                {keyword, value.empty() ? name : name + "=" + value});
@@ -121,7 +120,6 @@ void CheckHeldSet(Context& c, DeckBlock block, int key, const std::string& pendi
     if (first || held->second == wanted) {
         return;
     }
-    ++c.state.counters.passedOver;
     c.WarnLine(h.pendingRequestLine,
                "%s asks for output on %s, but an earlier request of the step asks for that "
                "output on %s and the host keeps one set for both: the request comes back on %s",
@@ -276,7 +274,6 @@ void NameTotalsNotHeld(KeywordActionContext& c) {
             }
             const char* const kind = element ? "element" : "node";
             if (held == "ONLY") {
-                ++c.state.counters.passedOver;
                 c.WarnLine(request.line,
                            "the output request gives TOTALS=%s, but another %s request of the "
                            "step gives TOTALS=ONLY and the host keeps one for the step's %s "
@@ -356,7 +353,6 @@ void EndStepOutputs(KeywordActionContext& c) {
     for (const auto& row : kCarriedKinds) {
         if (!h.stepRequestFrequencies.empty() && (h.stepOutputKinds & row.kind) == 0 &&
             (h.earlierOutputKinds & row.kind) != 0) {
-            ++c.state.counters.passedOver;
             c.WarnLine(h.stepRequestFrequencies.front().line,
                        "the step of this output request gives no %s request: the solver keeps an "
                        "earlier step's, but the host keeps the step's output request whole, and "
