@@ -289,6 +289,8 @@ class AbaqusImporter : public abrModel {
     struct SetParameterPlace {
         int line = 0;
         std::string parameter;
+        // The parameter's name (NSET, ELSET), empty when the trace knows none.
+        std::string name;
     };
     std::vector<SetParameterPlace> OutputRequestSetPlaces(int s, const std::string& set) const;
     // Whether the element set holds elements and the import leaves every one of them out: of a
@@ -307,6 +309,9 @@ class AbaqusImporter : public abrModel {
     void WarnAtLine(int line, const std::string& what);
     void ChangeAtLine(int line, const std::string& became, const std::string& what);
     void NoteAtLine(int line, const std::string& what);
+    // The warning for a parameter of the keyword line the import does not hold: the block stays,
+    // the parameter is left out.
+    void LeaveOutParameterAtLine(int line, const std::string& parameter, const std::string& what);
     // "<file>, line <n>: " for a line of the parsed deck, "" for 0.
     std::string PlaceOf(int line) const;
     // One record of the kind passed over with a listing line: "<file>, line <n>: <what> left

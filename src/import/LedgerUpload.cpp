@@ -433,14 +433,16 @@ std::vector<AbaqusImporter::SetParameterPlace> AbaqusImporter::OutputRequestSetP
         }
         // The keyword as the deck spells it and the set parameter on its line, from the trace.
         std::string parameter = std::string(row->keyword) + " set";
+        std::string named;
         for (const ParameterTrace::Entry& entry : parameterTrace.Entries()) {
             const std::string name = abrParameterName(entry.id);
             if (entry.line == record.line && (name == "NSET" || name == "ELSET")) {
                 parameter = entry.keyword + " parameter " + name;
+                named = name;
                 break;
             }
         }
-        places.push_back({record.line, std::move(parameter)});
+        places.push_back({record.line, std::move(parameter), std::move(named)});
     }
     return places;
 }
@@ -489,6 +491,12 @@ void AbaqusImporter::WarnAtLine(int line, const std::string& what) {
 void AbaqusImporter::ChangeAtLine(int line, const std::string& became, const std::string& what) {
     NameAt(Fate::kChanged, line, TranslatedMessage("  ...WARNING : %s%s", {PlaceOf(line), what}),
            became);
+}
+
+void AbaqusImporter::LeaveOutParameterAtLine(int line, const std::string& parameter,
+                                             const std::string& what) {
+    NameAt(Fate::kLeftOut, line, TranslatedMessage("  ...WARNING : %s%s", {PlaceOf(line), what}),
+           {}, ParameterPart(parameter));
 }
 
 void AbaqusImporter::NoteAtLine(int line, const std::string& what) {

@@ -388,10 +388,14 @@ void SetReferences(AbaqusImporter& importer, StepUpload& step, int s, const SetR
             std::vector<AbaqusImporter::SetParameterPlace> places =
                 importer.OutputRequestSetPlaces(s, name);
             if (places.empty()) {
-                places.push_back({0, "an output request's set"});
+                places.push_back({0, "an output request's set", {}});
             }
             for (const AbaqusImporter::SetParameterPlace& place : places) {
-                importer.WarnAtLine(place.line, place.parameter + why);
+                if (place.name.empty()) {
+                    importer.WarnAtLine(place.line, place.parameter + why);
+                } else {
+                    importer.LeaveOutParameterAtLine(place.line, place.name, place.parameter + why);
+                }
             }
         }
     }

@@ -697,11 +697,12 @@ void KeywordActions::EndOfDeck() {
     for (const HistoryActionState::AmplitudeReference& reference :
          context_.state.history.amplitudeReferences) {
         if (!context_.deck.history.DefinesAmplitude(reference.name)) {
-            context_.WarnLine(reference.line,
-                              "%s parameter AMPLITUDE=%s left out: the deck does not define "
-                              "the amplitude or the import left it out; its loads come back "
-                              "without it",
-                              {reference.keyword, reference.name});
+            context_.LeaveOutParameter(
+                reference.line, "AMPLITUDE",
+                "%s parameter AMPLITUDE=%s left out: the deck does not define "
+                "the amplitude or the import left it out; its loads come back "
+                "without it",
+                {reference.keyword, reference.name});
         }
     }
     context_.deck.history.KeepModelDataWithoutSteps();
