@@ -69,9 +69,10 @@ constexpr const char* kImportProblemsStatus = "Problems Importing Abaqus deck";
 constexpr const char* kDeckLineErrorMark = "ERROR : ";
 constexpr const char* kDeckLineWarningMark = "WARNING : ";
 // An import that passed over records of the deck shows, before kImportDoneStatus, the status
-// "WARNING : N records of the deck were passed over (each is named in the import listing)":
+// "WARNING : N of the deck's lines were not held as given (each is named in the import
+// listing)", N as ImportFateCounts answers it:
 // the import is done, but not whole.
-constexpr const char* kImportPassedOverStatus = "records of the deck were passed over";
+constexpr const char* kImportPassedOverStatus = "of the deck's lines were not held as given";
 
 // ModelCheck: the verdict
 constexpr int kCheckClean = 0;
@@ -133,6 +134,13 @@ ORVIA_ABAQUS_ENTRY int Export(Tarvik::Caeapi::IMaster* host, int direct, const c
 // (kImportDoneStatus, kImportAbortedStatus, kImportProblemsStatus); the listing
 // <deck stem>.lis beside the deck names each line passed over or refused ("ERROR : file, line N").
 ORVIA_ABAQUS_ENTRY int Import(Tarvik::Caeapi::IMaster* host);
+
+// What became of the deck's lines in the last Import of this process, as the listing names them
+// line by line: *notHeld the lines and parameters it did not hold as the deck gives them
+// (changed, left out or refused: the import is done but not whole), *noted those it holds with
+// a note (the import is whole); either pointer may be null. Answers 0, or -1 (both 0) when the
+// process ran no import.
+ORVIA_ABAQUS_ENTRY int ImportFateCounts(int* notHeld, int* noted);
 
 // Runs the solver on the deck inputFile with the active solution's solver parameters. A
 // background job returns once started; a foreground job is waited for. Answers the status the
@@ -204,6 +212,7 @@ using InitializeFn = decltype(&::Initialize);
 using ShutdownFn = decltype(&::Shutdown);
 using ExportFn = decltype(&::Export);
 using ImportFn = decltype(&::Import);
+using ImportFateCountsFn = decltype(&::ImportFateCounts);
 using SolveFn = decltype(&::Solve);
 using ModelCheckFn = decltype(&::ModelCheck);
 using CalculatePropsFn = decltype(&::CalculateProps);

@@ -149,29 +149,18 @@ int ImportCommand::ImportInto(const ModuleLoader& module,
     // The host's version, as Orvia gives it, unless the caller gives another.
     db.Services().environment.emplace("KESTI_FULL_VERSION", ORVIA_BUILD_VERSION);
     auto import = module.ResolveAs<OrviaAbaqus::ImportFn>("Import");
-    if (import == nullptr) {
-        err << "orvia-host: " << module.Path() << " has no entry point Import\n";
+    auto fateCounts = module.ResolveAs<OrviaAbaqus::ImportFateCountsFn>("ImportFateCounts");
+    if (import == nullptr || fateCounts == nullptr) {
+        err << "orvia-host: " << module.Path() << " has no entry point "
+            << (import == nullptr ? "Import" : "ImportFateCounts") << "\n";
         return kExitNoModule;
     }
     // Each status line reaches the terminal as the module shows it: a long import shows its
     // stages while it runs.
-    std::size_t reportedLines = 0;
-    // The import passed over records of the deck (its status says so, named or not by line).
-    bool passedOverRecords = false;
     Memhost::ServicesState& services = db.Services();
     services.onStatus = [&](const std::string& line) {
         const bool progress = std::find(std::begin(kImportProgress), std::end(kImportProgress),
                                         line) != std::end(kImportProgress);
-        // A deck line passed over or refused is named by its file and line; a message of the
-        // whole deck (a summary, a note once per keyword) names none and counts no line.
-        const bool marked = line.find(OrviaAbaqus::kDeckLineErrorMark) != std::string::npos ||
-                            line.find(OrviaAbaqus::kDeckLineWarningMark) != std::string::npos;
-        if (marked && line.find(", line ") != std::string::npos) {
-            ++reportedLines;
-        }
-        passedOverRecords =
-            passedOverRecords ||
-            (marked && line.find(OrviaAbaqus::kImportPassedOverStatus) != std::string::npos);
         (progress ? out : err) << line << std::endl;
     };
     int answer = 0;
@@ -180,6 +169,14 @@ int ImportCommand::ImportInto(const ModuleLoader& module,
         answer = import(&master);
     }
     services.onStatus = nullptr;
+    // What became of the deck's lines, as the module recorded it line by line: the one count of
+    // the import, the one the listing's summary and ledger show.
+    int notHeld = 0;
+    int noted = 0;
+    if (fateCounts(&notHeld, &noted) != 0) {
+        notHeld = 0;
+        noted = 0;
+    }
     if (answer == OrviaAbaqus::kImportCaught) {
         err << "orvia-host: the import of " << deck << " failed (Import answered " << answer
             << ")\n";
@@ -201,16 +198,18 @@ int ImportCommand::ImportInto(const ModuleLoader& module,
             err << "  " << line << "\n";
         }
     }
-    if (reportedLines > 0) {
-        err << "orvia-host: the import of " << deck << " passed over or refused " << reportedLines
-            << (reportedLines == 1 ? " line" : " lines")
-            << " of the deck (each named above and in the import listing)\n";
-    } else if (passedOverRecords) {
-        err << "orvia-host: the import of " << deck
-            << " passed over records of the deck (named in the import listing)\n";
+    if (notHeld > 0) {
+        err << "orvia-host: the import of " << deck << " did not hold " << notHeld
+            << (notHeld == 1 ? " line" : " lines")
+            << " of the deck as given: changed, left out or refused (each named above and in the "
+               "import listing)\n";
     }
-    return reportedLines > 0 || passedOverRecords || !unheld.empty() ? kExitPartsLeftOut
-                                                                     : kExitDone;
+    if (noted > 0) {
+        err << "orvia-host: the import of " << deck << " holds " << noted
+            << (noted == 1 ? " line" : " lines")
+            << " of the deck with a note (named in the import listing)\n";
+    }
+    return notHeld > 0 || !unheld.empty() ? kExitPartsLeftOut : kExitDone;
 }
 
 int ImportCommand::Run(const ModuleLoader& module, std::ostream& out, std::ostream& err) const {

@@ -21,10 +21,12 @@ class ModuleLoader;
 // now holds and the import listing (through the module's ShowLog, type 3). With --export OUT the
 // imported model is exported again to OUT (a direct Export call).
 //
-// Import answers -1 whether it finished or gave up, so the exit code reads the status lines: 0
-// after "Importing Abaqus deck data is done" with no deck line reported, 5 when it was done but
-// passed over or refused lines of the deck (each reported on the error stream and in the
-// listing), 1 after "Abaqus Importer aborted." or "Problems Importing Abaqus deck" (or a failed
+// Import answers -1 whether it finished or gave up, so the exit code reads the last status line
+// and the module's count of the deck's lines it did not hold as given (ImportFateCounts): 0
+// after "Importing Abaqus deck data is done" with every line held (notes leave it 0), 5 when it
+// was done but changed, left out or refused lines of the deck (each reported on the error
+// stream and in the listing; the listing's summary and ledger show the same count), 1 after "Abaqus
+// Importer aborted." or "Problems Importing Abaqus deck" (or a failed
 // --export), 2 when Import answered 1 (a failure caught), 64 for a bad command line.
 class ImportCommand {
   public:

@@ -118,12 +118,12 @@ void NotePartAssemblyForm(ImportListing& listing, const ExpandedDeck& deck) {
             from = comma + 1;
         }
     });
-    WriteListingMessage(listing,
-                        TranslatedMessage("  ...WARNING : the deck is in part and assembly form "
-                                          "(*PART, *ASSEMBLY, *INSTANCE), which this import does "
-                                          "not read; %s instance-qualified references cannot "
-                                          "be resolved",
-                                          std::to_string(references)));
+    WriteFateMessage(listing, Fate::kLeftOut, std::string(), 0,
+                     TranslatedMessage("  ...WARNING : the deck is in part and assembly form "
+                                       "(*PART, *ASSEMBLY, *INSTANCE), which this import does "
+                                       "not read; %s instance-qualified references cannot "
+                                       "be resolved",
+                                       std::to_string(references)));
 }
 
 // Element types the import does not read (no row of the element-type table, or a type the
@@ -143,11 +143,10 @@ void NoteUnreadElementTypes(const abrElementList& elements, const abrModelFields
             elements.BlockAt(i).GetType(blockType);
             count += blockType == type ? elements.BlockAt(i).ElementCount() : 0;
         }
-        ++state.counters.passedOver;
         state.counters.elements -= std::min(count, state.counters.elements);
         ledger.PassOver(ImportLedger::Elements(type), count);
-        WriteListingMessage(
-            listing,
+        WriteFateMessage(
+            listing, Fate::kLeftOut, fields.lineMap.File(line), fields.lineMap.Line(line),
             TranslatedMessage("  ...WARNING : %s, line %s: element type %s is "
                               "not one the import reads: its %s elements are "
                               "left out",
@@ -181,11 +180,20 @@ void FindElementsOnUndefinedNodes(const abrElementList& elements, const abrNodeP
             }
             for (const int node : element) {
                 if (node != 0 && nodes.FindNode(node) == nullptr) {
-                    if (found.insert(element.Id()).second &&
-                        found.size() <= static_cast<std::size_t>(kNamedElementsOnUndefinedNodes)) {
-                        const int line = state.readers.element.lines.LineOf(element.Id());
-                        WriteListingMessage(
-                            listing,
+                    const bool first = found.insert(element.Id()).second;
+                    const int line = state.readers.element.lines.LineOf(element.Id());
+                    if (first &&
+                        found.size() > static_cast<std::size_t>(kNamedElementsOnUndefinedNodes)) {
+                        // Named together below, each with its own fate.
+                        listing.Fates().Record({Fate::kLeftOut,
+                                                fields.lineMap.File(line),
+                                                fields.lineMap.Line(line),
+                                                {},
+                                                {}});
+                    } else if (first) {
+                        WriteFateMessage(
+                            listing, Fate::kLeftOut, fields.lineMap.File(line),
+                            fields.lineMap.Line(line),
                             TranslatedMessage(
                                 "  ...WARNING : %s, line %s: element %s is left out: its node %s "
                                 "is not defined in the deck",
@@ -216,9 +224,8 @@ void NoteUnsentMpcs(const abrElementList& elements, const abrModelFields& fields
         return;
     }
     const int line = state.readers.element.firstMpcLine;
-    ++state.counters.passedOver;
-    WriteListingMessage(
-        listing,
+    WriteFateMessage(
+        listing, Fate::kLeftOut, fields.lineMap.File(line), fields.lineMap.Line(line),
         TranslatedMessage("  ...WARNING : %s, line %s: *MPC is not imported: its %s "
                           "constraints are left out",
                           {fields.lineMap.File(line), std::to_string(fields.lineMap.Line(line)),
@@ -226,7 +233,7 @@ void NoteUnsentMpcs(const abrElementList& elements, const abrModelFields& fields
 }
 
 // Heat loads (*CFLUX, *DFLUX, *FILM, *CFILM, *RADIATE) in a structural model have no host form:
-// named once, with the first one's line, and counted as passed over.
+// named once, with the first one's line.
 void NoteHeatLoadsOfAStructuralModel(abrHistory& history, const abrModelFields& fields,
                                      KeywordActionState& state, ImportListing& listing) {
     const int blocks = history.CfluxCount() + history.DfluxCount() + history.SfilmCount() +
@@ -235,7 +242,7 @@ void NoteHeatLoadsOfAStructuralModel(abrHistory& history, const abrModelFields& 
         return;
     }
     const int line = state.readers.firstHeatLoadLine;
-    ++state.counters.passedOver;
+    // (The upload passes each of their lines over, and records its fate there.)
     WriteListingMessage(
         listing,
         TranslatedMessage("  ...WARNING : %s, line %s: heat loads (*CFLUX, *DFLUX, *FILM, *CFILM, "
@@ -266,6 +273,8 @@ int AbaqusImporter::ParseAndConvert() {
 
 int AbaqusImporter::ParseInputFile() {
     ImportListing& listing = Listing();
+    // The fates of this import start here (the host asks for them after the import).
+    listing.Fates().Clear();
     // The listing waits in memory until the deck is known to be a regular file and every file
     // the expansion read is known: it is never opened in place of one of them.
     listing.Hold();
@@ -359,9 +368,21 @@ int AbaqusImporter::ParseInputFile() {
         elementTypeLines = actionState.readers.element.typeLines;
         elementLines = actionState.readers.element.lines;
         globalElementPrints = actionState.history.globalElementPrints;
-        WriteInputFileSummary(listing, fields, actionState);
+        summary_ = TakeInputFileSummary(fields, actionState);
+        summaryPending_ = true;
+        if (parseResult_ != kDeckAccepted) {
+            WriteSummary();
+        }
     }
     return parseResult_;
+}
+
+void AbaqusImporter::WriteSummary() {
+    if (summaryPending_) {
+        summaryPending_ = false;
+        WriteInputFileSummary(Listing(), summary_);
+        WriteFateLines(Listing());
+    }
 }
 
 void AbaqusImporter::ConvertModel() {
@@ -457,15 +478,27 @@ int AbaqusImporter::Upload(bool elsetAsGroup, bool movAsField, bool selectiveLoa
         throw;
     }
     if (result != 0) {
+        WriteSummary();
         Listing().Close();
     } else if (ledger.Taken() && !runner_) {
         // (A test's runner in place of the operations gives no dispositions to balance.)
         SettlePretensionLoads();
         SettleBlockRecords();
         NameUnreadParameters();
+        if (ledger.PassedOver() > 0 && Listing().Fates().NotHeld() == 0) {
+            // Every record passed over is named with its fate: records passed over without one
+            // are a fault of the import, never an import held whole.
+            NameAt(Fate::kLeftOut, 0,
+                   TranslatedMessage("  ...ERROR : %s records of the deck were passed over "
+                                     "without a fate (a fault of the import)",
+                                     std::to_string(ledger.PassedOver())));
+        }
+        WriteSummary();
         unaccountedRecords = ledger.WriteBalance(Listing());
-        passedOverRecords = ledger.PassedOver();
+    } else {
+        WriteSummary();
     }
+    passedOverRecords = Listing().Fates().NotHeld();
     ReleaseParsedDeck();
     return result;
 }

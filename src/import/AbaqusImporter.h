@@ -13,7 +13,9 @@
 #include "import/UploadKind.h"
 #include "import/UploadOperation.h"
 #include "import/abrModel.h"
+#include "reader/listing/ImportFates.h"
 #include "reader/records/ParameterTrace.h"
+#include "reader/summary/InputFileSummary.h"
 
 namespace Pelmor {
 class Logger;
@@ -221,7 +223,9 @@ class AbaqusImporter : public abrModel {
     ImportLedger ledger;
     // The records the balance at the end of the upload found neither imported nor named.
     std::int64_t unaccountedRecords = 0;
-    // The records of the deck the upload passed over (each named in the listing).
+    // The deck's lines and parameters the import did not hold as the deck gives them (changed,
+    // left out or refused, each named in the listing): the listing's fates, counted when the
+    // upload has settled every record.
     std::int64_t passedOverRecords = 0;
     // The census into the ledger, the load lines of the reader's tally with it (LedgerUpload.cpp).
     void TakeLedgerCensus();
@@ -285,19 +289,37 @@ class AbaqusImporter : public abrModel {
     struct SetParameterPlace {
         int line = 0;
         std::string parameter;
+        // The parameter's name (NSET, ELSET), empty when the trace knows none.
+        std::string name;
     };
     std::vector<SetParameterPlace> OutputRequestSetPlaces(int s, const std::string& set) const;
     // Whether the element set holds elements and the import leaves every one of them out: of a
     // type it does not read, or on nodes the deck does not define. A set without elements
     // answers false (the model pass names a section on it).
     bool EveryElementLeftOut(const std::string& elset) const;
+    // A message about the parsed deck's line (0: of no one line), written with its fate
+    // recorded (WriteFateMessage): text is the whole message, place included.
+    void NameAt(Fate fate, int line, const std::string& text, const std::string& detail = {},
+                const std::string& part = {});
     // A warning of the conversion stage at the record's deck line: "  ...WARNING : <file>, line
-    // <n>: <what>" (without the place when line is 0).
+    // <n>: <what>" (without the place when line is 0). WarnAtLine: the record is left out (or
+    // held without what `what` names); ChangeAtLine: it is held as `became` says;
+    // NoteAtLine ("     Note: <file>, line <n>: <what>"): held, with a note the user should
+    // read (a reading where the solvers differ, more output than asked).
     void WarnAtLine(int line, const std::string& what);
+    void ChangeAtLine(int line, const std::string& became, const std::string& what);
+    void NoteAtLine(int line, const std::string& what);
+    // The warning for a parameter of the keyword line the import does not hold: the block stays,
+    // the parameter is left out.
+    void LeaveOutParameterAtLine(int line, const std::string& parameter, const std::string& what);
+    // "<file>, line <n>: " for a line of the parsed deck, "" for 0.
+    std::string PlaceOf(int line) const;
     // One record of the kind passed over with a listing line: "<file>, line <n>: <what> left
     // out: <why>" (without the place when line is 0).
-    void PassOverRecord(const char* kind, int line, const std::string& what,
-                        const std::string& why);
+    // parameter: the keyword parameter the record is, for kind "keyword parameters" (the fate
+    // is then of that part of the line).
+    void PassOverRecord(const char* kind, int line, const std::string& what, const std::string& why,
+                        const char* parameter = nullptr);
     // The dispositions of a material's property blocks, walked as the reader stored them: each
     // block the material's family converts is sent, any other (a kind the family does not
     // read, a second block of a kind, every block of a material not imported) is passed over
@@ -356,6 +378,12 @@ class AbaqusImporter : public abrModel {
     // Lets the parsed data go (Reset); element node lists the model reads in place go over to
     // the model first.
     void ReleaseParsedDeck();
+
+    // The input-file summary: the parse's counts, written once the fates are settled (at the
+    // end of the upload, or of a parse that is not uploaded).
+    void WriteSummary();
+    InputFileSummary summary_;
+    bool summaryPending_ = false;
 
     OperationRunner runner_;
     bool inputOpened_ = true;

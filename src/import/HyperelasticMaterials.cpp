@@ -314,7 +314,6 @@ void UploadHyperelasticMaterial(AbaqusImporter& importer, const abrMaterial& mat
         // invariant, then its D's) comes back without its coefficients: named at its line.
         if (model->coefficients == Polynomial &&
             attributes.GetInteger(MaterialNames::kDistortionalStrainEnergyOrder) == 0) {
-            ++importer.actionState.counters.passedOver;
             importer.WarnAtLine(
                 BlockLine(material, MATERIAL_HYPERELASTIC),
                 "*HYPERELASTIC, POLYNOMIAL of material " + name + ": its " +

@@ -95,6 +95,19 @@ std::int64_t ImportLedger::WriteBalance(ImportListing& listing) const {
                 std::to_string(account.passed);
         WriteListingLine(listing, line);
     }
+    // The count of the import's fates: the one the summary, the status line and the host show.
+    const ImportFates& fates = listing.Fates();
+    WriteListingLine(
+        listing,
+        fates.Records().empty()
+            ? TranslatedMessage("   Deck lines and parameters not held as given: 0")
+            : TranslatedMessage(
+                  "   Deck lines and parameters not held as given: %s (changed %s, left out %s, "
+                  "refused %s); held with a note: %s",
+                  {std::to_string(fates.NotHeld()), std::to_string(fates.Count(Fate::kChanged)),
+                   std::to_string(fates.Count(Fate::kLeftOut)),
+                   std::to_string(fates.Count(Fate::kRefused)),
+                   std::to_string(fates.Count(Fate::kNoted))}));
     for (const auto& [kind, account] : accounts_) {
         if (account.Unaccounted() == 0) {
             continue;

@@ -101,8 +101,11 @@ class ImportLedger {
     // The records passed over, over every kind.
     std::int64_t PassedOver() const;
 
-    // The ledger's table in the listing (held, sent, passed over per kind) and, when it does not
-    // balance, one error line per kind and the total line; the number of records unaccounted.
+    // The ledger's table in the listing (held, sent, passed over per kind: records of the deck,
+    // nodes and set members one by one), the line of the import's fates (the deck's lines and
+    // parameters not held as given, by fate: the count the summary and the host get) and, when
+    // it does not balance, one error line per kind and the total line; the number of records
+    // unaccounted.
     std::int64_t WriteBalance(ImportListing& listing) const;
 
   private:

@@ -434,14 +434,16 @@ std::vector<AbaqusImporter::SetParameterPlace> AbaqusImporter::OutputRequestSetP
         }
         // The keyword as the deck spells it and the set parameter on its line, from the trace.
         std::string parameter = std::string(row->keyword) + " set";
+        std::string named;
         for (const ParameterTrace::Entry& entry : parameterTrace.Entries()) {
             const std::string name = abrParameterName(entry.id);
             if (entry.line == record.line && (name == "NSET" || name == "ELSET")) {
                 parameter = entry.keyword + " parameter " + name;
+                named = name;
                 break;
             }
         }
-        places.push_back({record.line, std::move(parameter)});
+        places.push_back({record.line, std::move(parameter), std::move(named)});
     }
     return places;
 }
@@ -466,38 +468,57 @@ void AbaqusImporter::NameUnreadParameters() {
                            ? "its record holds another value of it, given first, which is kept"
                        : (entry.marks & ParameterTrace::kUnheard) != 0
                            ? "the keyword's reader does not take it"
-                           : "the import does not read it");
+                           : "the import does not read it",
+                       abrParameterName(entry.id));
     }
+}
+
+void AbaqusImporter::NameAt(Fate fate, int line, const std::string& text, const std::string& detail,
+                            const std::string& part) {
+    WriteFateMessage(Listing(), fate, line > 0 ? fields.lineMap.File(line) : std::string(),
+                     line > 0 ? fields.lineMap.Line(line) : 0, text, detail, part);
+}
+
+std::string AbaqusImporter::PlaceOf(int line) const {
+    return line > 0 ? fields.lineMap.File(line) + ", line " +
+                          std::to_string(fields.lineMap.Line(line)) + ": "
+                    : std::string();
 }
 
 void AbaqusImporter::WarnAtLine(int line, const std::string& what) {
-    if (line <= 0) {
-        WriteListingMessage(Listing(), TranslatedMessage("  ...WARNING : %s", {what}));
-        return;
-    }
-    WriteListingMessage(Listing(),
-                        TranslatedMessage("  ...WARNING : %s, line %s: %s",
-                                          {fields.lineMap.File(line),
-                                           std::to_string(fields.lineMap.Line(line)), what}));
+    NameAt(Fate::kLeftOut, line, TranslatedMessage("  ...WARNING : %s%s", {PlaceOf(line), what}));
+}
+
+void AbaqusImporter::ChangeAtLine(int line, const std::string& became, const std::string& what) {
+    NameAt(Fate::kChanged, line, TranslatedMessage("  ...WARNING : %s%s", {PlaceOf(line), what}),
+           became);
+}
+
+void AbaqusImporter::LeaveOutParameterAtLine(int line, const std::string& parameter,
+                                             const std::string& what) {
+    NameAt(Fate::kLeftOut, line, TranslatedMessage("  ...WARNING : %s%s", {PlaceOf(line), what}),
+           {}, ParameterPart(parameter));
+}
+
+void AbaqusImporter::NoteAtLine(int line, const std::string& what) {
+    NameAt(Fate::kNoted, line, TranslatedMessage("     Note: %s%s", {PlaceOf(line), what}));
 }
 
 void AbaqusImporter::PassOverRecord(const char* kind, int line, const std::string& what,
-                                    const std::string& why) {
+                                    const std::string& why, const char* parameter) {
     ledger.PassOver(kind, 1);
     // A record left out at its keyword line takes that line's parameters with it: they are not
     // named again.
     if (ParameterTrace* trace = ParameterTrace::Active(); trace != nullptr && line > 0) {
         trace->MarkLeftOut(line);
     }
-    if (line <= 0) {
-        WriteListingMessage(Listing(),
-                            TranslatedMessage("  ...WARNING : %s left out: %s", {what, why}));
-        return;
-    }
-    WriteListingMessage(Listing(),
-                        TranslatedMessage("  ...WARNING : %s, line %s: %s left out: %s",
-                                          {fields.lineMap.File(line),
-                                           std::to_string(fields.lineMap.Line(line)), what, why}));
+    // A keyword parameter is a part of its line; any other record is the line's whole block.
+    const std::string part = std::string(kind) == ImportLedger::kKeywordParameters && parameter
+                                 ? ParameterPart(parameter)
+                                 : std::string();
+    NameAt(Fate::kLeftOut, line,
+           TranslatedMessage("  ...WARNING : %s%s left out: %s", {PlaceOf(line), what, why}), {},
+           part);
 }
 
 void AbaqusImporter::AccountMaterialTables(const abrMaterial& material, const std::string& family,
@@ -527,11 +548,11 @@ void AbaqusImporter::AccountMaterialTables(const abrMaterial& material, const st
         } else {
             ledger.Send(ImportLedger::kMaterialTables, 1);
             for (const std::string& part : PartHeld(family, block)) {
-                WriteListingMessage(
-                    Listing(), TranslatedMessage("  ...WARNING : %s, line %s: %s: %s",
-                                                 {fields.lineMap.File(block.Line()),
-                                                  std::to_string(fields.lineMap.Line(block.Line())),
-                                                  what, part}));
+                // The block is held in part: the part says what of it the host holds.
+                NameAt(Fate::kChanged, block.Line(),
+                       TranslatedMessage("  ...WARNING : %s%s: %s",
+                                         {PlaceOf(block.Line()), what, part}),
+                       part);
             }
         }
     }
@@ -577,7 +598,7 @@ void AbaqusImporter::NameMaterialWithoutItsLaw(const abrMaterial& material) {
                                       "analysis of the exported deck stops until the material "
                                       "is given one",
                                       {material.GetName(), law});
-        WriteListingMessage(Listing(), text);
+        NameAt(Fate::kLeftOut, material.Line(), text);
         return;
     }
 }
@@ -703,17 +724,9 @@ void AbaqusImporter::PassOverLoadLines(int kind, std::int64_t count, int line, c
         return;
     }
     ledger.PassOver(LinesOf(kind), count);
-    if (line <= 0) {
-        WriteListingMessage(Listing(),
-                            TranslatedMessage("  ...WARNING : %s %s lines left out: %s",
-                                              {std::to_string(count), LoadKeyword(kind), why}));
-        return;
-    }
-    WriteListingMessage(
-        Listing(),
-        TranslatedMessage("  ...WARNING : %s, line %s: %s %s lines left out: %s",
-                          {fields.lineMap.File(line), std::to_string(fields.lineMap.Line(line)),
-                           std::to_string(count), LoadKeyword(kind), why}));
+    NameAt(Fate::kLeftOut, line,
+           TranslatedMessage("  ...WARNING : %s%s %s lines left out: %s",
+                             {PlaceOf(line), std::to_string(count), LoadKeyword(kind), why}));
 }
 
 void AbaqusImporter::PassOverConvertedLine(int kind, const abrLoadBC& block,
@@ -722,11 +735,9 @@ void AbaqusImporter::PassOverConvertedLine(int kind, const abrLoadBC& block,
         return;
     }
     ledger.PassOver(LinesOf(kind), 1);
-    WriteListingMessage(
-        Listing(), TranslatedMessage(
-                       "  ...WARNING : %s, line %s: %s line left out: %s",
-                       {fields.lineMap.File(item.Line()),
-                        std::to_string(fields.lineMap.Line(item.Line())), LoadKeyword(kind), why}));
+    NameAt(Fate::kLeftOut, item.Line(),
+           TranslatedMessage("  ...WARNING : %s%s line left out: %s",
+                             {PlaceOf(item.Line()), LoadKeyword(kind), why}));
 }
 
 const char* AbaqusImporter::LoadTargetMissing(int kind, const abrLoadItem& item) const {
@@ -847,13 +858,11 @@ void AbaqusImporter::CheckLoadTargets() {
                 ledger.PassOver(LinesOf(kind), 1);
                 const std::string target =
                     item.Name().empty() ? "id " + std::to_string(item.Id()) : item.Name();
-                WriteListingMessage(
-                    Listing(),
-                    TranslatedMessage("  ...WARNING : %s, line %s: %s line on %s, %s: the line "
+                NameAt(
+                    Fate::kLeftOut, item.Line(),
+                    TranslatedMessage("  ...WARNING : %s%s line on %s, %s: the line "
                                       "is left out",
-                                      {fields.lineMap.File(item.Line()),
-                                       std::to_string(fields.lineMap.Line(item.Line())),
-                                       LoadKeyword(kind), target, missing}));
+                                      {PlaceOf(item.Line()), LoadKeyword(kind), target, missing}));
             }
         }
     }
@@ -905,14 +914,11 @@ void AbaqusImporter::SettleLoadLines(const std::vector<bool>& stepImported) {
                 if (!taken) {
                     // A line no converter took and nothing passed over: a fault of the import,
                     // left unbalanced in the ledger and named here at its line.
-                    WriteListingMessage(
-                        Listing(),
-                        TranslatedMessage(
-                            "  ...ERROR : %s, line %s: %s line neither imported "
-                            "nor named: no converter took it (a fault of the "
-                            "import)",
-                            {fields.lineMap.File(line), std::to_string(fields.lineMap.Line(line)),
-                             LoadKeyword(kind)}));
+                    NameAt(Fate::kLeftOut, line,
+                           TranslatedMessage("  ...ERROR : %s%s line neither imported "
+                                             "nor named: no converter took it (a fault of the "
+                                             "import)",
+                                             {PlaceOf(line), LoadKeyword(kind)}));
                 } else if (imported) {
                     ledger.Send(LinesOf(kind), 1);
                 } else {

@@ -207,7 +207,6 @@ int UploadBeamSections(AbaqusImporter& importer) {
         }
         // The host's beam section holds the centroid's offset and no shear center.
         if (section.HasShearCenter()) {
-            ++importer.actionState.counters.passedOver;
             importer.WarnAtLine(section.ShearCenterLine(),
                                 "*SHEAR CENTER is not held: the host's beam section holds its "
                                 "centroid (*CENTROID) alone, and the section comes back without a "

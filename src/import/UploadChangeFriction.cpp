@@ -79,8 +79,8 @@ int UploadChangeFriction(AbaqusImporter& importer) {
             const bool defined = importer.history.FindAmplitude(change.amplitudeName) != nullptr;
             const std::string why = hold.held || !defined ? std::string() : hold.why;
             if (!why.empty()) {
-                WriteListingMessage(
-                    importer.Listing(),
+                importer.NameAt(
+                    Fate::kLeftOut, 0,
                     TranslatedMessage(
                         "  ...WARNING : *CHANGE FRICTION of interaction %s in "
                         "step %s left out: %s",

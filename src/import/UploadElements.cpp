@@ -212,6 +212,7 @@ class ElementUpload {
             UploadBlock(importer_.elements.BlockAt(b));
         }
         if (withoutSection_ > kNamedElementsWithoutSection) {
+            // (Each has its fate, recorded by NameWithoutSection.)
             WriteListingMessage(
                 importer_.Listing(),
                 TranslatedMessage("  ...WARNING : %s more elements have no section: "
@@ -245,11 +246,13 @@ class ElementUpload {
             line = line == 0 && type == deckType ? first : line;
         }
         const DeckLineMap& lines = importer_.fields.lineMap;
-        WriteListingMessage(
-            importer_.Listing(),
+        // Every block of the type is held as the other type.
+        importer_.NameAt(
+            Fate::kChanged, line,
             TranslatedMessage(
                 ("  ...WARNING : %s, line %s: " + std::string(what)).c_str(),
-                {lines.File(line), std::to_string(lines.Line(line)), deckType, hostType}));
+                {lines.File(line), std::to_string(lines.Line(line)), deckType, hostType}),
+            "TYPE=" + hostType, "element type " + deckType);
     }
 
     // Per block.
@@ -279,14 +282,19 @@ class ElementUpload {
     // any (a mesh) is read as the mesh it is.
     static constexpr int kNamedElementsWithoutSection = 20;
     void NameWithoutSection(const Block& block, int id) {
-        if (block.blockClass.propertyName == nullptr || importer_.sections.Count() == 0 ||
-            ++withoutSection_ > kNamedElementsWithoutSection) {
+        if (block.blockClass.propertyName == nullptr || importer_.sections.Count() == 0) {
             return;
         }
+        // The host holds the element as the deck gives it, without a section.
         const DeckLineMap& lines = importer_.fields.lineMap;
         const int line = importer_.elementLines.LineOf(id);
-        WriteListingMessage(
-            importer_.Listing(),
+        if (++withoutSection_ > kNamedElementsWithoutSection) {
+            importer_.Listing().Fates().Record(
+                {Fate::kNoted, lines.File(line), lines.Line(line), {}, {}});
+            return;
+        }
+        importer_.NameAt(
+            Fate::kNoted, line,
             TranslatedMessage("  ...WARNING : %s, line %s: element %s (%s) has no section: no "
                               "section's element set holds it, and the solver refuses an "
                               "element without one",
@@ -303,8 +311,8 @@ class ElementUpload {
             return;
         }
         const DeckLineMap& lines = importer_.fields.lineMap;
-        WriteListingMessage(
-            importer_.Listing(),
+        importer_.NameAt(
+            elbowElement ? Fate::kNoted : Fate::kChanged, section.Line(),
             TranslatedMessage(
                 elbowElement ? "  ...WARNING : %s, line %s: *BEAM SECTION gives %s elements "
                                "a section other than SECTION=ELBOW, which the solver refuses"
@@ -312,7 +320,8 @@ class ElementUpload {
                                "ELBOW elements, and the solver refuses it on %s elements; it is "
                                "read as a pipe",
                 {lines.File(section.Line()), std::to_string(lines.Line(section.Line())),
-                 block.deckType}));
+                 block.deckType}),
+            elbowElement ? std::string() : std::string("SECTION=PIPE"));
     }
 
     // A section of a kind the solver refuses on the block's element family (a shell section on

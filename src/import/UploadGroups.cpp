@@ -29,6 +29,7 @@
 #include "pelmor_api/mesh/NodeManager.h"
 #include "pelmor_api/model/FeModel.h"
 #include "pelmor_api/sets/GroupManager.h"
+#include "reader/base/DeckLineMap.h"
 #include "reader/base/DeckText.h"
 #include "reader/listing/ImportListing.h"
 #include "reader/listing/ListingMessage.h"
@@ -86,6 +87,12 @@ void NotTaken(AbaqusImporter& importer, const char* kind, const abrSet& set, boo
         return;
     }
     importer.ledger.PassOver(kind, set.Count());
+    const DeckLineMap& lines = importer.fields.lineMap;
+    importer.Listing().Fates().Record({Fate::kLeftOut,
+                                       set.Line() > 0 ? lines.File(set.Line()) : std::string(),
+                                       set.Line() > 0 ? lines.Line(set.Line()) : 0,
+                                       {},
+                                       {}});
     WriteListingLine(importer.Listing(),
                      TranslatedMessage(whole ? "     Warning: set %s is not made a group: the deck "
                                                "writer defines a set of that name again in every "

@@ -100,7 +100,6 @@ struct ElementState {
 };
 
 void Name(AbaqusImporter& importer, int line, const std::string& what) {
-    ++importer.actionState.counters.passedOver;
     importer.WarnAtLine(line, what);
 }
 

@@ -90,7 +90,6 @@ std::unordered_map<int, int> DisplacementSystems(AbaqusImporter& importer) {
         }
         const abrNodeSet* set = nodes.NodeSetByName(nset.text);
         if (set == nullptr) {
-            ++importer.actionState.counters.passedOver;
             importer.WarnAtLine(transform.Line(),
                                 "*TRANSFORM, NSET=" + std::string(nset.text) +
                                     ": the deck defines no node set of that name; the transform "

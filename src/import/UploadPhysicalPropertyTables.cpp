@@ -205,25 +205,24 @@ double NodalThicknessOf(AbaqusImporter& importer, const abrSection& section) {
     const std::string file = lines.File(section.Line());
     const std::string line = std::to_string(lines.Line(section.Line()));
     if (given.empty()) {
-        WriteListingMessage(importer.Listing(),
-                            TranslatedMessage("  ...WARNING : %s, line %s: the shell section on %s "
-                                              "takes NODAL THICKNESS, but the deck has no "
-                                              "*NODAL THICKNESS line: it has no thickness",
-                                              {file, line, section.GetElset()}));
+        importer.NameAt(Fate::kLeftOut, section.Line(),
+                        TranslatedMessage("  ...WARNING : %s, line %s: the shell section on %s "
+                                          "takes NODAL THICKNESS, but the deck has no "
+                                          "*NODAL THICKNESS line: it has no thickness",
+                                          {file, line, section.GetElset()}));
         return kUnsetValue;
     }
     const auto [least, most] =
         std::minmax_element(given.begin(), given.end(),
                             [](const IdValue& a, const IdValue& b) { return a.value < b.value; });
     if (least->value != most->value) {
-        WriteListingMessage(
-            importer.Listing(),
-            TranslatedMessage(
-                "  ...WARNING : %s, line %s: the shell section on %s takes the "
-                "thickness %s of the first *NODAL THICKNESS line: the host holds "
-                "one thickness a section, the deck gives %s to %s node by node",
-                {file, line, section.GetElset(), ShortestRealText(given.front().value),
-                 ShortestRealText(least->value), ShortestRealText(most->value)}));
+        importer.NameAt(Fate::kChanged, section.Line(),
+                        TranslatedMessage(
+                            "  ...WARNING : %s, line %s: the shell section on %s takes the "
+                            "thickness %s of the first *NODAL THICKNESS line: the host holds "
+                            "one thickness a section, the deck gives %s to %s node by node",
+                            {file, line, section.GetElset(), ShortestRealText(given.front().value),
+                             ShortestRealText(least->value), ShortestRealText(most->value)}));
     }
     return given.front().value;
 }
@@ -290,7 +289,6 @@ void SpringProperty(AbaqusImporter& importer, const abrSection& section, Propert
     if (kind.intValue == 2) {
         // The host holds one DOF for both nodes of a two-node spring.
         if (integers[1] != dof) {
-            ++importer.actionState.counters.passedOver;
             importer.WarnAtLine(
                 section.Line(),
                 "*SPRING, ELSET=" + section.GetElset() + ": the two-node spring acts on DOF " +
@@ -419,8 +417,8 @@ void CompositeProperty(AbaqusImporter& importer, const abrSection& section, Prop
         // The host keeps a ply's angle only: an orientation named by the ply is not kept.
         if (!layer.GetOrientation().empty()) {
             const DeckLineMap& lines = importer.fields.lineMap;
-            WriteListingMessage(
-                importer.Listing(),
+            importer.NameAt(
+                Fate::kChanged, section.Line(),
                 TranslatedMessage(
                     "  ...WARNING : %s, line %s: ply %s of the composite section on "
                     "%s names the orientation %s; the ply is imported at angle 0",
@@ -441,8 +439,8 @@ void CompositeProperty(AbaqusImporter& importer, const abrSection& section, Prop
                 continue;
             }
             const DeckLineMap& lines = importer.fields.lineMap;
-            WriteListingMessage(
-                importer.Listing(),
+            importer.NameAt(
+                Fate::kChanged, section.Line(),
                 TranslatedMessage(
                     "  ...WARNING : %s, line %s: ply %s of the composite section on %s has %s "
                     "integration points; the host keeps the first ply's %s for every ply",
@@ -630,8 +628,9 @@ void SettleSectionOverrides(AbaqusImporter& importer,
     for (const auto& [which, count] : lost) {
         const abrSection loser = sections.At(which.first - 1);
         const abrSection later = sections.At(which.second - 1);
-        WriteListingMessage(
-            importer.Listing(),
+        // Held as the solver reads the deck.
+        importer.NameAt(
+            Fate::kNoted, loser.Line(),
             TranslatedMessage(
                 "  ...WARNING : %s, line %s: %s elements of %s, ELSET=%s take the later %s, "
                 "ELSET=%s (line %s), as the solver lets the later section win",
@@ -728,7 +727,6 @@ int UploadPhysicalPropertyTables(AbaqusImporter& importer) {
         if (HasParameter(section, PARAM_ORIENTATION)) {
             const std::string orientation = ParameterText(section.Parameters(), PARAM_ORIENTATION);
             if (importer.orientationLabels.count(orientation) == 0) {
-                ++importer.actionState.counters.passedOver;
                 importer.WarnAtLine(section.Line(),
                                     std::string(SectionKeywordName(section.Kind())) +
                                         ", ORIENTATION=" + orientation +

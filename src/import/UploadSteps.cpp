@@ -397,11 +397,14 @@ void SetReferences(AbaqusImporter& importer, StepUpload& step, int s, const SetR
             std::vector<AbaqusImporter::SetParameterPlace> places =
                 importer.OutputRequestSetPlaces(s, name);
             if (places.empty()) {
-                places.push_back({0, "an output request's set"});
+                places.push_back({0, "an output request's set", {}});
             }
             for (const AbaqusImporter::SetParameterPlace& place : places) {
-                ++importer.actionState.counters.passedOver;
-                importer.WarnAtLine(place.line, place.parameter + why);
+                if (place.name.empty()) {
+                    importer.WarnAtLine(place.line, place.parameter + why);
+                } else {
+                    importer.LeaveOutParameterAtLine(place.line, place.name, place.parameter + why);
+                }
             }
         }
     }
@@ -595,9 +598,8 @@ int AddOutputRequest(AbaqusImporter& importer, StepUpload& step, int s) {
         request.SetRegionUid(SsmoNames::kMasterSurface, masterUid);
         request.SetRegionUid(SsmoNames::kSlaveSurface, slaveUid);
     } else if (surfaces) {
-        ++importer.actionState.counters.passedOver;
-        WriteListingMessage(
-            importer.Listing(),
+        importer.NameAt(
+            Fate::kChanged, importer.history.StepLine(s),
             TranslatedMessage("  ...WARNING : step %s: a contact output request names the "
                               "surfaces %s and %s, which the host does not hold: its output "
                               "comes back on every contact pair",
@@ -683,16 +685,16 @@ void NameAStepAmplitude(AbaqusImporter& importer, StepUpload& step, int s) {
         if (step.Procedure() != row.procedure || SameWithoutBlanks(amplitude, row.amplitude)) {
             continue;
         }
-        ++importer.actionState.counters.passedOver;
         const int line = importer.history.StepLine(s);
         const DeckLineMap& lines = importer.fields.lineMap;
-        WriteListingMessage(
-            importer.Listing(),
+        importer.NameAt(
+            Fate::kLeftOut, line,
             TranslatedMessage("  ...WARNING : %s, line %s: *STEP parameter AMPLITUDE=%s is not "
                               "held by the host: the step's loads come back as the solver "
                               "applies them by default (%s)",
                               {lines.File(line), std::to_string(lines.Line(line)),
-                               UpperCaseCopy(amplitude), row.amplitude}));
+                               UpperCaseCopy(amplitude), row.amplitude}),
+            std::string(), ParameterPart("AMPLITUDE"));
     }
 }
 
@@ -705,8 +707,8 @@ bool UploadStep(AbaqusImporter& importer, StepManager& steps, int s, ImportedSte
     if (step.Procedure() == "UNKNOWN") {
         const int line = history.StepLine(s);
         const DeckLineMap& lines = importer.fields.lineMap;
-        WriteListingMessage(
-            importer.Listing(),
+        importer.NameAt(
+            Fate::kLeftOut, line,
             TranslatedMessage(
                 "  ...WARNING : %s, line %s: step %s has no procedure the "
                 "import reads (*STATIC, *BUCKLE, *FREQUENCY, *HEAT TRANSFER): "

@@ -68,9 +68,8 @@ void NameUnusedRigidBodies(AbaqusImporter& importer, const std::vector<bool>& us
         if (used[b]) {
             continue;
         }
-        ++importer.actionState.counters.passedOver;
-        WriteListingMessage(
-            importer.Listing(),
+        importer.NameAt(
+            Fate::kLeftOut, bodies[b].line,
             TranslatedMessage(
                 "  ...WARNING : %s, line %s: *RIGID BODY left out: the host holds a "
                 "rigid body only as a node surface whose nodes it ties, and no "

@@ -46,6 +46,9 @@ namespace {
 constexpr int kImportEnded = -1;
 constexpr int kImportFailed = 1;
 
+// Whether this process ran an Import (ImportFateCounts).
+bool importRan = false;
+
 // Node coordinates as the host answers them in global form.
 constexpr PelmorOrvia::RefCSOption kGlobalCoordinates = 0;
 
@@ -53,7 +56,7 @@ const char* const kImportDone = "Importing Abaqus deck data is done";
 const char* const kImportProblems = "Problems Importing Abaqus deck";
 // The status of an import done without some records of the deck (orvia_abaqus.h).
 const char* const kDeckLineWarningMark = "WARNING : ";
-const char* const kImportPassedOver = "records of the deck were passed over";
+const char* const kImportPassedOver = "of the deck's lines were not held as given";
 
 // The nodes and elements of the host's work FEM, and its file name; a count the host does not
 // answer is -1.
@@ -180,6 +183,8 @@ class ImportRun {
         struct ListingClosed {
             ~ListingClosed() { PelmorOrvia::ProcessImportListing().Close(); }
         } listingClosed;
+        PelmorOrvia::ProcessImportListing().Fates().Clear();
+        importRan = true;
         StartLoggers();
         services.reset(
             PelmorOrvia::ReadHostObject(host->CreateServices(), PelmorOrvia::kHostServices)
@@ -324,5 +329,18 @@ extern "C" {
 
 int Import(IMaster* host) {
     return GuardEntry(kImportFailed, [&] { return ImportRun(host).Run(); });
+}
+
+int ImportFateCounts(int* notHeld, int* noted) {
+    return GuardEntry(-1, [&] {
+        const PelmorOrvia::ImportFates& fates = PelmorOrvia::ProcessImportListing().Fates();
+        if (notHeld != nullptr) {
+            *notHeld = importRan ? static_cast<int>(fates.NotHeld()) : 0;
+        }
+        if (noted != nullptr) {
+            *noted = importRan ? static_cast<int>(fates.Count(PelmorOrvia::Fate::kNoted)) : 0;
+        }
+        return importRan ? 0 : -1;
+    });
 }
 }

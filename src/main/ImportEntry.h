@@ -27,4 +27,10 @@ extern "C" {
 // hold what reaches them for the length of the call and drop it at its end: an import writes no
 // diagnostics file.
 ORVIA_EXPORT int Import(Tarvik::Caeapi::IMaster* host);
+
+// What became of the deck's lines in the last Import of this process (the listing's fates):
+// *notHeld the lines and parameters it did not hold as the deck gives them (changed, left out
+// or refused), *noted those it holds with a note; either pointer may be null. Answers 0, or -1
+// (both 0) when the process ran no import.
+ORVIA_EXPORT int ImportFateCounts(int* notHeld, int* noted);
 }

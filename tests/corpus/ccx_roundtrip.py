@@ -6,8 +6,8 @@ usage: ccx_roundtrip.py HOST DECKS_DIR WORK_DIR [JOBS] [DECK ...]
 For each deck (WORK_DIR/<deck>/ keeps every file of its runs):
   orig/     ccx on the deck as it stands;
   back/     orvia-host import <deck> --export back/<deck>.inp, then ccx on the re-export;
-  reduced/  only when the two differ: the deck with exactly the records the import's listing
-            names removed, then ccx on it.
+  reduced/  only when the two differ: the deck with the import's fates applied (below), then ccx
+            on it.
 
 Every deck gets, before each *END STEP, output requests for the nodal and element fields
 (*NODE FILE U,RF,NT,RFL and *EL FILE S,HFL), so a deck that prints nothing is compared too; a
@@ -15,34 +15,40 @@ deck that ccx refuses with them added runs without them (the line says "as given
 
 Verdicts, one line per deck and the totals at the end:
   same          the re-export computes what the deck computes
-  explained     it does not, but the deck without the records the listing names computes
-                what the re-export computes: the import named every loss
+  explained     it does not, but the deck with the import's fates applied computes what the
+                re-export computes: the import named every loss and change (the line says how
+                many fates were removed, applied as stated, removed as changed in words)
   unexplained   neither: a loss or change the listing does not name (a fault)
   refused by ccx  ccx stops on the re-export
   no re-export  the import or the export failed, or wrote no deck
 and, outside the judgement, "original fails in ccx" for a deck that this ccx does not run.
 
-What the listing names, and what is removed for it. A listing line
-    ...WARNING : <file>, line <n>: <what>        (or ...ERROR)
-names the record at line n of file (the deck or an include, as the reader numbers lines: every
-line counted, comments and blank lines too). The record removed is:
+What the import's fates say, and how they are applied. The listing names what became of each
+deck line the import did not hold as given, one machine-readable line a fate:
+    FATE<TAB><fate><TAB><file><TAB><line><TAB><part><TAB><detail>
+for the line of file (the deck or an include, as the reader numbers lines: every line counted,
+comments and blank lines too). A fate "noted" holds the line and changes nothing. A fate "left
+out" or "refused" removes the record:
   - at a keyword line: the keyword block, that is the keyword line, its continuation lines (a
     keyword line ending in ',' goes on) and its data lines up to the next keyword line; a
     *STEP line names the whole step, through its *END STEP;
-  - at a keyword line, when <what> begins "*KEYWORD parameter NAME" (NAME=value or a flag): only
-    that parameter, taken off the keyword line and its continuations; the block stays;
+  - at a keyword line with the part "parameter NAME": only that parameter, taken off the keyword
+    line and its continuations; the block stays;
   - at a data line: that line, and the lines it continues onto (a data line ending in ',' goes
     on, as an element's node list does); a block left without data lines goes whole, unless
     its keyword line acts by itself (OP=NEW);
-  - at a data line, when <what> reads "data line: field 3, 4 (...)": only those fields, left
-    empty (their commas stay, so later fields keep their places; empty fields at the end go).
+  - at a data line with the part "fields 3,4": only those fields, left empty (their commas
+    stay, so later fields keep their places; empty fields at the end go).
+A fate "changed" applies the change it states: the part "element type OLD" with the detail
+"TYPE=NEW" retypes every *ELEMENT block of TYPE=OLD, in every file; a detail "NAME=VALUE" at a
+keyword line sets that parameter. A change stated in words only removes the record as above.
 Comment lines ("**") inside a removed block go with it. Nothing else changes.
 
 Comparison: every value of every block of the .frd (nodal results: displacements, stresses,
 temperatures, forces, ...; one block per field and output time) and of the .dat (every table
 ccx prints), keyed by step/time, field, node or element and column; and whether each other
 result file the deck's run writes (a substructure's .mtx, a frequency step's .eig) is written. A value differs when it is
-further than 1e-5 of its field's largest value (over the whole run, both runs) from the other
+further than 1e-5 of its field's largest value in its step (over both runs) from the other
 run's; a value the deck's run has and the re-export's lacks is lost. Values the re-export has
 beyond the deck's are not judged, nor is ccx's error estimate (ERROR, HERROR blocks), nor the
 zeros ccx prints for a set's ids that are no node of the mesh, nor the values of a node that
@@ -122,6 +128,9 @@ class Results:
         self.quadratic = set()
         self.eigen = {}  # (source, step, mode number) -> eigenvalue
         self.eigen_rows = {}  # key of an eigenvalue table's value -> its mode's tag
+        self.step = {}  # key -> the step whose largest value scales it (None: the whole run's)
+        self.step_of_time = {}  # an output time of the .frd -> its step
+        self.dat_time = {}  # key of a .dat table's value -> the table's time
         self.nodes = set()  # the node ids of the .frd's mesh
         self.connected = set()  # those of them that an element of the mesh uses
         self.problems = []
@@ -164,6 +173,7 @@ def parse_frd(path, results):
         if block is not None and node is not None:
             for column, value in enumerate(values):
                 results.put(block + (node, column), value, block_field, block_mode)
+                results.step[block + (node, column)] = block_step
 
     in_nodes = False  # in the mesh's node block ("2C") or element block ("3C")
     with handle:
@@ -204,9 +214,15 @@ def parse_frd(path, results):
                     results.eigen[tag] = eigen if eigen is not None else 0.0
                     where = (tag,)
                     block_mode = tag
+                    block_step = None
                 else:
                     where = (step, time)
                     block_mode = None
+                    block_step = step
+                    try:
+                        results.step_of_time.setdefault(float(time), step)
+                    except (TypeError, ValueError):
+                        pass
                 occurrence = seen.get(where + (name,), 0) + 1
                 seen[where + (name,)] = occurrence
                 block = ("frd", name, occurrence) + where
@@ -268,6 +284,8 @@ def parse_dat(path, results):
         return
     title_lines = []
     title = None
+    table_time = None
+
     field = None
     last_row_mode = None
     table_mode = None  # "linear": rows keyed by mode; "quadratic"; "ssd": column 0 plain
@@ -343,6 +361,8 @@ def parse_dat(path, results):
                 occurrences[text] = occurrences.get(text, 0) + 1
                 title = ("dat", text.lower(), occurrences[text])
             block_mode = ("dat", eigen_step, section_mode) if in_section else None
+            at = re.search(r"\band time\s+([-+]?\d+\.\d*E[-+]?\d+)", text, re.I)
+            table_time = to_float(at.group(1)) if at and not in_section else None
         if title is None:
             continue
         ids = []
@@ -376,6 +396,9 @@ def parse_dat(path, results):
                 mode = last_row_mode
                 quadratic = True
             results.put(key, value, field, mode, quadratic)
+            if table_time is not None and mode is None:
+                results.dat_time[key] = table_time
+
 
 
 # ----------------------------------------------------------------------------------------------
@@ -406,7 +429,7 @@ class Verdict:
             self.example = "%s: %.6g against %.6g" % (describe(key), a, b)
 
     def text(self):
-        return "%d lost, %d differ (worst %.3g of the field's largest) e.g. %s%s" % (
+        return "%d lost, %d differ (worst %.3g of the field's largest in its step) e.g. %s%s" % (
             self.lost, self.differ, self.worst, self.example, self.unjudged_text())
 
     def unjudged_text(self):
@@ -507,15 +530,33 @@ def residual(vectors, target):
 
 def compare(orig, back):
     verdict = Verdict()
+    # Each field is judged on its own scale in each step: the largest value of the field in the
+    # step, over both runs (a step's reactions against that step's largest, not the run's). A
+    # value of no known step (a mode's, a table whose time the .frd gives no step) goes by the
+    # field's largest over the whole run.
     scale = {}
     for results in (orig, back):
         for key, value in results.values.items():
             field = orig.field.get(key) or results.field[key]
+            step = orig.step.get(key) if key in orig.field else results.step.get(key)
             if math.isfinite(value):
                 scale[field] = max(scale.get(field, 0.0), abs(value))
+                if step is not None:
+                    scale[(field, step)] = max(scale.get((field, step), 0.0), abs(value))
+
+    def scale_of(field):
+        """field: a field's name, or (name, step)."""
+        if isinstance(field, tuple) and field not in scale:
+            return scale.get(field[0], 0.0)
+        return scale.get(field, 0.0)
+
+    def judged(key):
+        """The scale a value of the deck's run is judged on."""
+        step = orig.step.get(key)
+        return orig.field[key] if step is None else (orig.field[key], step)
 
     def tol(field):
-        return REL_TOL * scale.get(field, 0.0) * (1 + 1e-9)
+        return REL_TOL * scale_of(field) * (1 + 1e-9)
 
     def far(a, b, field):
         if not (math.isfinite(a) and math.isfinite(b)):
@@ -523,7 +564,7 @@ def compare(orig, back):
         return abs(a - b) > tol(field)
 
     def relative(a, b, field):
-        s = scale.get(field, 0.0)
+        s = scale_of(field)
         if not (math.isfinite(a) and math.isfinite(b)) or s == 0.0:
             return float("inf")
         return abs(a - b) / s
@@ -553,9 +594,9 @@ def compare(orig, back):
             verdict.note_lost(key)
             continue
         verdict.compared += 1
-        if far(value, back.values[other], orig.field[key]):
+        if far(value, back.values[other], judged(key)):
             verdict.note_differ(key, value, back.values[other],
-                                relative(value, back.values[other], orig.field[key]))
+                                relative(value, back.values[other], judged(key)))
 
     # Mode-following values: by mode, up to sign, and by group where eigenvalues repeat.
     linear = {}
@@ -662,10 +703,25 @@ def compare(orig, back):
 NOT_RESULT_FILES = (".inp", ".lis", ".ccx.log", ".sta", ".cvg", ".12d", ".dat", ".frd", ".out")
 
 
+def assign_dat_steps(results):
+    """A .dat table's step is the .frd's step of the table's time (ccx counts time on from step
+    to step, and writes both files at the same times); a table at a time the .frd does not give
+    keeps no step."""
+    steps = {}
+    for time, step in results.step_of_time.items():
+        steps["%.6e" % time] = step
+    for key, time in results.dat_time.items():
+        step = steps.get("%.6e" % time)
+        if step is not None:
+            results.step[key] = step
+
+
 def read_results(folder, name):
     results = Results()
     parse_frd(os.path.join(folder, name + ".frd"), results)
     parse_dat(os.path.join(folder, name + ".dat"), results)
+    assign_dat_steps(results)
+
     # Other result files (a substructure's .mtx, the .eig of STORAGE=YES): whether the run
     # wrote them, as the value 1 of a key of their own.
     for entry in os.listdir(folder):
@@ -737,42 +793,67 @@ def drop_parameter(line, name, keyword_line=True):
     return ",".join(kept) + ("\n" if line.endswith("\n") else "")
 
 
-LISTING_LINE = re.compile(r"\.\.\.(?:WARNING|ERROR)\s*:\s*(?P<file>.+?), line (?P<line>\d+):"
-                          r"(?P<what>.*)$")
-# "*KEYWORD parameter NAME ..." (NAME in capitals, up to a '=', a ':' or a lower-case word) and
-# "... data line: field 3, 4 ('a', 'b') ..." name less than a record.
-PARAMETER = re.compile(r"^\s*\*[A-Z][A-Z /-]*? parameters? ([A-Z][A-Z0-9_-]*(?: [A-Z][A-Z0-9_-]*)*)")
-FIELDS = re.compile(r"\bdata line: fields? (\d+(?:\s*,\s*\d+)*)")
-# "element type S8 is written back as S8R ..." names a change of every block of the type, not a loss.
-RETYPE = re.compile(r"\belement type (\S+) is written back as (\S+)")
+# The import's listing names what became of each deck line it did not hold as given, one line a
+# fate: "FATE<TAB>fate<TAB>file<TAB>line<TAB>part<TAB>detail", the fate one of "noted",
+# "changed", "left out", "refused"; the part empty for the record, "parameter NAME" or
+# "fields 3,4"; the detail, for a change, what the line became ("TYPE=S8R", "SECTION=PIPE").
+FATE_MARK = "FATE\t"
+FATES = ("noted", "changed", "left out", "refused")
 
 
-def named_records(listing):
-    """(file, line, part) of each record the listing names; part is None (the record),
-    ("parameter", NAME) or ("fields", [field numbers from 1])."""
-    named = []
+def read_fates(listing):
+    """(fate, file, line, part, detail) of each fate line of the listing."""
+    fates = []
     try:
         with open(listing, errors="replace") as handle:
             text = handle.read()
     except OSError:
-        return named
+        return fates
     for line in text.splitlines():
-        match = LISTING_LINE.search(line)
-        if not match:
+        if not line.startswith(FATE_MARK):
             continue
-        what = match.group("what")
-        parameter = PARAMETER.search(what)
-        fields = FIELDS.search(what)
-        retype = RETYPE.search(what)
-        part = None
-        if retype:
-            part = ("retype", retype.group(1).upper(), retype.group(2).upper())
-        elif fields:
-            part = ("fields", [int(n) for n in re.findall(r"\d+", fields.group(1))])
-        elif parameter:
-            part = ("parameter", parameter.group(1).strip())
-        named.append((match.group("file").strip(), int(match.group("line")), part))
+        pieces = line.split("\t")
+        if len(pieces) < 6 or pieces[1] not in FATES or not pieces[3].isdigit():
+            continue
+        fates.append((pieces[1], pieces[2], int(pieces[3]), pieces[4], pieces[5]))
+    return fates
+
+
+def fate_part(fate, part, detail):
+    """How the reduced deck takes a fate: None for the record removed, ("parameter", NAME) or
+    ("fields", [numbers]) for the part removed, ("retype", OLD, NEW) and ("set", NAME, VALUE)
+    for a change applied; and whether it is a stated change applied."""
+    if fate == "changed":
+        key, equals, value = detail.partition("=")
+        if part.startswith("element type ") and key == "TYPE" and equals:
+            return ("retype", part[len("element type "):].strip().upper(), value.strip().upper()), \
+                True
+        if not part and equals and re.match(r"^[A-Z][A-Z0-9_ -]*$", key.strip()):
+            return ("set", key.strip().upper(), value.strip().upper()), True
+    if part.startswith("parameter "):
+        return ("parameter", part[len("parameter "):].strip().upper()), False
+    if part.startswith("fields "):
+        return ("fields", [int(n) for n in re.findall(r"\d+", part)]), False
+    return None, False
+
+
+def named_records(listing):
+    """(file, line, part, how) of each fate of the listing that changes the deck's meaning
+    (changed, left out, refused); part as fate_part gives it, how one of "removed" (left out or
+    refused: the record or part removed), "applied" (a change stated as deck text, applied to
+    the original) and "changed" (a change stated in words only: the record removed)."""
+    named = []
+    for fate, file, line, part, detail in read_fates(listing):
+        if fate == "noted":
+            continue
+        how_part, applied = fate_part(fate, part, detail)
+        how = "applied" if applied else "changed" if fate == "changed" else "removed"
+        named.append((file, line, how_part, how))
     return named
+
+
+def noted_count(listing):
+    return sum(1 for fate in read_fates(listing) if fate[0] == "noted")
 
 
 def blank_fields(line, numbers):
@@ -785,6 +866,14 @@ def blank_fields(line, numbers):
     while len(parts) > 1 and parts[-1].strip() == "":
         parts.pop()
     return ",".join(parts) + ("\n" if line.endswith("\n") else "")
+
+
+def set_parameter(line, name, value):
+    """A keyword line with its parameter name given the value (added when it has none)."""
+    body = line.rstrip("\n")
+    parts = body.split(",")
+    kept = parts[:1] + [p for p in parts[1:] if squeeze(p.split("=")[0]) != name]
+    return ",".join(kept + [" %s=%s" % (name, value)]) + ("\n" if line.endswith("\n") else "")
 
 
 def retype_element_line(line, old, new):
@@ -810,6 +899,9 @@ def reduce_lines(lines, marks):
             continue
         i = number - 1
         if i < 0 or i >= len(lines):
+            continue
+        if part is not None and part[0] == "set" and is_keyword(lines[i]):
+            lines[i] = set_parameter(lines[i], part[1], part[2])
             continue
         if part is not None and part[0] == "parameter" and is_keyword(lines[i]):
             for j in range(i, keyword_extent(lines, i)):
@@ -923,13 +1015,15 @@ def one_deck(host, decks, work, name):
 
 
 def make_reduced(decks, folder, name, lines, named, requests):
-    """The deck less the records the listing names, in folder/reduced: (its folder, the count
-    of named records, the files named that are not in the deck folder)."""
+    """The deck with the listing's fates applied, in folder/reduced: the records left out or
+    refused removed, the changes stated as deck text applied, the records changed in words only
+    removed. (its folder, the count of fates applied, the files named that are not in the deck
+    folder)."""
     reduced = os.path.join(folder, "reduced")
     os.makedirs(reduced)
     marks = {}
     unplaced = []
-    for file, line, part in named:
+    for file, line, part, _ in named:
         base = os.path.basename(file.replace("\\", "/"))
         if base == name + ".import.inp":
             base = name + ".inp"
@@ -939,7 +1033,8 @@ def make_reduced(decks, folder, name, lines, named, requests):
         marks.setdefault(base, []).append((line, part))
     # A change of an element type holds for every block of the type, in every file of the deck.
     count = sum(len(m) for m in marks.values())
-    retypes = [(0, part) for _, _, part in named if part is not None and part[0] == "retype"]
+    retypes = [(0, part) for _, _, part, _ in named
+               if part is not None and part[0] == "retype"]
     for base in list(marks):
         marks[base] += [r for r in retypes if r not in marks[base]]
     if retypes:
@@ -953,9 +1048,22 @@ def make_reduced(decks, folder, name, lines, named, requests):
     write_over(os.path.join(reduced, name + ".inp"),
                add_requests(main_lines) if requests else main_lines)
     with open(os.path.join(folder, "named.txt"), "w") as handle:
-        for file, line, part in named:
-            handle.write("%s:%d%s\n" % (file, line, " " + " ".join(map(str, part)) if part else ""))
+        for file, line, part, how in named:
+            handle.write("%s:%d %s%s\n" % (file, line, how,
+                                           " " + " ".join(map(str, part)) if part else ""))
     return reduced, count, unplaced
+
+
+def fates_text(named, listing):
+    """How the fates explain a deck: "2 left out or refused removed, 1 change applied, 1 changed
+    in words removed; 3 noted"."""
+    count = dict((how, 0) for how in ("removed", "applied", "changed"))
+    for _, _, _, how in named:
+        count[how] += 1
+    text = "%d left out or refused removed, %d changes applied, %d changed in words removed" % (
+        count["removed"], count["applied"], count["changed"])
+    notes = noted_count(listing)
+    return text + ("; %d noted" % notes if notes else "")
 
 
 def judge(host, decks, folder, name):
@@ -1001,8 +1109,8 @@ def judge(host, decks, folder, name):
         reduced, removed, _ = make_reduced(decks, folder, name, lines, named, requests)
         third = run_ccx(reduced, name) if removed else "ok"
         return "refused by ccx", how + second + (
-            "; the deck less its %d named records is refused too (%s)" % (removed, third)
-            if third != "ok" else "; the deck less its %d named records runs" % removed)
+            "; the deck with its %d fates applied is refused too (%s)" % (removed, third)
+            if third != "ok" else "; the deck with its %d fates applied runs" % removed)
     deck_results = read_results(orig, name)
     back_results = read_results(back, name)
     first_look = compare(deck_results, back_results)
@@ -1012,11 +1120,11 @@ def judge(host, decks, folder, name):
         return "same", how + "%d values%s" % (first_look.compared, first_look.unjudged_text())
 
     reduced, removed, unplaced = make_reduced(decks, folder, name, lines, named, requests)
-    what = "%s; %d named records" % (first_look.text(), removed)
+    what = "%s; %d fates (%s)" % (first_look.text(), removed, fates_text(named, listing))
     if unplaced:
         what += ", %d in files not found (%s)" % (len(unplaced), unplaced[0])
     if removed == 0:
-        return "unexplained", how + what + ", none named"
+        return "unexplained", how + what + ", none applies"
     third = run_ccx(reduced, name)
     if third != "ok":
         return "unexplained", how + what + "; the deck without them stops in ccx: " + third

@@ -161,6 +161,38 @@ class ModeComparison(unittest.TestCase):
         self.assertFalse(rt.compare(deck, static([2.0, 1.0e-3 + 2.1e-5])).same())
 
 
+    def test_each_step_is_judged_on_its_own_scale(self):
+        # Step 1's reactions are small beside step 2's: a difference of 3.7e-4 of step 1's
+        # largest is below 1e-5 of the run's largest, and still differs.
+        def run(first):
+            frd = ""
+            dat = ""
+            for step, (time, force) in enumerate(((1.0, first), (2.0, 1000.0)), 1):
+                frd += ("    1PSTEP                         %d           1           %d\n"
+                        "  100CL  101 %12.9f           1                     0    %d           1\n"
+                        " -4  DISP        4    1\n"
+                        " -1         1%12.5E%12.5E%12.5E\n -3\n" % (step, step, time, step,
+                                                                      force, 0.0, 0.0))
+                dat += ("\n forces (fx,fy,fz) for set FIX and time  %.7E\n\n"
+                        "         1  %.6E  0.000000E+00  0.000000E+00\n" % (time, force))
+            results = results_of(frd)
+            with tempfile.NamedTemporaryFile("w", suffix=".dat", delete=False) as handle:
+                handle.write(dat)
+            try:
+                rt.parse_dat(handle.name, results)
+            finally:
+                os.unlink(handle.name)
+            rt.assign_dat_steps(results)
+            return results
+        deck = run(1.0)
+        self.assertTrue(rt.compare(deck, run(1.0 + 3.0e-6)).same())
+        looked = rt.compare(deck, run(1.0 + 3.7e-4))
+        self.assertFalse(looked.same())
+        # Both the .frd's displacement and the .dat's force of step 1 differ.
+        self.assertEqual(looked.differ, 2, looked.text())
+        self.assertAlmostEqual(looked.worst, 3.7e-4, delta=1e-6)
+
+
 class DatTables(unittest.TestCase):
     dat = """
      E I G E N V A L U E   O U T P U T
@@ -288,29 +320,44 @@ class RecordRemoval(unittest.TestCase):
                                                        "*ELEMENT,ELSET=B,TYPE=S8R\n",
                                                        "*ELEMENT, TYPE=S8R5\n"])
 
-    def test_listing_lines_name_file_line_and_parameter(self):
-        listing = """  ...WARNING : Normal at node 21  is not a currently supported feature
-  ...WARNING : /w/d/x.inp, line 72: *FREQUENCY parameter STORAGE is not read by the import
-  ...ERROR : /w/d/x.inp, line 75: the number '3,0.' is out of range or not a number
-  ...WARNING : /w/d/inc.nam, line 3: element type S8 is written back as S8R
-  ...WARNING : x.inp, line 9: *STEP parameter NLGEOM left out: the import does not read it
-  ...WARNING : x.inp, line 12: *CLOAD data line: field 4, 5 ('0.', 'a') is not read by the import
-  ...WARNING : x.inp, line 14: *STEP parameter AMPLITUDE=RAMP is not read
-  ...WARNING : x.inp, line 15: *PLASTIC block skipped: its parameter HARDENING is not read
-  ...WARNING : x.inp, line 17: *CONTACT PRINT/FILE/OUTPUT parameter NSET (S): the host does not
-"""
+    def test_fates_name_file_line_part_and_change(self):
+        listing = "\n".join([
+            "  ...WARNING : /w/d/x.inp, line 72: *FREQUENCY parameter STORAGE is not read",
+            "FATE\tleft out\t/w/d/x.inp\t72\tparameter STORAGE\t",
+            "FATE\trefused\t/w/d/x.inp\t75\t\t",
+            "FATE\tchanged\t/w/d/inc.nam\t3\telement type S8\tTYPE=S8R",
+            "FATE\tleft out\tx.inp\t12\tfields 4,5\t",
+            "FATE\tnoted\tx.inp\t13\t\t",
+            "FATE\tchanged\tx.inp\t14\t\tSECTION=PIPE",
+            "FATE\tchanged\tx.inp\t15\t\t",
+            "FATE\tleft out\t\t0\t\t",
+            "FATE\tlost\tx.inp\t16\t\t",
+            ""])
         with tempfile.NamedTemporaryFile("w", suffix=".lis", delete=False) as handle:
             handle.write(listing)
         try:
             named = rt.named_records(handle.name)
+            notes = rt.noted_count(handle.name)
         finally:
             os.unlink(handle.name)
-        self.assertEqual(named, [("/w/d/x.inp", 72, ("parameter", "STORAGE")),
-                                 ("/w/d/x.inp", 75, None), ("/w/d/inc.nam", 3, ("retype", "S8", "S8R")),
-                                 ("x.inp", 9, ("parameter", "NLGEOM")),
-                                 ("x.inp", 12, ("fields", [4, 5])),
-                                 ("x.inp", 14, ("parameter", "AMPLITUDE")),
-                                 ("x.inp", 15, None), ("x.inp", 17, ("parameter", "NSET"))])
+        self.assertEqual(named, [("/w/d/x.inp", 72, ("parameter", "STORAGE"), "removed"),
+                                 ("/w/d/x.inp", 75, None, "removed"),
+                                 ("/w/d/inc.nam", 3, ("retype", "S8", "S8R"), "applied"),
+                                 ("x.inp", 12, ("fields", [4, 5]), "removed"),
+                                 ("x.inp", 14, ("set", "SECTION", "PIPE"), "applied"),
+                                 ("x.inp", 15, None, "changed"),
+                                 ("", 0, None, "removed")])
+        self.assertEqual(notes, 1)
+        self.assertEqual(rt.fates_text(named, "/nonexistent"),
+                         "4 left out or refused removed, 2 changes applied, "
+                         "1 changed in words removed")
+        # A stated parameter change is applied to the keyword line.
+        self.assertEqual(rt.set_parameter("*BEAM SECTION, SECTION=ELBOW, ELSET=E\n", "SECTION",
+                                          "PIPE"),
+                         "*BEAM SECTION, ELSET=E, SECTION=PIPE\n")
+        deck = ["*BEAM SECTION, SECTION=ELBOW, ELSET=E\n", "1., 0.1\n"]
+        self.assertEqual(rt.reduce_lines(deck, [(1, ("set", "SECTION", "PIPE"))]),
+                         ["*BEAM SECTION, ELSET=E, SECTION=PIPE\n", "1., 0.1\n"])
 
     def test_requests_go_before_each_end_step(self):
         out = "".join(rt.add_requests(self.deck))

@@ -400,7 +400,8 @@ TEST_F(DeckCorpusImport, UnknownNamesOnOpenKeywordsAreWarnedAbout) {
         EXPECT_TRUE(Listed("  ...Note: " + noted)) << noted << "\n" << listing;
     }
     EXPECT_FALSE(Listed("HARDENING is not read")) << listing;
-    EXPECT_TRUE(Listed("|   Passed over       |           3 ")) << listing;
+    // The three above, the step without its procedure and its boundary line.
+    EXPECT_TRUE(Listed("|   Passed over       |           5 ")) << listing;
     EXPECT_TRUE(Listed("|   Steps             |           1 ")) << listing;
     EXPECT_EQ(HostElements(), 1u);
 }
@@ -413,12 +414,13 @@ TEST_F(DeckCorpusImport, KindsWithoutAHostFormAreNamedAsLeftOut) {
         const char* file;
         std::string deck;
         const char* warning;  // after "  ...WARNING : <deck>"
+        const char* passed;   // the summary's Passed over row: a fate per block of lines
     };
     const Case cases[] = {
         {"mpc.inp",
          "*NODE, NSET=ALL\n1, 0., 0., 0.\n2, 1., 0., 0.\n3, 2., 0., 0.\n"
          "** ties\n*MPC\nTIE, 2, 1\nTIE, 3, 1\n",
-         ", line 7: *MPC is not imported: its 2 constraints are left out"},
+         ", line 7: *MPC is not imported: its 2 constraints are left out", "1"},
         {"heat.inp",
          "*NODE, NSET=ALL\n1, 0., 0., 0.\n2, 1., 0., 0.\n3, 1., 1., 0.\n4, 0., 1., 0.\n"
          "5, 0., 0., 1.\n6, 1., 0., 1.\n7, 1., 1., 1.\n8, 0., 1., 1.\n"
@@ -427,14 +429,16 @@ TEST_F(DeckCorpusImport, KindsWithoutAHostFormAreNamedAsLeftOut) {
          "*STEP\n*STATIC\n*CLOAD\n7, 3, 1.\n*CFLUX\n8, 11, 5.\n*FILM\n1, F1, 20., 5.\n"
          "*END STEP\n",
          ", line 21: heat loads (*CFLUX, *DFLUX, *FILM, *CFILM, *RADIATE) are not imported into a "
-         "structural model: 2 blocks are left out"},
+         "structural model: 2 blocks are left out",
+         "2"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
         const std::string deck = Write(c.file, c.deck);
         Import(deck);
         EXPECT_TRUE(Listed("  ...WARNING : " + deck + c.warning)) << listing;
-        EXPECT_TRUE(Listed("|   Passed over       |           1 ")) << listing;
+        EXPECT_TRUE(Listed(std::string("|   Passed over       |           ") + c.passed + " "))
+            << listing;
     }
 }
 
@@ -463,7 +467,8 @@ TEST_F(DeckCorpusImport, UnreadElementTypesAreNamedAndNotCounted) {
         << listing;
     EXPECT_FALSE(Listed("line 18: element type")) << listing;
     EXPECT_TRUE(Listed("|   Elements          |           1 ")) << listing;
-    EXPECT_TRUE(Listed("|   Passed over       |           2 ")) << listing;
+    // The two types, and the C3D27 element's line, short of its type's nodes.
+    EXPECT_TRUE(Listed("|   Passed over       |           3 ")) << listing;
     EXPECT_EQ(HostElements(), 1u);
 }
 

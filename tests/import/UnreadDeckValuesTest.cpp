@@ -266,9 +266,10 @@ TEST_F(UnreadDeckValuesTest, ANeededParameterLeftOffIsNamedOnEveryKeyword) {
             << named.front();
         // A refused deck is not done; a block left out turns the answer into a warning.
         const std::vector<std::string>& statuses = db->Services().status;
-        const bool warned = std::any_of(
-            statuses.begin(), statuses.end(),
-            [](const std::string& line) { return line.find("passed over") != std::string::npos; });
+        const bool warned =
+            std::any_of(statuses.begin(), statuses.end(), [](const std::string& line) {
+                return line.find("not held as given") != std::string::npos;
+            });
         if (row.how == NeededHow::Refuse) {
             EXPECT_NE(status, "Importing Abaqus deck data is done");
         } else if (row.how == NeededHow::LeaveOut) {

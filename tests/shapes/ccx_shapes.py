@@ -46,12 +46,13 @@ every .frd and .dat value compared at 1e-5 of its field's largest value):
 
   same      the mutant runs in ccx and its re-export (orvia-host import --export) computes what
             it computes
-  named     the import names the changed line, a later line of the changed block or the block's
-            keyword line (the deck's file and the line, a message the deck's own import does not
-            give, or one it gives too that says the changed line is left out or not held),
-            whether it reads on or refuses the deck; or ccx refuses the mutant and so does
-            the import, with an error at a line of the changed block. A message at a line of
-            another block never names the change
+  named     the import records a fate (its listing's FATE lines: noted, changed, left out,
+            refused) for the changed line, a later line of the changed block or the block's
+            keyword line (the deck's file and the line, a fate the deck's own import does not
+            give, or one it gives too that leaves the changed line out or refuses it), whether
+            it reads on or refuses the deck; or ccx refuses the mutant and the import does not
+            hold a line of the changed block. A fate at a line of another block never names the
+            change
   refused alike
             ccx refuses the mutant and refuses its re-export with the same first error line
             (or the same exit code where it writes none): the import handed on what the deck
@@ -524,20 +525,15 @@ def run_host(host, deck, out):
 
 
 def listing_messages(listing, name):
-    """(line, text) of each message of the listing at a line of the deck itself; an error's
-    text begins "ERROR: "."""
+    """(line, what) of each fate the import's listing records at a line of the deck itself
+    (ccx_roundtrip.read_fates): what is the fate ("left out", "refused", "changed", "noted"),
+    then the part of the line it is of (" parameter NAME", " fields 3,4") and what a change
+    became (": TYPE=S8R"), where the fate gives them."""
     messages = []
-    try:
-        with open(listing, errors="replace") as handle:
-            text = handle.read()
-    except OSError:
-        return messages
-    for line in text.splitlines():
-        match = rt.LISTING_LINE.search(line)
-        if match and os.path.basename(match.group("file").strip()) == name + ".inp":
-            error = "...ERROR" in line[:match.start() + 8]
-            messages.append((int(match.group("line")),
-                             ("ERROR: " if error else "") + match.group("what").strip()))
+    for fate, file, line, part, detail in rt.read_fates(listing):
+        if line > 0 and os.path.basename(file.replace("\\", "/")) == name + ".inp":
+            messages.append((line, fate + (" " + part if part else "") +
+                             (": " + detail if detail else "")))
     return messages
 
 
@@ -586,33 +582,32 @@ def round_trip(host, source, folder, name, lines):
     return result
 
 
-# A message that says its line is left out or not held: it names any change of that line, though
-# the deck's own import gives it too (the line goes whatever it holds).
-LEFT_OUT = re.compile(r"\bleft out\b|\bis not held\b")
+def line_left_out(what):
+    """The fate says its whole line is not held (left out or refused, not a part of it): it
+    names any change of that line, though the deck's own import gives it too (the line goes
+    whatever it holds); at a block's keyword line, any change of the block."""
+    return what in ("left out", "refused")
 
 
-def block_left_out(keyword, what):
-    """The message at a block's keyword line says the whole block is left out (it names the
-    keyword first and no parameter or field of it)."""
-    return what.upper().startswith(keyword.upper()) and bool(LEFT_OUT.search(what)) and \
-        " parameter " not in what and " field " not in what
+def not_held(what):
+    """The fate says the import does not hold its line or a part of it."""
+    return what.startswith(("left out", "refused"))
 
 
 def named_changes(base_messages, mutant, messages, refused=False):
-    """The mutant's listing messages at a changed line, at the keyword line of the block it
-    changed (a set that lists a member twice is named there), or at a later line of the changed
-    block (a change shows where the block reads on: a member listed again, a row that no longer
-    fits), that the deck's own listing does not give at that line (unless it says the changed
-    line itself is left out or not held, LEFT_OUT: then it names any change of it, as one at the
-    keyword line that says the whole block is left out does); for a mutant
-    ccx refuses
-    (refused), also an error the import gives at any line of the changed block (an element id
-    given twice is refused where it is given again). A message at a line of another block does
+    """The mutant's fates (listing_messages) at a changed line, at the keyword line of the block
+    it changed (a set that lists a member twice is named there), or at a later line of the
+    changed block (a change shows where the block reads on: a member listed again, a row that no
+    longer fits), that the deck's own listing does not give at that line (unless it says the
+    changed line itself is left out or refused, line_left_out: then it names any change of it, as
+    one at the keyword line that leaves the whole block out does); for a mutant ccx refuses
+    (refused), also a line or part the import does not hold at any line of the changed block (an
+    element id given twice is refused where it is given again). A message at a line of another block does
     not name the change, even one the change brought about (an element a changed REMOVE left
     active, named where a later block adds it): such a mutant is judged by what ccx computes.
     A parameter taken off its keyword line (noparam) whose name another block uses, which ccx
     refuses there (an *ELEMENT without its ELSET, the set a section names), is also named by a
-    message that names the name at any line."""
+    fate that names the name at any line (in its part or what it became)."""
     known = set(base_messages)
     first = min(mutant.changed)
     removed = mutant.detail.partition("=")[2].strip().upper() \
@@ -621,42 +616,39 @@ def named_changes(base_messages, mutant, messages, refused=False):
     def at_change(line, what):
         return line in mutant.changed or line == mutant.head or \
             (line in mutant.block and line >= first) or \
-            (refused and what.startswith("ERROR: ") and line in mutant.block) or \
+            (refused and not_held(what) and line in mutant.block) or \
             (refused and removed != "" and re.search(
                 r"(?<![A-Z0-9_])" + re.escape(removed) + r"(?![A-Z0-9_])", what.upper()))
     return [(line, what) for line, what in messages
             if at_change(line, what) and
             (mutant.origin[line - 1] is None or (mutant.origin[line - 1], what) not in known or
-             (line in mutant.changed and LEFT_OUT.search(what) and
-              names_the_change(mutant, what)) or
-             (line == mutant.head and block_left_out(mutant.keyword, what)))]
+             (line in mutant.changed and not_held(what) and names_the_change(mutant, what)) or
+             (line == mutant.head and line_left_out(what)))]
 
 
 # The parameter a mutant of the keyword line changes ("noparam OP=NEW", "label TYPE=X", "op NEW").
 def changed_parameter(mutant):
     if mutant.operator == "op":
         return "OP"
-    if mutant.operator in ("noparam", "label"):
-        name = mutant.detail.partition("=")[0].strip().upper()
-        return name if mutant.detail.count("=") else None
+    if mutant.operator == "noparam" or (mutant.operator == "label" and "=" in mutant.detail):
+        return squeeze_keyword(mutant.detail.partition("=")[0])
     return None
 
 
 def names_the_change(mutant, what):
-    """A message the deck's own listing gives at a changed line names the change only when it
-    speaks of the whole line, or of the parameter or field the mutant changed: a message about
-    another parameter or field of the line (AMPLITUDE=A left out, at a line whose OP changed)
-    says nothing of the change."""
-    text = what.upper()
-    parameter = changed_parameter(mutant)
-    if parameter is not None:
-        return " PARAMETER " not in " " + text or re.search(
-            r"(?<![A-Z0-9_])" + re.escape(parameter) + r"(?![A-Z0-9_])", text) is not None
+    """A fate the deck's own listing records at a changed line too names the change only when
+    it is of the whole line, or of the parameter or field the mutant changed: a fate of another
+    parameter or field of the line (AMPLITUDE left out, at a line whose OP changed) says nothing
+    of the change."""
+    match = re.match(r"^(?:left out|refused|changed|noted)(?: (parameter|fields?) ([^:]*))?",
+                     what)
+    if match is None or match.group(1) is None:
+        return True
+    if match.group(1) == "parameter":
+        parameter = changed_parameter(mutant)
+        return parameter is not None and squeeze_keyword(match.group(2)) == parameter
     fields = [int(n) for n in re.findall(r"f(\d+)", mutant.detail)]
-    named_fields = [int(n) for n in re.findall(r"\bFIELDS? (\d+)", text)]
-    if " PARAMETER " in " " + text:
-        return False
-    return not named_fields or any(n in fields for n in named_fields)
+    return any(int(n) in fields for n in re.findall(r"\d+", match.group(2)))
 
 
 def judge(host, source, work, base, mutant):

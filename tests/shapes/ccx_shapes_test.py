@@ -170,14 +170,17 @@ class Naming(unittest.TestCase):
     def test_a_message_at_a_changed_line_that_the_deck_does_not_give(self):
         found = mutants("*STEP\n*CLOAD\n5, 2, 10.\n*END STEP", only="*CLOAD")
         repeat = [m for m in found if m.operator == "repeat"][0]
-        base = [(3, "a note the deck gives")]
+        base = [(3, "noted"), (2, "left out"), (3, "changed: OP=NEW")]
         cases = [
-            ([(3, "a note the deck gives")], []),
-            ([(4, "a note the deck gives")], [(4, "a note the deck gives")]),  # the added line
-            ([(3, "*CLOAD line left out")], [(3, "*CLOAD line left out")]),
-            ([(2, "*CLOAD block ...")], [(2, "*CLOAD block ...")]),  # the block's keyword line
-            ([(1, "*STEP parameter X")], []),  # neither
-            ([(5, "*END STEP ...")], []),  # after the block
+            ([(3, "noted")], []),
+            ([(4, "noted")], [(4, "noted")]),  # the added line
+            ([(3, "left out")], [(3, "left out")]),
+            ([(3, "left out fields 3")], [(3, "left out fields 3")]),
+            ([(3, "changed: OP=NEW")], []),
+            ([(2, "changed")], [(2, "changed")]),  # the block's keyword line
+            ([(2, "left out")], [(2, "left out")]),  # the whole block, given by the deck too
+            ([(1, "left out parameter X")], []),  # neither
+            ([(5, "refused")], []),  # after the block
         ]
         for messages, named in cases:
             self.assertEqual(cs.named_changes(base, repeat, messages), named, messages)
@@ -186,8 +189,8 @@ class Naming(unittest.TestCase):
         found = mutants("*STEP\n*CLOAD, AMPLITUDE=A, OP=NEW\n5, 2, 10.\n*END STEP",
                         only="*CLOAD")
         kind = dict(((m.operator, m.detail), m) for m in found)
-        about_amplitude = (2, "*CLOAD parameter AMPLITUDE=A left out: the deck does not define A")
-        about_field = (3, "*CLOAD data line: field 3 is left out")
+        about_amplitude = (2, "left out parameter AMPLITUDE")
+        about_field = (3, "refused fields 3")
         base = [about_amplitude, about_field]
         cases = [
             (kind[("noparam", "AMPLITUDE=A")], about_amplitude, True),
@@ -218,13 +221,13 @@ class Naming(unittest.TestCase):
                         only="*ELEMENT")
         value = [m for m in found if m.operator == "value" and m.detail == "f1"][0]
         self.assertEqual(list(value.block), [3, 4, 5])
-        again = [(5, "ERROR: element 2 is given again (first at line 4)")]
+        again = [(5, "refused")]
         self.assertEqual(cs.named_changes([], value, again, refused=True), again)
         # Line 5 comes after the change: named also when ccx runs the mutant, by a warning too.
         self.assertEqual(cs.named_changes([], value, again), again)
-        self.assertEqual(cs.named_changes([], value, [(5, "a warning")]), [(5, "a warning")])
+        self.assertEqual(cs.named_changes([], value, [(5, "changed")]), [(5, "changed")])
         # Never outside the block.
-        self.assertEqual(cs.named_changes([], value, [(2, "ERROR: x")], refused=True), [])
+        self.assertEqual(cs.named_changes([], value, [(2, "refused")], refused=True), [])
 
 
     def test_a_later_line_of_the_changed_block_names_it_and_another_block_does_not(self):

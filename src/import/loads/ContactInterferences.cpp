@@ -84,10 +84,10 @@ int AbaqusImporter::UploadContactInterferences() {
             // (One the deck does not define is named by the reader; the table stays empty.)
             const AmplitudeHold hold = HoldOfAmplitude(history, record.amplitudeName);
             if (history.FindAmplitude(record.amplitudeName) != nullptr && !hold.held) {
-                WriteListingMessage(
-                    Listing(), TranslatedMessage("  ...WARNING : *CONTACT INTERFERENCE %s left "
-                                                 "out: its amplitude is not held: %s",
-                                                 {std::to_string(i), hold.why}));
+                NameAt(Fate::kLeftOut, 0,
+                       TranslatedMessage("  ...WARNING : *CONTACT INTERFERENCE %s left "
+                                         "out: its amplitude is not held: %s",
+                                         {std::to_string(i), hold.why}));
                 continue;
             }
         }
@@ -108,9 +108,8 @@ int AbaqusImporter::UploadContactInterferences() {
         Uid source;
         if (!FindRegion(regions, record.secondSurface, target) ||
             !FindRegion(regions, record.firstSurface, source)) {
-            ++actionState.counters.passedOver;
-            WriteListingMessage(
-                Listing(),
+            NameAt(
+                Fate::kLeftOut, 0,
                 TranslatedMessage("  ...WARNING : *CONTACT INTERFERENCE %s (%s, %s) "
                                   "left out: a surface it names is no region the "
                                   "import made",

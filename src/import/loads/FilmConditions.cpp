@@ -187,18 +187,18 @@ void AbaqusImporter::NameFilmEdgeLosses(int n, const BlockTargets& block,
                       block.Value(k, 1) != block.Value(0, 1);
     }
     if (lone > 0) {
-        WriteListingMessage(
-            Listing(), TranslatedMessage("  ...WARNING : %s, line %s: %s *CFILM nodes (the first "
-                                         "%s) outline no element edge the film takes: they are "
-                                         "left out",
-                                         {file, at, std::to_string(lone), std::to_string(first)}));
+        NameAt(Fate::kLeftOut, line,
+               TranslatedMessage("  ...WARNING : %s, line %s: %s *CFILM nodes (the first "
+                                 "%s) outline no element edge the film takes: they are "
+                                 "left out",
+                                 {file, at, std::to_string(lone), std::to_string(first)}));
     }
     if (hasEdges && otherValues) {
-        WriteListingMessage(
-            Listing(), TranslatedMessage("  ...WARNING : %s, line %s: every edge of the *CFILM "
-                                         "block takes the sink and coefficient of its first line; "
-                                         "the other values of the block are left out",
-                                         {file, at}));
+        NameAt(Fate::kChanged, line,
+               TranslatedMessage("  ...WARNING : %s, line %s: every edge of the *CFILM "
+                                 "block takes the sink and coefficient of its first line; "
+                                 "the other values of the block are left out",
+                                 {file, at}));
     }
 }
 

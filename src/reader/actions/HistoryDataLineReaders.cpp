@@ -267,7 +267,6 @@ void SkipLine(Context& c, bool& warned, const char* warning, bool marksBlock = t
     }
     c.WarnLine(c.dataLine, "the load type '%s' is not imported: the line is left out",
                {std::string(c.fields[1])});
-    ++c.state.counters.passedOver;
 }
 
 // Whether the line's label changes what its numbers mean: then it is skipped and named
@@ -787,7 +786,6 @@ void OutputLine(Context& c, const OutputReader& reader, const char* text) {
         const char* why = found == nullptr ? "is not one the import reads"
                                            : NotGivenBack(*found, reader.block, h);
         if (why != nullptr) {
-            ++c.state.counters.passedOver;
             c.WarnLine(c.dataLine, "%s output variable %s %s: the request comes back without it",
                        {OutputRequestKeyword(reader.block, h.pendingOutputKind), field, why});
             continue;

@@ -65,7 +65,6 @@ void EndProcedure(Context& c, DeckBlock block) {
     HistoryActionState& h = c.state.history;
     if ((block == B::Frequency || block == B::Buckle) && !h.eigenvaluesGiven &&
         !c.state.blockLinesLeftOut.test(static_cast<std::size_t>(block))) {
-        ++c.state.counters.passedOver;
         c.WarnLine(c.blockLine,
                    "%s gives no number of eigenvalues, which the solver needs: the step takes "
                    "the import's default",
@@ -223,7 +222,6 @@ void LeaveOutBlockLines(Context& c, const LoadKeyword& row, const char* why) {
     c.WarnLine(c.blockLine, "%s %s: its %s data lines are left out",
                {DeckBlockName(row.block), why, std::to_string(unnamed)});
     tally.named[row.kind] += unnamed;
-    ++c.state.counters.passedOver;
 }
 
 void LoadParameter(Context& c, DeckBlock block, int id, const abrParameterValue& value) {
@@ -327,7 +325,6 @@ void EndLoad(Context& c, DeckBlock block) {
         }
     } else if (!h.unreadParameter.empty()) {
         c.deck.history.ResetLoadBC();
-        ++c.state.counters.passedOver;
         c.WarnLine(h.unreadParameterLine,
                    "%s block skipped: its parameter %s changes what the block means and is not "
                    "read by the import",
@@ -485,7 +482,6 @@ void ModelChangeLine(Context& c, DeckBlock, const char* text, int) {
         const auto at = static_cast<std::size_t>(i);
         const std::string field = UpperCaseCopy(std::string(fields[at]));
         if (fields.IsEmpty(at)) {
-            ++c.state.counters.passedOver;
             c.WarnLine(c.dataLine,
                        "*MODEL CHANGE data line: field %s is blank, which names no element; it "
                        "is left out",
@@ -495,7 +491,6 @@ void ModelChangeLine(Context& c, DeckBlock, const char* text, int) {
         int id = 0;
         if (ReadTargetId(field, id)) {
             if (id < 1) {
-                ++c.state.counters.passedOver;
                 c.WarnLine(c.dataLine,
                            "*MODEL CHANGE data line: '%s' is not an element id of 1 or more; it "
                            "is left out",
@@ -507,7 +502,6 @@ void ModelChangeLine(Context& c, DeckBlock, const char* text, int) {
         }
         const abrElementSet* set = c.deck.elements.ElementSetByName(field);
         if (set == nullptr) {
-            ++c.state.counters.passedOver;
             c.WarnLine(c.dataLine,
                        "*MODEL CHANGE data line: '%s' names no element set the deck defines "
                        "before this line; it is left out",
@@ -526,12 +520,10 @@ void EndModelChange(Context& c, DeckBlock block) {
     if (history.LastModelChangeType() == kContactPairChange &&
         !c.state.blockDataLines.test(static_cast<std::size_t>(block))) {
         // The solver refuses a contact pair change without its pairs.
-        ++c.state.counters.passedOver;
         c.WarnLine(c.blockLine, "*MODEL CHANGE gives no contact pair; it changes nothing");
     }
     if (history.LastModelChangeType() != kContactPairChange) {
         if (history.StagedModelChangeIds().empty()) {
-            ++c.state.counters.passedOver;
             c.WarnLine(c.blockLine, "*MODEL CHANGE gives no element; it changes nothing");
         }
         history.FlushModelChangeIds();

@@ -98,7 +98,6 @@ bool SurfaceBehaviorParameter(Context& c, DeckBlock, int id, const char* text) {
             law == "LINEAR" || law == "EXPONENTIAL" || law == "TABULAR" || law == "TIED";
         c.state.interactions.overclosureLaw = law;
         if (!IsHeldOverclosure(law) && !c.state.history.inHistoryData) {
-            ++c.state.counters.passedOver;
             c.WarnLine(c.dataLine,
                        "*SURFACE BEHAVIOR PRESSURE-OVERCLOSURE=%s is not held by the import: "
                        "the interaction comes back with HARD contact, its law's data lines "
@@ -128,7 +127,6 @@ void EndSurfaceBehavior(Context& c, DeckBlock) {
     }
     if (c.state.history.inHistoryData) {
         c.deck.interactions.DropInteractionBlock();
-        ++c.state.counters.passedOver;
         c.WarnLine(c.dataLine,
                    "*SURFACE BEHAVIOR inside a step changes a surface interaction (*CHANGE SURFACE "
                    "BEHAVIOR), which the import does not read: the block is skipped");
@@ -207,7 +205,6 @@ void FrictionLine(Context& c, DeckBlock, const char* text, int argument) {
         return;
     }
     if (furtherLine) {
-        ++c.state.counters.passedOver;
         c.WarnLine(c.dataLine,
                    "*FRICTION values after the coefficient and the stick slope, and further "
                    "data lines, are not held by the import: the friction comes back with its "
@@ -235,7 +232,6 @@ void EndFriction(Context& c, DeckBlock block) {
         state.frictionChangeStoredAt == 0) {
         // A change without a coefficient changes nothing the host could hold: the solver reads
         // no coefficient from it, and a change of coefficient 0 would be refused on export.
-        ++c.state.counters.passedOver;
         c.WarnLine(c.blockLine,
                    "*FRICTION under *CHANGE FRICTION has no data line: no friction change is "
                    "made of it");
@@ -334,7 +330,6 @@ bool ContactPairParameter(Context& c, DeckBlock, int id, const char* text) {
         if (row.form == 't') {
             const std::string value = UpperOf(text);
             if (id == PARAM_TYPE && !IsContactPairType(value)) {
-                ++c.state.counters.passedOver;
                 c.WarnLine(c.dataLine,
                            "*CONTACT PAIR TYPE=%s is not a type the import reads: the pair "
                            "comes back NODE TO SURFACE",
@@ -354,7 +349,6 @@ bool ContactPairParameter(Context& c, DeckBlock, int id, const char* text) {
             if (text != nullptr && ReadReal(text, adjust)) {
                 interactions.AddPairReal(row.name, adjust);
             } else {
-                ++c.state.counters.passedOver;
                 c.WarnLine(c.dataLine,
                            "*CONTACT PAIR ADJUST=%s names a node set, which the import does "
                            "not hold: the pair comes back without ADJUST",

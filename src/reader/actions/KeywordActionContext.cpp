@@ -43,17 +43,36 @@ void KeywordActionContext::WriteMessage(const char* message) const {
     WriteListingMessage(deck.listing, TranslatedMessage(message));
 }
 
+void KeywordActionContext::NameLine(Fate fate, const char* format, int deckLine, const char* what,
+                                    const std::vector<std::string>& values,
+                                    const std::string& detail, const std::string& part) {
+    const DeckLineMap& lines = deck.fields.lineMap;
+    WriteFateMessage(deck.listing, fate, lines.File(deckLine), lines.Line(deckLine),
+                     PlacedLine(format, deckLine, what, values), detail, part);
+}
+
+void KeywordActionContext::LeaveOutParameter(int deckLine, const std::string& parameter,
+                                             const char* what,
+                                             const std::vector<std::string>& values) {
+    ++state.warnedLines;
+    NameLine(Fate::kLeftOut, "  ...WARNING : %s, line %s: %s", deckLine, what, values, {},
+             ParameterPart(parameter));
+}
+
+void KeywordActionContext::LeaveOutFields(const std::vector<int>& numbers, const char* what,
+                                          const std::vector<std::string>& values) {
+    NameLine(Fate::kLeftOut, "  ...WARNING : %s, line %s: %s", dataLine, what, values, {},
+             FieldsPart(numbers));
+}
+
 void KeywordActionContext::RefuseLine(const char* what, const std::vector<std::string>& values) {
     ++state.refusedLines;
-    WriteListingMessage(deck.listing,
-                        PlacedLine("  ...ERROR : %s, line %s: %s", dataLine, what, values));
+    NameLine(Fate::kRefused, "  ...ERROR : %s, line %s: %s", dataLine, what, values);
 }
 
 void KeywordActionContext::LeaveOutLine(const char* what, const std::vector<std::string>& values) {
     ++state.leftOutLines;
-    ++state.counters.passedOver;
-    WriteListingMessage(deck.listing,
-                        PlacedLine("  ...ERROR : %s, line %s: %s", dataLine, what, values));
+    NameLine(Fate::kLeftOut, "  ...ERROR : %s, line %s: %s", dataLine, what, values);
 }
 
 bool KeywordActionContext::LeftOutNonNumber(int count, std::size_t first, std::size_t last) {
@@ -185,8 +204,13 @@ int KeywordActionContext::CutText(const char* text) {
 void KeywordActionContext::WarnLine(int deckLine, const char* what,
                                     const std::vector<std::string>& values) {
     ++state.warnedLines;
-    WriteListingMessage(deck.listing,
-                        PlacedLine("  ...WARNING : %s, line %s: %s", deckLine, what, values));
+    NameLine(Fate::kLeftOut, "  ...WARNING : %s, line %s: %s", deckLine, what, values);
+}
+
+void KeywordActionContext::ChangeLine(int deckLine, const std::string& became, const char* what,
+                                      const std::vector<std::string>& values) {
+    ++state.warnedLines;
+    NameLine(Fate::kChanged, "  ...WARNING : %s, line %s: %s", deckLine, what, values, became);
 }
 
 void KeywordActionContext::LeaveOutBlockParameters(int deckLine) {
@@ -197,14 +221,12 @@ void KeywordActionContext::LeaveOutBlockParameters(int deckLine) {
 
 void KeywordActionContext::NoteLine(int deckLine, const char* what,
                                     const std::vector<std::string>& values) {
-    WriteListingMessage(deck.listing,
-                        PlacedLine("  ...WARNING : %s, line %s: %s", deckLine, what, values));
+    NameLine(Fate::kChanged, "  ...WARNING : %s, line %s: %s", deckLine, what, values);
 }
 
 void KeywordActionContext::RemarkLine(int deckLine, const char* what,
                                       const std::vector<std::string>& values) {
-    WriteListingMessage(deck.listing,
-                        PlacedLine("     Note: %s, line %s: %s", deckLine, what, values));
+    NameLine(Fate::kNoted, "     Note: %s, line %s: %s", deckLine, what, values);
 }
 
 void KeywordActionContext::WarnMissingNode(int node) {
@@ -364,12 +386,10 @@ bool KeywordActionContext::SetRangeLine(int& first, int& last, int& step) {
 
 void KeywordActionContext::LeaveOutMember(std::string_view field) {
     ++state.warnedLines;
-    ++state.counters.passedOver;
-    WriteListingMessage(deck.listing,
-                        PlacedLine("  ...WARNING : %s, line %s: %s", dataLine,
-                                   "the set member '%s' is not an id of 1 or more; it is left "
-                                   "out of the set",
-                                   {std::string(field)}));
+    NameLine(Fate::kLeftOut, "  ...WARNING : %s, line %s: %s", dataLine,
+             "the set member '%s' is not an id of 1 or more; it is left "
+             "out of the set",
+             {std::string(field)});
 }
 
 void KeywordActionContext::NoteBlankMember(int count) {
@@ -387,12 +407,10 @@ void KeywordActionContext::NoteBlankMember(int count) {
 
 void KeywordActionContext::LeaveOutUndefinedSet(std::string_view field, const char* kind) {
     ++state.warnedLines;
-    ++state.counters.passedOver;
-    WriteListingMessage(deck.listing,
-                        PlacedLine("  ...WARNING : %s, line %s: %s", dataLine,
-                                   "the set member '%s' names no %s set the deck defines before "
-                                   "this line; it is left out of the set",
-                                   {std::string(field), kind}));
+    NameLine(Fate::kLeftOut, "  ...WARNING : %s, line %s: %s", dataLine,
+             "the set member '%s' names no %s set the deck defines before "
+             "this line; it is left out of the set",
+             {std::string(field), kind});
 }
 
 bool KeywordActionContext::WriteOnce(std::bitset<kDeckBlockCount>& written, DeckBlock block,

@@ -10,6 +10,7 @@
 #include "reader/actions/KeywordActionState.h"
 #include "reader/actions/KeywordActionTargets.h"
 #include "reader/fields/DataFields.h"
+#include "reader/listing/ImportFates.h"
 #include "reader/parser/DeckBlock.h"
 #include "reader/records/abrSet.h"
 
@@ -63,9 +64,15 @@ enum class Generated { kRecords, kSetIds };
 //                    import goes on without the line.
 //   WarnLine         "  ...WARNING : <file>, line <n>: <what>" for a deck line whose content
 //                    the import passes over, counted in the state's warnedLines.
+//   ChangeLine       the same message for a line the import holds as something else, which
+//                    it names (the fate's detail: "TYPE=NODE TO SURFACE").
 //   NoteLine         the same message for a line the import takes, but holds in another form
-//                    or without a part the solver would read: not counted as passed over.
-// Every one of these messages is also shown on the host's status line.
+//                    or without a part the solver would read.
+//   RemarkLine       "     Note: <file>, line <n>: <what>" for a line held whole.
+// Every one of these messages is also shown on the host's status line, and records the line's
+// fate in the listing (ImportFates.h): refused (RefuseLine), left out (LeaveOutLine,
+// WarnLine), changed (ChangeLine, NoteLine) or noted (RemarkLine). The counts the user sees
+// are taken from the fates.
 // The file and line are the user's own: the file the line was written in (the deck or one of
 // its include files) and its line there, comment and blank lines counted (DeckLineMap.h).
 // Keywords that share one once-line pass the same block.
@@ -113,6 +120,16 @@ class KeywordActionContext {
     void LeaveOutBlockParameters(int deckLine);
     // deckLine is a line of the parsed deck, as dataLine is.
     void WarnLine(int deckLine, const char* what, const std::vector<std::string>& values = {});
+    void ChangeLine(int deckLine, const std::string& became, const char* what,
+                    const std::vector<std::string>& values = {});
+    // The warning for fields of the current data line the import does not read (numbered from
+    // 1): the line stays, those fields are left out.
+    void LeaveOutFields(const std::vector<int>& numbers, const char* what,
+                        const std::vector<std::string>& values = {});
+    // The warning for a parameter of the keyword line deckLine the import does not read: the
+    // block stays, the parameter is left out.
+    void LeaveOutParameter(int deckLine, const std::string& parameter, const char* what,
+                           const std::vector<std::string>& values = {});
     void NoteLine(int deckLine, const char* what, const std::vector<std::string>& values = {});
     // A line that says how a record is held when nothing of it is lost (an exact change of
     // form): "     Note: <file>, line <n>: <what>", no warning.
@@ -198,6 +215,10 @@ class KeywordActionContext {
     int CutText(const char* text);
     std::string PlacedLine(const char* format, int deckLine, const char* what,
                            const std::vector<std::string>& values) const;
+    // The placed message, written and its fate recorded (detail as WriteFateMessage takes it).
+    void NameLine(Fate fate, const char* format, int deckLine, const char* what,
+                  const std::vector<std::string>& values, const std::string& detail = {},
+                  const std::string& part = {});
     bool WriteOnce(std::bitset<kDeckBlockCount>& written, DeckBlock block, const char* message);
 };
 

@@ -273,11 +273,10 @@ bool KeywordActions::UnknownValue(DeckBlock block, int id, const char* text) {
         words += (words.empty() ? "" : ", ") + word.word + (word.prefix ? "..." : "");
     }
     const int line = KeywordLineNumber();
-    ++context_.state.counters.passedOver;
-    context_.WarnLine(line,
-                      "%s parameter %s=%s is not a value the import reads (%s): the block is read "
-                      "without it",
-                      {KeywordOf(block), abrParameterName(id), text, words});
+    context_.LeaveOutParameter(line, abrParameterName(id),
+                               "%s parameter %s=%s is not a value the import reads (%s): the "
+                               "block is read without it",
+                               {KeywordOf(block), abrParameterName(id), text, words});
     if (ParameterTrace* trace = ParameterTrace::Active()) {
         trace->Open(line, KeywordOf(block), id);
         trace->SetMark(trace->OpenSlot(), ParameterTrace::kLeftOut);
@@ -479,10 +478,12 @@ void KeywordActions::NameUnreadFields(DeckBlock block) {
     }
     std::string numbers;
     std::string texts;
+    std::vector<int> unreadFields;
     int unread = 0;
     for (int i = firstUnread; i >= 0; i = fields.UnreadField(i + 1)) {
         const std::string_view text = fields.Text(static_cast<std::size_t>(i));
         numbers += (unread == 0 ? "" : ", ") + std::to_string(i + 1);
+        unreadFields.push_back(i + 1);
         texts += (unread == 0 ? "'" : ", '") + std::string(text) + "'";
         ++unread;
     }
@@ -490,10 +491,10 @@ void KeywordActions::NameUnreadFields(DeckBlock block) {
         return;
     }
     tally.unread += unread;
-    // The line itself is taken (a load line stays in its kind's account): a note, not a line
-    // passed over, that still makes the import's answer a warning.
-    context_.NoteLine(context_.dataLine, "%s data line: field %s (%s) is not read by the import",
-                      {KeywordOf(block), numbers, texts});
+    // The line itself is taken (a load line stays in its kind's account); the fields are left
+    // out.
+    context_.LeaveOutFields(unreadFields, "%s data line: field %s (%s) is not read by the import",
+                            {KeywordOf(block), numbers, texts});
 }
 
 void KeywordActions::EndBlock(DeckBlock block) {
@@ -526,7 +527,6 @@ void KeywordActions::EndBlock(DeckBlock block) {
     if (needed_[index].leftOut) {
         state.blockLeftOut = true;
     } else if (table_.NeedsDataLine(context_, block) && !lines && !state.blockInput.test(index)) {
-        ++state.counters.passedOver;
         context_.WarnLine(context_.blockLine,
                           "%s has no data line, which the solver needs: the block is left out",
                           {KeywordOf(block)});
@@ -601,7 +601,6 @@ void KeywordActions::CheckNeededParameters(DeckBlock block, int line) {
                               values);
             continue;
         }
-        ++context_.state.counters.passedOver;
         context_.WarnLine(line, "%s has no %s, which the solver needs: the block is left out",
                           values);
         context_.LeaveOutBlockParameters(line);
@@ -627,20 +626,22 @@ std::string KeywordActions::Place(int line) const {
 
 void KeywordActions::SkippedBlock(int line, const std::string& keyword,
                                   const std::string& parameter) {
-    ++context_.state.counters.passedOver;
     context_.WarnLine(line, "%s block skipped: its parameter %s is not read by the import",
                       {keyword, parameter});
 }
 
 void KeywordActions::PassedOverParameter(int line, const std::string& keyword,
                                          const std::string& parameter) {
-    ++context_.state.counters.passedOver;
     // The hyperelastic keywords leave their material out for a name they do not read.
     const bool materialLeftOut = keyword == "*HYPERELASTIC" || keyword == "*HYPERFOAM";
-    context_.WarnLine(
-        line,
-        materialLeftOut ? "%s parameter %s is not read by the import: its material is left out"
-                        : "%s parameter %s is not read by the import: the block is read without it",
+    if (materialLeftOut) {
+        context_.WarnLine(line,
+                          "%s parameter %s is not read by the import: its material is left out",
+                          {keyword, parameter});
+        return;
+    }
+    context_.LeaveOutParameter(
+        line, parameter, "%s parameter %s is not read by the import: the block is read without it",
         {keyword, parameter});
 }
 
@@ -697,12 +698,12 @@ void KeywordActions::EndOfDeck() {
     for (const HistoryActionState::AmplitudeReference& reference :
          context_.state.history.amplitudeReferences) {
         if (!context_.deck.history.DefinesAmplitude(reference.name)) {
-            ++context_.state.counters.passedOver;
-            context_.WarnLine(reference.line,
-                              "%s parameter AMPLITUDE=%s left out: the deck does not define "
-                              "the amplitude or the import left it out; its loads come back "
-                              "without it",
-                              {reference.keyword, reference.name});
+            context_.LeaveOutParameter(
+                reference.line, "AMPLITUDE",
+                "%s parameter AMPLITUDE=%s left out: the deck does not define "
+                "the amplitude or the import left it out; its loads come back "
+                "without it",
+                {reference.keyword, reference.name});
         }
     }
     context_.deck.history.KeepModelDataWithoutSteps();

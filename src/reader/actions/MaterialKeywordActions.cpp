@@ -334,7 +334,6 @@ void KeepFirstHyperRow(Context& c, DeckBlock block, const HyperRowShape& shape,
         return;
     }
     for (std::size_t row = 1; row < rowLines.size(); ++row) {
-        ++c.state.counters.passedOver;
         c.WarnLine(rowLines[row],
                    "the host holds one row of %s coefficients, without a temperature: this row is "
                    "left out, the table's first row is kept",
@@ -376,7 +375,6 @@ void EndHyper(Context& c, DeckBlock block) {
         if (block == B::Hyperelastic &&
             ParameterText(materials.CurrentMaterial().Parameters(), PARAM_HYPERELASTIC_MODEL)
                 .empty()) {
-            ++c.state.counters.passedOver;
             c.WarnLine(c.blockLine,
                        "*HYPERELASTIC names no model (OGDEN, NEO HOOKE, POLYNOMIAL ...), which "
                        "the solver needs: material %s is left out",

@@ -116,8 +116,9 @@ void NodeLine(Context& c, DeckBlock, const char* text, int) {
         c.FieldsRead(count);
     }
     if (count >= 5) {
-        WriteListingMessage(
-            c.deck.listing,
+        WriteFateMessage(
+            c.deck.listing, Fate::kLeftOut, c.deck.fields.lineMap.File(c.dataLine),
+            c.deck.fields.lineMap.Line(c.dataLine),
             TranslatedMessage(
                 "  ...WARNING : Normal at node %d  is not a currently supported feature", id));
     }
@@ -403,8 +404,9 @@ void StartMpc(Context& c, const std::string& type, int index) {
 
 void BeamOrLinkMpcLine(Context& c, const std::string& type, const char* text, int count) {
     if (count < 3) {
-        WriteListingMessage(c.deck.listing,
-                            TranslatedMessage("WARNING: %s is not supported!", std::string(text)));
+        WriteFateMessage(c.deck.listing, Fate::kLeftOut, c.deck.fields.lineMap.File(c.dataLine),
+                         c.deck.fields.lineMap.Line(c.dataLine),
+                         TranslatedMessage("WARNING: %s is not supported!", std::string(text)));
         return;
     }
     abrElementList& elements = c.deck.elements;

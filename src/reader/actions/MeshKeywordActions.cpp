@@ -176,7 +176,6 @@ void TransformLine(Context& c, DeckBlock, const char* text, int) {
     PlacedReals(c, values, count);
     if (!TransformHasAxes(abrNodePart::TransformType(c.deck.nodes.CurrentTransform()), values,
                           values + 3)) {
-        ++c.state.counters.passedOver;
         c.WarnLine(c.dataLine, "the *TRANSFORM points a and b give no axes (blank fields are 0)");
     }
     c.deck.nodes.SetTransformPoints(values, values + 3);

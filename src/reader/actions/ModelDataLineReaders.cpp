@@ -295,7 +295,6 @@ void BeamSectionLine(Context& c, DeckBlock, const char* text, int line) {
     const int dimensions = line == 1 ? ProfileLineValues(sections) : 0;
     for (int i = 0; i < dimensions; ++i) {
         if (i >= c.fields.Count() || c.fields.IsEmpty(static_cast<std::size_t>(i))) {
-            ++c.state.counters.passedOver;
             c.WarnLine(c.dataLine,
                        "field %s is blank or missing: the solver needs the section's %s "
                        "dimensions, and reads no 0 for it",
@@ -761,8 +760,9 @@ void EndUnloadingCurve(Context& c) {
         return;
     }
     c.deck.materials.ResetProperty();
-    WriteListingMessage(
-        c.deck.listing,
+    WriteFateMessage(
+        c.deck.listing, Fate::kLeftOut, c.deck.fields.lineMap.File(c.dataLine),
+        c.deck.fields.lineMap.Line(c.dataLine),
         TranslatedMessage("  ...WARNING : *GASKET THICKNESS BEHAVIOR unloading block %s of the "
                           "material is skipped (ten are supported)",
                           std::to_string(unloading)));
@@ -773,7 +773,6 @@ void EndGasketThickness(Context& c, DeckBlock) {
     // The host's gasket behaviour holds no TYPE: the export writes TYPE=ELASTIC-PLASTIC. Any
     // other is named, a block without TYPE being the solver's TYPE=DAMAGE.
     if (!state.gasketElasticPlastic && !c.state.blockLeftOut) {
-        ++c.state.counters.passedOver;
         c.WarnLine(c.blockLine,
                    "*GASKET THICKNESS BEHAVIOR, TYPE=%s: the host's gasket behaviour holds no "
                    "TYPE, and the block comes back TYPE=ELASTIC-PLASTIC",
@@ -999,7 +998,6 @@ void LeaveOutRepeatedTemperatures(KeywordActionContext& c, const std::vector<int
             if (!repeated[earlier] && key(earlier) == key(row)) {
                 repeated[row] = true;
                 any = true;
-                ++c.state.counters.passedOver;
                 c.WarnLine(rowLines[row],
                            "the row repeats the temperature %s of the row of line %s: the "
                            "solver takes the first of such rows below it and the last at and "
@@ -1068,7 +1066,6 @@ void NamePlasticRowsTheHostHoldsOtherwise(KeywordActionContext& c,
     given.resize(rows, false);
     for (std::size_t r = 1; row.plasticTemperatureGiven && r < rows; ++r) {
         if (given[r] != given[0]) {
-            ++c.state.counters.passedOver;
             c.WarnLine(row.rowLines[r],
                        given[r] ? "the row gives a temperature where the table's first row gives "
                                   "none: the solver reads a blank one as 0, and the curve splits"
@@ -1089,7 +1086,6 @@ void NamePlasticRowsTheHostHoldsOtherwise(KeywordActionContext& c,
             std::to_string(c.deck.fields.lineMap.Line(row.rowLines[r - 1])),
             ShortestRealText(here[1]), std::to_string(c.deck.fields.lineMap.Line(row.rowLines[r]))};
         for (const std::size_t at : {r - 1, r}) {
-            ++c.state.counters.passedOver;
             c.WarnLine(row.rowLines[at],
                        "the plastic strain falls from %s (line %s) to %s (line %s): the solver "
                        "reads the curve in its order, the host holds it sorted by its strains",
@@ -1197,7 +1193,6 @@ void EndInitialTemperatures(KeywordActionContext& c) {
                                        ReadTargetId(line.target, id)) {
                                        return false;
                                    }
-                                   ++c.state.counters.passedOver;
                                    c.WarnLine(line.line,
                                               "*INITIAL CONDITIONS data line on %s, which the "
                                               "deck does not define: the line is left out",
@@ -1239,7 +1234,6 @@ void EndInitialTemperatures(KeywordActionContext& c) {
         if (line.temperature == 0.0 || !starting[i]) {
             continue;
         }
-        ++c.state.counters.passedOver;
         c.WarnLine(line.line,
                    "*INITIAL CONDITIONS data line: field 2 ('%s') is not read by the import: the "
                    "host holds one initial temperature for every node, and the deck's lines %s: "
@@ -1263,7 +1257,6 @@ void EndNodalThicknesses(KeywordActionContext& c) {
             (!node && c.deck.nodes.NodeSetByName(UpperCaseCopy(target.target)) != nullptr)) {
             continue;
         }
-        ++c.state.counters.passedOver;
         c.WarnLine(target.line,
                    "*NODAL THICKNESS line on %s, which the deck does not define: the line is "
                    "left out",

@@ -52,10 +52,10 @@ void KeepFrequency(Context& c, DeckBlock, int id, const abrParameterValue& value
 
 void NotHeld(Context& c, const std::string& keyword, const std::string& name,
              const std::string& value) {
-    ++c.state.counters.passedOver;
-    c.WarnLine(c.dataLine,
-               "%s parameter %s is not held by the host: the request comes back without it",
-               {keyword, value.empty() ? name : name + "=" + value});
+    c.LeaveOutParameter(
+        c.dataLine, name,
+        "%s parameter %s is not held by the host: the request comes back without it",
+        {keyword, value.empty() ? name : name + "=" + value});
 }
 
 // VARIABLE= of a node or element request: the host keeps the variables the lines list.

@@ -290,7 +290,6 @@ void SpringLine(Context& c, DeckBlock, const char* text, int) {
     if (given == dofLine) {
         // Both DOFs are read: the upload names a two-node spring whose DOFs differ.
         if (c.fields.IsEmpty(0)) {
-            ++c.state.counters.passedOver;
             c.WarnLine(c.dataLine, "field 1 is blank: the spring names no degree of freedom");
         }
         double dofs[2] = {0.0, 0.0};
@@ -480,7 +479,6 @@ bool WithoutNeededValue(Context& c, DeckBlock block) {
             if (c.state.blockLinesLeftOut.test(static_cast<std::size_t>(block))) {
                 return true;
             }
-            ++c.state.counters.passedOver;
             const int line = section.Line() > 0 ? section.Line() : c.blockLine;
             c.WarnLine(line, "%s gives no %s, which the solver needs: the block is left out",
                        {needed.keyword, needed.what});

@@ -5,8 +5,9 @@
 namespace PelmorOrvia {
 
 // The entity counts of the input-file summary (summary/InputFileSummary.h), one per row of its
-// table, in the table's order. The keyword actions and data-line readers add to them while a deck
-// is parsed; the summary prints them and the reset after it sets them back to zero.
+// table, in the table's order (its Passed over row counts the import's fates, ImportFates.h). The
+// keyword actions and data-line readers add to them while a deck is parsed; the summary prints them
+// and the reset after it sets them back to zero.
 struct SummaryCounters {
     std::int32_t csys = 0;                  // *SYSTEM and *TRANSFORM blocks
     std::int32_t nodes = 0;                 // nodes read or generated
@@ -30,7 +31,6 @@ struct SummaryCounters {
     std::int32_t ties = 0;                  // ties
     std::int32_t contactInterferences = 0;  // contact interferences
     std::int32_t initialConditions = 0;     // initial conditions
-    std::int32_t passedOver = 0;            // blocks and lines passed over with a warning
     std::int32_t unsupported = 0;           // keywords the reader does not support
 };
 

@@ -361,8 +361,8 @@ int abrElementList::MpcContinues(const std::string& name, int node) const {
 void abrElementList::SetMpcFromNodeSet(const std::string& name, const std::string& setName) {
     const abrNodeSet* set = nodes_.NodeSetByName(setName);
     if (set == nullptr) {
-        WriteListingMessage(
-            listing_,
+        WriteFateMessage(
+            listing_, Fate::kLeftOut, std::string(), 0,
             TranslatedMessage("***WARNING: Node Set %s Cannot be found in the node set list!",
                               setName));
         WriteListingMessage(
@@ -390,9 +390,10 @@ int abrElementList::MpcContinuesWithSet(const std::string& name, const std::stri
         return 0;
     }
     if (set->Count() > 1) {
-        WriteListingMessage(
-            listing_,
-            TranslatedMessage("...WARNING: >1 MPC independent Node, taking only the first node!"));
+        WriteFateMessage(
+            listing_, Fate::kChanged, std::string(), 0,
+            TranslatedMessage("...WARNING: >1 MPC independent Node, taking only the first node!"),
+            "the set's first node");
     }
     return MpcContinues(name, set->Ids().front());
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "pelmor_api/base/DerivedFile.h"
+#include "reader/listing/ImportFates.h"
 
 namespace PelmorOrvia {
 
@@ -52,6 +53,10 @@ class ImportListing {
     // Writes one "\n" under the same rules as WriteText.
     ImportListing& EndLine();
 
+    // What became of the deck's lines in the import this listing tells (WriteFateMessage).
+    ImportFates& Fates() { return fates_; }
+    const ImportFates& Fates() const { return fates_; }
+
   private:
     std::FILE* Target() const;
     void CloseFile();
@@ -63,6 +68,7 @@ class ImportListing {
     std::FILE* file_ = nullptr;
     DerivedFileReplacement replacement_;
     std::string held_;
+    ImportFates fates_;
 };
 
 // The listing's path, or, while the file there is one of `files` (the files an import read),

@@ -114,4 +114,22 @@ void WriteListingMessage(ImportListing& listing, const std::string& text) {
     HostServices::ShowStatus(from == std::string::npos ? text.c_str() : text.c_str() + from);
 }
 
+void WriteFateMessage(ImportListing& listing, Fate fate, const std::string& file, int line,
+                      const std::string& text, const std::string& detail, const std::string& part) {
+    WriteListingMessage(listing, text);
+    listing.Fates().Record({fate, file, line, part, detail});
+}
+
+void WriteFateLines(ImportListing& listing) {
+    const ImportFates& fates = listing.Fates();
+    if (fates.Records().empty()) {
+        return;
+    }
+    WriteListingLine(listing, TranslatedMessage("   What became of the deck's lines that are not "
+                                                "held as given, or held with a note:"));
+    for (const FateRecord& record : fates.Records()) {
+        WriteListingLine(listing, ImportFates::Line(record));
+    }
+}
+
 }  // namespace PelmorOrvia

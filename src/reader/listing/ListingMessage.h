@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "reader/listing/ImportFates.h"
+
 namespace PelmorOrvia {
 
 class ImportListing;
@@ -33,5 +35,18 @@ void WriteListingLine(ImportListing& listing, const std::string& text);
 // without its leading blanks and dots, on the host's status line, so that the user sees it
 // whether the listing is open or not.
 void WriteListingMessage(ImportListing& listing, const std::string& text);
+
+// A message about what became of a deck line (at file and line; 0 for none): written as
+// WriteListingMessage writes it, and its fate recorded in the listing's fates with part and
+// detail (FateRecord: the part of the line, what a changed line became). Every warning or error
+// about the deck goes this way: the counts and the verdict of the import are taken from the fates,
+// never from the messages.
+void WriteFateMessage(ImportListing& listing, Fate fate, const std::string& file, int line,
+                      const std::string& text, const std::string& detail = std::string(),
+                      const std::string& part = std::string());
+
+// The listing's fates, one line each (ImportFates::Line), under a heading line; nothing when
+// there are none.
+void WriteFateLines(ImportListing& listing);
 
 }  // namespace PelmorOrvia

@@ -44,6 +44,8 @@ int abrElementList::UpdateInitial(const abrSectionList& sections) {
             continue;
         }
         block.GetElset(elset);
+        // (The import names the type at its first *ELEMENT line, and records the elements' fate
+        // there: this line tells which block went.)
         WriteListingMessage(listing_,
                             TranslatedMessage("      ...WARNING : ABAQUS element type %s of "
                                               "element block %s is not currently supported",

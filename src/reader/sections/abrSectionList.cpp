@@ -293,6 +293,15 @@ std::string SectionWarningHead(const abrSection& section, const DeckLineMap* lin
         {lines->File(section.Line()), std::to_string(lines->Line(section.Line()))});
 }
 
+// The section's warning (SectionWarningHead and what), its fate recorded at the section's line.
+void NameSection(ImportListing& listing, const abrSection& section, const DeckLineMap* lines,
+                 Fate fate, const std::string& what) {
+    const bool placed = lines != nullptr && section.Line() > 0;
+    WriteFateMessage(listing, fate, placed ? lines->File(section.Line()) : std::string(),
+                     placed ? lines->Line(section.Line()) : 0,
+                     SectionWarningHead(section, lines) + what, what);
+}
+
 // The keyword that gave a section of that kind ("*SHELL SECTION" for a composite shell too).
 std::string SectionKeywordOf(int kind) {
     return kind == SECTION_SHELL_COMPOSITE ? "*SHELL SECTION" : SectionKeywordName(kind);
@@ -328,12 +337,10 @@ int abrSectionList::Update(const abrMaterialList& materials, const DeckLineMap* 
         int elementClass = SpringClass(section, ElementClassOf(e));
         if (elementClass == -1 && elements.ElementSetByName(e) == nullptr) {
             ++removed;
-            WriteListingMessage(
-                elements.Listing(),
-                SectionWarningHead(section, lines) +
-                    TranslatedMessage("%s, ELSET=%s: the deck defines no element of the set; the "
-                                      "section is left out",
-                                      {SectionKeywordOf(section.Kind()), e}));
+            NameSection(elements.Listing(), section, lines, Fate::kLeftOut,
+                        TranslatedMessage("%s, ELSET=%s: the deck defines no element of the set; "
+                                          "the section is left out",
+                                          {SectionKeywordOf(section.Kind()), e}));
             continue;
         }
         // Room for what the pass adds: class, code, property, orientation and material
@@ -413,23 +420,19 @@ int abrSectionList::MaterialNumberOf(const abrSection& section, const abrMateria
             const int number = materials.MaterialNumber(ply);
             first = first >= 1 ? first : number;
             if (number < 1) {
-                WriteListingMessage(
-                    elements_.Listing(),
-                    SectionWarningHead(section, lines) +
-                        TranslatedMessage(
-                            "%s, ELSET=%s: ply %s names the material %s, which the "
-                            "deck does not define",
-                            {SectionKeywordOf(kind), elset, std::to_string(i + 1), ply}));
+                NameSection(
+                    elements_.Listing(), section, lines, Fate::kLeftOut,
+                    TranslatedMessage("%s, ELSET=%s: ply %s names the material %s, which the "
+                                      "deck does not define",
+                                      {SectionKeywordOf(kind), elset, std::to_string(i + 1), ply}));
             }
             const std::string orientation = section.LayerAt(i).GetOrientation();
             if (!orientation.empty() && orientationNames_.count(orientation) == 0) {
-                WriteListingMessage(
-                    elements_.Listing(),
-                    SectionWarningHead(section, lines) +
-                        TranslatedMessage(
-                            "%s, ELSET=%s: ply %s names the orientation %s, which the "
-                            "deck does not define",
-                            {SectionKeywordOf(kind), elset, std::to_string(i + 1), orientation}));
+                NameSection(elements_.Listing(), section, lines, Fate::kLeftOut,
+                            TranslatedMessage("%s, ELSET=%s: ply %s names the orientation %s, "
+                                              "which the deck does not define",
+                                              {SectionKeywordOf(kind), elset, std::to_string(i + 1),
+                                               orientation}));
             }
         }
         return std::max(first, 0);
@@ -443,15 +446,13 @@ int abrSectionList::MaterialNumberOf(const abrSection& section, const abrMateria
     if (number >= 1) {
         return number;
     }
-    WriteListingMessage(
-        elements_.Listing(),
-        SectionWarningHead(section, lines) +
-            (name.empty()
-                 ? TranslatedMessage("%s, ELSET=%s names no material: its elements get none",
-                                     {SectionKeywordOf(kind), elset})
-                 : TranslatedMessage("%s, ELSET=%s names the material %s, which the deck does "
-                                     "not define: its elements get no material",
-                                     {SectionKeywordOf(kind), elset, name})));
+    NameSection(
+        elements_.Listing(), section, lines, Fate::kLeftOut,
+        (name.empty() ? TranslatedMessage("%s, ELSET=%s names no material: its elements get none",
+                                          {SectionKeywordOf(kind), elset})
+                      : TranslatedMessage("%s, ELSET=%s names the material %s, which the deck does "
+                                          "not define: its elements get no material",
+                                          {SectionKeywordOf(kind), elset, name})));
     return 0;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 
 #include "pelmor_api/services/HostServices.h"
 #include "reader/actions/KeywordActionState.h"
@@ -46,9 +47,9 @@ constexpr SummaryRow kSummaryRows[] = {
     {"|   Tie               |     ", &SummaryCounters::ties},
     {"| Contact Interference|     ", &SummaryCounters::contactInterferences},
     {"| Initial Conditions  |     ", &SummaryCounters::initialConditions},
-    {"|   Passed over       |     ", &SummaryCounters::passedOver},
-    {"|   UnSupported       |     ", &SummaryCounters::unsupported},
 };
+constexpr const char* kPassedOverRow = "|   Passed over       |     ";
+constexpr const char* kUnsupportedRow = "|   UnSupported       |     ";
 
 // count dashes; none for a count below one.
 std::string Dashes(int count) {
@@ -93,8 +94,20 @@ std::string SummaryNameCell(const std::string& keyword) {
     return cell;
 }
 
-void WriteInputFileSummary(ImportListing& listing, const abrModelFields& model,
-                           KeywordActionState& state) {
+InputFileSummary TakeInputFileSummary(const abrModelFields& model, KeywordActionState& state) {
+    InputFileSummary summary;
+    summary.counters = state.counters;
+    const auto& keywords = model.UnsupportedKeywords();
+    const std::size_t shown = std::min<std::size_t>(
+        keywords.size(), static_cast<std::size_t>(std::max(state.counters.unsupported, 0)));
+    for (std::size_t i = 0; i < shown; ++i) {
+        summary.unsupported.emplace_back(keywords[i].text, keywords[i].count);
+    }
+    state.Reset();
+    return summary;
+}
+
+void WriteInputFileSummary(ImportListing& listing, const InputFileSummary& summary) {
     const std::string rule = Dashes(kTableWidth);
     listing.EndLine();
     listing.WriteText(TitleLine()).EndLine();
@@ -102,19 +115,26 @@ void WriteInputFileSummary(ImportListing& listing, const abrModelFields& model,
     listing.WriteText(HeaderLine()).EndLine();
     listing.WriteText(rule).EndLine();
     for (const SummaryRow& row : kSummaryRows) {
-        listing.WriteText(row.label + CountCell(state.counters.*row.count) + "|").EndLine();
+        listing.WriteText(row.label + CountCell(summary.counters.*row.count) + "|").EndLine();
     }
-    const auto& keywords = model.UnsupportedKeywords();
-    const std::size_t shown = std::min<std::size_t>(
-        keywords.size(), static_cast<std::size_t>(std::max(state.counters.unsupported, 0)));
-    for (std::size_t i = 0; i < shown; ++i) {
-        listing
-            .WriteText("|" + SummaryNameCell(keywords[i].text) + "|     " +
-                       CountCell(keywords[i].count) + "|")
+    const std::int64_t passedOver = listing.Fates().NotHeld();
+    listing
+        .WriteText(kPassedOverRow +
+                   CountCell(static_cast<std::int32_t>(std::min<std::int64_t>(
+                       passedOver, std::numeric_limits<std::int32_t>::max()))) +
+                   "|")
+        .EndLine();
+    listing.WriteText(kUnsupportedRow + CountCell(summary.counters.unsupported) + "|").EndLine();
+    for (const auto& [text, count] : summary.unsupported) {
+        listing.WriteText("|" + SummaryNameCell(text) + "|     " + CountCell(count) + "|")
             .EndLine();
     }
     listing.WriteText(rule).EndLine();
-    state.Reset();
+}
+
+void WriteInputFileSummary(ImportListing& listing, const abrModelFields& model,
+                           KeywordActionState& state) {
+    WriteInputFileSummary(listing, TakeInputFileSummary(model, state));
 }
 
 }  // namespace PelmorOrvia

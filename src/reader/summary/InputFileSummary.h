@@ -1,6 +1,10 @@
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
+
+#include "reader/actions/SummaryCounters.h"
 
 namespace PelmorOrvia {
 
@@ -33,8 +37,21 @@ class abrModelFields;
 // After the table, KeywordActionState::Reset: every counter (CSYS as well), written-once flag
 // and pending value of the actions is back at its start. The parsed deck's list of
 // unsupported keywords is the deck's and stays.
+//
+// The Passed over row counts the lines and parameters whose meaning the import did not hold as
+// the deck gives it: the listing's fates (ImportFates::NotHeld) when the table is written. An
+// import writes the table once its upload has settled every record; the counts of the parse
+// are taken (TakeInputFileSummary) when the parse ends.
 void WriteInputFileSummary(ImportListing& listing, const abrModelFields& model,
                            KeywordActionState& state);
+
+// The parse's counts, and the unsupported keywords the table shows; state is reset.
+struct InputFileSummary {
+    SummaryCounters counters;
+    std::vector<std::pair<std::string, int>> unsupported;
+};
+InputFileSummary TakeInputFileSummary(const abrModelFields& model, KeywordActionState& state);
+void WriteInputFileSummary(ImportListing& listing, const InputFileSummary& summary);
 
 // A keyword's 21-character cell: four blanks and the text, cut or padded with blanks to 21
 // (so the first 17 characters of the text show).

@@ -42,7 +42,7 @@ TEST_P(SetLines, AreReadOrLeftOutWithTheirPlace) {
                   : deck.out,
               std::string(c.listed) + "\n");
     EXPECT_EQ(deck.state.refusedLines, 0);
-    EXPECT_EQ(deck.state.counters.passedOver, 1);
+    EXPECT_EQ(deck.listing.Fates().NotHeld(), 1);
 }
 
 const char* const kStepZero = "  ...ERROR : deck.inp, line 2: the GENERATE step 0 is not 1 or more";

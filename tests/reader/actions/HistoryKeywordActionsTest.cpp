@@ -298,12 +298,12 @@ TEST(HistoryKeywordActions, DifferentInitialTemperaturesAreNamed) {
     }
     // A line at 0 starts as the model does: nothing of it is lost.
     EXPECT_EQ(uneven.out.find("deck.inp, line 3:"), std::string::npos) << uneven.out;
-    EXPECT_EQ(uneven.state.counters.passedOver, 3);
+    EXPECT_EQ(uneven.listing.Fates().NotHeld(), 3);
 
     ParsedDeck even;
     ASSERT_EQ(even.Parse("*INITIAL CONDITIONS, TYPE=TEMPERATURE\n1, 20.\n2, 20.\n"), kDeckAccepted);
     EXPECT_EQ(even.fields.initialTemperature, 20.0);
-    EXPECT_EQ(even.state.counters.passedOver, 0);
+    EXPECT_EQ(even.listing.Fates().NotHeld(), 0);
 }
 
 // Output requests: the pending set goes under the key of every group the lines asked for, and

@@ -605,7 +605,7 @@ TEST(SetLines, SetMembersThatAreNamesAreSetsOrNamed) {
                       left),
               1)
         << d.out;
-    EXPECT_EQ(d.state.counters.passedOver, 3) << d.out;
+    EXPECT_EQ(d.listing.Fates().NotHeld(), 3) << d.out;
 }
 
 // CalculiX refuses a kinematic coupling's rotation: a *KINEMATIC line naming a DOF above 3 is

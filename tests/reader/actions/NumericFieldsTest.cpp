@@ -155,7 +155,7 @@ TEST(NumericFields, EveryLoadFieldLeavesOutWhatIsNoNumber) {
                                  c.bad + "\n*END STEP\n";
         EXPECT_EQ(d.Parse(deck), kDeckAccepted) << d.out;
         EXPECT_EQ(d.Count(std::string("  ...ERROR : deck.inp, line 11: ") + c.message), 1) << d.out;
-        EXPECT_EQ(d.state.counters.passedOver, 1) << d.out;
+        EXPECT_EQ(d.listing.Fates().NotHeld(), 1) << d.out;
     }
 }
 

@@ -174,7 +174,7 @@ TEST(RefusedLines, OtherLinesAreLeftOutAndTheParseGoesOn) {
         ParsedDeck d;
         EXPECT_EQ(d.Parse(c.deck), kDeckAccepted) << d.out;
         EXPECT_EQ(d.Count(std::string("  ...ERROR : deck.inp, ") + c.message), 1) << d.out;
-        EXPECT_EQ(d.state.counters.passedOver, 1);
+        EXPECT_EQ(d.listing.Fates().NotHeld(), 1);
         std::vector<double> kept;
         for (const abrLoadItem& item : LeftOutStepItems(d)) {
             kept.push_back(item.Magnitude());
@@ -197,7 +197,7 @@ TEST(RefusedLines, OtherLinesAreLeftOutAndTheParseGoesOn) {
                       "characters"),
               1)
         << d.out;
-    EXPECT_EQ(d.state.counters.passedOver, 2);
+    EXPECT_EQ(d.listing.Fates().NotHeld(), 2);
     const abrNodeSet* set = d.nodes.NodeSetByName("S");
     ASSERT_NE(set, nullptr);
     EXPECT_EQ(set->Ids(), (std::vector<int>{1, 2}));
@@ -241,7 +241,7 @@ TEST(RefusedLines, AFieldThatIsNoNumberLeavesItsLineOut) {
         ParsedDeck d;
         EXPECT_EQ(d.Parse(c.deck), kDeckAccepted) << d.out;
         EXPECT_EQ(d.Count(std::string("  ...ERROR : deck.inp, ") + c.message), 1) << d.out;
-        EXPECT_EQ(d.state.counters.passedOver, 1);
+        EXPECT_EQ(d.listing.Fates().NotHeld(), 1);
         EXPECT_EQ(materialValues(d), c.kept);
     }
 
@@ -264,7 +264,9 @@ TEST(RefusedLines, AFieldThatIsNoNumberLeavesItsLineOut) {
         << section.out;
     EXPECT_EQ(section.Count("  ...ERROR : deck.inp, line 4: field 1, '2.5x', is not a number"), 1);
     EXPECT_EQ(section.Count("  ...ERROR : deck.inp, line 6: field 1, '1.0.0', is not a number"), 1);
-    EXPECT_EQ(section.state.counters.passedOver, 3);
+    // Three lines left out; the line without a comma (below) is held in another reading.
+    EXPECT_EQ(section.listing.Fates().Count(PelmorOrvia::Fate::kLeftOut), 3);
+    EXPECT_EQ(section.listing.Fates().Count(PelmorOrvia::Fate::kChanged), 1);
     EXPECT_FALSE(Has(section.out, "line 8")) << section.out;
     // A line without a comma is one field to the solver ("1.55"): read in its columns, named.
     EXPECT_EQ(section.Count("  ...WARNING : deck.inp, line 10: *SHELL SECTION data line has no "
@@ -279,7 +281,7 @@ TEST(RefusedLines, AFieldThatIsNoNumberLeavesItsLineOut) {
               kDeckAccepted);
     EXPECT_EQ(orientation.Count("  ...ERROR : deck.inp, line 2: field 4, 'O.', is not a number"), 1)
         << orientation.out;
-    EXPECT_EQ(orientation.state.counters.passedOver, 1);
+    EXPECT_EQ(orientation.listing.Fates().NotHeld(), 1);
 }
 
 // What looks close but is sound reads as before: hexadecimal reals as C reads them, a tiny

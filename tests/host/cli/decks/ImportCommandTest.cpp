@@ -3,6 +3,7 @@
 #include <stdlib.h>
 #include "BrickDeck.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -130,7 +131,7 @@ TEST_F(ImportCommandTest, LinesPassedOverGiveAnExitCodeOfTheirOwn) {
     EXPECT_TRUE(Contains(passed.out, "Importing Abaqus deck data is done\n")) << passed.out;
     EXPECT_TRUE(Contains(passed.err, "WARNING : ")) << passed.err;
     EXPECT_TRUE(Contains(passed.err, "orvia-host: the import of " + skipped +
-                                         " passed over or refused 1 line of the deck"))
+                                         " did not hold 1 line of the deck as given"))
         << passed.err;
     EXPECT_FALSE(Contains(passed.out, "orvia-host:")) << passed.out;
 
@@ -139,8 +140,8 @@ TEST_F(ImportCommandTest, LinesPassedOverGiveAnExitCodeOfTheirOwn) {
     EXPECT_EQ(exported.exitCode, 5) << exported.out << exported.err;
     EXPECT_TRUE(Contains(exported.out, "Abaqus Deck Successfully Written to")) << exported.out;
 
-    // Records passed over without a line of their own (members of a node set that the deck does
-    // not define as nodes) give the same code: the import's count comes before "done". A deck's
+    // Members of a node set that the deck does not define as nodes give the same code, named at
+    // their line: the import's count comes before "done". A deck's
     // NALL of every node is the writer's set of that name, nothing passed over.
     const std::string members =
         Write("members.inp", BrickDeckText() +
@@ -148,7 +149,7 @@ TEST_F(ImportCommandTest, LinesPassedOverGiveAnExitCodeOfTheirOwn) {
                                  "*NSET, NSET=TOP\n5, 6, 7, 8, 97, 98, 99\n");
     const Outcome membersLeft = RunHostApart("import '" + members + "'");
     EXPECT_EQ(membersLeft.exitCode, 5) << membersLeft.out << membersLeft.err;
-    EXPECT_TRUE(Contains(membersLeft.err, "WARNING : 3 records of the deck were passed over"))
+    EXPECT_TRUE(Contains(membersLeft.err, "WARNING : 1 of the deck's lines were not held as given"))
         << membersLeft.err;
     EXPECT_TRUE(Contains(membersLeft.out, "Importing Abaqus deck data is done\n"))
         << membersLeft.out;
@@ -169,6 +170,74 @@ TEST_F(ImportCommandTest, LinesPassedOverGiveAnExitCodeOfTheirOwn) {
     // A code of its own: check's 1 is "warnings".
     EXPECT_EQ(notRun.exitCode, 7);
     EXPECT_TRUE(Contains(notRun.err, "check does not run")) << notRun.err;
+}
+
+// The number after the first occurrence of `before` in text (-1 when there is none).
+long CountAfter(const std::string& text, const std::string& before) {
+    const std::size_t at = text.find(before);
+    return at == std::string::npos ? -1
+                                   : std::strtol(text.c_str() + at + before.size(), nullptr, 10);
+}
+
+// One import prints one count: the deck's lines it did not hold as given, the same on stderr, in
+// the listing's summary table, in its ledger and as its fate lines, over decks that lose things
+// in different ways (a line the reader leaves out, an element type the import does not read, a
+// block skipped for its parameter with the step it empties, a section of the solver's reading
+// held with a note); the exit code is 5 exactly when the count is not 0, and a note leaves it 0.
+TEST_F(ImportCommandTest, OneImportPrintsOneCount) {
+    const std::string steel =
+        "*MATERIAL, NAME=STEEL\n*ELASTIC\n210000., 0.3\n"
+        "*SOLID SECTION, ELSET=BRICK, MATERIAL=STEEL\n";
+    const struct {
+        const char* name;
+        std::string text;
+        bool lost;  // something of the deck's meaning is not held
+    } decks[] = {
+        {"clean.inp", BrickDeckText() + steel, false},
+        {"word.inp",
+         BrickDeckText() + steel + "*STEP\n*STATIC\n*CLOAD\n7, 3, ten\n8, 3, 10.\n*END STEP\n",
+         true},
+        {"types.inp", BrickDeckText() + steel + "*ELEMENT, TYPE=T3D2, ELSET=T\n2, 1, 2\n3, 2, 3\n",
+         true},
+        {"riks.inp",
+         BrickDeckText() + steel +
+             "*NSET, NSET=FIX\n1, 2, 3, 4\n*STEP\n*STATIC, RIKS\n"
+             "*BOUNDARY\nFIX, 1, 3\n*END STEP\n",
+         true},
+        {"later.inp",
+         BrickDeckText() + steel +
+             "*ELSET, ELSET=ONE\n1\n"
+             "*SOLID SECTION, ELSET=ONE, MATERIAL=STEEL\n",
+         false},
+    };
+    for (const auto& d : decks) {
+        SCOPED_TRACE(d.name);
+        const std::string deck = Write(d.name, d.text);
+        const Outcome outcome = RunHostApart("import '" + deck + "'");
+        const long summary = CountAfter(outcome.out, "|   Passed over       |");
+        const long ledger = CountAfter(outcome.out, "Deck lines and parameters not held as given:");
+        long fates = 0;
+        long noted = 0;
+        std::istringstream lines(outcome.out);
+        for (std::string line; std::getline(lines, line);) {
+            if (line.rfind("FATE\t", 0) == 0) {
+                (line.rfind("FATE\tnoted\t", 0) == 0 ? noted : fates) += 1;
+            }
+        }
+        const long stderrCount =
+            CountAfter(outcome.err, "orvia-host: the import of " + deck + " did not hold ");
+        EXPECT_EQ(summary, fates) << outcome.out;
+        EXPECT_EQ(ledger, fates) << outcome.out;
+        EXPECT_EQ(stderrCount, fates > 0 ? fates : -1) << outcome.err;
+        EXPECT_EQ(fates > 0, d.lost) << outcome.out << outcome.err;
+        EXPECT_EQ(outcome.exitCode, d.lost ? 5 : 0) << outcome.err;
+        EXPECT_TRUE(Contains(outcome.out, "Importing Abaqus deck data is done\n")) << outcome.out;
+        if (std::string(d.name) == "later.inp") {
+            EXPECT_GT(noted, 0) << outcome.out;
+            EXPECT_TRUE(Contains(outcome.err, "holds " + std::to_string(noted) + " line"))
+                << outcome.err;
+        }
+    }
 }
 
 // The numbers of the data lines of every block whose keyword line is the keyword or begins with

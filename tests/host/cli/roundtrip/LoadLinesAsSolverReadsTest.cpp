@@ -168,12 +168,12 @@ const LineCase kLineCases[] = {
     // N and P after a film's, a flux's or a radiation's letter are faces 5 and 6.
     {"FilmFacesNAndP",
      Heat("*BOUNDARY\nFIXED, 11, 11, 20.\n*FILM\n2, FN, 100., 5.\n2, FP, 50., 2.\n"), "", "",
-     "left out"},
+     "line is left out"},
     {"DfluxFacesNAndP", Heat("*BOUNDARY\nFIXED, 11, 11, 20.\n*DFLUX\n2, SN, 10.\n2, SP, 5.\n"), "",
-     "", "left out"},
+     "", "line is left out"},
     {"RadiateFacesNAndP",
      Radiating("*BOUNDARY\nFIXED, 11, 11, 20.\n*RADIATE\n2, RN, 100., 0.5\n2, RP, 50., 0.8\n"), "",
-     "", "left out"},
+     "", "line is left out"},
     // P without a face number loads no face of a solid in ccx: named, and left out.
     {"PressureWithoutFaceOnASolid", Structural(Static("*DLOAD\n2, P, 100.\n*CLOAD\n9, 1, 10.\n")),
      "line @: the load type 'P' names no face of element 2, a solid", "2, P, 100.",

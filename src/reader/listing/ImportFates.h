@@ -1,0 +1,72 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace PelmorOrvia {
+
+// What became of a deck line or parameter in an import, recorded where the reader or the upload
+// stores, changes or refuses it. A line with no record was held as the deck gives it.
+//   kNoted    held, with a note the user should read (a reading where the solvers differ,
+//             more output than asked, an exact change of form)
+//   kChanged  held in another form than the deck's (the record says what it became where it
+//             can say it as deck text, the message at the line says it in words)
+//   kLeftOut  not held (the message at the line says why)
+//   kRefused  not held, and the deck is refused or its block with it
+// The message that names the line records its fate (WriteFateMessage and the naming calls of
+// the reader and the import over it). Every count an import shows (the listing's summary and
+// ledger, the status line, the host's count through the entry point ImportFateCounts) and its
+// verdict derive from these records, never from the messages' text: a deck whose every record
+// is a note is held whole.
+enum class Fate { kNoted, kChanged, kLeftOut, kRefused };
+
+// "noted", "changed", "left out", "refused": the word of a fate line.
+const char* FateWord(Fate fate);
+// Whether a line of this fate keeps the deck's meaning.
+inline bool FateHolds(Fate fate) {
+    return fate == Fate::kNoted;
+}
+
+struct FateRecord {
+    Fate fate = Fate::kLeftOut;
+    // The user's file and line (0 for a record of the whole deck or of no one line).
+    std::string file;
+    int line = 0;
+    // The part of the line the fate is of: empty for the whole record (a keyword line's block,
+    // a data line), "parameter NAME" for one parameter of a keyword line, "fields 3,4" for fields
+    // of a data line (numbered from 1).
+    std::string part;
+    // For kChanged: what the line or part became, as deck text where it can be ("TYPE=S8R"),
+    // else in words, or empty when only the message at the line says it.
+    std::string detail;
+};
+
+// The parts of FateRecord::part.
+std::string ParameterPart(const std::string& name);
+std::string FieldsPart(const std::vector<int>& numbers);
+
+// The fates of one import. Cleared when an import starts (ImportListing::Fates is one per
+// listing, and an import has one listing).
+class ImportFates {
+  public:
+    void Clear() { records_.clear(); }
+    void Record(FateRecord record) { records_.push_back(std::move(record)); }
+
+    const std::vector<FateRecord>& Records() const { return records_; }
+    std::int64_t Count(Fate fate) const;
+    // The records whose line the import did not hold as the deck gives it (changed, left out,
+    // refused): the count of an import that is done but not whole.
+    std::int64_t NotHeld() const;
+
+    // One machine-readable line a record, for the scripts that judge a round trip:
+    //   "FATE<TAB><word><TAB><file><TAB><line><TAB><part><TAB><detail>"
+    // (tabs and line breaks inside the detail become blanks).
+    static std::string Line(const FateRecord& record);
+    static constexpr const char* kLineMark = "FATE\t";
+
+  private:
+    std::vector<FateRecord> records_;
+};
+
+}  // namespace PelmorOrvia
