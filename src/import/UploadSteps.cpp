@@ -453,7 +453,6 @@ void SendEachRequest(AbaqusImporter& importer, int s, Attributes& out,
                 group = groups.FindByName(request.set).GetId();
             } catch (const Exception&) {
                 if (named.insert(UpperCaseCopy(request.set)).second) {
-                    ++importer.actionState.counters.passedOver;
                     importer.WarnAtLine(
                         request.line,
                         OutputRequestKeyword(

@@ -1039,7 +1039,6 @@ void NameRowsOutOfOrder(KeywordActionContext& c, const std::vector<int>& rowLine
         if (before >= row || key(row)[0] >= key(before)[0]) {
             continue;
         }
-        ++c.state.counters.passedOver;
         c.WarnLine(rowLines[row],
                    "the row's temperature %s is below the temperature %s of the row of line %s: "
                    "the solver takes the rows in their order (the first row for any temperature "
