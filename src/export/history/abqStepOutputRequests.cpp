@@ -193,17 +193,10 @@ void warnMissingGroup(int groupId) {
                 HostServices::Translate("which is not in the model; that output is left out."));
 }
 
-// A warning on a held request: the texts translated, the value between them as it is.
-void warnHeldRequest(const char* before, const std::string& value, const char* after) {
-    LogTimeStamp();
-    GetAbaqusLogger()->Log(
-        30, HostServices::Translate(before) + " " + value + " " + HostServices::Translate(after));
-}
-
 // The step's node and element requests as the host holds them one by one; false when the host
-// holds none that way (a model made before, or by hand), or holds lists of other lengths (named:
-// the step's output is then written from its group items).
-bool readEachRequest(const Dialog& dialog, R& request) {
+// holds none that way (a model made before, or by hand), or holds lists of other lengths (an item
+// the deck leaves out: the step's output is then written from its group items).
+bool readEachRequest(const Dialog& dialog, R& request, wabDeck& deck) {
     if (!dialog.Has(SsmoNames::kRequestKeywords)) {
         return false;
     }
@@ -217,9 +210,9 @@ bool readEachRequest(const Dialog& dialog, R& request) {
     const std::size_t count = keywords.size();
     if (groups.size() != count || variables.size() != count || totals.size() != count ||
         frequencies.size() != count || options.size() != count || positions.size() != count) {
-        logDeckWarning(
-            "    WARNING: The step's output request holds its requests in lists of different "
-            "lengths; its output is written from the request's variable groups.");
+        deck.skipItem("output requests", "of a step held one by one",
+                      "the host holds them in lists of different lengths; the step's output is "
+                      "written from the request's variable groups");
         return false;
     }
     request.requests.clear();
@@ -227,9 +220,8 @@ bool readEachRequest(const Dialog& dialog, R& request) {
         R::Request held;
         held.keyword = keywords[i];
         if (held.keyword < 1 || held.keyword > 6) {
-            warnHeldRequest("    WARNING: An output request of the step has the request keyword",
-                            std::to_string(held.keyword),
-                            "which names no output keyword; it is left out.");
+            deck.skipItem("output request", "of keyword code " + std::to_string(held.keyword),
+                          "the code names no output keyword");
             continue;
         }
         held.group = (options[i] & R::kOnASet) != 0 ? groups[i] : R::kWholeModelGroup;
@@ -242,9 +234,7 @@ bool readEachRequest(const Dialog& dialog, R& request) {
             if (R::keyOf(name, key)) {
                 held.keys.push_back(key);
             } else {
-                warnHeldRequest("    WARNING: An output request of the step names the variable",
-                                "\"" + OneLine(name) + "\"",
-                                "which is no output variable; it is left out.");
+                deck.skipItem("output variable", name, "it is no output variable");
             }
             at = comma + 1;
         }
@@ -253,9 +243,8 @@ bool readEachRequest(const Dialog& dialog, R& request) {
         held.options = options[i] & (1 | 2);
         held.position = positions[i];
         if (held.keys.empty()) {
-            logDeckWarning(
-                "    WARNING: An output request of the step names no output variable; "
-                "it is left out.");
+            deck.skipItem("output request", "of keyword code " + std::to_string(held.keyword),
+                          "it names no output variable");
             continue;
         }
         request.requests.push_back(std::move(held));
@@ -377,7 +366,7 @@ int abqStep::readOutputRequests(StepProxy& step, const char* dialogTypeName) {
 
     // The held requests' sets by their groups' deck names; a request on a group the model does
     // not have is left out.
-    if (readEachRequest(dialog, request)) {
+    if (readEachRequest(dialog, request, *readingFor)) {
         std::vector<R::Request> kept;
         for (R::Request& held : request.requests) {
             if (held.group != R::kWholeModelGroup) {
@@ -385,9 +374,8 @@ int abqStep::readOutputRequests(StepProxy& step, const char* dialogTypeName) {
                                                                   held.keyword <= 3)
                                                    : std::string();
                 if (name.empty()) {
-                    logDeckWarning(
-                        "    WARNING: An output request of the step is on a group that is not in "
-                        "the model; that request is left out.");
+                    readingFor->skipItem("output request", "on group " + std::to_string(held.group),
+                                         "the model holds no such group");
                     continue;
                 }
                 fixEntityName(name);

@@ -391,10 +391,11 @@ int PhysPropManager::FindOrviaPhysical(const std::shared_ptr<Tarvik::Caeapi::IPh
     for (; hostKeyed < physProps.size(); ++hostKeyed) {
         const PhysProp& entry = physProps[hostKeyed];
         if (entry.GetHost() != nullptr) {
-            byHostId[entry.GetHost()->GetId()].push_back(static_cast<int>(hostKeyed));
+            byHostId[Uid::FromHost(entry.GetHost()->GetId()).GetHostId()].push_back(
+                static_cast<int>(hostKeyed));
         }
     }
-    const auto candidates = byHostId.find(physical->GetId());
+    const auto candidates = byHostId.find(Uid::FromHost(physical->GetId()).GetHostId());
     if (candidates == byHostId.end()) {
         return -1;
     }

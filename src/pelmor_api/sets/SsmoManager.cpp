@@ -10,6 +10,7 @@
 #include "caeapi/ISsmoManager.h"
 #include "pelmor_api/attributes/AttOrviaAgent.h"
 #include "pelmor_api/attributes/ManagerShape.h"
+#include "pelmor_api/base/Uid.h"
 #include "pelmor_api/base/HostAnswer.h"
 #include "pelmor_api/base/ImportOffsets.h"
 #include "pelmor_api/base/ReadRefusals.h"
@@ -169,10 +170,11 @@ int SsmoManager::GetIdOf(const std::shared_ptr<Tarvik::Caeapi::ISsmo>& ssmo) con
     for (; hostKeyed < ssmos.size(); ++hostKeyed) {
         const Ssmo& entry = ssmos[hostKeyed];
         if (entry.host != nullptr) {
-            byHostId[entry.host->GetId()].push_back(static_cast<int>(hostKeyed));
+            byHostId[Uid::FromHost(entry.host->GetId()).GetHostId()].push_back(
+                static_cast<int>(hostKeyed));
         }
     }
-    const auto candidates = byHostId.find(ssmo->GetId());
+    const auto candidates = byHostId.find(Uid::FromHost(ssmo->GetId()).GetHostId());
     if (candidates != byHostId.end()) {
         for (const int index : candidates->second) {
             const Ssmo& entry = ssmos[static_cast<std::size_t>(index)];

@@ -111,12 +111,15 @@ TEST_F(BeamProfileMassTest, AFrameOfEachProfileHasItsHandComputedMass) {
     }
 }
 
-// A negative density is named and weighs nothing: no negative mass, no negative inertia.
+// A negative density is named and weighs nothing: no negative mass, no negative inertia. From a
+// deck, the import names it at its field and leaves it out, so the material has no density.
 TEST_F(BeamProfileMassTest, ANegativeDensityIsNamedAndGivesNoMass) {
     const Outcome run = Mass("negative", FrameDeck("RECT", "0.3, 0.2", "-2.5"));
     EXPECT_EQ(Value(run.out, "Total Mass"), 0.0) << run.out;
     EXPECT_EQ(Value(run.out, "Izz"), 0.0) << run.out;
-    EXPECT_TRUE(Contains(run.err, "Material STEEL has a density of -2.5, which gives no mass"))
+    EXPECT_TRUE(Contains(run.err, "'-2.5', is below 0, where the solver needs 0 or more"))
+        << run.err;
+    EXPECT_TRUE(Contains(run.err, "Material STEEL has no density: its elements add no mass"))
         << run.err;
 }
 

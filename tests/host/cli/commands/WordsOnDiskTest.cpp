@@ -33,7 +33,7 @@ bool Holds(const std::string& text, const std::string& part) {
 const char* const kDeck =
     "*NODE\n1, 0., 0., 0.\n2, 1., 0., 0.\n3, 0., 1., 0.\n4, 0., 0., 1.\n"
     "*ELEMENT, TYPE=C3D4, ELSET=E\n1, 1, 2, 3, 4\n*MATERIAL, NAME=S\n*ELASTIC\n200000., 0.3\n"
-    "*SOLID SECTION, ELSET=E, MATERIAL=S\n";
+    "*SOLID SECTION, ELSET=E, MATERIAL=S\n*STEP\n*STATIC\n*END STEP\n";
 
 class WordsOnDiskTest : public ::testing::Test {
   protected:

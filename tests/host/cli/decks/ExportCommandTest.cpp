@@ -233,13 +233,13 @@ TEST_F(ExportCommandTest, RefusedDeckPathsGetNothingBesideThemAndADecksModeStays
 // include's own include, or any of them under another name (a hard link, a symbolic link, a path
 // through "." or ".."). Each is refused with its reason and stays as it was.
 TEST_F(ExportCommandTest, AnExportNeverOverwritesTheDeckOrAnIncludeTheRunRead) {
-    const std::string deck = "*HEADING\nbar\n*INCLUDE, INPUT=mesh.inp\n";
+    const std::string deck = "*HEADING\nbar\n*INCLUDE, INPUT=mesh.inp\n*STEP\n*STATIC\n*END STEP\n";
     // mesh.inp includes the material from a folder below.
     const std::string material = "*MATERIAL, NAME=STEEL\n*ELASTIC\n2.E5, 0.3\n";
-    const std::string meshPart = std::string(orvia_test::kTwoBrickBarNodes) +
-                                 orvia_test::kTwoBrickBarElements +
-                                 "*INCLUDE, INPUT=sub/material.inp\n"
-                                 "*SOLID SECTION, ELSET=BAR, MATERIAL=STEEL\n";
+    const std::string meshPart =
+        std::string(orvia_test::kTwoBrickBarNodes) + orvia_test::kTwoBrickBarElements +
+        "*INCLUDE, INPUT=sub/material.inp\n"
+        "*SOLID SECTION, ELSET=BAR, MATERIAL=STEEL\n*STEP\n*STATIC\n*END STEP\n";
     fs::create_directories(folder / "sub");
     std::ofstream(folder / "sub" / "material.inp") << material;
     std::ofstream(folder / "mesh.inp") << meshPart;
@@ -307,9 +307,10 @@ TEST_F(ExportCommandTest, ADeckWrittenOverAnotherUsersKeepsItsOwnerAndGroup) {
 // the export's setting (its numbers are written unconverted).
 TEST_F(ExportCommandTest, TheBannerNamesTheUnitsOfTheDecksNumbers) {
     const fs::path source = folder / "source.inp";
-    std::ofstream(source) << orvia_test::kTwoBrickBarNodes << orvia_test::kTwoBrickBarElements
-                          << "*MATERIAL, NAME=STEEL\n*ELASTIC\n2.E5, 0.3\n"
-                             "*SOLID SECTION, ELSET=BAR, MATERIAL=STEEL\n";
+    std::ofstream(source)
+        << orvia_test::kTwoBrickBarNodes << orvia_test::kTwoBrickBarElements
+        << "*MATERIAL, NAME=STEEL\n*ELASTIC\n2.E5, 0.3\n"
+           "*SOLID SECTION, ELSET=BAR, MATERIAL=STEEL\n*STEP\n*STATIC\n*END STEP\n";
     const auto unitsLine = [](const fs::path& deck) {
         std::ifstream in(deck);
         for (std::string line; std::getline(in, line);) {
@@ -365,9 +366,10 @@ TEST_F(ExportCommandTest, TheBannerNamesTheUnitsOfTheDecksNumbers) {
 // such lengths in the banner's system.
 TEST_F(ExportCommandTest, EveryWayInNamesTheUnitsItsNumbersAreIn) {
     const fs::path source = folder / "units.inp";
-    std::ofstream(source) << orvia_test::kTwoBrickBarNodes << orvia_test::kTwoBrickBarElements
-                          << "*MATERIAL, NAME=STEEL\n*ELASTIC\n2.E5, 0.3\n"
-                             "*SOLID SECTION, ELSET=BAR, MATERIAL=STEEL\n";
+    std::ofstream(source)
+        << orvia_test::kTwoBrickBarNodes << orvia_test::kTwoBrickBarElements
+        << "*MATERIAL, NAME=STEEL\n*ELASTIC\n2.E5, 0.3\n"
+           "*SOLID SECTION, ELSET=BAR, MATERIAL=STEEL\n*STEP\n*STATIC\n*END STEP\n";
     // By unit-system code (the units menu's index): the banner's name and the length in metres.
     const struct {
         const char* name;
