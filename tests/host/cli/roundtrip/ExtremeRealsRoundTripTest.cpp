@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <iomanip>
@@ -73,13 +74,16 @@ std::string WithExtremeReals(const std::string& deck, std::set<std::string>& use
             std::string field =
                 line.substr(from, comma == std::string::npos ? comma : comma - from);
             const double original =
-                IsReal(field) ? std::stod(std::regex_replace(field, std::regex("[dD]"), "E")) : 0.0;
+                IsReal(field)
+                    ? std::strtod(std::regex_replace(field, std::regex("[dD]"), "E").c_str(),
+                                  nullptr)
+                    : 0.0;
             if (original != 0.0) {
                 const bool negative = field.find('-') < field.find_first_of("0123456789.");
                 // A value below 0.5 takes an extreme below 0.5, so a value with a domain (a
                 // Poisson's ratio) stays inside it; the sign is kept, so one above 0 stays so.
                 std::string extreme = kExtremes[next++ % std::size(kExtremes)];
-                while (std::fabs(original) < 0.5 && std::stod(extreme) >= 0.5) {
+                while (std::fabs(original) < 0.5 && std::strtod(extreme.c_str(), nullptr) >= 0.5) {
                     extreme = kExtremes[next++ % std::size(kExtremes)];
                 }
                 used.insert(extreme);
@@ -103,7 +107,7 @@ std::multiset<double> NumbersOf(const std::string& content) {
     std::multiset<double> numbers;
     for (auto it = std::sregex_iterator(content.begin(), content.end(), kNumber);
          it != std::sregex_iterator(); ++it) {
-        numbers.insert(std::stod(it->str()));
+        numbers.insert(std::strtod(it->str().c_str(), nullptr));
     }
     return numbers;
 }
@@ -120,7 +124,8 @@ int SweepDeck(const std::filesystem::path& source, const RoundTrip::Scratch& scr
     const std::multiset<double> after = NumbersOf(trip.second.content);
     int held = 0;
     for (const std::string& text : used) {
-        for (const double value : {std::stod(text), -std::stod(text)}) {
+        for (const double value :
+             {std::strtod(text.c_str(), nullptr), -std::strtod(text.c_str(), nullptr)}) {
             if (before.count(value) == 0) {
                 continue;
             }

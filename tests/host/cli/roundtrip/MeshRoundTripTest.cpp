@@ -472,11 +472,13 @@ TEST(MeshRoundTrip, TransformAxesOfAnyScaleTurnTheNodeAsInTheSolver) {
     }
 }
 
-// A deck without steps: the importer makes no step, the export writes none, and the second host
-// holds what the first held.
+// The mesh, its sets and its material in a step that loads nothing: the second host holds what the
+// first held, and a third trip what the second held. (A deck without a step is exported without
+// one and answered with a warning: the solver would compute nothing from it.)
 TEST(MeshRoundTrip, NodesElementsSetsAndAnIsotropicMaterialComeBackAsTheyWent) {
     RoundTrip::Scratch scratch;
-    const RoundTrip::Trip trip = RoundTrip::Run(scratch.Write("bricks.inp", kBrickPair));
+    const RoundTrip::Trip trip =
+        RoundTrip::Run(scratch.Write("bricks.inp", kBrickPair + "*STEP\n*STATIC\n*END STEP\n"));
     ASSERT_TRUE(trip.first.done) << trip.first.status.back();
     ASSERT_TRUE(trip.exported) << trip.exportAnswer;
     ASSERT_TRUE(trip.second.done) << trip.second.status.back();
@@ -496,7 +498,7 @@ TEST(MeshRoundTrip, CoordinatesKeepTheirDigitsThereAndBack) {
     const double coordinates[][3] = {{1234.567890123, -98765.43210987654, 0.1},
                                      {123456.78901234567, -0.00012345678901, 2.5e-7},
                                      {1234.567890123, 1.2345678901234e+5, 7.0}};
-    std::string deck = kBrickPair;
+    std::string deck = kBrickPair + "*STEP\n*STATIC\n*END STEP\n";
     const char* const lines[] = {"9, 2., 0., 0.\n", "10, 2., 1., 0.\n", "11, 2., 0., 1.\n"};
     for (int i = 0; i < 3; ++i) {
         std::ostringstream line;
