@@ -65,8 +65,8 @@ using DataLineWaiver = bool (*)(const KeywordActionContext& context);
 // A letter may carry the field's value domain, one mark after it: the values no solver
 // computes with (ccx refuses them or stops on them), named at their field as a field that
 // breaks its letter is:
-//   +  above 0 (a modulus, a conductivity, a specific heat)
-//   0  0 or above (a density)
+//   +  above 0 (a modulus, a conductivity)
+//   0  0 or above (a density, a specific heat)
 //   ~  a Poisson's ratio: above -1 and below 0.5
 //   ^  not below the field before it, when both are numbers (the end of a DOF range: the
 //      solver reads no DOF from "1, 3, 1")

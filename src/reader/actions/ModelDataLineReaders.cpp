@@ -461,8 +461,8 @@ int RowLength(const Context& c, DeckBlock block) {
 }
 
 // What the first line of a row must hold where the TYPE sets what its values are (the
-// solver's domain of each: a modulus, a conductivity, a specific heat above 0, a Poisson's
-// ratio above -1 and below 0.5, a density not below 0). An orthotropic or anisotropic
+// solver's domain of each: a modulus and a conductivity above 0, a Poisson's ratio above -1 and
+// below 0.5, a density and a specific heat not below 0). An orthotropic or anisotropic
 // stiffness's terms and a row's second line are numbers alone; an expansion may be below 0.
 // clang-format off
 constexpr RowDeclarationRow kRowDeclarations[] = {
@@ -479,7 +479,8 @@ constexpr RowDeclarationRow kRowDeclarations[] = {
     {B::Conductivity, PARAM_TYPE_CONDUCTIVITY, "ORTHO", "R+R+R+|R"},
     {B::Conductivity, PARAM_TYPE_CONDUCTIVITY, "ANISO", "R+R+R+|R"},
     {B::Conductivity, PARAM_TYPE_CONDUCTIVITY, "", "R+|R"},
-    {B::SpecificHeat, kNoParameter, "", "R+|R"},
+    // ccx computes with a specific heat of 0 (none stored) and diverges on one below 0.
+    {B::SpecificHeat, kNoParameter, "", "R0|R"},
     {B::Density, kNoParameter, "", "R0|R"},
 };
 // clang-format on

@@ -27,8 +27,11 @@ class KeywordActionTable;
 //                         at most, a field past them is named as not read, a blank field is
 //                         the solver's 0; the first line of every row of an *ELASTIC
 //                         TYPE=ORTHO block holds stiffness terms and is stored as engineering
-//                         constants. Other blocks: one value per field, up to eight (given
-//                         flag 0 for a field that does not read)
+//                         constants. A row's first line is checked against the row's
+//                         declaration by the block's TYPE (the domains of its values: a
+//                         modulus above 0, a Poisson's ratio above -1 and below 0.5 ...;
+//                         KeywordActionTable::DeclareRows). Other blocks: one value per field,
+//                         up to eight (given flag 0 for a field that does not read)
 //   test data             every field that reads as a real
 //   *INITIAL CONDITIONS   the initial temperature of a TYPE=TEMPERATURE block
 //
@@ -38,11 +41,12 @@ class KeywordActionTable;
 // tenth unloading block. A further unloading block is dropped with a listing line.
 void AddModelDataLineReaders(KeywordActionTable& table);
 
-// At the deck's end: the host holds one initial temperature, for every node. It keeps the deck's
-// when its *INITIAL CONDITIONS lines give one temperature and their targets hold every node the
-// deck defines; otherwise (different temperatures, or nodes left to start at 0) it keeps 0, the
-// model comes back starting there, and each line's temperature other than 0 is named as a field
-// not read.
+// At the deck's end: the host holds one initial temperature, for every node. Each node starts at
+// the temperature of the last line that names it (a later line or block replaces an earlier one
+// for their shared nodes, as the solver takes them). The host keeps the deck's temperature when
+// every node the deck defines starts at one and the same; otherwise (different temperatures, or
+// nodes left to start at 0) it keeps 0, the model comes back starting there, and the temperature
+// other than 0 of each line some node starts at is named as a field not read.
 void EndInitialTemperatures(KeywordActionContext& c);
 // The *NODAL THICKNESS lines on a node or node set the deck does not define: named and left out.
 void EndNodalThicknesses(KeywordActionContext& c);
@@ -50,7 +54,9 @@ void EndNodalThicknesses(KeywordActionContext& c);
 // At the end of a material property block whose rows have a declared width (*ELASTIC, *DENSITY,
 // *EXPANSION, *CONDUCTIVITY, *SPECIFIC HEAT, *PLASTIC, *LATENT HEAT, *FAIL STRESS, *FAIL
 // STRAIN): a table of more than one row gets its last row whole, the fields it leaves blank at
-// the solver's default, 0; a *PLASTIC block none of whose lines gives a temperature is held as
+// the solver's default, 0; a row whose temperature is below the row's before it (at the same
+// field variables) is named at its line, the solver taking the rows in their order and the host
+// holding them sorted; a *PLASTIC block none of whose lines gives a temperature is held as
 // (stress, plastic strain) pairs, and the material records whether its curve goes by
 // temperature (key 153). The table's reading starts again for the next block.
 void FinishMaterialTable(KeywordActionContext& c, DeckBlock block);

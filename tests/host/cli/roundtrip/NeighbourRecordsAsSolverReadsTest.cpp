@@ -133,8 +133,7 @@ const NeighbourCase kCases[] = {
      Judged::kDiffers},
     {"ExpansionRowsFalling",
      Bar("*ELASTIC\n200000., 0.3\n*EXPANSION, ZERO=20.\n2.4e-5, 100.\n1.2e-5, 20.\n",
-         "*INITIAL CONDITIONS, TYPE=TEMPERATURE\nALLN, 20.\n",
-         "*TEMPERATURE\nALLN, 60.\n"),
+         "*INITIAL CONDITIONS, TYPE=TEMPERATURE\nALLN, 20.\n", "*TEMPERATURE\nALLN, 60.\n"),
      "line @: the row's temperature 20 is below the temperature 100 of the row of line",
      "1.2e-5, 20.", Judged::kDiffers},
     // A member listed again by a second block of the set: ccx loads it once per listing.
