@@ -68,7 +68,13 @@ function(orvia_standalone target)
     if(arg_PCH)
         target_precompile_headers(${alone} REUSE_FROM ${arg_PCH})
         foreach(file IN LISTS files)
-            file(STRINGS "${file}" includesTest REGEX "^#include <g(test/gtest|mock/gmock)\\.h>")
+            # A header's probe is written when the build is generated, after this reads: it
+            # includes its header alone, never GoogleTest.
+            set(includesTest "")
+            if(EXISTS "${file}")
+                file(STRINGS "${file}" includesTest
+                     REGEX "^#include <g(test/gtest|mock/gmock)\\.h>")
+            endif()
             if(NOT includesTest)
                 set_source_files_properties("${file}" PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
             endif()
