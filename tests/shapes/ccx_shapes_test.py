@@ -289,6 +289,33 @@ class HostJudge(unittest.TestCase):
         self.assertEqual(hs.zeroed(["*FAIL STRESS", "1., 2., , 0., 0.", "1., 0.,3"]),
                          ["*FAIL STRESS", "1.,2.", "1.,0,3"])
 
+    def test_a_relational_mutant_is_right_when_the_re_export_changes_or_it_is_read(self):
+        # A swap, a reorder, a domain or a first row again holds other values: right when the
+        # re-export changes. A block again whole is right with any re-export.
+        import tempfile
+
+        class Runs:
+            def __init__(self, folder, export):
+                self.folder, self.export = folder, export
+
+            def run(self, lines):
+                return self.export, [], 0, self.folder
+
+        base_lines = [line + "\n" for line in "*CLOAD\n5, 2, 10.\n6, 1, 2.".split("\n")]
+        found = mutants("".join(base_lines))
+        chosen = dict(((m.operator, m.detail), m) for m in found)
+        base = {"export": ["*CLOAD", "5, 2, 10."], "messages": []}
+        with tempfile.TemporaryDirectory() as folder:
+            for key, export, verdict in (
+                    (("swap", "f1 f2"), base["export"], "lost"),
+                    (("swap", "f1 f2"), ["*CLOAD", "2, 5, 10."], "same"),
+                    (("reorder", "rows 1 and 2"), base["export"], "lost"),
+                    (("domain", "f3"), ["*CLOAD", "5, 2, -10."], "same"),
+                    (("again", "first row"), base["export"], "lost"),
+                    (("again", "whole"), base["export"], "same")):
+                got = hs.judge(Runs(folder, export), base, base_lines, False, chosen[key])
+                self.assertEqual(got[0], verdict, key)
+
     def test_the_first_line_names_the_keywords_to_sweep(self):
         self.assertEqual(hs.swept_keywords(["** sweep: *SYSTEM, *KINEMATIC COUPLING\n"]),
                          ["*SYSTEM", "*KINEMATIC COUPLING"])
