@@ -140,10 +140,13 @@ class Relations(unittest.TestCase):
         moved = [(m.keyword,) + t for m, t in zip(
             [m for m in found if m.operator == "move"], texts(found, "move"))]
         self.assertEqual(moved, [
-            ("*BOUNDARY", "to step 1", "*BOUNDARY\n1, 1, 3\n", [5, 6]),
-            ("*CLOAD", "to step 2", "*CLOAD\n5, 2, 10.\n6, 1, 2.\n", [8, 9, 10]),
-            ("*CLOAD", "row 1 to step 2", "*CLOAD\n5, 2, 10.\n", [10, 11]),
-            ("*CLOAD", "to step 1", "*CLOAD, OP=NEW\n7, 3, 1.\n", [7, 8])])
+            ("*BOUNDARY", "to step 1 from line 1", "*BOUNDARY\n1, 1, 3\n", [5, 6]),
+            ("*CLOAD", "to step 2 from line 4", "*CLOAD\n5, 2, 10.\n6, 1, 2.\n", [8, 9, 10]),
+            ("*CLOAD", "row 1 to step 2 from line 4", "*CLOAD\n5, 2, 10.\n", [10, 11]),
+            ("*CLOAD", "to step 1 from line 9", "*CLOAD, OP=NEW\n7, 3, 1.\n", [7, 8])])
+        # Two blocks moved into one place have ids of their own.
+        ids = [m.id for m in found]
+        self.assertEqual(len(ids), len(set(ids)))
         into_first = [m for m in found if m.operator == "move" and m.keyword == "*BOUNDARY"][0]
         self.assertEqual("".join(into_first.lines),
                          "*STEP\n*CLOAD\n5, 2, 10.\n6, 1, 2.\n*BOUNDARY\n1, 1, 3\n"
