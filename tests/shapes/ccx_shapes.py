@@ -32,7 +32,8 @@ and along operators that read a block against its neighbours:
            first data line alone, its last number changed (an overlapping target)
   move     a block of a step moved into each other step (before its *END STEP), its first data
            line alone moved into each other step as a block of its own, and a block of the
-           model data that a step may hold (one with OP=) moved into the first step
+           model data that a step may hold (one with OP=) moved into the first step; the id
+           names the block's keyword line, as two blocks moved into one place begin there
   op       OP=NEW and OP=MOD on the keyword line of a block that takes OP, in whichever step it
            stands (the first one included)
   reorder  the first two data lines of the block swapped (a table's rows out of order)
@@ -330,7 +331,7 @@ def relational_mutants(block, deck, lines, start, head, end, steps):
             at = e if e < start else e - (end - start)
             new_lines = kept[:at] + lines[start:end] + kept[at:]
             new_origin = kept_origin[:at] + [None] * (end - start) + kept_origin[at:]
-            add("move", "to step %d" % (k + 1), new_lines,
+            add("move", "to step %d from line %d" % (k + 1, start + 1), new_lines,
                 list(range(at + 1, at + end - start + 1)), new_origin, at + 1, end - start)
             if len(rows) >= 2:
                 row = rows[0]
@@ -340,7 +341,7 @@ def relational_mutants(block, deck, lines, start, head, end, steps):
                 text = keyword_lines + [lines[row]]
                 new_lines = kept[:at] + text + kept[at:]
                 new_origin = kept_origin[:at] + [None] * len(text) + kept_origin[at:]
-                add("move", "row 1 to step %d" % (k + 1), new_lines,
+                add("move", "row 1 to step %d from line %d" % (k + 1, start + 1), new_lines,
                     list(range(at + 1, at + len(text) + 1)), new_origin, at + 1, len(text))
     elif takes_op and steps and start < steps[0][0]:
         s, e = steps[0]
@@ -349,7 +350,8 @@ def relational_mutants(block, deck, lines, start, head, end, steps):
         at = e - (end - start)
         new_lines = kept[:at] + lines[start:end] + kept[at:]
         new_origin = kept_origin[:at] + [None] * (end - start) + kept_origin[at:]
-        add("move", "to step 1", new_lines, list(range(at + 1, at + end - start + 1)),
+        add("move", "to step 1 from line %d" % (start + 1), new_lines,
+            list(range(at + 1, at + end - start + 1)),
             new_origin, at + 1, end - start)
 
     # OP=NEW and OP=MOD in the block's own step.

@@ -140,10 +140,13 @@ class Relations(unittest.TestCase):
         moved = [(m.keyword,) + t for m, t in zip(
             [m for m in found if m.operator == "move"], texts(found, "move"))]
         self.assertEqual(moved, [
-            ("*BOUNDARY", "to step 1", "*BOUNDARY\n1, 1, 3\n", [5, 6]),
-            ("*CLOAD", "to step 2", "*CLOAD\n5, 2, 10.\n6, 1, 2.\n", [8, 9, 10]),
-            ("*CLOAD", "row 1 to step 2", "*CLOAD\n5, 2, 10.\n", [10, 11]),
-            ("*CLOAD", "to step 1", "*CLOAD, OP=NEW\n7, 3, 1.\n", [7, 8])])
+            ("*BOUNDARY", "to step 1 from line 1", "*BOUNDARY\n1, 1, 3\n", [5, 6]),
+            ("*CLOAD", "to step 2 from line 4", "*CLOAD\n5, 2, 10.\n6, 1, 2.\n", [8, 9, 10]),
+            ("*CLOAD", "row 1 to step 2 from line 4", "*CLOAD\n5, 2, 10.\n", [10, 11]),
+            ("*CLOAD", "to step 1 from line 9", "*CLOAD, OP=NEW\n7, 3, 1.\n", [7, 8])])
+        # Two blocks moved into one place have ids of their own.
+        ids = [m.id for m in found]
+        self.assertEqual(len(ids), len(set(ids)))
         into_first = [m for m in found if m.operator == "move" and m.keyword == "*BOUNDARY"][0]
         self.assertEqual("".join(into_first.lines),
                          "*STEP\n*CLOAD\n5, 2, 10.\n6, 1, 2.\n*BOUNDARY\n1, 1, 3\n"
@@ -291,6 +294,33 @@ class HostJudge(unittest.TestCase):
     def test_a_blank_field_reads_as_a_written_zero(self):
         self.assertEqual(hs.zeroed(["*FAIL STRESS", "1., 2., , 0., 0.", "1., 0.,3"]),
                          ["*FAIL STRESS", "1.,2.", "1.,0,3"])
+
+    def test_a_relational_mutant_is_right_when_the_re_export_changes_or_it_is_read(self):
+        # A swap, a reorder, a domain or a first row again holds other values: right when the
+        # re-export changes. A block again whole is right with any re-export.
+        import tempfile
+
+        class Runs:
+            def __init__(self, folder, export):
+                self.folder, self.export = folder, export
+
+            def run(self, lines):
+                return self.export, [], 0, self.folder
+
+        base_lines = [line + "\n" for line in "*CLOAD\n5, 2, 10.\n6, 1, 2.".split("\n")]
+        found = mutants("".join(base_lines))
+        chosen = dict(((m.operator, m.detail), m) for m in found)
+        base = {"export": ["*CLOAD", "5, 2, 10."], "messages": []}
+        with tempfile.TemporaryDirectory() as folder:
+            for key, export, verdict in (
+                    (("swap", "f1 f2"), base["export"], "lost"),
+                    (("swap", "f1 f2"), ["*CLOAD", "2, 5, 10."], "same"),
+                    (("reorder", "rows 1 and 2"), base["export"], "lost"),
+                    (("domain", "f3"), ["*CLOAD", "5, 2, -10."], "same"),
+                    (("again", "first row"), base["export"], "lost"),
+                    (("again", "whole"), base["export"], "same")):
+                got = hs.judge(Runs(folder, export), base, base_lines, False, chosen[key])
+                self.assertEqual(got[0], verdict, key)
 
     def test_the_first_line_names_the_keywords_to_sweep(self):
         self.assertEqual(hs.swept_keywords(["** sweep: *SYSTEM, *KINEMATIC COUPLING\n"]),

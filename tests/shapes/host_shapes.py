@@ -28,6 +28,14 @@ stands for what the host holds. Each deck's first line names the keywords it swe
                  data line the solver takes as optional: each value its default)
   lower, equals  the re-export is the deck's own, and the import names nothing the deck's own
                  import does not
+  reorder, swap, reverse, domain
+                 the re-export changes (rows held in the order given, fields where they stand,
+                 a value outside the solver's domain handed on as given), or the import names
+                 the line (a row out of order, a value outside its field's domain)
+  again          its first row again with its last number changed: as repeat; the block again
+                 whole, like move and op: a re-export (the text cannot tell whether the host
+                 should hold the block once or twice, in one step or another; ccx_shapes.py
+                 judges these operators on the keywords ccx reads)
 
 A message counts as naming the change by ccx_shapes.named_changes (at a changed line, the block's
 keyword line or a later line of the block; never at another block); a mutant the import or the
@@ -50,6 +58,8 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import ccx_shapes as cs  # noqa: E402
 
 SILENT = ("lost", "differs", "no re-export")
+# The operators whose mutant holds other values than the deck: right when the re-export changes.
+CHANGES = ("value", "label", "repeat", "noparam", "reorder", "swap", "reverse", "domain")
 SWEEP_LINE = re.compile(r"^\*\*\s*sweep:\s*(?P<keywords>.*)$", re.IGNORECASE)
 
 
@@ -205,7 +215,8 @@ def judge(runs, base, base_lines, declaration_repeats, mutant):
         verdict, detail = "named", "line %d: %s" % named[0]
     elif exported is None:
         verdict, detail = "no re-export", "import --export exit %d" % code
-    elif op in ("value", "label", "repeat", "noparam") or (op == "add" and declaration_repeats):
+    elif op in CHANGES or (op == "again" and mutant.detail != "whole") or \
+            (op == "add" and declaration_repeats):
         changed = exported != base["export"]
         verdict = "same" if changed else "lost"
         detail = "the re-export changes" if changed else "the re-export is the deck's own"
@@ -238,6 +249,11 @@ def judge(runs, base, base_lines, declaration_repeats, mutant):
             verdict, detail = "same", "as the deck whose block gives every field blank"
         else:
             verdict, detail = "lost", "the block without its lines makes something, unnamed"
+    elif op in ("again", "move", "op"):
+        # A block given again whole, moved into another step or given OP=: the host may hold it
+        # once or twice, in one step or another; the text of the re-export cannot tell which
+        # reading is the solver's, only that the import read it.
+        verdict, detail = "same", "a re-export (which reading holds, ccx_shapes.py judges)"
     elif op in ("lower", "equals"):
         if exported == base["export"]:
             verdict, detail = "same", "the deck's own re-export"

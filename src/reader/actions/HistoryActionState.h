@@ -55,6 +55,8 @@ struct HistoryActionState {
     bool buckleLanczos = false;
     // The open step's procedure is *FREQUENCY (from its end to the next *STEP).
     bool frequencyStep = false;
+    // The keyword line of the open step's procedure (*STATIC, *FREQUENCY, ...); 0 before it.
+    int procedureLine = 0;
     // The load kinds (abrLoadBCKind) of the load blocks the open step read to their end: the
     // solver reads OP only on the first block of a kind in a step.
     std::set<int> loadKindsInStep;

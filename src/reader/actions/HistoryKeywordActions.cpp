@@ -49,6 +49,14 @@ const ProcedureKeyword kProcedures[] = {
 
 void EndStepKeyword(Context& c, DeckBlock) {
     HistoryActionState& h = c.state.history;
+    if (h.stepOpen) {
+        // The solver refuses a *STEP inside a step; here the open step reads on.
+        c.WarnLine(c.blockLine,
+                   "*STEP inside step %s, which no *END STEP closes before it: the two are read "
+                   "as one step",
+                   {std::to_string(c.deck.history.StepCount() + 1)});
+    }
+    h.procedureLine = 0;
     h.inHistoryData = true;
     c.WriteDoneOnce(B::Step, "  ...Done parsing *STEP Line");
     c.deck.history.SetStepProcedure("UNKNOWN");
@@ -72,6 +80,14 @@ void EndProcedure(Context& c, DeckBlock block) {
     }
     h.eigenvaluesGiven = false;
     h.buckleLanczos = false;
+    if (h.stepOpen && h.procedureLine != 0) {
+        // A step holds one procedure; ccx reads a second one (a second *STATIC, a *FREQUENCY
+        // after it) otherwise than as a part of the first.
+        c.WarnLine(c.blockLine,
+                   "a second procedure in step %s: this one is read over the one before it",
+                   {std::to_string(c.deck.history.StepCount() + 1)});
+    }
+    h.procedureLine = c.blockLine;
     for (const ProcedureKeyword& row : kProcedures) {
         if (row.block == block) {
             c.deck.history.SetStepProcedure(row.procedure);
@@ -86,6 +102,12 @@ void EndProcedure(Context& c, DeckBlock block) {
 void EndEndStep(Context& c, DeckBlock) {
     HistoryActionState& h = c.state.history;
     if (!h.stepOpen) {
+        // The solver refuses an *END STEP that closes no step (one given twice, one before any
+        // *STEP); it ends nothing here, and says so.
+        ++c.state.counters.passedOver;
+        c.WarnLine(c.blockLine,
+                   "*END STEP ends no step (no *STEP opens one before it): it is "
+                   "left out");
         return;
     }
     EndStepOutputs(c);

@@ -496,7 +496,23 @@ void EndTie(Context& c, DeckBlock) {
 
 // ---- Couplings -----------------------------------------------------------------------------
 
+// A *COUPLING opens a coupling that its *KINEMATIC or *DISTRIBUTING closes. The solver refuses
+// a *COUPLING that no such block follows; here its name and parameters become the next one's.
+void OpenCoupling(Context& c) {
+    int& open = c.state.interactions.openCouplingLine;
+    if (open == c.dataLine) {
+        return;
+    }
+    if (open != 0) {
+        c.WarnLine(c.dataLine,
+                   "*COUPLING after a *COUPLING that no *KINEMATIC or *DISTRIBUTING follows: the "
+                   "earlier one's name and parameters are read into this one");
+    }
+    open = c.dataLine;
+}
+
 bool CouplingParameter(Context& c, DeckBlock, int id, const char* text) {
+    OpenCoupling(c);
     abrCouplingList& couplings = c.deck.couplings;
     int node = 0;
     double radius = 0.0;
@@ -541,8 +557,23 @@ bool DistributingParameter(Context& c, DeckBlock, int id, const char* text) {
 }
 
 // A *COUPLING line without parameters (which place it) is the keyword line before its
-// *KINEMATIC or *DISTRIBUTING.
+// *KINEMATIC or *DISTRIBUTING. One right after another *KINEMATIC or *DISTRIBUTING (given twice)
+// follows no *COUPLING, which the solver refuses: it is left out.
 void EndCouplingKind(Context& c, DeckBlock block) {
+    InteractionActionState& state = c.state.interactions;
+    const int before =
+        c.blockLine > 1 ? c.deck.fields.lineMap.KeywordLineAtOrBefore(c.blockLine - 1) : 0;
+    const bool stray = state.openCouplingLine == 0 && state.couplingKindLine != 0 &&
+                       before == state.couplingKindLine;
+    state.openCouplingLine = 0;
+    state.couplingKindLine = c.blockLine;
+    if (stray) {
+        ++c.state.counters.passedOver;
+        c.WarnLine(c.blockLine, "%s follows no *COUPLING: it is left out",
+                   {block == B::Kinematic ? "*KINEMATIC" : "*DISTRIBUTING"});
+        c.deck.couplings.DropCurrent();
+        return;
+    }
     if (c.deck.couplings.Current().Line() == 0 && c.blockLine > 1) {
         c.deck.couplings.Current().SetLine(
             c.deck.fields.lineMap.KeywordLineAtOrBefore(c.blockLine - 1));

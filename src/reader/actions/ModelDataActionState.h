@@ -68,6 +68,11 @@ struct InteractionActionState {
     // The law PRESSURE-OVERCLOSURE names, upper-cased; empty when none.
     std::string overclosureLaw;
     std::string lastInteractionName;
+    // The keyword line of the *COUPLING whose *KINEMATIC or *DISTRIBUTING is still to come; 0
+    // when none is.
+    int openCouplingLine = 0;
+    // The keyword line of the last *KINEMATIC or *DISTRIBUTING; 0 before the first.
+    int couplingKindLine = 0;
     bool frictionChangeMode = false;
     bool frictionChangeOpened = false;
     int frictionChangeStoredAt = 0;

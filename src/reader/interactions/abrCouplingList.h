@@ -22,6 +22,8 @@ class abrCouplingList : public abrRecordList<abrCoupling> {
     void AddText(const std::string& name, const std::string& text) { current_.AddText(name, text); }
     void AddDofRange(int first, int last) { current_.AddDofRange(first, last); }
     void AddCurrent() { StoreCurrent(current_.NextBlock()); }
+    // The current coupling's ranges and properties go unstored (its name stays).
+    void DropCurrent() { current_ = current_.NextBlock(); }
 
   private:
     static abrCoupling OutOfRange();

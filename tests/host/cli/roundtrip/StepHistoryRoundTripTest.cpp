@@ -307,4 +307,65 @@ TEST(StepHistory, ElementsRemovedAndAddedBackInOneStepAreNamed) {
     }
 }
 
+// A block out of its place among the blocks around it: an *END STEP that ends no step (given
+// twice, or before any *STEP), a *STEP inside a step, a second procedure in a step, a *COUPLING
+// that no *KINEMATIC or *DISTRIBUTING follows, a *DISTRIBUTING that follows no *COUPLING. ccx
+// refuses each deck but the one of two procedures, which it runs; the import names the line ("**
+// here" marks the line after it).
+struct PlaceCase {
+    const char* name;
+    std::string deck;
+    const char* named;
+    bool ccxRefuses;
+};
+
+TEST(StepHistory, ABlockOutOfItsPlaceIsNamed) {
+    const std::string fix = "*BOUNDARY\nFIX, 1, 3\n";
+    const std::string step = "*STEP\n*STATIC\n*CLOAD\nTIP, 1, 10.\n" + std::string(kPrint);
+    const std::string coupling =
+        "*NODE\n100, 3., 0.5, 0.5\n*COUPLING, REF NODE=100, SURFACE=END, CONSTRAINT NAME=C1\n";
+    const std::string pull = "*STEP\n*STATIC\n*CLOAD\n100, 1, 10.\n" + std::string(kPrint);
+    const PlaceCase cases[] = {
+        {"an *END STEP again", Bar(fix + step + "** here\n*END STEP\n"),
+         "*END STEP ends no step (no *STEP opens one before it): it is left out", true},
+        {"an *END STEP first", Bar(fix + "** here\n*END STEP\n" + step),
+         "*END STEP ends no step (no *STEP opens one before it): it is left out", true},
+        {"a *STEP inside a step",
+         Bar(fix + "*STEP\n** here\n*STEP\n*STATIC\n*CLOAD\nTIP, 1, 10.\n" + kPrint),
+         "*STEP inside step 1, which no *END STEP closes before it: the two are read as one "
+         "step",
+         true},
+        {"a second procedure",
+         Bar(fix + "*STEP\n*STATIC\n** here\n*FREQUENCY\n2\n*CLOAD\nTIP, 1, 10.\n" + kPrint),
+         "a second procedure in step 1: this one is read over the one before it", false},
+        {"a *COUPLING again",
+         Bar(coupling + "** here\n" + coupling.substr(coupling.find("*COUPLING")) +
+             "*DISTRIBUTING\n1, 3\n" + fix + pull),
+         "*COUPLING after a *COUPLING that no *KINEMATIC or *DISTRIBUTING follows: the earlier "
+         "one's name and parameters are read into this one",
+         true},
+        {"a *DISTRIBUTING again",
+         Bar(coupling + "*DISTRIBUTING\n1, 3\n** here\n*DISTRIBUTING\n1, 3\n" + fix + pull),
+         "*DISTRIBUTING follows no *COUPLING: it is left out", true},
+    };
+    for (const PlaceCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        RoundTrip::Scratch scratch;
+        const auto path = scratch.Write("model.inp", c.deck);
+        const RoundTrip::Imported imported = RoundTrip::Import(path);
+        ASSERT_TRUE(imported.done);
+        const int line = ModelRoundTrip::LineBeginningWith(c.deck, "** here") + 1;
+        const std::string listing = ModelRoundTrip::ReadText(scratch.Folder() / "model.lis");
+        EXPECT_NE(listing.find("model.inp, line " + std::to_string(line) + ": " + c.named),
+                  std::string::npos)
+            << listing;
+        EXPECT_EQ(Warnings(listing), 1) << listing;
+        if (c.ccxRefuses && RoundTrip::HaveCcx()) {
+            std::string failure;
+            RoundTrip::RunCcx(path, failure);
+            EXPECT_NE(failure, "");
+        }
+    }
+}
+
 }  // namespace StepHistoryTest
