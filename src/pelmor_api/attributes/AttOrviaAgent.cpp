@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <any>
 #include <cstddef>
+#include <limits>
 #include <utility>
 
 #include "caeapi/Caeapi.h"
@@ -375,8 +376,14 @@ bool AttOrviaAgent::GetIntegerArray(Value value, std::vector<int>& result) const
     const int size =
         HostCount::Read(array->GetSize(), [&] { return ArrayWhat(value.get()); }).Value();
     if (size > 0) {
-        result.assign(static_cast<std::size_t>(size), 0);
+        // A value the host leaves as it found it gave nothing: noted, and read as 0.
+        constexpr int kNotGiven = std::numeric_limits<int>::min();
+        result.assign(static_cast<std::size_t>(size), kNotGiven);
         array->GetValues(result.data());
+        if (std::find(result.begin(), result.end(), kNotGiven) != result.end()) {
+            NoteReadRefusal(ArrayWhat(value.get()));
+            std::replace(result.begin(), result.end(), kNotGiven, 0);
+        }
     }
     return true;
 }

@@ -395,19 +395,25 @@ int PhysPropManager::FindOrviaPhysical(const std::shared_ptr<Tarvik::Caeapi::IPh
                 static_cast<int>(hostKeyed));
         }
     }
+    const auto matches = [&](const PhysProp& entry) {
+        return entry.GetHost() != nullptr &&
+               !(zoned && entry.IsLaminateZone() && !InElementRange(entry, elementLabel)) &&
+               entry.GetHost()->IsSame(physical.get()) &&
+               (!entry.IsLaminateZone() || entry.ContainsElement(elementLabel));
+    };
     const auto candidates = byHostId.find(Uid::FromHost(physical->GetId()).GetHostId());
-    if (candidates == byHostId.end()) {
-        return -1;
+    if (candidates != byHostId.end()) {
+        for (const int index : candidates->second) {
+            const PhysProp& entry = physProps[static_cast<std::size_t>(index)];
+            if (matches(entry)) {
+                return entry.GetId();
+            }
+        }
     }
-    for (const int index : candidates->second) {
-        const PhysProp& entry = physProps[static_cast<std::size_t>(index)];
-        if (zoned && entry.IsLaminateZone() && !InElementRange(entry, elementLabel)) {
-            continue;
-        }
-        if (!entry.GetHost()->IsSame(physical.get())) {
-            continue;
-        }
-        if (!entry.IsLaminateZone() || entry.ContainsElement(elementLabel)) {
+    // The host's id is only the key: an object it answered another id for is still found, by
+    // the host's own comparison.
+    for (const PhysProp& entry : physProps) {
+        if (matches(entry)) {
             return entry.GetId();
         }
     }

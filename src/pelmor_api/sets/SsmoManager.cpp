@@ -10,12 +10,12 @@
 #include "caeapi/ISsmoManager.h"
 #include "pelmor_api/attributes/AttOrviaAgent.h"
 #include "pelmor_api/attributes/ManagerShape.h"
-#include "pelmor_api/base/Uid.h"
 #include "pelmor_api/base/HostAnswer.h"
 #include "pelmor_api/base/ImportOffsets.h"
 #include "pelmor_api/base/ReadRefusals.h"
 #include "pelmor_api/base/SendRefusals.h"
 #include "pelmor_api/base/SortById.h"
+#include "pelmor_api/base/Uid.h"
 #include "pelmor_api/errors/Invariant.h"
 
 namespace PelmorOrvia {
@@ -181,6 +181,13 @@ int SsmoManager::GetIdOf(const std::shared_ptr<Tarvik::Caeapi::ISsmo>& ssmo) con
             if (entry.host->IsSame(ssmo.get())) {
                 return entry.id;
             }
+        }
+    }
+    // The host's id is only the key: an object it answered another id for is still found, by
+    // the host's own comparison.
+    for (const Ssmo& entry : ssmos) {
+        if (entry.host != nullptr && entry.host->IsSame(ssmo.get())) {
+            return entry.id;
         }
     }
     return -1;

@@ -104,7 +104,6 @@ void EndEndStep(Context& c, DeckBlock) {
     if (!h.stepOpen) {
         // The solver refuses an *END STEP that closes no step (one given twice, one before any
         // *STEP); it ends nothing here, and says so.
-        ++c.state.counters.passedOver;
         c.WarnLine(c.blockLine,
                    "*END STEP ends no step (no *STEP opens one before it): it is "
                    "left out");

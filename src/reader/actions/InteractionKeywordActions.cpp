@@ -568,7 +568,6 @@ void EndCouplingKind(Context& c, DeckBlock block) {
     state.openCouplingLine = 0;
     state.couplingKindLine = c.blockLine;
     if (stray) {
-        ++c.state.counters.passedOver;
         c.WarnLine(c.blockLine, "%s follows no *COUPLING: it is left out",
                    {block == B::Kinematic ? "*KINEMATIC" : "*DISTRIBUTING"});
         c.deck.couplings.DropCurrent();
