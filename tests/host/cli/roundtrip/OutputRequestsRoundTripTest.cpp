@@ -135,9 +135,11 @@ TEST(OutputRequestsRoundTripTotals, RequestsOfOneStepThatGiveOtherTotalsKeepThei
         const char* requests;
         const char* written;
     } cases[] = {
-        {"YES then ONLY", "*NODE PRINT, NSET=TIP, TOTALS=YES\nU\n*NODE PRINT, NSET=FIX, TOTALS=ONLY\nRF\n",
+        {"YES then ONLY",
+         "*NODE PRINT, NSET=TIP, TOTALS=YES\nU\n*NODE PRINT, NSET=FIX, TOTALS=ONLY\nRF\n",
          "*NODE PRINT, NSET=TIP, TOTALS=YES\n U\n*NODE PRINT, NSET=FIX, TOTALS=ONLY\n RF\n"},
-        {"none then ONLY, on a file request", "*NODE FILE\nU\n*NODE PRINT, NSET=FIX, TOTALS=ONLY\nRF\n",
+        {"none then ONLY, on a file request",
+         "*NODE FILE\nU\n*NODE PRINT, NSET=FIX, TOTALS=ONLY\nRF\n",
          "*NODE FILE\n U\n*NODE PRINT, NSET=FIX, TOTALS=ONLY\n RF\n"},
         {"element requests", "*EL PRINT, ELSET=BAR, TOTALS=ONLY\nS\n*EL PRINT, ELSET=BAR\nE\n",
          "*EL PRINT, ELSET=BAR, TOTALS=ONLY\n S\n*EL PRINT, ELSET=BAR\n E\n"},
