@@ -1,6 +1,7 @@
 #include "memhost/PosixLauncher.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/types.h>
@@ -8,6 +9,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstddef>
 #include <vector>
 
 extern char** environ;
@@ -28,6 +30,64 @@ bool ReplaceableOutput(const std::string& path) {
     return S_ISREG(status.st_mode) && unlink(path.c_str()) == 0;
 }
 
+// The signals that end a waiting host: while a process started without noWait runs, each is
+// passed on to it, and once it has ended the host takes the signal itself (its own handlers, or
+// the default action, end it as they would have). A host that ends while its solver runs on
+// would leave the solver writing results nobody waits for, over files the host puts back.
+constexpr int kForwardedSignals[] = {SIGINT, SIGTERM, SIGHUP};
+constexpr std::size_t kForwardedCount = sizeof(kForwardedSignals) / sizeof(kForwardedSignals[0]);
+
+volatile sig_atomic_t waitedChild = 0;
+volatile sig_atomic_t caughtSignal = 0;
+
+extern "C" void PassOnSignal(int signal) {
+    const int savedErrno = errno;
+    caughtSignal = signal;
+    if (waitedChild > 0) {
+        ::kill(static_cast<pid_t>(waitedChild), signal);
+    }
+    errno = savedErrno;
+}
+
+// Passes the signals on while the child runs; the dispositions are given back, and a caught
+// signal raised again, when it goes out of scope. A signal the host ignores stays ignored (a
+// shell's background job ignores SIGINT).
+class SignalsPassedOn {
+  public:
+    explicit SignalsPassedOn(pid_t child) {
+        caughtSignal = 0;
+        waitedChild = child;
+        for (std::size_t i = 0; i < kForwardedCount; ++i) {
+            struct sigaction current {};
+            if (::sigaction(kForwardedSignals[i], nullptr, &current) != 0 ||
+                ((current.sa_flags & SA_SIGINFO) == 0 && current.sa_handler == SIG_IGN)) {
+                continue;
+            }
+            struct sigaction handler {};
+            handler.sa_handler = &PassOnSignal;
+            sigemptyset(&handler.sa_mask);
+            installed_[i] = ::sigaction(kForwardedSignals[i], &handler, &earlier_[i]) == 0;
+        }
+    }
+    ~SignalsPassedOn() {
+        waitedChild = 0;
+        for (std::size_t i = 0; i < kForwardedCount; ++i) {
+            if (installed_[i]) {
+                ::sigaction(kForwardedSignals[i], &earlier_[i], nullptr);
+            }
+        }
+        if (caughtSignal != 0) {
+            ::raise(caughtSignal);
+        }
+    }
+    SignalsPassedOn(const SignalsPassedOn&) = delete;
+    SignalsPassedOn& operator=(const SignalsPassedOn&) = delete;
+
+  private:
+    struct sigaction earlier_[kForwardedCount] = {};
+    bool installed_[kForwardedCount] = {};
+};
+
 }  // namespace
 
 int PosixLauncher::Spawn(const SpawnRequest& request, int& status) {
@@ -46,6 +106,22 @@ int PosixLauncher::Spawn(const SpawnRequest& request, int& status) {
     if (posix_spawn_file_actions_init(&actions) != 0) {
         return 0;
     }
+    // The signals passed on are held back from the spawn until their handlers are in place, so
+    // none arrives between the two; the child starts with the host's own mask.
+    sigset_t forwarded;
+    sigemptyset(&forwarded);
+    for (const int signal : kForwardedSignals) {
+        sigaddset(&forwarded, signal);
+    }
+    sigset_t hostMask;
+    posix_spawnattr_t attributes;
+    if (posix_spawnattr_init(&attributes) != 0) {
+        posix_spawn_file_actions_destroy(&actions);
+        return 0;
+    }
+    pthread_sigmask(SIG_BLOCK, &forwarded, &hostMask);
+    posix_spawnattr_setsigmask(&attributes, &hostMask);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK);
     pid_t pid = 0;
     const bool redirected = request.noWait && !backgroundOutput_.empty();
     const bool started =
@@ -58,20 +134,28 @@ int PosixLauncher::Spawn(const SpawnRequest& request, int& status) {
           posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO) == 0)) &&
         (workingDirectory_.empty() ||
          posix_spawn_file_actions_addchdir_np(&actions, workingDirectory_.c_str()) == 0) &&
-        posix_spawn(&pid, request.executable.c_str(), &actions, nullptr, argv.data(), environ) == 0;
+        posix_spawn(&pid, request.executable.c_str(), &actions, &attributes, argv.data(),
+                    environ) == 0;
     posix_spawn_file_actions_destroy(&actions);
-    if (!started) {
-        return 0;
-    }
-    status = 0;
-    if (request.noWait) {
+    posix_spawnattr_destroy(&attributes);
+    if (!started || request.noWait) {
+        pthread_sigmask(SIG_SETMASK, &hostMask, nullptr);
+        if (!started) {
+            return 0;
+        }
+        status = 0;
         return 1;
     }
+    status = 0;
     int waitStatus = 0;
     pid_t done = 0;
-    do {
-        done = waitpid(pid, &waitStatus, 0);
-    } while (done < 0 && errno == EINTR);
+    {
+        const SignalsPassedOn passedOn(pid);
+        pthread_sigmask(SIG_SETMASK, &hostMask, nullptr);
+        do {
+            done = waitpid(pid, &waitStatus, 0);
+        } while (done < 0 && errno == EINTR);
+    }
     if (done == pid && WIFEXITED(waitStatus)) {
         status = WEXITSTATUS(waitStatus);
     } else {

@@ -8,7 +8,9 @@
 namespace Memhost {
 
 // Runs the executable itself with posix_spawn and an argument vector (no shell is involved, so no
-// argument is ever interpreted as a command). A process started without noWait is waited for.
+// argument is ever interpreted as a command). A process started without noWait is waited for;
+// SIGINT, SIGTERM or SIGHUP to the host meanwhile is passed on to it, and the host takes the
+// signal itself once the process has ended.
 // With a working directory the child starts there (a solver writes its job files into its
 // working directory); without one it inherits the host's. With a background output file, a
 // process started with noWait writes its standard output and error to that file and reads

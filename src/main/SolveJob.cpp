@@ -37,8 +37,8 @@ using PelmorOrvia::FileExists;
 using PelmorOrvia::HostServices;
 using PelmorOrvia::HostText;
 
-// A file set aside while the job starts: put back when it does not, and by SIGINT or SIGTERM
-// while it runs (its pending entry).
+// A file set aside while the job starts: put back when it does not, and by SIGINT, SIGTERM or
+// SIGHUP while it runs (its pending entry).
 struct SetAside {
     std::string path;
     std::string aside;
@@ -358,7 +358,8 @@ std::vector<SetAside> SolveJob::SetResultFilesAside() {
             PutBack(aside);
             throw Exception(row.failure);
         }
-        // Registered before the rename, so that SIGINT or SIGTERM at any point puts it back.
+        // Registered before the rename, so that SIGINT, SIGTERM or SIGHUP at any point puts it
+        // back.
         const int pending = PelmorOrvia::AddPendingFile(moved, path);
         if (std::rename(path.c_str(), moved.c_str()) != 0) {
             PelmorOrvia::RemovePendingFile(pending);

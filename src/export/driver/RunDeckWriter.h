@@ -22,7 +22,7 @@ class FeModel;
 // reader holds is written in place, in order. A folder, a block device, a socket, a link that
 // leads nowhere or round in a loop, and a file this process read (an imported deck or its
 // include file: an export never overwrites what the run read) are refused and left as they are.
-// SIGINT or SIGTERM while the deck is written remove the new file (PendingFiles.h).
+// SIGINT, SIGTERM or SIGHUP while the deck is written remove the new file (PendingFiles.h).
 //
 // The deck reaches its path when the driver answers 0 or 15 (written, some items skipped).
 // After any other code, and when an exception leaves the driver, the temporary file is removed

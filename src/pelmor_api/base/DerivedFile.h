@@ -131,8 +131,8 @@ enum class LinkRule { kRefused, kFollowed };
 //     owner, group, access list and extended attributes of the file it replaces; where they
 //     cannot all be kept it is refused and the earlier file stays (a group that cannot be kept
 //     gives the group the rights of all others; with an access list that is refused). Until it
-//     is renamed it is a pending file (PendingFiles.h): SIGINT or SIGTERM remove it, and a later
-//     run removes one a killed process left;
+//     is renamed it is a pending file (PendingFiles.h): SIGINT, SIGTERM or SIGHUP remove it, and a
+//     later run removes one a killed process left;
 //   - a descriptor of the process, a character device (a terminal, /dev/null) or a FIFO a
 //     reader holds open is written in place, in order, never replaced: nothing can be undone
 //     there, so Discard leaves what was written;

@@ -22,7 +22,7 @@ namespace {
 constexpr std::size_t kPendingLongestName = 255;
 constexpr std::size_t kPendingRoom = 32;
 constexpr std::size_t kPendingEntries = 32;
-constexpr int kPendingSignals[] = {SIGINT, SIGTERM};
+constexpr int kPendingSignals[] = {SIGINT, SIGTERM, SIGHUP};
 
 // One pending file. `used` is set after the paths are written and cleared before they change,
 // so the handler reads only whole paths.

@@ -8,12 +8,12 @@ namespace PelmorOrvia {
 // diagnostics file beside its path (removed when the run ends before it is renamed into place)
 // and an earlier result set aside while a job starts (renamed back under its name).
 //
-// While one is pending, SIGINT and SIGTERM end the process cleanly: the handler removes every
-// pending new file and renames every set-aside file back, then ends the process by the signal's
-// default action (the exit status shows the signal as before). The handler makes only
-// async-signal-safe calls (unlink, rename, sigaction, raise) over a fixed table that is written
-// before an entry is marked in use. It is installed only over the default disposition (which
-// ends the process anyway), never over a handler or an ignore the host set, and the earlier
+// While one is pending, SIGINT, SIGTERM and SIGHUP (the terminal closed) end the process cleanly:
+// the handler removes every pending new file and renames every set-aside file back, then ends the
+// process by the signal's default action (the exit status shows the signal as before). The handler
+// makes only async-signal-safe calls (unlink, rename, sigaction, raise) over a fixed table that is
+// written before an entry is marked in use. It is installed only over the default disposition
+// (which ends the process anyway), never over a handler or an ignore the host set, and the earlier
 // disposition is given back when no file is pending any more.
 //
 // A run that is killed outright (SIGKILL, a crash) leaves its pending files; a later run removes

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -86,6 +87,7 @@ class WrittenPathsTest : public ::testing::Test {
             ::setpgid(0, 0);
             ::signal(SIGINT, SIG_DFL);
             ::signal(SIGTERM, SIG_DFL);
+            ::signal(SIGHUP, SIG_DFL);
             sigset_t none;
             sigemptyset(&none);
             ::sigprocmask(SIG_SETMASK, &none, nullptr);
@@ -251,7 +253,7 @@ TEST_F(WrittenPathsTest, ASignalDuringAnExportLeavesTheEarlierFilesAndNothingBes
         return name.rfind(".big.inp.", 0) == 0 && name.size() > 4 &&
                name.compare(name.size() - 4, 4, ".tmp") == 0;
     };
-    for (const int signal : {SIGINT, SIGTERM, SIGKILL}) {
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGKILL}) {
         SCOPED_TRACE(signal);
         std::ofstream(folder / "big.inp") << "** the earlier deck\n";
         std::ofstream(folder / "big.diag") << "the earlier diagnostics\n";
@@ -284,7 +286,7 @@ TEST_F(WrittenPathsTest, ASignalDuringAForegroundSolvePutsTheEarlierResultsBack)
     std::ofstream(folder / "beam.inp") << "*HEADING\n";
     std::ofstream(folder / "solver") << "#!/bin/sh\n: > started\nexec sleep 30\n";
     fs::permissions(folder / "solver", fs::perms::owner_all);
-    for (const int signal : {SIGINT, SIGTERM}) {
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
         SCOPED_TRACE(signal);
         std::ofstream(folder / "beam.dat") << "the earlier data file\n";
         std::ofstream(folder / "beam.msg") << "the earlier messages\n";
@@ -305,6 +307,35 @@ TEST_F(WrittenPathsTest, ASignalDuringAForegroundSolvePutsTheEarlierResultsBack)
         for (const std::string& name : Names()) {
             EXPECT_EQ(name.find(".aside"), std::string::npos) << name;
         }
+    }
+}
+
+// A signal to orvia-host alone (kill, a closed terminal's SIGHUP) while a foreground solve waits:
+// the solver ends with it rather than run on writing results nobody waits for, and the earlier
+// results are back under their names.
+TEST_F(WrittenPathsTest, ASignalToTheHostAloneEndsItsForegroundSolverToo) {
+    std::ofstream(folder / "beam.inp") << "*HEADING\n";
+    std::ofstream(folder / "solver") << "#!/bin/sh\necho $$ > pid\nmv pid started\nexec sleep 30\n";
+    fs::permissions(folder / "solver", fs::perms::owner_all);
+    for (const int signal : {SIGTERM, SIGHUP}) {
+        SCOPED_TRACE(signal);
+        std::ofstream(folder / "beam.dat") << "the earlier data file\n";
+        fs::remove(folder / "started");
+        const pid_t pid = Start({"solve", "--deck", "beam.inp", "--foreground", "--param",
+                                 "solver executable=" + (folder / "solver").string()});
+        ASSERT_GT(pid, 0);
+        const bool running = WaitFor([](const std::string& name) { return name == "started"; });
+        const pid_t solver = running ? std::stoi(WrittenText(folder / "started")) : 0;
+        ::kill(pid, signal);
+        int status = 0;
+        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+        const bool solverGone = solver > 0 && ::kill(solver, 0) != 0 && errno == ESRCH;
+        ::kill(-pid, SIGKILL);
+        ASSERT_TRUE(running) << "the solver never started";
+        ASSERT_TRUE(WIFSIGNALED(status)) << status;
+        EXPECT_EQ(WTERMSIG(status), signal);
+        EXPECT_TRUE(solverGone) << "the solver " << solver << " runs on";
+        EXPECT_EQ(WrittenText(folder / "beam.dat"), "the earlier data file\n");
     }
 }
 
