@@ -35,23 +35,36 @@ enum class LaterBlock {
     AddsBodyLoadsInOne,
 };
 
+// What a linear perturbation step holds of the kind.
+enum class InPerturbation {
+    // The base state as the step's own blocks modify it, for that step alone (a support, a
+    // film, a radiation).
+    BaseState,
+    // Its own blocks alone (a load, a flux, a temperature): nothing of the base state joins
+    // them, and the step is marked OP=NEW for the kind, so that the placement carries none of
+    // the earlier steps' blocks into it.
+    OwnOnly,
+};
+
 struct KindRule {
     int kind;
     KeyBy by;
     LaterBlock laterBlock;
+    InPerturbation inPerturbation;
     // The keyword the notes name.
     const char* keyword;
 };
 constexpr KindRule kKindRules[] = {
-    {LOAD_BOUNDARY, KeyBy::DofRange, LaterBlock::Replaces, "*BOUNDARY"},
-    {LOAD_CFILM, KeyBy::Label, LaterBlock::Replaces, "*CFILM"},
-    {LOAD_SFILM, KeyBy::Label, LaterBlock::Replaces, "*FILM"},
-    {LOAD_RADIATE, KeyBy::Label, LaterBlock::Replaces, "*RADIATE"},
-    {LOAD_CLOAD, KeyBy::Dof, LaterBlock::Adds, "*CLOAD"},
-    {LOAD_DLOAD, KeyBy::Label, LaterBlock::AddsBodyLoadsInOne, "*DLOAD"},
-    {LOAD_TEMPERATURE, KeyBy::Target, LaterBlock::Replaces, "*TEMPERATURE"},
-    {LOAD_CFLUX, KeyBy::Dof, LaterBlock::Adds, "*CFLUX"},
-    {LOAD_DFLUX, KeyBy::Label, LaterBlock::Adds, "*DFLUX"},
+    {LOAD_BOUNDARY, KeyBy::DofRange, LaterBlock::Replaces, InPerturbation::BaseState, "*BOUNDARY"},
+    {LOAD_CFILM, KeyBy::Label, LaterBlock::Replaces, InPerturbation::BaseState, "*CFILM"},
+    {LOAD_SFILM, KeyBy::Label, LaterBlock::Replaces, InPerturbation::BaseState, "*FILM"},
+    {LOAD_RADIATE, KeyBy::Label, LaterBlock::Replaces, InPerturbation::BaseState, "*RADIATE"},
+    {LOAD_CLOAD, KeyBy::Dof, LaterBlock::Adds, InPerturbation::OwnOnly, "*CLOAD"},
+    {LOAD_DLOAD, KeyBy::Label, LaterBlock::AddsBodyLoadsInOne, InPerturbation::OwnOnly, "*DLOAD"},
+    {LOAD_TEMPERATURE, KeyBy::Target, LaterBlock::Replaces, InPerturbation::OwnOnly,
+     "*TEMPERATURE"},
+    {LOAD_CFLUX, KeyBy::Dof, LaterBlock::Adds, InPerturbation::OwnOnly, "*CFLUX"},
+    {LOAD_DFLUX, KeyBy::Label, LaterBlock::Adds, InPerturbation::OwnOnly, "*DFLUX"},
 };
 
 const KindRule* RuleOf(int kind) {
@@ -81,11 +94,6 @@ bool IsPerturbationStep(const abrStep& step) {
         step.Parameters().Get(PARAM_PERTURBATION, value, 1) == 1 && value.intValue == 1;
     return procedure == "BUCKLE" || procedure == kFrequencyProcedure ||
            (procedure == "STATIC" && flagged);
-}
-
-bool IsLoad(int kind) {
-    return kind == LOAD_CLOAD || kind == LOAD_DLOAD || kind == LOAD_TEMPERATURE ||
-           kind == LOAD_CFLUX || kind == LOAD_DFLUX;
 }
 
 std::uint64_t DofBit(int dof) {
@@ -731,10 +739,57 @@ void NotePerturbationBlocks(const std::vector<abrStep>& steps,
     }
 }
 
+// *BOUNDARY, OP=NEW in a step after the first on a rotation of a beam node (StepLoadState.h),
+// noted at the parameter OP. Read before the state is built: the step's own blocks as the deck
+// gives them.
+void NoteOpNewBeamRotations(const std::vector<abrStep>& steps,
+                            const std::vector<std::set<int>>& opNewGiven,
+                            const ItemTargets& targets, const NodeTest& beamNode,
+                            std::vector<StepStateNote>& notes) {
+    constexpr std::uint64_t kRotations = std::uint64_t{7} << 3;  // DOFs 4 to 6
+    for (std::size_t s = 1; s < steps.size() && beamNode; ++s) {
+        if (opNewGiven[s].count(LOAD_BOUNDARY) == 0) {
+            continue;
+        }
+        const auto opening = std::find_if(
+            steps[s].Loads().begin(), steps[s].Loads().end(), [](const abrLoadBC& block) {
+                return block.GetKind() == LOAD_BOUNDARY && GivesOpNew(block);
+            });
+        if (opening == steps[s].Loads().end()) {
+            continue;
+        }
+        bool beamRotation = false;
+        for (const abrLoadBC& block : steps[s].Loads()) {
+            if (block.GetKind() != LOAD_BOUNDARY || block.InStep() != abrLoadBC::kInStep ||
+                block.Carried()) {
+                continue;
+            }
+            for (const abrLoadItem& item : block.Items()) {
+                if ((BoundaryDofs(item) & kRotations) == 0) {
+                    continue;
+                }
+                for (const Member member : MembersOf(LOAD_BOUNDARY, item, targets)) {
+                    beamRotation = beamRotation || (member != kByName && beamNode(member));
+                }
+            }
+        }
+        if (beamRotation) {
+            notes.push_back({opening->Line(),
+                             "OP=NEW in step " + StepNumber(s) +
+                                 " holds a rotation of a beam node: the step holds the "
+                                 "boundaries it gives, as Abaqus reads it; CalculiX ties a beam "
+                                 "node's rotations to its expansion by equations and may stop "
+                                 "on them after OP=NEW (zero coefficient in cascade)",
+                             "OP"});
+        }
+    }
+}
+
 }  // namespace
 
 int BuildStepLoadStates(std::vector<abrStep>& steps, std::map<int, std::int64_t>* settledLines,
-                        const ItemTargets& targets, std::vector<StepStateNote>* notes) {
+                        const ItemTargets& targets, std::vector<StepStateNote>* notes,
+                        const NodeTest& beamNode) {
     int replaced = 0;
     std::map<int, std::int64_t> settledHere;
     std::vector<StepStateNote> notesHere;
@@ -746,6 +801,7 @@ int BuildStepLoadStates(std::vector<abrStep>& steps, std::map<int, std::int64_t>
             }
         }
     }
+    NoteOpNewBeamRotations(steps, opNewGiven, targets, beamNode, notesHere);
     for (const KindRule& rule : kKindRules) {
         if (!steps.empty()) {
             FirstStepOpNew(steps, rule, settledHere[rule.kind], notesHere);
@@ -764,8 +820,10 @@ int BuildStepLoadStates(std::vector<abrStep>& steps, std::map<int, std::int64_t>
             if (rule.laterBlock == LaterBlock::Replaces) {
                 ReplaceWithinStep(step, rule, targets, replaced, settledHere);
             }
-            if (IsLoad(rule.kind) && perturbation) {
-                // The step's loads are its own: nothing of the base state joins them.
+            if (perturbation && rule.inPerturbation == InPerturbation::OwnOnly) {
+                // The step's loads are its own: nothing of the base state joins them, and
+                // nothing earlier is carried into it.
+                step.SetLoadOption(rule.kind, 1);
                 continue;
             }
             const bool imported = !LeftOut(step);
