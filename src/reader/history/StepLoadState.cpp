@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <iterator>
+#include <limits>
 #include <map>
 #include <set>
 #include <string>
@@ -100,13 +101,23 @@ std::uint64_t DofBit(int dof) {
     return dof >= 1 && dof <= kMaskedDofs ? std::uint64_t{1} << (dof - 1) : 0;
 }
 
-// One member of an item's targets: the node or element id it stands for, or kByName when the
-// item is matched by its name as a whole.
-using Member = std::int32_t;
+// One member of an item's targets: the node or element id it stands for, a face of an element
+// (FaceMember: the targets of a surface, matched face by face as the solver keys a load on one),
+// or kByName when the item is matched by its name as a whole.
+using Member = std::int64_t;
 constexpr Member kByName = 0;
+constexpr int kMostFaces = 64;
 
-// The members of an item: its own id; each member of its node or element set; else (a surface,
-// a set that does not exist) its name.
+// A face of an element: above every element id, the face (from 0) in the bits above them.
+Member FaceMember(std::int32_t element, std::int32_t face) {
+    return (static_cast<Member>(face + 1) << 32) | static_cast<std::uint32_t>(element);
+}
+bool IsFaceMember(Member member) {
+    return member > std::numeric_limits<std::uint32_t>::max();
+}
+
+// The members of an item: its own id; each member of its node or element set; each face of its
+// element-based surface; else (a node-based surface, a set that does not exist) its name.
 std::vector<Member> MembersOf(int kind, const abrLoadItem& item, const ItemTargets& targets) {
     if (item.Id() != 0) {
         return {item.Id()};
@@ -115,9 +126,10 @@ std::vector<Member> MembersOf(int kind, const abrLoadItem& item, const ItemTarge
     bool byName = !targets;
     if (targets) {
         targets(kind, item, [&members, &byName](const LoadTarget& target) {
+            const bool face = target.surfaceFace != LoadTarget::kFaceFromLabel;
             byName = byName || target.placeholder || target.id <= 0 ||
-                     target.surfaceFace != LoadTarget::kFaceFromLabel;
-            members.push_back(target.id);
+                     (face && (target.surfaceFace < 0 || target.surfaceFace >= kMostFaces));
+            members.push_back(face ? FaceMember(target.id, target.surfaceFace) : target.id);
         });
     }
     if (byName || members.empty()) {
@@ -132,7 +144,7 @@ abrLoadItem MemberItem(const abrLoadItem& item, Member member) {
     abrLoadItem one = item;
     if (member != kByName && item.Id() == 0) {
         one.SetName(std::string());
-        one.SetId(member);
+        one.SetId(static_cast<int>(member));
     }
     return one;
 }
@@ -195,7 +207,12 @@ class Restated {
             left[m] = held & ~Restates(item, label, members[m]);
             whole = whole && left[m] == held;
         }
-        if (whole) {
+        // A surface restated on some of its faces stays whole: a face of it is no line of its
+        // own (a restatement of every face replaces it).
+        const bool partFaces =
+            std::any_of(members.begin(), members.end(), IsFaceMember) &&
+            std::any_of(left.begin(), left.end(), [](std::uint64_t dofs) { return dofs != 0; });
+        if (whole || partFaces) {
             kept.push_back(item);
             return;
         }
@@ -263,9 +280,10 @@ class Restated {
         return found != labels_.end() ? static_cast<int>(found - labels_.begin()) : -1;
     }
 
+    // A member (FaceMember's below 2^39) with the load label's index above it.
     static std::uint64_t MemberKey(int label, Member member) {
-        return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(label)) << 32) |
-               static_cast<std::uint32_t>(member);
+        return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(label)) << 40) ^
+               static_cast<std::uint64_t>(member);
     }
     static std::string NameKey(const abrLoadItem& item, int label) {
         return item.Name() + '\n' + std::to_string(label);
@@ -769,7 +787,8 @@ void NoteOpNewBeamRotations(const std::vector<abrStep>& steps,
                     continue;
                 }
                 for (const Member member : MembersOf(LOAD_BOUNDARY, item, targets)) {
-                    beamRotation = beamRotation || (member != kByName && beamNode(member));
+                    beamRotation = beamRotation || (member != kByName && !IsFaceMember(member) &&
+                                                    beamNode(static_cast<int>(member)));
                 }
             }
         }

@@ -244,6 +244,19 @@ const HistoryCase kHistoryCases[] = {
      "linear perturbation step alone, as Abaqus reads it, and the later general steps hold "
      "them again; CalculiX removes them for good",
      "*BOUNDARY, OP=NEW"},
+    // A surface pressure restated in the next step through another surface of the same face:
+    // ccx keys it by the face, so the later value replaces the earlier one (with OP=MOD, and
+    // given twice in the step: the two blocks add, the earlier step's value goes).
+    {"SurfacePressureRestatedThroughAnotherSurface",
+     Bar("*BOUNDARY\nFIX, 1, 3\n*STEP\n*STATIC\n*DSLOAD\nEND, P, 10.\n*END STEP\n*STEP\n*STATIC\n"
+         "*DSLOAD, OP=MOD\nENDS, P, 20.\n" +
+         std::string(kPrint)),
+     "", nullptr, nullptr},
+    {"SurfacePressureRestatedTwiceThroughAnotherSurface",
+     Bar("*BOUNDARY\nFIX, 1, 3\n*STEP\n*STATIC\n*DSLOAD\nEND, P, 10.\n*END STEP\n*STEP\n*STATIC\n"
+         "*DSLOAD\nENDS, P, 20.\n*DSLOAD\nENDS, P, 20.\n" +
+         std::string(kPrint)),
+     "", nullptr, nullptr},
     // OP=NEW restating a beam's clamped root in a later step: ccx stops on the deck (zero
     // coefficient in cascade, from its beam expansion), Abaqus reads it; the re-export computes
     // what Abaqus does, the step with the root held, in a frequency step and in a static one.
