@@ -197,7 +197,10 @@ class Restated {
     // The item as it stays active under the restatement: none, itself, or what is left of it
     // (the members not restated, one line each; for a *BOUNDARY range restated in part, one
     // item per run of DOFs it keeps). Counts what it replaced.
-    void Keep(const abrLoadItem& item, std::vector<abrLoadItem>& kept, int& replaced) const {
+    // A surface restated on some of its faces stays whole and is named (partly, when given,
+    // receives the restating line and the earlier item).
+    void Keep(const abrLoadItem& item, std::vector<abrLoadItem>& kept, int& replaced,
+              std::vector<std::pair<int, const abrLoadItem*>>* partly = nullptr) const {
         const std::vector<Member> members = MembersOf(kind_, item, targets_);
         const std::uint64_t held = by_ == KeyBy::DofRange ? BoundaryDofs(item) : 1;
         const int label = by_ == KeyBy::Label ? LabelIndex(item.Label()) : 0;
@@ -214,6 +217,13 @@ class Restated {
             std::any_of(left.begin(), left.end(), [](std::uint64_t dofs) { return dofs != 0; });
         if (whole || partFaces) {
             kept.push_back(item);
+            for (std::size_t m = 0; !whole && partly != nullptr && m < members.size(); ++m) {
+                const auto line = faceLines_.find(MemberKey(label, members[m]));
+                if (left[m] != held && line != faceLines_.end()) {
+                    partly->emplace_back(line->second, &item);
+                    break;
+                }
+            }
             return;
         }
         ++replaced;
@@ -247,6 +257,9 @@ class Restated {
                 namedDofs_[NameKey(item, label)] |= dofs;
             } else {
                 memberDofs_[MemberKey(label, member)] |= dofs;
+                if (IsFaceMember(member)) {
+                    faceLines_.emplace(MemberKey(label, member), item.Line());
+                }
             }
         }
     }
@@ -294,6 +307,8 @@ class Restated {
     const ItemTargets& targets_;
     // The load labels restated, upper-cased (kinds keyed by label).
     std::vector<std::string> labels_;
+    // The line of the first item that restates a face.
+    std::unordered_map<std::uint64_t, int> faceLines_;
     std::unordered_map<std::uint64_t, std::uint64_t> memberDofs_;
     std::unordered_map<std::string, std::uint64_t> namedDofs_;
 };
@@ -432,16 +447,33 @@ abrLoadBC CarriedCopy(const abrLoadBC& block) {
     return copy;
 }
 
+// A line that loads some of the faces of an earlier item's surface again, not all: the solver
+// replaces the earlier load on those faces alone, the host holds a surface's load whole (its
+// faces are no lines of their own), so there the two add. Named at the line, as held otherwise.
+void NotePartlyRestated(const std::vector<std::pair<int, const abrLoadItem*>>& partly,
+                        std::vector<StepStateNote>& notes) {
+    for (const auto& [line, earlier] : partly) {
+        StepStateNote note(line, "this line loads some of the faces of surface " + earlier->Name() +
+                                     " again: the solver replaces the earlier load on those faces "
+                                     "alone, the host holds that surface's load whole, so the two "
+                                     "add there");
+        note.changed = true;
+        notes.push_back(std::move(note));
+    }
+}
+
 // What the step's restatement keeps of an active block: a copy of the block with the items it
 // keeps (carried, without an end), or nothing when the restatement replaces none of them.
 // Answers whether it replaced something.
 bool KeptOf(const Restated& restated, const abrLoadBC& block, std::vector<abrLoadBC>& copies,
-            int& replaced) {
+            int& replaced, std::vector<StepStateNote>& notes) {
     const int before = replaced;
     std::vector<abrLoadItem> kept;
+    std::vector<std::pair<int, const abrLoadItem*>> partly;
     for (const abrLoadItem& item : block.Items()) {
-        restated.Keep(item, kept, replaced);
+        restated.Keep(item, kept, replaced, &partly);
     }
+    NotePartlyRestated(partly, notes);
     if (replaced == before) {
         return false;
     }
@@ -490,7 +522,8 @@ void DropZeroLoads(abrStep& step, std::int64_t& settled) {
 // values for one DOF (a second round trip holds the later alone). Before a perturbation step it
 // stays as read: it is the base state the next general step goes on from.
 void ReplaceWithinStep(abrStep& step, const KindRule& rule, const ItemTargets& targets,
-                       int& replaced, std::map<int, std::int64_t>& settled) {
+                       int& replaced, std::map<int, std::int64_t>& settled,
+                       std::vector<StepStateNote>& notes) {
     const bool perturbation = IsPerturbationStep(step);
     std::vector<std::size_t> own;
     for (std::size_t b = 0; b < step.Loads().size(); ++b) {
@@ -514,9 +547,11 @@ void ReplaceWithinStep(abrStep& step, const KindRule& rule, const ItemTargets& t
         const Restated restated(rule.kind, rule.by, later, targets);
         const int before = replaced;
         std::vector<abrLoadItem> kept;
+        std::vector<std::pair<int, const abrLoadItem*>> partly;
         for (const abrLoadItem& item : block.Items()) {
-            restated.Keep(item, kept, replaced);
+            restated.Keep(item, kept, replaced, &partly);
         }
+        NotePartlyRestated(partly, notes);
         if (replaced == before) {
             continue;
         }
@@ -837,7 +872,7 @@ int BuildStepLoadStates(std::vector<abrStep>& steps, std::map<int, std::int64_t>
             abrStep& step = steps[s];
             const bool perturbation = IsPerturbationStep(step);
             if (rule.laterBlock == LaterBlock::Replaces) {
-                ReplaceWithinStep(step, rule, targets, replaced, settledHere);
+                ReplaceWithinStep(step, rule, targets, replaced, settledHere, notesHere);
             }
             if (perturbation && rule.inPerturbation == InPerturbation::OwnOnly) {
                 // The step's loads are its own: nothing of the base state joins them, and
@@ -894,7 +929,7 @@ int BuildStepLoadStates(std::vector<abrStep>& steps, std::map<int, std::int64_t>
                 const Restated restated(rule.kind, rule.by, ownBlocks, targets);
                 for (const int entry : byReference ? active.Sharing(ownBlocks) : active.All()) {
                     const abrLoadBC& block = active.Block(entry);
-                    if (KeptOf(restated, block, copies, replaced)) {
+                    if (KeptOf(restated, block, copies, replaced, notesHere)) {
                         ended.push_back(entry);
                     } else if (!byReference) {
                         copies.push_back(CarriedCopy(block));

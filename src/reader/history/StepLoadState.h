@@ -43,8 +43,12 @@ namespace PelmorOrvia {
 // member of the set, so a later line on node 5 replaces node 5's value from an earlier line on a
 // set holding 5 (the set's line stays for its other members, as one line per member), a later
 // line on a set replaces the earlier values of each of its members, and two sets meet on the
-// members they share. An item whose targets come from a surface, and one whose set does not
-// exist, is matched by its name.
+// members they share. An item on an element-based surface is matched face by face (the solver
+// keys such a load by element and face): a later line on another surface of the same faces
+// replaces it. A line that restates some of its faces, not all, leaves it whole (a face of a
+// surface is no line of its own) and notes receives a warning at that line (changed: the host
+// adds the two loads there, the solver replaces the earlier one). An item on a node-based
+// surface, and one whose set does not exist, is matched by its name.
 // A linear perturbation step (*BUCKLE, *FREQUENCY, *STATIC with PERTURBATION on *STEP) changes
 // nothing of the base state: the next general step goes on from the state the last general step
 // left, or the model data (the *BOUNDARY, *RADIATE and *SFILM blocks before the first *STEP,
@@ -102,6 +106,8 @@ struct StepStateNote {
     std::string text;
     // The parameter of the keyword line the note is of; empty for the whole line.
     std::string parameter;
+    // The host holds the line otherwise than the solver computes it (a warning, not a note).
+    bool changed = false;
 };
 int BuildStepLoadStates(std::vector<abrStep>& steps,
                         std::map<int, std::int64_t>* settledLines = nullptr,

@@ -347,6 +347,25 @@ TEST(StepHistory, ElementsRemovedAndAddedBackInOneStepAreNamed) {
     }
 }
 
+// A surface pressure restated in the next step on some of its faces (through a surface of one
+// of its two faces): ccx replaces the earlier pressure on that face alone; the host holds a
+// surface's load whole, so it would add the two there: named at the restating line.
+TEST(StepHistory, ASurfaceLoadRestatedOnSomeOfItsFacesIsNamed) {
+    const std::string deck =
+        Bar("*BOUNDARY\nFIX, 1, 3\n*STEP\n*STATIC\n*DSLOAD\nOVLS, P, 10.\n*END STEP\n*STEP\n"
+            "*STATIC\n*DSLOAD, OP=MOD\nENDS, P, 20.\n" +
+            std::string(kPrint));
+    RoundTrip::Scratch scratch;
+    const auto path = scratch.Write("model.inp", deck);
+    const RoundTrip::Imported imported = RoundTrip::Import(path);
+    ASSERT_TRUE(imported.done);
+    ModelRoundTrip::ExpectListed(ModelRoundTrip::ReadText(scratch.Folder() / "model.lis"), deck,
+                                 "model.inp, line @: this line loads some of the faces of surface "
+                                 "OVLS again: the solver replaces the earlier load on those faces "
+                                 "alone",
+                                 "ENDS, P, 20.");
+}
+
 // Elements given back while active (an ADD the host cannot hold: it resets their strains), then
 // removed, in the same step or a later one: ccx removes them from the state the ADD left, which
 // releases other forces than the host's removal does (the tip moves otherwise), so the REMOVE is
