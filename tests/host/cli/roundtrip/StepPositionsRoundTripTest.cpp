@@ -34,7 +34,10 @@
 namespace step_positions {
 namespace {
 
+using LoadLineForms::FormLine;
+using LoadLineForms::LineAt;
 using LoadLineForms::LineForm;
+using LoadLineForms::NamesALine;
 using LoadLineForms::RepeatForms;
 
 // What a step of the history is and holds.
@@ -110,13 +113,6 @@ bool Structural(const LineForm& form) {
     return form.nextStep == &LoadLineForms::kStructuralNextStep;
 }
 
-std::string FormLine(const LineForm& form, char target, const char* value) {
-    std::string line = form.line;
-    line.replace(line.find('@'), 1, target == 'M' ? form.member : form.set);
-    line.replace(line.find('#'), 1, value);
-    return line;
-}
-
 // The opening and the end of a step of the procedure (the model's own first opening is
 // "*STEP\n" and the procedure line; the print is the model's).
 std::string StepOpening(const LineForm& form, Procedure procedure) {
@@ -138,16 +134,11 @@ std::string StepEnd(const LineForm& form, Procedure procedure) {
     return Structural(form) ? LoadLineForms::kStructuralPrint : LoadLineForms::kHeatPrint;
 }
 
-// The number of the deck's line at the offset (1-based).
-int LineAt(const std::string& deck, std::size_t offset) {
-    return 1 + static_cast<int>(std::count(deck.begin(), deck.begin() + offset, '\n'));
-}
-
 PositionCase MakePositionCase(const std::string& keyword, const LineForm& form,
                               const Position& position, const OperatorRow& op) {
     const std::string opening = keyword + form.parameters;
-    const std::string base = opening + "\n" + FormLine(form, 'M', form.first);
-    const std::string line = FormLine(form, 'S', form.second);
+    const std::string base = opening + "\n" + FormLine(form, 'M', form.first) + "\n";
+    const std::string line = FormLine(form, 'S', form.second) + "\n";
     std::string varied;
     switch (op.op) {
         case Operator::kOpNew:
@@ -236,16 +227,6 @@ std::vector<PositionCase> PositionCases() {
         ++formIndex;
     }
     return cases;
-}
-
-// Whether the listing names one of the deck's lines first to last.
-bool NamesALine(const std::string& listing, int first, int last) {
-    for (int line = first; line <= last; ++line) {
-        if (listing.find(", line " + std::to_string(line) + ":") != std::string::npos) {
-            return true;
-        }
-    }
-    return false;
 }
 
 class StepPositionsRoundTrip : public ::testing::TestWithParam<PositionCase> {};
