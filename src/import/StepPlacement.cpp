@@ -350,14 +350,13 @@ class Placement {
 
     // The records of one kind that earlier imported steps define, into the step: those of the
     // general steps only (a perturbation step's loads and constraints are its own, and the base
-    // state goes on from the last general step), and no loads at all into a perturbation step.
+    // state goes on from the last general step), unless the step states the kind's whole state
+    // (OP=NEW: the step history marks so a perturbation step for the kinds it takes no earlier
+    // blocks of).
     // carried holds the records of the kind's blocks the general steps so far define, back to the
     // last that states the kind's whole state (Remember), less those a restatement ended.
     void Carry(const ImportedStep& step, const CarriedKind& kind, const std::vector<int>& carried) {
         if (history_.StepLoadOption(step.deckNumber, kind.kind)) {
-            return;
-        }
-        if (kind.category == eLOAD && IsPerturbationStep(step.type)) {
             return;
         }
         if (carried.empty()) {

@@ -62,7 +62,8 @@ struct ImportedStep {
 // for the kind, less the blocks a restatement in a step up to s ended (abrLoadBC::EndStep): a
 // block is carried by reference until a step changes it, so a load active in many steps is one
 // record placed into each. A perturbation step takes no loads of earlier steps (its loads are
-// its own), only their constraints.
+// its own), only their constraints: the step history marks it OP=NEW for those kinds
+// (BuildStepLoadStates).
 void PlaceStepContents(AbaqusImporter& importer, const std::vector<ImportedStep>& steps);
 
 // The name of the step that holds the boundaries and loads of a deck's model data when the deck

@@ -17,7 +17,8 @@
 //   an element a block lists again (the solver changes it once for each listing: a removal
 //   takes its stresses off twice);
 //   REMOVE of an element that is off already, ADD of an element that is on (the solver still
-//   resets an added element's strains);
+//   resets an added element's strains; the REMOVE that next takes it off is named too, as the
+//   solver removes it from the state the ADD left);
 //   REMOVE and ADD of an element in one step (the solver adds it back strain-free in the
 //   deformed state; the host holds a removal for whole steps): the ADD line names both.
 //
@@ -96,6 +97,9 @@ struct ElementHistory {
 struct ElementState {
     int removedIn = 0;   // the step that took it off, 0 while it is on
     int removalTag = 0;  // the first change that took it off
+    // The data line of an ADD (left out) that gave the element back while it was on, resetting
+    // its strains, until a REMOVE takes it off; 0 for none.
+    int resetAt = 0;
     ElementHistory history;
 };
 
@@ -103,22 +107,40 @@ void Name(AbaqusImporter& importer, int line, const std::string& what) {
     importer.WarnAtLine(line, what);
 }
 
-// The elements an ADD gives back though they are on, named at the latest REMOVE before it
-// (up to ten ids).
-void NameActiveAdditions(AbaqusImporter& importer, int removeLine, const std::vector<int>& ids,
-                         int addLine) {
-    std::string listed;
+// "element 3" or "elements 3, 4 and 2 more" (up to ten ids).
+std::string ListedElements(const std::vector<int>& ids) {
+    std::string listed = ids.size() == 1 ? "element " : "elements ";
     for (std::size_t k = 0; k < ids.size() && k < 10; ++k) {
         listed += (k == 0 ? "" : ", ") + std::to_string(ids[k]);
     }
     if (ids.size() > 10) {
         listed += " and " + std::to_string(ids.size() - 10) + " more";
     }
+    return listed;
+}
+
+// The elements an ADD gives back though they are on, named at the latest REMOVE before it.
+void NameActiveAdditions(AbaqusImporter& importer, int removeLine, const std::vector<int>& ids,
+                         int addLine) {
     importer.WarnAtLine(removeLine,
                         "*MODEL CHANGE, REMOVE: the *MODEL CHANGE, ADD at line " +
-                            std::to_string(importer.fields.lineMap.Line(addLine)) +
-                            " gives back element" + (ids.size() == 1 ? " " : "s ") + listed +
+                            std::to_string(importer.fields.lineMap.Line(addLine)) + " gives back " +
+                            ListedElements(ids) +
                             ", which no removal up to here took off (each named there)");
+}
+
+// The elements a REMOVE takes off after an ADD gave them back while they were on (left out,
+// named there), named at the REMOVE: the solver removes them with the strains that ADD reset,
+// the host with those they had, so the removal releases other forces.
+void NameRemovalsAfterReset(AbaqusImporter& importer, int removeLine, const std::vector<int>& ids,
+                            int addLine) {
+    importer.WarnAtLine(removeLine,
+                        "*MODEL CHANGE, REMOVE: the *MODEL CHANGE, ADD at line " +
+                            std::to_string(importer.fields.lineMap.Line(addLine)) + " gave back " +
+                            ListedElements(ids) +
+                            " while active (left out, named there), which resets their "
+                            "strains; the solver removes them from that state, the host from "
+                            "the strains they had");
 }
 
 }  // namespace
@@ -155,6 +177,9 @@ int UploadModelChanges(AbaqusImporter& importer) {
             std::set<int> listed;
             std::vector<int> addedActive;
             int addLine = 0;
+            std::vector<int> removedAfterReset;
+            int resetLine = 0;
+            int removeLine = 0;
             for (; position < end; ++position) {
                 const int id = changes.ids[position];
                 const int line = position < changes.lines.size() ? changes.lines[position] : 0;
@@ -178,6 +203,12 @@ int UploadModelChanges(AbaqusImporter& importer) {
                 } else if (remove) {
                     state.removedIn = s;
                     state.removalTag = state.removalTag != 0 ? state.removalTag : n;
+                    if (state.resetAt != 0) {
+                        removedAfterReset.push_back(id);
+                        resetLine = resetLine != 0 ? resetLine : state.resetAt;
+                        removeLine = removeLine != 0 ? removeLine : line;
+                        state.resetAt = 0;
+                    }
                 } else if (state.removedIn == 0) {
                     Name(importer, line,
                          "*MODEL CHANGE, ADD: " + element +
@@ -186,6 +217,7 @@ int UploadModelChanges(AbaqusImporter& importer) {
                              "left out");
                     addedActive.push_back(id);
                     addLine = addLine != 0 ? addLine : line;
+                    state.resetAt = line;
                 } else if (state.removedIn == s) {
                     Name(importer, line,
                          "*MODEL CHANGE, ADD: " + element +
@@ -208,6 +240,9 @@ int UploadModelChanges(AbaqusImporter& importer) {
             }
             if (!addedActive.empty() && lastRemoveLine != 0) {
                 NameActiveAdditions(importer, lastRemoveLine, addedActive, addLine);
+            }
+            if (!removedAfterReset.empty()) {
+                NameRemovalsAfterReset(importer, removeLine, removedAfterReset, resetLine);
             }
             position = end;
         }

@@ -229,6 +229,13 @@ void KeywordActionContext::RemarkLine(int deckLine, const char* what,
     NameLine(Fate::kNoted, "     Note: %s, line %s: %s", deckLine, what, values);
 }
 
+void KeywordActionContext::RemarkParameter(int deckLine, const std::string& parameter,
+                                           const char* what,
+                                           const std::vector<std::string>& values) {
+    NameLine(Fate::kNoted, "     Note: %s, line %s: %s", deckLine, what, values, {},
+             ParameterPart(parameter));
+}
+
 void KeywordActionContext::WarnMissingNode(int node) {
     if (node != 0) {
         WarnLine(dataLine, "NODE %s cannot be found in the node list", {std::to_string(node)});

@@ -134,6 +134,9 @@ class KeywordActionContext {
     // A line that says how a record is held when nothing of it is lost (an exact change of
     // form): "     Note: <file>, line <n>: <what>", no warning.
     void RemarkLine(int deckLine, const char* what, const std::vector<std::string>& values = {});
+    // The same for one parameter of the keyword line deckLine (its fate's part names it).
+    void RemarkParameter(int deckLine, const std::string& parameter, const char* what,
+                         const std::vector<std::string>& values = {});
     // Names, at the current data line, a node of an element the node list lacks (nothing for 0:
     // abrElementList::AddElement's answer).
     void WarnMissingNode(int node);

@@ -717,7 +717,13 @@ void KeywordActions::EndOfDeck() {
     std::vector<StepStateNote> notes;
     context_.deck.history.BuildStepLoadStates(&context_.state.loadLines.settled, &notes);
     for (const StepStateNote& note : notes) {
-        context_.RemarkLine(note.line, "%s", {note.text});
+        if (note.changed) {
+            context_.NoteLine(note.line, "%s", {note.text});
+        } else if (note.parameter.empty()) {
+            context_.RemarkLine(note.line, "%s", {note.text});
+        } else {
+            context_.RemarkParameter(note.line, note.parameter, "%s", {note.text});
+        }
     }
 }
 

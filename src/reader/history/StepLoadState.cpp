@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <iterator>
+#include <limits>
 #include <map>
 #include <set>
 #include <string>
@@ -35,23 +36,36 @@ enum class LaterBlock {
     AddsBodyLoadsInOne,
 };
 
+// What a linear perturbation step holds of the kind.
+enum class InPerturbation {
+    // The base state as the step's own blocks modify it, for that step alone (a support, a
+    // film, a radiation).
+    BaseState,
+    // Its own blocks alone (a load, a flux, a temperature): nothing of the base state joins
+    // them, and the step is marked OP=NEW for the kind, so that the placement carries none of
+    // the earlier steps' blocks into it.
+    OwnOnly,
+};
+
 struct KindRule {
     int kind;
     KeyBy by;
     LaterBlock laterBlock;
+    InPerturbation inPerturbation;
     // The keyword the notes name.
     const char* keyword;
 };
 constexpr KindRule kKindRules[] = {
-    {LOAD_BOUNDARY, KeyBy::DofRange, LaterBlock::Replaces, "*BOUNDARY"},
-    {LOAD_CFILM, KeyBy::Label, LaterBlock::Replaces, "*CFILM"},
-    {LOAD_SFILM, KeyBy::Label, LaterBlock::Replaces, "*FILM"},
-    {LOAD_RADIATE, KeyBy::Label, LaterBlock::Replaces, "*RADIATE"},
-    {LOAD_CLOAD, KeyBy::Dof, LaterBlock::Adds, "*CLOAD"},
-    {LOAD_DLOAD, KeyBy::Label, LaterBlock::AddsBodyLoadsInOne, "*DLOAD"},
-    {LOAD_TEMPERATURE, KeyBy::Target, LaterBlock::Replaces, "*TEMPERATURE"},
-    {LOAD_CFLUX, KeyBy::Dof, LaterBlock::Adds, "*CFLUX"},
-    {LOAD_DFLUX, KeyBy::Label, LaterBlock::Adds, "*DFLUX"},
+    {LOAD_BOUNDARY, KeyBy::DofRange, LaterBlock::Replaces, InPerturbation::BaseState, "*BOUNDARY"},
+    {LOAD_CFILM, KeyBy::Label, LaterBlock::Replaces, InPerturbation::BaseState, "*CFILM"},
+    {LOAD_SFILM, KeyBy::Label, LaterBlock::Replaces, InPerturbation::BaseState, "*FILM"},
+    {LOAD_RADIATE, KeyBy::Label, LaterBlock::Replaces, InPerturbation::BaseState, "*RADIATE"},
+    {LOAD_CLOAD, KeyBy::Dof, LaterBlock::Adds, InPerturbation::OwnOnly, "*CLOAD"},
+    {LOAD_DLOAD, KeyBy::Label, LaterBlock::AddsBodyLoadsInOne, InPerturbation::OwnOnly, "*DLOAD"},
+    {LOAD_TEMPERATURE, KeyBy::Target, LaterBlock::Replaces, InPerturbation::OwnOnly,
+     "*TEMPERATURE"},
+    {LOAD_CFLUX, KeyBy::Dof, LaterBlock::Adds, InPerturbation::OwnOnly, "*CFLUX"},
+    {LOAD_DFLUX, KeyBy::Label, LaterBlock::Adds, InPerturbation::OwnOnly, "*DFLUX"},
 };
 
 const KindRule* RuleOf(int kind) {
@@ -83,22 +97,27 @@ bool IsPerturbationStep(const abrStep& step) {
            (procedure == "STATIC" && flagged);
 }
 
-bool IsLoad(int kind) {
-    return kind == LOAD_CLOAD || kind == LOAD_DLOAD || kind == LOAD_TEMPERATURE ||
-           kind == LOAD_CFLUX || kind == LOAD_DFLUX;
-}
-
 std::uint64_t DofBit(int dof) {
     return dof >= 1 && dof <= kMaskedDofs ? std::uint64_t{1} << (dof - 1) : 0;
 }
 
-// One member of an item's targets: the node or element id it stands for, or kByName when the
-// item is matched by its name as a whole.
-using Member = std::int32_t;
+// One member of an item's targets: the node or element id it stands for, a face of an element
+// (FaceMember: the targets of a surface, matched face by face as the solver keys a load on one),
+// or kByName when the item is matched by its name as a whole.
+using Member = std::int64_t;
 constexpr Member kByName = 0;
+constexpr int kMostFaces = 64;
 
-// The members of an item: its own id; each member of its node or element set; else (a surface,
-// a set that does not exist) its name.
+// A face of an element: above every element id, the face (from 0) in the bits above them.
+Member FaceMember(std::int32_t element, std::int32_t face) {
+    return (static_cast<Member>(face + 1) << 32) | static_cast<std::uint32_t>(element);
+}
+bool IsFaceMember(Member member) {
+    return member > std::numeric_limits<std::uint32_t>::max();
+}
+
+// The members of an item: its own id; each member of its node or element set; each face of its
+// element-based surface; else (a node-based surface, a set that does not exist) its name.
 std::vector<Member> MembersOf(int kind, const abrLoadItem& item, const ItemTargets& targets) {
     if (item.Id() != 0) {
         return {item.Id()};
@@ -107,9 +126,10 @@ std::vector<Member> MembersOf(int kind, const abrLoadItem& item, const ItemTarge
     bool byName = !targets;
     if (targets) {
         targets(kind, item, [&members, &byName](const LoadTarget& target) {
+            const bool face = target.surfaceFace != LoadTarget::kFaceFromLabel;
             byName = byName || target.placeholder || target.id <= 0 ||
-                     target.surfaceFace != LoadTarget::kFaceFromLabel;
-            members.push_back(target.id);
+                     (face && (target.surfaceFace < 0 || target.surfaceFace >= kMostFaces));
+            members.push_back(face ? FaceMember(target.id, target.surfaceFace) : target.id);
         });
     }
     if (byName || members.empty()) {
@@ -124,7 +144,7 @@ abrLoadItem MemberItem(const abrLoadItem& item, Member member) {
     abrLoadItem one = item;
     if (member != kByName && item.Id() == 0) {
         one.SetName(std::string());
-        one.SetId(member);
+        one.SetId(static_cast<int>(member));
     }
     return one;
 }
@@ -177,7 +197,10 @@ class Restated {
     // The item as it stays active under the restatement: none, itself, or what is left of it
     // (the members not restated, one line each; for a *BOUNDARY range restated in part, one
     // item per run of DOFs it keeps). Counts what it replaced.
-    void Keep(const abrLoadItem& item, std::vector<abrLoadItem>& kept, int& replaced) const {
+    // A surface restated on some of its faces stays whole and is named (partly, when given,
+    // receives the restating line and the earlier item).
+    void Keep(const abrLoadItem& item, std::vector<abrLoadItem>& kept, int& replaced,
+              std::vector<std::pair<int, const abrLoadItem*>>* partly = nullptr) const {
         const std::vector<Member> members = MembersOf(kind_, item, targets_);
         const std::uint64_t held = by_ == KeyBy::DofRange ? BoundaryDofs(item) : 1;
         const int label = by_ == KeyBy::Label ? LabelIndex(item.Label()) : 0;
@@ -187,8 +210,20 @@ class Restated {
             left[m] = held & ~Restates(item, label, members[m]);
             whole = whole && left[m] == held;
         }
-        if (whole) {
+        // A surface restated on some of its faces stays whole: a face of it is no line of its
+        // own (a restatement of every face replaces it).
+        const bool partFaces =
+            std::any_of(members.begin(), members.end(), IsFaceMember) &&
+            std::any_of(left.begin(), left.end(), [](std::uint64_t dofs) { return dofs != 0; });
+        if (whole || partFaces) {
             kept.push_back(item);
+            for (std::size_t m = 0; !whole && partly != nullptr && m < members.size(); ++m) {
+                const auto line = faceLines_.find(MemberKey(label, members[m]));
+                if (left[m] != held && line != faceLines_.end()) {
+                    partly->emplace_back(line->second, &item);
+                    break;
+                }
+            }
             return;
         }
         ++replaced;
@@ -222,6 +257,9 @@ class Restated {
                 namedDofs_[NameKey(item, label)] |= dofs;
             } else {
                 memberDofs_[MemberKey(label, member)] |= dofs;
+                if (IsFaceMember(member)) {
+                    faceLines_.emplace(MemberKey(label, member), item.Line());
+                }
             }
         }
     }
@@ -255,9 +293,10 @@ class Restated {
         return found != labels_.end() ? static_cast<int>(found - labels_.begin()) : -1;
     }
 
+    // A member (FaceMember's below 2^39) with the load label's index above it.
     static std::uint64_t MemberKey(int label, Member member) {
-        return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(label)) << 32) |
-               static_cast<std::uint32_t>(member);
+        return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(label)) << 40) ^
+               static_cast<std::uint64_t>(member);
     }
     static std::string NameKey(const abrLoadItem& item, int label) {
         return item.Name() + '\n' + std::to_string(label);
@@ -268,6 +307,8 @@ class Restated {
     const ItemTargets& targets_;
     // The load labels restated, upper-cased (kinds keyed by label).
     std::vector<std::string> labels_;
+    // The line of the first item that restates a face.
+    std::unordered_map<std::uint64_t, int> faceLines_;
     std::unordered_map<std::uint64_t, std::uint64_t> memberDofs_;
     std::unordered_map<std::string, std::uint64_t> namedDofs_;
 };
@@ -406,16 +447,33 @@ abrLoadBC CarriedCopy(const abrLoadBC& block) {
     return copy;
 }
 
+// A line that loads some of the faces of an earlier item's surface again, not all: the solver
+// replaces the earlier load on those faces alone, the host holds a surface's load whole (its
+// faces are no lines of their own), so there the two add. Named at the line, as held otherwise.
+void NotePartlyRestated(const std::vector<std::pair<int, const abrLoadItem*>>& partly,
+                        std::vector<StepStateNote>& notes) {
+    for (const auto& [line, earlier] : partly) {
+        StepStateNote note(line, "this line loads some of the faces of surface " + earlier->Name() +
+                                     " again: the solver replaces the earlier load on those faces "
+                                     "alone, the host holds that surface's load whole, so the two "
+                                     "add there");
+        note.changed = true;
+        notes.push_back(std::move(note));
+    }
+}
+
 // What the step's restatement keeps of an active block: a copy of the block with the items it
 // keeps (carried, without an end), or nothing when the restatement replaces none of them.
 // Answers whether it replaced something.
 bool KeptOf(const Restated& restated, const abrLoadBC& block, std::vector<abrLoadBC>& copies,
-            int& replaced) {
+            int& replaced, std::vector<StepStateNote>& notes) {
     const int before = replaced;
     std::vector<abrLoadItem> kept;
+    std::vector<std::pair<int, const abrLoadItem*>> partly;
     for (const abrLoadItem& item : block.Items()) {
-        restated.Keep(item, kept, replaced);
+        restated.Keep(item, kept, replaced, &partly);
     }
+    NotePartlyRestated(partly, notes);
     if (replaced == before) {
         return false;
     }
@@ -464,7 +522,8 @@ void DropZeroLoads(abrStep& step, std::int64_t& settled) {
 // values for one DOF (a second round trip holds the later alone). Before a perturbation step it
 // stays as read: it is the base state the next general step goes on from.
 void ReplaceWithinStep(abrStep& step, const KindRule& rule, const ItemTargets& targets,
-                       int& replaced, std::map<int, std::int64_t>& settled) {
+                       int& replaced, std::map<int, std::int64_t>& settled,
+                       std::vector<StepStateNote>& notes) {
     const bool perturbation = IsPerturbationStep(step);
     std::vector<std::size_t> own;
     for (std::size_t b = 0; b < step.Loads().size(); ++b) {
@@ -488,9 +547,11 @@ void ReplaceWithinStep(abrStep& step, const KindRule& rule, const ItemTargets& t
         const Restated restated(rule.kind, rule.by, later, targets);
         const int before = replaced;
         std::vector<abrLoadItem> kept;
+        std::vector<std::pair<int, const abrLoadItem*>> partly;
         for (const abrLoadItem& item : block.Items()) {
-            restated.Keep(item, kept, replaced);
+            restated.Keep(item, kept, replaced, &partly);
         }
+        NotePartlyRestated(partly, notes);
         if (replaced == before) {
             continue;
         }
@@ -731,10 +792,58 @@ void NotePerturbationBlocks(const std::vector<abrStep>& steps,
     }
 }
 
+// *BOUNDARY, OP=NEW in a step after the first on a rotation of a beam node (StepLoadState.h),
+// noted at the parameter OP. Read before the state is built: the step's own blocks as the deck
+// gives them.
+void NoteOpNewBeamRotations(const std::vector<abrStep>& steps,
+                            const std::vector<std::set<int>>& opNewGiven,
+                            const ItemTargets& targets, const NodeTest& beamNode,
+                            std::vector<StepStateNote>& notes) {
+    constexpr std::uint64_t kRotations = std::uint64_t{7} << 3;  // DOFs 4 to 6
+    for (std::size_t s = 1; s < steps.size() && beamNode; ++s) {
+        if (opNewGiven[s].count(LOAD_BOUNDARY) == 0) {
+            continue;
+        }
+        const auto opening = std::find_if(
+            steps[s].Loads().begin(), steps[s].Loads().end(), [](const abrLoadBC& block) {
+                return block.GetKind() == LOAD_BOUNDARY && GivesOpNew(block);
+            });
+        if (opening == steps[s].Loads().end()) {
+            continue;
+        }
+        bool beamRotation = false;
+        for (const abrLoadBC& block : steps[s].Loads()) {
+            if (block.GetKind() != LOAD_BOUNDARY || block.InStep() != abrLoadBC::kInStep ||
+                block.Carried()) {
+                continue;
+            }
+            for (const abrLoadItem& item : block.Items()) {
+                if ((BoundaryDofs(item) & kRotations) == 0) {
+                    continue;
+                }
+                for (const Member member : MembersOf(LOAD_BOUNDARY, item, targets)) {
+                    beamRotation = beamRotation || (member != kByName && !IsFaceMember(member) &&
+                                                    beamNode(static_cast<int>(member)));
+                }
+            }
+        }
+        if (beamRotation) {
+            notes.push_back({opening->Line(),
+                             "OP=NEW in step " + StepNumber(s) +
+                                 " holds a rotation of a beam node: the step holds the "
+                                 "boundaries it gives, as Abaqus reads it; CalculiX ties a beam "
+                                 "node's rotations to its expansion by equations and may stop "
+                                 "on them after OP=NEW (zero coefficient in cascade)",
+                             "OP"});
+        }
+    }
+}
+
 }  // namespace
 
 int BuildStepLoadStates(std::vector<abrStep>& steps, std::map<int, std::int64_t>* settledLines,
-                        const ItemTargets& targets, std::vector<StepStateNote>* notes) {
+                        const ItemTargets& targets, std::vector<StepStateNote>* notes,
+                        const NodeTest& beamNode) {
     int replaced = 0;
     std::map<int, std::int64_t> settledHere;
     std::vector<StepStateNote> notesHere;
@@ -746,6 +855,7 @@ int BuildStepLoadStates(std::vector<abrStep>& steps, std::map<int, std::int64_t>
             }
         }
     }
+    NoteOpNewBeamRotations(steps, opNewGiven, targets, beamNode, notesHere);
     for (const KindRule& rule : kKindRules) {
         if (!steps.empty()) {
             FirstStepOpNew(steps, rule, settledHere[rule.kind], notesHere);
@@ -762,10 +872,12 @@ int BuildStepLoadStates(std::vector<abrStep>& steps, std::map<int, std::int64_t>
             abrStep& step = steps[s];
             const bool perturbation = IsPerturbationStep(step);
             if (rule.laterBlock == LaterBlock::Replaces) {
-                ReplaceWithinStep(step, rule, targets, replaced, settledHere);
+                ReplaceWithinStep(step, rule, targets, replaced, settledHere, notesHere);
             }
-            if (IsLoad(rule.kind) && perturbation) {
-                // The step's loads are its own: nothing of the base state joins them.
+            if (perturbation && rule.inPerturbation == InPerturbation::OwnOnly) {
+                // The step's loads are its own: nothing of the base state joins them, and
+                // nothing earlier is carried into it.
+                step.SetLoadOption(rule.kind, 1);
                 continue;
             }
             const bool imported = !LeftOut(step);
@@ -817,7 +929,7 @@ int BuildStepLoadStates(std::vector<abrStep>& steps, std::map<int, std::int64_t>
                 const Restated restated(rule.kind, rule.by, ownBlocks, targets);
                 for (const int entry : byReference ? active.Sharing(ownBlocks) : active.All()) {
                     const abrLoadBC& block = active.Block(entry);
-                    if (KeptOf(restated, block, copies, replaced)) {
+                    if (KeptOf(restated, block, copies, replaced, notesHere)) {
                         ended.push_back(entry);
                     } else if (!byReference) {
                         copies.push_back(CarriedCopy(block));

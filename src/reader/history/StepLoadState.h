@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "reader/history/LoadTargets.h"
@@ -42,27 +43,33 @@ namespace PelmorOrvia {
 // member of the set, so a later line on node 5 replaces node 5's value from an earlier line on a
 // set holding 5 (the set's line stays for its other members, as one line per member), a later
 // line on a set replaces the earlier values of each of its members, and two sets meet on the
-// members they share. An item whose targets come from a surface, and one whose set does not
-// exist, is matched by its name.
+// members they share. An item on an element-based surface is matched face by face (the solver
+// keys such a load by element and face): a later line on another surface of the same faces
+// replaces it. A line that restates some of its faces, not all, leaves it whole (a face of a
+// surface is no line of its own) and notes receives a warning at that line (changed: the host
+// adds the two loads there, the solver replaces the earlier one). An item on a node-based
+// surface, and one whose set does not exist, is matched by its name.
 // A linear perturbation step (*BUCKLE, *FREQUENCY, *STATIC with PERTURBATION on *STEP) changes
 // nothing of the base state: the next general step goes on from the state the last general step
 // left, or the model data (the *BOUNDARY, *RADIATE and *SFILM blocks before the first *STEP,
 // stored with step 1) when no general step came before it. Its loads (*CLOAD, *DLOAD, *TEMPERATURE,
-// *CFLUX, *DFLUX) are left as read, its own alone (a *FREQUENCY step takes none of them); its
-// boundary conditions and films are those of the base state as its own blocks modify them, for that
-// step only. A step the import leaves out (a procedure the import does not read: *DYNAMIC ...,
-// named or not) changes the state as any step does, since the solver carries its loads and boundary
-// conditions on: the next imported step that has no blocks of a kind it changed gets the state
-// copied in (marked OP=NEW for the kind), as the placement would carry only the step before. A
-// *CLOAD line of magnitude 0 removes the earlier load of its node and DOF and is then no load of
-// its own; a block left without items goes. The copies of earlier blocks a step holds are marked
-// Carried(). The active blocks are found by their targets (each member of a set, or the name of
-// an item matched by name), so a step costs what its own blocks and the blocks they restate hold,
-// not what is active. Returns the number of earlier items that a restatement replaced;
-// settledLines, when given, receives per kind the number of lines whose work is done in the
-// state and that are no load of their own: the zero *CLOAD lines the deck gave, and the lines a
-// later block of their step replaced whole. targets, when given, answers the members of a
-// named item (LoadTargets::ForEach, silently); without it every item is matched by its id or name.
+// *CFLUX, *DFLUX) are left as read, its own alone (a *FREQUENCY step takes none of them), and the
+// step is marked OP=NEW for each of these kinds, so that nothing earlier is carried into it; its
+// boundary conditions, films and radiation are those of the base state as its own blocks modify
+// them, for that step only (the table of kinds in the source decides which kind is which). A step
+// the import leaves out (a procedure the import does not read: *DYNAMIC ..., named or not) changes
+// the state as any step does, since the solver carries its loads and boundary conditions on: the
+// next imported step that has no blocks of a kind it changed gets the state copied in (marked
+// OP=NEW for the kind), as the placement would carry only the step before. A *CLOAD line of
+// magnitude 0 removes the earlier load of its node and DOF and is then no load of its own; a block
+// left without items goes. The copies of earlier blocks a step holds are marked Carried(). The
+// active blocks are found by their targets (each member of a set, or the name of an item matched by
+// name), so a step costs what its own blocks and the blocks they restate hold, not what is active.
+// Returns the number of earlier items that a restatement replaced; settledLines, when given,
+// receives per kind the number of lines whose work is done in the state and that are no load of
+// their own: the zero *CLOAD lines the deck gave, and the lines a later block of their step
+// replaced whole. targets, when given, answers the members of a named item (LoadTargets::ForEach,
+// silently); without it every item is matched by its id or name.
 //
 // OP=NEW in the first step takes the model data of its kind out as it takes out what earlier
 // steps gave (ccx computes the first step without them): a general first step holds none of
@@ -84,16 +91,28 @@ namespace PelmorOrvia {
 //     has no support (ccx would hold the perturbation step's);
 //   a body load of a general step, without OP=NEW, on elements an earlier step's body load of
 //     the same type acts on, by another target (a set, then an element of it) or, for GRAV, in
-//     another direction: it replaces the earlier one there, ccx keeps both.
+//     another direction: it replaces the earlier one there, ccx keeps both;
+//   *BOUNDARY, OP=NEW in a step after the first that holds a rotation (DOF 4 to 6) of a beam
+//     node (beamNode answers true for it): the step holds what it gives, as Abaqus reads it; ccx
+//     ties a beam node's rotations to the nodes of the beam's expansion by equations, and after
+//     OP=NEW it may stop on them ("zero coefficient in cascade"). Noted at the parameter OP.
 using ItemTargets = std::function<void(int kind, const abrLoadItem& item,
                                        const std::function<void(const LoadTarget&)>& each)>;
+using NodeTest = std::function<bool(int node)>;
 struct StepStateNote {
+    StepStateNote(int atLine, std::string what, std::string ofParameter = std::string())
+        : line(atLine), text(std::move(what)), parameter(std::move(ofParameter)) {}
     int line = 0;
     std::string text;
+    // The parameter of the keyword line the note is of; empty for the whole line.
+    std::string parameter;
+    // The host holds the line otherwise than the solver computes it (a warning, not a note).
+    bool changed = false;
 };
 int BuildStepLoadStates(std::vector<abrStep>& steps,
                         std::map<int, std::int64_t>* settledLines = nullptr,
                         const ItemTargets& targets = nullptr,
-                        std::vector<StepStateNote>* notes = nullptr);
+                        std::vector<StepStateNote>* notes = nullptr,
+                        const NodeTest& beamNode = nullptr);
 
 }  // namespace PelmorOrvia

@@ -3,10 +3,14 @@
 #include <algorithm>
 #include <functional>
 #include <limits>
+#include <string>
+#include <unordered_set>
 #include <utility>
 
 #include "pelmor_api/errors/Invariant.h"
 #include "reader/base/DeckText.h"
+#include "reader/elements/abrElementBlock.h"
+#include "reader/elements/abrElementList.h"
 #include "reader/history/LoadLabel.h"
 #include "reader/history/StepLoadState.h"
 #include "reader/model/abrNodePart.h"
@@ -1172,13 +1176,30 @@ bool abrHistory::StepLoadOption(int s, int kind) {
 int abrHistory::BuildStepLoadStates(std::map<int, std::int64_t>* settledLines,
                                     std::vector<StepStateNote>* notes) {
     const LoadTargets targets = Targets();
+    // The nodes of the beam elements, gathered when the first node is asked about.
+    std::unordered_set<int> beamNodes;
+    bool gathered = false;
+    const abrElementList& elements = *elements_;
+    const auto beamNode = [&elements, &beamNodes, &gathered](int node) {
+        for (int b = 0; !gathered && b < elements.BlockCount(); ++b) {
+            const abrElementBlock& block = elements.BlockAt(b);
+            std::string type;
+            block.GetType(type);
+            for (int e = 0; BeginsWith(type, "B") && e < block.ElementCount(); ++e) {
+                const abrElementView element = block.ElementAt(e);
+                beamNodes.insert(element.begin(), element.end());
+            }
+        }
+        gathered = true;
+        return beamNodes.count(node) != 0;
+    };
     const int replaced = PelmorOrvia::BuildStepLoadStates(
         steps_, settledLines,
         [&targets](int kind, const abrLoadItem& item,
                    const std::function<void(const LoadTarget&)>& each) {
             targets.ForEach(kind, item, each, LoadTargets::Warnings::kSilent);
         },
-        notes);
+        notes, beamNode);
     loadIndexCurrent_ = false;
     return replaced;
 }

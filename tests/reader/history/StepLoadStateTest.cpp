@@ -479,3 +479,71 @@ TEST(StepLoadState, TheAbaqusReadingIsNotedAtTheLine) {
         << d.out;
     EXPECT_EQ(d.out.find("WARNING"), std::string::npos) << d.out;
 }
+
+// A linear perturbation step takes no loads of the steps before it, only their supports: the
+// step history marks it OP=NEW for each load kind, whether it gives a block of the kind or none,
+// so that a step's state (the placement's) holds its own loads alone; a support it does not
+// restate goes on into it.
+TEST(StepLoadState, APerturbationStepTakesNoEarlierLoads) {
+    const std::string general =
+        "*STEP\n*STATIC\n*BOUNDARY\n1, 1, 3\n*CLOAD\n3, 1, 1.\n*TEMPERATURE\n2, 50.\n"
+        "*DLOAD\nE1, GRAV, 9810., 0., 1., 0.\n*END STEP\n";
+    for (const char* perturbation :
+         {"*STEP, PERTURBATION\n*STATIC\n", "*STEP\n*BUCKLE\n1\n", "*STEP\n*FREQUENCY\n2\n"}) {
+        SCOPED_TRACE(perturbation);
+        ParsedDeck d;
+        ASSERT_EQ(d.Parse(kTruss + general + perturbation + "*CLOAD\n3, 2, 5.\n*END STEP\n"),
+                  kDeckAccepted)
+            << d.out;
+        EXPECT_EQ(StepState(d, 2, LOAD_CLOAD), (std::vector<std::string>{"3 2 5"}));
+        for (const int kind : {LOAD_DLOAD, LOAD_TEMPERATURE, LOAD_CFLUX, LOAD_DFLUX}) {
+            EXPECT_EQ(StepState(d, 2, kind), std::vector<std::string>()) << kind;
+        }
+        EXPECT_EQ(StepState(d, 2, LOAD_BOUNDARY), (std::vector<std::string>{"1 1-3 0"}));
+    }
+}
+
+// *BOUNDARY, OP=NEW in a step after the first on a rotation of a beam node: ccx may stop on it
+// (its beam expansion ties the rotations by equations), Abaqus reads it; noted at the parameter
+// OP. Not for translations alone, not in the first step, not on a node of no beam.
+TEST(StepLoadState, OpNewOnABeamRotationIsNotedAtItsParameter) {
+    const std::string beam =
+        "*NODE\n1, 0., 0., 0.\n2, 1., 0., 0.\n3, 2., 0., 0.\n4, 3., 0., 0.\n"
+        "*ELEMENT, TYPE=B31, ELSET=B\n1, 1, 2\n2, 2, 3\n*ELEMENT, TYPE=T3D2, ELSET=T\n3, 3, 4\n"
+        "*NSET, NSET=ROOT\n1\n";
+    const std::string first = "*STEP\n*STATIC\n*BOUNDARY\nROOT, 1, 6\n*END STEP\n";
+    struct Case {
+        const char* label;
+        std::string deck;
+        bool noted;
+    };
+    const Case cases[] = {
+        {"a beam node's rotations",
+         beam + first + "*STEP\n*FREQUENCY\n2\n*BOUNDARY, OP=NEW\nROOT, 1, 6\n*END STEP\n", true},
+        {"a rotation in a second block of the step",
+         beam + first +
+             "*STEP\n*STATIC\n*BOUNDARY, OP=NEW\nROOT, 1, 3\n*BOUNDARY\n1, 4, 4\n"
+             "*END STEP\n",
+         true},
+        {"translations alone",
+         beam + first + "*STEP\n*STATIC\n*BOUNDARY, OP=NEW\nROOT, 1, 3\n*END STEP\n", false},
+        {"the first step",
+         beam + "*BOUNDARY\nROOT, 1, 6\n*STEP\n*STATIC\n*BOUNDARY, OP=NEW\nROOT, 1, 6\n"
+                "*END STEP\n",
+         false},
+        {"a node of no beam",
+         beam + first + "*STEP\n*STATIC\n*BOUNDARY, OP=NEW\nROOT, 1, 3\n4, 4, 6\n*END STEP\n",
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        ParsedDeck d;
+        ASSERT_EQ(d.Parse(c.deck), kDeckAccepted) << d.out;
+        // The line is the import's concern (the round-trip tests).
+        const std::string note =
+            "OP=NEW in step 2 holds a rotation of a beam node: the step "
+            "holds the boundaries it gives, as Abaqus reads it; CalculiX ties";
+        EXPECT_EQ(d.out.find(note) != std::string::npos, c.noted) << d.out;
+        EXPECT_EQ(d.out.find("WARNING"), std::string::npos) << d.out;
+    }
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
 #include <map>
 #include <string>
 
@@ -128,6 +130,34 @@ inline const std::multimap<DeckBlock, LineForm>& RepeatForms() {
           "", true, nullptr}},
     };
     return kForms;
+}
+
+// The form's line on a target (M the member, S its set, O the set that shares part of its
+// members) with the value, without its newline.
+inline std::string FormLine(const LineForm& form, char target, const std::string& value) {
+    std::string line = form.line;
+    line.replace(line.find('@'), 1,
+                 target == 'M' ? form.member : (target == 'S' ? form.set : form.overlap));
+    line.replace(line.find('#'), 1, value);
+    if (!line.empty() && line.back() == '\n') {
+        line.pop_back();
+    }
+    return line;
+}
+
+// The number of the deck's line at the offset (1-based).
+inline int LineAt(const std::string& deck, std::size_t offset) {
+    return 1 + static_cast<int>(std::count(deck.begin(), deck.begin() + offset, '\n'));
+}
+
+// Whether the listing names one of the deck's lines first to last.
+inline bool NamesALine(const std::string& listing, int first, int last) {
+    for (int line = first; line <= last; ++line) {
+        if (listing.find(", line " + std::to_string(line) + ":") != std::string::npos) {
+            return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace LoadLineForms

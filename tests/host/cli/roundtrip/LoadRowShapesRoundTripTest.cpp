@@ -29,7 +29,10 @@
 namespace load_row_shapes {
 namespace {
 
+using LoadLineForms::FormLine;
+using LoadLineForms::LineAt;
 using LoadLineForms::LineForm;
+using LoadLineForms::NamesALine;
 using LoadLineForms::RepeatForms;
 
 // The lines of a block: their text (no newline) and the one a shape changed (-1: the keyword
@@ -39,17 +42,6 @@ struct ShapedBlock {
     std::vector<std::string> lines;
     int changed = -1;
 };
-
-std::string FormLine(const LineForm& form, char target, const std::string& value) {
-    std::string line = form.line;
-    line.replace(line.find('@'), 1,
-                 target == 'M' ? form.member : (target == 'S' ? form.set : form.overlap));
-    line.replace(line.find('#'), 1, value);
-    if (!line.empty() && line.back() == '\n') {
-        line.pop_back();
-    }
-    return line;
-}
 
 // The line without its last field; without the fields from the value on when fromValue.
 std::string Dropped(const LineForm& form, char target, bool fromValue) {
@@ -201,11 +193,6 @@ void PrintTo(const ShapeCase& c, std::ostream* out) {
     *out << c.name;
 }
 
-// The number of the deck's line at the offset (1-based).
-int LineAt(const std::string& deck, std::size_t offset) {
-    return 1 + static_cast<int>(std::count(deck.begin(), deck.begin() + offset, '\n'));
-}
-
 ShapeCase MakeShapeCase(const std::string& keyword, const LineForm& form, const Shape& shape,
                         const PositionRow& position) {
     const std::string opening = keyword + form.parameters;
@@ -284,16 +271,6 @@ std::vector<ShapeCase> ShapeCases() {
         ++formIndex;
     }
     return cases;
-}
-
-// Whether the listing names one of the deck's lines first to last.
-bool NamesALine(const std::string& listing, int first, int last) {
-    for (int line = first; line <= last; ++line) {
-        if (listing.find(", line " + std::to_string(line) + ":") != std::string::npos) {
-            return true;
-        }
-    }
-    return false;
 }
 
 class LoadRowShapesRoundTrip : public ::testing::TestWithParam<ShapeCase> {};

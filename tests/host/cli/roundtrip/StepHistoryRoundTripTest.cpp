@@ -135,6 +135,19 @@ TEST_P(StepHistoryRoundTrip, TheReExportComputesTheHistory) {
     }
 }
 
+// A cantilever of four B31 beams held at its root, with a static step pulling its free end,
+// then the steps given.
+std::string Cantilever(const std::string& steps) {
+    return "*NODE, NSET=NALL\n1, 0., 0., 0.\n2, 250., 0., 0.\n3, 500., 0., 0.\n4, 750., 0., 0.\n"
+           "5, 1000., 0., 0.\n*ELEMENT, TYPE=B31, ELSET=EALL\n1, 1, 2\n2, 2, 3\n3, 3, 4\n4, 4, 5\n"
+           "*NSET, NSET=ROOT\n1\n*NSET, NSET=END\n5\n*MATERIAL, NAME=STEEL\n*ELASTIC\n210000., "
+           "0.3\n"
+           "*DENSITY\n7.85E-9\n*BEAM SECTION, ELSET=EALL, MATERIAL=STEEL, SECTION=RECT\n20., 10.\n"
+           "0., 0., 1.\n*STEP\n*STATIC\n*BOUNDARY\nROOT, 1, 6\n*CLOAD\nEND, 2, 100.\n"
+           "*NODE PRINT, NSET=NALL\nU\n*END STEP\n" +
+           steps;
+}
+
 const std::string kCentrif = "CENTRIF, 1.e6, 0., 0., 0., 0., 0., 1.\n";
 
 const HistoryCase kHistoryCases[] = {
@@ -231,6 +244,33 @@ const HistoryCase kHistoryCases[] = {
      "linear perturbation step alone, as Abaqus reads it, and the later general steps hold "
      "them again; CalculiX removes them for good",
      "*BOUNDARY, OP=NEW"},
+    // A surface pressure restated in the next step through another surface of the same face:
+    // ccx keys it by the face, so the later value replaces the earlier one (with OP=MOD, and
+    // given twice in the step: the two blocks add, the earlier step's value goes).
+    {"SurfacePressureRestatedThroughAnotherSurface",
+     Bar("*BOUNDARY\nFIX, 1, 3\n*STEP\n*STATIC\n*DSLOAD\nEND, P, 10.\n*END STEP\n*STEP\n*STATIC\n"
+         "*DSLOAD, OP=MOD\nENDS, P, 20.\n" +
+         std::string(kPrint)),
+     "", nullptr, nullptr},
+    {"SurfacePressureRestatedTwiceThroughAnotherSurface",
+     Bar("*BOUNDARY\nFIX, 1, 3\n*STEP\n*STATIC\n*DSLOAD\nEND, P, 10.\n*END STEP\n*STEP\n*STATIC\n"
+         "*DSLOAD\nENDS, P, 20.\n*DSLOAD\nENDS, P, 20.\n" +
+         std::string(kPrint)),
+     "", nullptr, nullptr},
+    // OP=NEW restating a beam's clamped root in a later step: ccx stops on the deck (zero
+    // coefficient in cascade, from its beam expansion), Abaqus reads it; the re-export computes
+    // what Abaqus does, the step with the root held, in a frequency step and in a static one.
+    {"BeamRootOpNewInAFrequencyStep",
+     Cantilever("*STEP\n*FREQUENCY\n2\n*BOUNDARY, OP=NEW\nROOT, 1, 6\n*END STEP\n"),
+     Cantilever("*STEP\n*FREQUENCY\n2\n*BOUNDARY\nROOT, 1, 6\n*END STEP\n"),
+     "model.inp, line @: OP=NEW in step 2 holds a rotation of a beam node: the step holds the "
+     "boundaries it gives, as Abaqus reads it",
+     "*BOUNDARY, OP=NEW"},
+    {"BeamRootOpNewInAStaticStep",
+     Cantilever("*STEP\n*STATIC\n*BOUNDARY, OP=NEW\nROOT, 1, 3\nROOT, 4, 6\n*CLOAD\nEND, 3, 50.\n"
+                "*NODE PRINT, NSET=NALL\nU\n*END STEP\n"),
+     Cantilever("*STEP\n*STATIC\n*CLOAD\nEND, 3, 50.\n*NODE PRINT, NSET=NALL\nU\n*END STEP\n"),
+     "model.inp, line @: OP=NEW in step 2 holds a rotation of a beam node", "*BOUNDARY, OP=NEW"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Decks, StepHistoryRoundTrip, ::testing::ValuesIn(kHistoryCases),
@@ -303,6 +343,56 @@ TEST(StepHistory, ElementsRemovedAndAddedBackInOneStepAreNamed) {
         ASSERT_TRUE(imported.done);
         const std::string listing = ModelRoundTrip::ReadText(scratch.Folder() / "model.lis");
         EXPECT_NE(listing.find("is removed and added back in one step"), std::string::npos)
+            << listing;
+    }
+}
+
+// A surface pressure restated in the next step on some of its faces (through a surface of one
+// of its two faces): ccx replaces the earlier pressure on that face alone; the host holds a
+// surface's load whole, so it would add the two there: named at the restating line.
+TEST(StepHistory, ASurfaceLoadRestatedOnSomeOfItsFacesIsNamed) {
+    const std::string deck =
+        Bar("*BOUNDARY\nFIX, 1, 3\n*STEP\n*STATIC\n*DSLOAD\nOVLS, P, 10.\n*END STEP\n*STEP\n"
+            "*STATIC\n*DSLOAD, OP=MOD\nENDS, P, 20.\n" +
+            std::string(kPrint));
+    RoundTrip::Scratch scratch;
+    const auto path = scratch.Write("model.inp", deck);
+    const RoundTrip::Imported imported = RoundTrip::Import(path);
+    ASSERT_TRUE(imported.done);
+    ModelRoundTrip::ExpectListed(ModelRoundTrip::ReadText(scratch.Folder() / "model.lis"), deck,
+                                 "model.inp, line @: this line loads some of the faces of surface "
+                                 "OVLS again: the solver replaces the earlier load on those faces "
+                                 "alone",
+                                 "ENDS, P, 20.");
+}
+
+// Elements given back while active (an ADD the host cannot hold: it resets their strains), then
+// removed, in the same step or a later one: ccx removes them from the state the ADD left, which
+// releases other forces than the host's removal does (the tip moves otherwise), so the REMOVE is
+// named at its line besides the ADD at its own.
+TEST(StepHistory, ARemovalAfterAnAdditionOfActiveElementsIsNamed) {
+    const char* const steps[] = {
+        "*STEP, NLGEOM\n*STATIC\n*CLOAD\nTIP, 1, 10.\n*END STEP\n*STEP, NLGEOM\n*STATIC\n"
+        "*MODEL CHANGE, TYPE=ELEMENT, ADD\nE2\n*MODEL CHANGE, TYPE=ELEMENT, REMOVE\n2\n",
+        "*STEP, NLGEOM\n*STATIC\n*CLOAD\nTIP, 1, 10.\n*MODEL CHANGE, TYPE=ELEMENT, ADD\n2\n"
+        "*END STEP\n*STEP, NLGEOM\n*STATIC\n*MODEL CHANGE, TYPE=ELEMENT, REMOVE\n2\n",
+    };
+    for (const char* history : steps) {
+        SCOPED_TRACE(history);
+        const std::string deck = Bar("*BOUNDARY\nFIX, 1, 3\n" + std::string(history) + kPrint);
+        RoundTrip::Scratch scratch;
+        const auto path = scratch.Write("model.inp", deck);
+        const RoundTrip::Imported imported = RoundTrip::Import(path);
+        ASSERT_TRUE(imported.done);
+        const std::string listing = ModelRoundTrip::ReadText(scratch.Folder() / "model.lis");
+        const int remove =
+            ModelRoundTrip::LineBeginningWith(deck, "*MODEL CHANGE, TYPE=ELEMENT, REMOVE") + 1;
+        const int add =
+            ModelRoundTrip::LineBeginningWith(deck, "*MODEL CHANGE, TYPE=ELEMENT, ADD") + 1;
+        EXPECT_NE(listing.find("model.inp, line " + std::to_string(remove) +
+                               ": *MODEL CHANGE, REMOVE: the *MODEL CHANGE, ADD at line " +
+                               std::to_string(add) + " gave back element 2 while active"),
+                  std::string::npos)
             << listing;
     }
 }
