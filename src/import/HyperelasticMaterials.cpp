@@ -26,9 +26,6 @@ constexpr int kTermRows = 10;
 constexpr int kPolynomialRows = 7;
 constexpr int kVolumetricColumns = 6;
 
-// The coefficient counts of the full polynomial of order 1 to 6.
-constexpr std::size_t kPolynomialCounts[] = {2, 5, 9, 14, 20, 27};
-
 // The deck line of the material's block of the kind (0 when it has none).
 int BlockLine(const abrMaterial& material, int kind) {
     const int index = material.BlockIndex(kind);
@@ -48,6 +45,8 @@ class Conversion {
           line_(line) {}
 
     Attributes attributes;
+    // N of the *HYPERELASTIC line (1 where it gives none).
+    int order = 1;
 
     std::size_t Count() const { return coefficients_.size(); }
     // c(i), 1-based; the unset value beyond the list (noted for the listing).
@@ -162,25 +161,26 @@ void NeoHooke(Conversion& c) {
     }
 }
 
-// Row r (1 .. order) of the distortional table takes order - r + 1 coefficients, then the
-// volumetric table takes order D's: every coefficient of a full list once.
+// The deck's list of order N as the solver reads it: the C's by degree, C10 C01, then C20 C11
+// C02, ... (Cij into cell (i, j) of the distortional table, as for Mooney-Rivlin), then D1 ..
+// DN into the volumetric table; N (N + 3) / 2 C's and N D's. An order past the host's table
+// keeps its first terms, named.
 void Polynomial(Conversion& c) {
-    const auto* found =
-        std::find(std::begin(kPolynomialCounts), std::end(kPolynomialCounts), c.Count());
-    const int order =
-        found == std::end(kPolynomialCounts) ? 0 : static_cast<int>(found - kPolynomialCounts) + 1;
+    const int n = std::max(c.order, 1);
+    const int order = c.KeptTerms(static_cast<std::size_t>(n), kPolynomialRows - 1);
     c.attributes.SetInteger(MaterialNames::kDistortionalStrainEnergyOrder, order);
     RowColTable::Rows distortional = Conversion::Cells(kPolynomialRows, kPolynomialRows, 6);
     std::size_t next = 1;
-    for (int r = 1; r <= order; ++r) {
-        for (int s = 0; s <= order - r; ++s) {
-            distortional[static_cast<Cell>(r)][static_cast<Cell>(s)] = c.C(next++);
+    for (int degree = 1; degree <= order; ++degree) {
+        for (int i = degree; i >= 0; --i) {
+            distortional[static_cast<Cell>(i)][static_cast<Cell>(degree - i)] = c.C(next++);
         }
     }
     c.SetTable(MaterialNames::kDistortionalDeformationConstants, "POLYNOMIAL_Table", distortional);
+    const std::size_t firstD = static_cast<std::size_t>(n) * static_cast<std::size_t>(n + 3) / 2;
     RowColTable::Rows volumetric = Conversion::Zeros(1, kVolumetricColumns);
     for (int j = 0; j < order; ++j) {
-        volumetric[0][static_cast<Cell>(j)] = c.C(next++);
+        volumetric[0][static_cast<Cell>(j)] = c.C(firstD + static_cast<std::size_t>(j) + 1);
     }
     c.SetTable(MaterialNames::kVolumetricDeformationConstants, "POLYNOMIAL_Table", volumetric);
 }
@@ -308,19 +308,9 @@ void UploadHyperelasticMaterial(AbaqusImporter& importer, const abrMaterial& mat
         TestData(importer, attributes, position);
     } else if (model != nullptr) {
         type = model->type;
+        conversion.order = GetHyperelasticOrder(material);
         model->coefficients(conversion);
         conversion.ReportMissing();
-        // A full polynomial's list of no length the host's layout reads (its C's of the first
-        // invariant, then its D's) comes back without its coefficients: named at its line.
-        if (model->coefficients == Polynomial &&
-            attributes.GetInteger(MaterialNames::kDistortionalStrainEnergyOrder) == 0) {
-            importer.WarnAtLine(
-                BlockLine(material, MATERIAL_HYPERELASTIC),
-                "*HYPERELASTIC, POLYNOMIAL of material " + name + ": its " +
-                    std::to_string(conversion.Count()) +
-                    " values are a list of no length the import reads (2, 5, 9, 14, 20 or 27): "
-                    "the material comes back without its coefficients");
-        }
     }
     AddHostMaterialWithoutCreep(importer, attributes, material, type, number, name);
 }

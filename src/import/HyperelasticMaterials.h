@@ -33,8 +33,9 @@ class abrMaterial;
 //   MOONEY      "Mooneyrevilin_Table_<n>" 4 x 4: C10 at (1, 0), C01 at (0, 1); D1; temperature
 //   ARRUDA      mu, lambda_m ("LimitStretch"), D, temperature
 //   NEOHOOKE    C10, D1, temperature when given
-//   POLYNOMIAL  order from the count (2, 5, 9, 14, 20, 27 give 1 .. 6, any other 0):
-//               "POLYNOMIAL_Table_<n>" 7 x 7 with Cij at (i, j), then 1 x 6 of the D's
+//   POLYNOMIAL  order N (1 without N): the list C10 C01, C20 C11 C02, ..., D1 .. DN as the
+//               solver reads it (3, 7, 12 values for N = 1, 2, 3); "POLYNOMIAL_Table_<n>"
+//               7 x 7 with Cij at (i, j), then 1 x 6 of the D's; an N past 6 keeps 6, named
 //   REDUCEDPOLYNOMIAL, YEOH  order count / 2: 7 x 1 with Ci0 at row i, then 1 x 6 of the D's
 //   VANDERWAALS "VANDERWAALS_Table_<n>" 10 x 3: mu, lambda_m, a in row 0; D; temperature
 //

@@ -98,24 +98,40 @@ TEST_F(HyperelasticMaterialsTest, CoefficientsByModel) {
           {"ReferenceTemperature", 30}},
          {},
          {}},
-        {"*HYPERELASTIC, POLYNOMIAL, N=2\n1., 2., 3., 4., 5.\n",
+        // The solver's order, by degree: C10 C01, C20 C11 C02, then D1 D2; Cij in cell (i, j).
+        {"*HYPERELASTIC, POLYNOMIAL, N=2\n1., 2., 3., 4., 5., 0.1, 0.2\n",
          "PolynomialMaterial",
          {{"DistortionalStrainEnergyOrder", 2}},
          {},
          {{"DistortionalDeformationConstants",
-           {{0, 0, 0, 0, 0, 0, 0},
-            {1, 2, 0, 0, 0, 0, U},
+           {{0, 2, 5, 0, 0, 0, 0},
+            {1, 4, 0, 0, 0, 0, U},
             {3, 0, 0, 0, 0, U, U},
             {0, 0, 0, 0, U, U, U},
             {0, 0, 0, U, U, U, U},
             {0, 0, U, U, U, U, U},
             {0, U, U, U, U, U, U}}},
-          {"VolumetricDeformationConstants", {{4, 5, 0, 0, 0, 0}}}}},
+          {"VolumetricDeformationConstants", {{0.1, 0.2, 0, 0, 0, 0}}}}},
+        // Without N the order is 1; the fourth value is the line's temperature.
         {"*HYPERELASTIC, POLYNOMIAL\n1., 2., 3., 4.\n",
          "PolynomialMaterial",
-         {{"DistortionalStrainEnergyOrder", 0}},
+         {{"DistortionalStrainEnergyOrder", 1}},
          {},
-         {{"VolumetricDeformationConstants", Zeros(1, 6)}}},
+         {{"VolumetricDeformationConstants", {{3, 0, 0, 0, 0, 0}}}}},
+        // N = 3 over two lines; a row short of its D's takes the solver's 0.
+        {"*HYPERELASTIC, POLYNOMIAL, N=3\n1., 2., 3., 4., 5., 6., 7., 8.\n9., 0.1\n",
+         "PolynomialMaterial",
+         {{"DistortionalStrainEnergyOrder", 3}},
+         {},
+         {{"DistortionalDeformationConstants",
+           {{0, 2, 5, 9, 0, 0, 0},
+            {1, 4, 8, 0, 0, 0, U},
+            {3, 7, 0, 0, 0, U, U},
+            {6, 0, 0, 0, U, U, U},
+            {0, 0, 0, U, U, U, U},
+            {0, 0, U, U, U, U, U},
+            {0, U, U, U, U, U, U}}},
+          {"VolumetricDeformationConstants", {{0.1, 0, 0, 0, 0, 0}}}}},
         {"*HYPERELASTIC, YEOH\n1., 2., 3., 0.1, 0.2, 0.3\n",
          "YeohMaterial",
          {{"DistortionalStrainEnergyOrder", 3}},
@@ -328,18 +344,6 @@ TEST_F(HyperelasticMaterialsTest, CoefficientListsThatDoNotFitTheirModel) {
     ASSERT_EQ(cells.size(), 10u);
     // mu, alpha of term 10, and its nu after the 24 mu/alpha values of the twelve terms.
     EXPECT_EQ(cells[9], (std::vector<double>{19, 20, 34}));
-}
-
-// A full polynomial as the solver reads it (C10, C01, D1 for N=1) is a list of a length the
-// host's layout does not read: it comes back without its coefficients, named at its line.
-TEST_F(HyperelasticMaterialsTest, AFullPolynomialOfNoLengthTheImportReadsIsNamed) {
-    const Attributes& attributes =
-        Only("*MATERIAL, NAME=R\n*HYPERELASTIC, POLYNOMIAL, N=1\n0.5, 0.1, 0.02\n");
-    EXPECT_EQ(attributes.GetInteger("DistortionalStrainEnergyOrder"), 0);
-    EXPECT_NE(Listing().find(", line 15: *HYPERELASTIC, POLYNOMIAL of material R: its 3 values are "
-                             "a list of no length the import reads"),
-              std::string::npos)
-        << Listing();
 }
 
 // A *HYPERELASTIC without a model word keeps an empty type name and is still added.

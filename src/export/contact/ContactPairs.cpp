@@ -1,5 +1,6 @@
 #include "export/contact/ContactPairs.h"
 
+#include <optional>
 #include <string>
 #include <unordered_map>
 
@@ -157,7 +158,16 @@ int wabThermalContact(FeModel* model, const LbcProxy& entry, wabDeck& deck) {
     std::string slave;
     getLbcRegionName(model, deck, entry, LbcNames::kSourceRegion, master);
     getLbcRegionName(model, deck, entry, LbcNames::kTargetRegion, slave);
+    // The interaction is named after the pair's parameter object where it has a name (as for a
+    // mechanical pair), else after the pair; each thermal pair defines its own.
+    std::optional<AttAccessProxy<SsmoManager>> parameters;
+    if (entry.Has(LbcNames::kContactPairSsmo)) {
+        parameters = pairParameters(model, entry, entry.GetInteger(LbcNames::kContactPairSsmo));
+    }
     std::string name = entry.GetName();
+    if (parameters && !parameters->Done() && readsAsName(parameters->GetName())) {
+        name = parameters->GetName();
+    }
     makeDeckSafe(name);
     name = deckNameBook(deck, DeckNameSpace::kInteractions)
                .claim(contactPairIdentity(deck, entry),
@@ -172,10 +182,9 @@ int wabThermalContact(FeModel* model, const LbcProxy& entry, wabDeck& deck) {
     deck.writeText(" ").writeString(slave).writeText(", ").writeString(master).writeText("\n");
     deck.writeText("*SURFACE INTERACTION, NAME=").writeString(name).writeText("\n");
     // The contact the conductance acts across (CalculiX needs the surface behaviour before it).
-    if (entry.Has(LbcNames::kContactPairSsmo)) {
+    if (parameters) {
         wabContact contact;
-        readContactPairParams(
-            pairParameters(model, entry, entry.GetInteger(LbcNames::kContactPairSsmo)), contact);
+        readContactPairParams(*parameters, contact);
         contact.surfaceBehavior.wabFormat(deck);
         contact.friction.wabFormat(deck);
     }

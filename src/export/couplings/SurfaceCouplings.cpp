@@ -11,7 +11,6 @@
 #include "export/orientations/OrientationWriters.h"
 #include "pelmor_api/base/HostNames.h"
 #include "pelmor_api/base/Tolerance.h"
-#include "pelmor_api/csys/CsysManager.h"
 #include "pelmor_api/model/FeModel.h"
 #include "pelmor_api/solution/Solution.h"
 #include "pelmor_api/values/TargetSet.h"
@@ -84,10 +83,10 @@ bool ReadCoupling(FeModel* model, wabDeck& deck, const AttAccessProxy<LbcManager
     return true;
 }
 
-// The orientation's name when it is in the deck; empty when it is not.
+// The orientation's name (the system's, csysOrientationName) when it is in the deck; empty when
+// it is not.
 std::string Orientation(FeModel* model, wabDeck& deck, int csysId, int* orientationCount) {
-    const Csys* csys = model->GetCsysManager().FindByLabel(csysId);
-    std::string name = deckNamePart(csys->GetName(), kMadeCsysName) + std::to_string(csysId);
+    std::string name;
     return writeCsysOrientation(model, 0, csysId, orientationCount, name, deck) == 0
                ? name
                : std::string();

@@ -148,13 +148,14 @@ class HyperReader {
         }
     }
     void ReferenceTemperatureWhenConstant() { AppendWhenConstant(kReferenceTemperature); }
-    // Cij of the upper-left triangle of the D-table (below its first row), then the V-table.
+    // Cij of cell (i, j) of the D-table by degree, C10 C01, C20 C11 C02, ..., the solver's
+    // order of the line, then the V-table.
     void Polynomial() {
         const RowColTable d = material.GetRowColTable(kDTable);
-        const int order = std::min(d.NumRows(), record.hyperOrder);
-        for (int i = 0; i < order; ++i) {
-            for (int j = 0; j < order - i; ++j) {
-                Append(Cell(d, i + 1, j));
+        const int order = std::min(d.NumRows() - 1, record.hyperOrder);
+        for (int degree = 1; degree <= order; ++degree) {
+            for (int i = degree; i >= 0; --i) {
+                Append(Cell(d, i, degree - i));
             }
         }
         VolumetricCells();

@@ -10,6 +10,7 @@
 
 #include "catalog/WriterSets.h"
 #include "export/deck/wabDeck.h"
+#include "pelmor_api/csys/Csys.h"
 #include "pelmor_api/logging/TranslatorLoggers.h"
 #include "pelmor_api/mesh/ElemManager.h"
 #include "pelmor_api/mesh/ElementCollectorData.h"
@@ -290,6 +291,11 @@ std::string orientationDeckName(wabDeck& deck, int number) {
 std::string orientationDeckName(wabDeck& deck, const std::string& identity,
                                 const std::string& text) {
     return books(deck).orientations.claim(identity, text, false);
+}
+
+std::string csysOrientationName(wabDeck& deck, const Csys& csys, int label) {
+    return orientationDeckName(deck, "system:" + std::to_string(label),
+                               deckNamePart(csys.GetName(), kMadeCsysName));
 }
 
 std::string deckNamePart(const std::string& hostName, const char* stand) {

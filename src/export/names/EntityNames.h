@@ -63,6 +63,7 @@ std::string collectorSetName(const std::string& collectorName);
 // solvers read it (deckNameReading). Nothing is logged.
 std::string deckSetKey(const std::string& name);
 
+class Csys;
 class FeModel;
 class wabDeck;
 
@@ -218,6 +219,11 @@ void clearMadeDeckNames(wabDeck& deck);
 std::string orientationDeckName(wabDeck& deck, int number);
 std::string orientationDeckName(wabDeck& deck, const std::string& identity,
                                 const std::string& text);
+// The orientation name of a coordinate system: its name, made deck-safe (ORVIA_CSYS where it
+// has none), kept apart from other orientation names by their book ("_1" for a second
+// system of the same name). A name with the label added would grow by the label on every import
+// and export of the deck, whose import names the system after the orientation.
+std::string csysOrientationName(wabDeck& deck, const Csys& csys, int label);
 
 // The element-set name of a physical property's own sections: its name as given (a name spelt as
 // a collector's set shares that set) or, unnamed, "ORVIA_PROPERTY_<id>", kept apart like every

@@ -227,11 +227,6 @@ bool isOrientationWritten(const wabDeck& deck, const std::string& name) {
     return std::find(names.begin(), names.end(), name) != names.end();
 }
 
-std::string csysOrientationName(wabDeck& deck, const Csys& csys, int label) {
-    return orientationDeckName(deck, "system:" + std::to_string(label),
-                               deckNamePart(csys.GetName(), kMadeCsysName) + std::to_string(label));
-}
-
 int writeElementMaterialOrientation(FeModel* model, int orientationNumber, int elementId,
                                     std::string& name, wabDeck& deck) {
     ElemManager& elements = model->GetElemManager();

@@ -4,7 +4,6 @@
 
 namespace PelmorOrvia {
 
-class Csys;
 class FeModel;
 class wabDeck;
 
@@ -12,8 +11,8 @@ class wabDeck;
 // how): 0 when an orientation of the returned name is in the deck (written now or before), -1
 // when there is none (nothing written, name unchanged). `name` comes in as the caller's
 // "Orientation<n>"; an orientation taken from a coordinate system replaces it with the system's
-// name and label (a node-to-node spring: the name alone), made deck-safe. n is the orientation
-// number the caller took from the deck's orientationCounter.
+// name (csysOrientationName, export/names/EntityNames.h). n is the orientation number the caller
+// took from the deck's orientationCounter.
 //
 //   beams          a = the first edge, b = normal to it, under the caller's name
 //   shells         the property's coordinate system: cylindrical/spherical ones as they are with
@@ -26,14 +25,12 @@ class wabDeck;
 int writeElementMaterialOrientation(FeModel* model, int orientationNumber, int elementId,
                                     std::string& name, wabDeck& deck);
 // The orientation of a coordinate system as record *count, once per name; each orientation
-// written advances *count. An empty name becomes the system's name and label (deck-safe), also
-// when -1 is answered. 0 when the orientation of that name is in the deck, -1 when the system is
-// not defined. An unknown label throws (CsysManager::FindByLabel).
+// written advances *count. An empty name becomes the system's orientation name
+// (csysOrientationName), also when -1 is answered. 0 when the orientation of that name is in the
+// deck, -1 when the system is not defined. An unknown label throws (CsysManager::FindByLabel).
 int writeCsysOrientation(FeModel* model, int passedOn, int csysId, int* count, std::string& name,
                          wabDeck& deck);
 // Whether an orientation of that name was entered in the deck's list of written names.
 bool isOrientationWritten(const wabDeck& deck, const std::string& name);
-// The orientation name of a coordinate system: its name and label, made deck-safe.
-std::string csysOrientationName(wabDeck& deck, const Csys& csys, int label);
 
 }  // namespace PelmorOrvia

@@ -216,12 +216,9 @@ int wabDeck::writeCompositeShellSection(const PhysPropManager::Proxy& property,
         const Csys* csys = model->GetCsysManager().FindByLabel(csysLabel);
         ++orientationCounter;
         if (csys->IsDefined()) {
-            // The system's orientation as the orientation writers name it (its identity
-            // "system:<label>" in the orientations' book), so the block written after the plies
-            // has the name the section line gives.
-            orientationName = orientationDeckName(
-                *this, "system:" + std::to_string(csysLabel),
-                deckNamePart(csys->GetName(), kMadeCsysName) + std::to_string(csysLabel));
+            // The system's orientation as the orientation writers name it, so the block written
+            // after the plies has the name the section line gives.
+            orientationName = csysOrientationName(*this, *csys, csysLabel);
             writeText(", ORIENTATION=").writeString(orientationName);
         }
     }

@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "export/deck/KeywordSummary.h"
@@ -8,7 +10,7 @@
 #include "export/names/EntityNames.h"
 #include "pelmor_api/base/HostNames.h"
 #include "pelmor_api/model/FeModel.h"
-#include "pelmor_api/sets/GroupIterator.h"
+#include "pelmor_api/sets/Group.h"
 #include "pelmor_api/sets/GroupManager.h"
 #include "pelmor_api/sets/SsmoManager.h"
 #include "pelmor_api/solution/Solution.h"
@@ -116,18 +118,36 @@ void wabDeck::collectOutputRequestGroups() {
     }
 }
 
+// The groups in the order the deck first names their sets: a group whose element set an element
+// block already named (its *ELEMENT line comes before every reference set) in the order of
+// those blocks, then the others in the host's order. A deck's import makes its groups in the
+// order the deck first names them, so a deck written in the host's order alone would come back
+// with such a group moved ahead of the others, and its set block moved on the next export.
 int wabDeck::writeReferenceSets() {
     const std::unordered_set<int> requested(outputRequestGroups.begin(), outputRequestGroups.end());
-    GroupIterator group(model->GetGroupManager());
-    for (group.Reset(); !group.Done(); group.Next()) {
-        const bool named = requested.count(group.GetId()) != 0;
+    std::unordered_map<std::string, std::size_t> blockOrder;
+    for (std::size_t i = 0; i < eallSetNames.size(); ++i) {
+        blockOrder.emplace(deckSetKey(eallSetNames[i]), i);
+    }
+    const GroupManager& groups = model->GetGroupManager();
+    std::vector<std::pair<std::size_t, int>> order;  // (block position or past them all, index)
+    for (int index = 0; index < groups.NumGroups(); ++index) {
+        const auto named = blockOrder.find(
+            deckSetKey(groupSetName(*this, *model, groups.GetGroup(index).id, false)));
+        order.emplace_back(named != blockOrder.end() ? named->second : eallSetNames.size(), index);
+    }
+    std::stable_sort(order.begin(), order.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& entry : order) {
+        const Group& group = groups.GetGroup(entry.second);
+        const bool named = requested.count(group.id) != 0;
         if (!writeGroupData && !named) {
             continue;
         }
-        writeSet(*this, "*NSET,NSET=", "NSET", groupSetName(*this, *model, group.GetId(), true),
-                 group.GetNodeLabels());
-        const std::string elementSet = groupSetName(*this, *model, group.GetId(), false);
-        std::vector<int> elements = group.GetElementLabels();
+        writeSet(*this, "*NSET,NSET=", "NSET", groupSetName(*this, *model, group.id, true),
+                 group.nodeLabels);
+        const std::string elementSet = groupSetName(*this, *model, group.id, false);
+        std::vector<int> elements = group.elementLabels;
         const auto block = blockSetElements.find(deckSetKey(elementSet));
         if (block != blockSetElements.end()) {
             const IdRuns& written = block->second;

@@ -1122,6 +1122,14 @@ HyperRowShape HyperRowShapeOf(const KeywordActionContext& c, DeckBlock block) {
         {"NEOHOOKE", 2, 0, 1, false, -1}, {"YEOH", 6, 0, 3, false, -1},
         {"OGDEN", 0, 3, 2, true, -1},     {"REDUCEDPOLYNOMIAL", 0, 2, 1, false, -1},
     };
+    // A full polynomial: C10 C01, C20 C11 C02, ... (N (N + 3) / 2 C's), then N D's; an order
+    // past the six the host's tables hold is read as it stands.
+    constexpr int kHostPolynomialOrders = 6;
+    if (model == "POLYNOMIAL" && n <= kHostPolynomialOrders) {
+        shape.stiffness = n * (n + 3) / 2;
+        shape.coefficients = shape.stiffness + n;
+        return shape;
+    }
     for (const Width& width : kWidths) {
         if (model == width.model) {
             shape.coefficients = width.fixed + width.perOrder * n;

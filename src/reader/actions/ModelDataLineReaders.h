@@ -65,7 +65,8 @@ void FinishMaterialTable(KeywordActionContext& c, DeckBlock block);
 // when not given): its coefficients before the temperature, of which the first stiffness are
 // the stiffness terms (mu and alpha of each Ogden or hyperfoam term, C10 .. of a polynomial,
 // mu and lambda of Arruda-Boyce), the rest the compressibility (D or nu). 0 coefficients for
-// a model whose list is taken line by line as it stands (a full polynomial, Van der Waals);
+// a model whose list is taken line by line as it stands (Van der Waals, a full polynomial of
+// an order past six);
 // fromTestData when test data stand for the coefficients (TEST DATA INPUT, MARLOW).
 // Of the stiffness terms, most multiply a term of the strain energy (a blank one, read as 0,
 // leaves that term out); the others divide it (alpha of an Ogden or hyperfoam term, the locking

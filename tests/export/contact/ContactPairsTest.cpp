@@ -92,9 +92,12 @@ TEST_F(ContactPairsTest, ThermalPairTypeAndBehaviour) {
     linear.SetDouble("linear tension", 3.0);
     linear.SetBool("define friction", false);
     Params(1, linear);
+    // The interaction has the parameter object's name, as a mechanical pair's: a deck's import
+    // names that object after the deck's interaction and the pair after its place, so a name
+    // taken from the pair would grow on every import and export.
     EXPECT_EQ(Pairs(),
-              "*CONTACT PAIR, TYPE=SURFACE TO SURFACE, INTERACTION=heat\n slave, master\n"
-              "*SURFACE INTERACTION, NAME=heat\n"
+              "*CONTACT PAIR, TYPE=SURFACE TO SURFACE, INTERACTION=param\n slave, master\n"
+              "*SURFACE INTERACTION, NAME=param\n"
               "*SURFACE BEHAVIOR, PRESSURE-OVERCLOSURE=LINEAR\n  10000000., 3.\n"
               "*GAP CONDUCTANCE, PRESSURE\n 500., 0.\n");
 }

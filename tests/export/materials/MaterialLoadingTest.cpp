@@ -76,8 +76,8 @@ TEST_F(MaterialLoadingTest, CoefficientsByType) {
     builder.Material("Poly", "PolynomialMaterial", 6)
         .Set("DistortionalStrainEnergyOrder", 2)
         .Set("MassDensity", 1.0);
-    // Rows 1 and 2 of the D-table: C10 C01 / C20.
-    Cells("DistortionalDeformationConstants", 3, 2, {0, 0, 10, 1, 20, 2});
+    // Cij in cell (i, j): C01 C02 / C10 C11 / C20, written by degree.
+    Cells("DistortionalDeformationConstants", 3, 3, {0, 1, 2, 10, 11, 0, 20, 0, 0});
     Cells("VolumetricDeformationConstants", 1, 3, {0.1, 0.2, 0.3});
     builder.Material("Neo", "NeoHookeMaterial", 7)
         .Set("StrainEnergyCoeff", 0.4)
@@ -97,7 +97,7 @@ TEST_F(MaterialLoadingTest, CoefficientsByType) {
         {3, {10, 20, 30, 0.1, 0.2, 0.3, 20}},
         {4, {0.3, 0.1, 0.02}},
         {5, {}},
-        {6, {10, 1, 20, 0.1, 0.2}},
+        {6, {10, 1, 20, 11, 2, 0.1, 0.2}},
         {7, {0.4, 0.01}},
     };
     for (const Case& c : cases) {

@@ -60,7 +60,8 @@ TEST(OrientationRecordTest, KeywordDataAndRotationLinesOnce) {
 }
 
 // Nodes 1..3 for beams and shells, 4 a spring's first node in the system "Local"; systems CS
-// (rectangular, 7), Cyl (cylindrical about (1, 2, 3), 8), Local (rectangular, 9).
+// (rectangular, 7), Cyl (cylindrical about (1, 2, 3), 8), Local (rectangular, 9), "A,B=C"
+// (rectangular, 10), cyl (rectangular, 11: Cyl as the solvers read names).
 class OrientationWritersTest : public DeckHostTest {
   protected:
     OrientationWritersTest() {
@@ -69,7 +70,8 @@ class OrientationWritersTest : public DeckHostTest {
         builder.Csys(7, "CS", 0, {0.0, 0.0, 0.0}, {1.0, 0.0, 0.0}, {0.0, 1.0, 0.0})
             .Csys(8, "Cyl", 1, {1.0, 2.0, 3.0}, {1.0, 0.0, 0.0}, {0.0, 1.0, 0.0})
             .Csys(9, "Local", 0, {0.0, 0.0, 0.0}, {0.0, 1.0, 0.0}, {-1.0, 0.0, 0.0})
-            .Csys(10, "A,B=C", 0, {0.0, 0.0, 0.0}, {1.0, 0.0, 0.0}, {0.0, 1.0, 0.0});
+            .Csys(10, "A,B=C", 0, {0.0, 0.0, 0.0}, {1.0, 0.0, 0.0}, {0.0, 1.0, 0.0})
+            .Csys(11, "cyl", 0, {0.0, 0.0, 0.0}, {1.0, 0.0, 0.0}, {0.0, 1.0, 0.0});
     }
 
     // A property of the type naming its own material, oriented by the system (menu 0).
@@ -158,8 +160,8 @@ TEST_F(OrientationWritersTest, EachFamilyWritesItsOrientation) {
          "Shell Property",
          "CS",
          0,
-         "CS7",
-         "*ORIENTATION, NAME=CS7\n"
+         "CS",
+         "*ORIENTATION, NAME=CS\n"
          " 0.8660254037844387, 0.5000000000000001, 0.,-0.5000000000000001, 0.8660254037844387, "
          "0.\n"
          "         3,-29.999999999999964\n"},
@@ -169,8 +171,8 @@ TEST_F(OrientationWritersTest, EachFamilyWritesItsOrientation) {
          "Shell Property",
          "CS",
          0,
-         "CS7",
-         "*ORIENTATION, NAME=CS7\n"
+         "CS",
+         "*ORIENTATION, NAME=CS\n"
          " 0.8660254037844387,-0.5000000000000001, 0., 0.5000000000000001, 0.8660254037844387, "
          "0.\n"
          "         3, 29.999999999999964\n"},
@@ -180,8 +182,8 @@ TEST_F(OrientationWritersTest, EachFamilyWritesItsOrientation) {
          "Shell Property",
          "CS",
          0,
-         "CS7",
-         "*ORIENTATION, NAME=CS7\n"
+         "CS",
+         "*ORIENTATION, NAME=CS\n"
          " 1., 0., 0., 0., 1., 0.\n"
          "         3, 0.\n"},
         {"shell in a cylindrical system",
@@ -190,8 +192,8 @@ TEST_F(OrientationWritersTest, EachFamilyWritesItsOrientation) {
          "Shell Property",
          "Cyl",
          0,
-         "Cyl8",
-         "*ORIENTATION, NAME=Cyl8, SYSTEM=CYLINDRICAL\n"
+         "Cyl",
+         "*ORIENTATION, NAME=Cyl, SYSTEM=CYLINDRICAL\n"
          " 1., 2., 3., 1., 2., 4.\n"
          "         3, 0.\n"},
         {"solid in a cylindrical system: no rotation line",
@@ -200,8 +202,8 @@ TEST_F(OrientationWritersTest, EachFamilyWritesItsOrientation) {
          "Solid Property",
          "Cyl",
          0,
-         "Cyl8",
-         "*ORIENTATION, NAME=Cyl8, SYSTEM=CYLINDRICAL\n"
+         "Cyl",
+         "*ORIENTATION, NAME=Cyl, SYSTEM=CYLINDRICAL\n"
          " 1., 2., 3., 1., 2., 4.\n"},
         {"solid in a rectangular system: its axes",
          {{0, 0, 0}, {2, 0, 0}, {0, 1, 0}, {0, 0, 1}},
@@ -209,8 +211,8 @@ TEST_F(OrientationWritersTest, EachFamilyWritesItsOrientation) {
          "Solid Property",
          "Local",
          0,
-         "Local9",
-         "*ORIENTATION, NAME=Local9\n"
+         "Local",
+         "*ORIENTATION, NAME=Local\n"
          " 0., 1., 0.,-1., 0., 0.\n"},
         {"system name made deck-safe",
          {{0, 0, 0}, {2, 0, 0}, {0, 1, 0}, {0, 0, 1}},
@@ -218,8 +220,8 @@ TEST_F(OrientationWritersTest, EachFamilyWritesItsOrientation) {
          "Solid Property",
          "A,B=C",
          0,
-         "A_B_C10",
-         "*ORIENTATION, NAME=A_B_C10\n"
+         "A_B_C",
+         "*ORIENTATION, NAME=A_B_C\n"
          " 1., 0., 0., 0., 1., 0.\n"},
         {"shell whose property cannot be read",
          {{0, 0, 0}, {2, 0, 0}, {0, 1, 0}},
@@ -242,7 +244,8 @@ TEST_F(OrientationWritersTest, EachFamilyWritesItsOrientation) {
             builder.Csys(7, "CS", 0, {0.0, 0.0, 0.0}, {1.0, 0.0, 0.0}, {0.0, 1.0, 0.0})
                 .Csys(8, "Cyl", 1, {1.0, 2.0, 3.0}, {1.0, 0.0, 0.0}, {0.0, 1.0, 0.0})
                 .Csys(9, "Local", 0, {0.0, 0.0, 0.0}, {0.0, 1.0, 0.0}, {-1.0, 0.0, 0.0})
-                .Csys(10, "A,B=C", 0, {0.0, 0.0, 0.0}, {1.0, 0.0, 0.0}, {0.0, 1.0, 0.0});
+                .Csys(10, "A,B=C", 0, {0.0, 0.0, 0.0}, {1.0, 0.0, 0.0}, {0.0, 1.0, 0.0})
+                .Csys(11, "cyl", 0, {0.0, 0.0, 0.0}, {1.0, 0.0, 0.0}, {0.0, 1.0, 0.0});
             std::vector<int> nodes;
             for (const auto& point : c.nodes) {
                 nodes.push_back(static_cast<int>(nodes.size()) + 1);
@@ -303,7 +306,7 @@ TEST_F(OrientationWritersTest, ACoordinateSystemIsWrittenOncePerNameAndDeck) {
     int count = 1;
     std::string name;
     EXPECT_EQ(PelmorOrvia::writeCsysOrientation(model.get(), 99, 8, &count, name, d), 0);
-    EXPECT_EQ(name, "Cyl8");
+    EXPECT_EQ(name, "Cyl");
     EXPECT_EQ(count, 2);
     EXPECT_EQ(PelmorOrvia::writeCsysOrientation(model.get(), 99, 8, &count, name, d), 0);
     EXPECT_EQ(count, 2);
@@ -313,7 +316,7 @@ TEST_F(OrientationWritersTest, ACoordinateSystemIsWrittenOncePerNameAndDeck) {
     EXPECT_EQ(count, 1);
     std::string hostile;
     EXPECT_EQ(PelmorOrvia::writeCsysOrientation(model.get(), 0, 10, &count, hostile, d), 0);
-    EXPECT_EQ(hostile, "A_B_C10");
+    EXPECT_EQ(hostile, "A_B_C");
     // The forwarder advances only its own copy.
     std::string given = "Given";
     EXPECT_EQ(d.writeCsysOrientation(d.orientationCounter, 0, 7, given), 0);
@@ -322,10 +325,10 @@ TEST_F(OrientationWritersTest, ACoordinateSystemIsWrittenOncePerNameAndDeck) {
                  PelmorOrvia::Exception);
     EXPECT_EQ(Counted(), 3);
     EXPECT_EQ(Written(),
-              "*ORIENTATION, NAME=Cyl8, SYSTEM=CYLINDRICAL\n"
+              "*ORIENTATION, NAME=Cyl, SYSTEM=CYLINDRICAL\n"
               " 1., 2., 3., 1., 2., "
               "4.\n"
-              "*ORIENTATION, NAME=A_B_C10\n"
+              "*ORIENTATION, NAME=A_B_C\n"
               " 1., 0., 0., 0., 1., "
               "0.\n"
               "*ORIENTATION, NAME=Given\n"
@@ -336,7 +339,25 @@ TEST_F(OrientationWritersTest, ACoordinateSystemIsWrittenOncePerNameAndDeck) {
     count = 5;
     EXPECT_EQ(PelmorOrvia::writeCsysOrientation(model.get(), 0, 8, &count, name, *deck), 0);
     EXPECT_EQ(count, 6);
-    EXPECT_EQ(Written().rfind("*ORIENTATION, NAME=Cyl8, SYSTEM=CYLINDRICAL\n", 0), 0u);
+    EXPECT_EQ(Written().rfind("*ORIENTATION, NAME=Cyl, SYSTEM=CYLINDRICAL\n", 0), 0u);
+}
+
+// An orientation is named after its system alone, as a deck's import names the system after the
+// orientation, so the name comes back unchanged; a second system of the same name, as the
+// solvers read names, is another orientation.
+TEST_F(OrientationWritersTest, TheSystemsNameIsTheOrientationsName) {
+    wabDeck& d = Deck();
+    int count = 1;
+    std::string first;
+    std::string second;
+    std::string again;
+    EXPECT_EQ(PelmorOrvia::writeCsysOrientation(model.get(), 0, 8, &count, first, d), 0);
+    EXPECT_EQ(PelmorOrvia::writeCsysOrientation(model.get(), 0, 11, &count, second, d), 0);
+    EXPECT_EQ(PelmorOrvia::writeCsysOrientation(model.get(), 0, 8, &count, again, d), 0);
+    EXPECT_EQ(first, "Cyl");
+    EXPECT_EQ(second, "cyl_1");
+    EXPECT_EQ(again, "Cyl");
+    EXPECT_EQ(count, 3);
 }
 
 // Two shell properties oriented by CS share one *ORIENTATION; a second export in the same
@@ -356,11 +377,11 @@ TEST_F(OrientationWritersTest, SectionsSharingASystemShareItsOrientationInEveryE
     LoadModel();
     const std::string expected =
         "*ELSET, ELSET=Skin A\n A,\n*ELSET, ELSET=Skin B\n B,\n"
-        "*ORIENTATION, NAME=CS7\n"
+        "*ORIENTATION, NAME=CS\n"
         " 1., 0., 0., 0., 1., 0.\n"
         "         3, 0.\n"
-        "*SHELL SECTION, ELSET=Skin A, MATERIAL=STEEL, ORIENTATION=CS7\n 2., \n"
-        "*SHELL SECTION, ELSET=Skin B, MATERIAL=STEEL, ORIENTATION=CS7\n 2., \n";
+        "*SHELL SECTION, ELSET=Skin A, MATERIAL=STEEL, ORIENTATION=CS\n 2., \n"
+        "*SHELL SECTION, ELSET=Skin B, MATERIAL=STEEL, ORIENTATION=CS\n 2., \n";
     for (int export_ = 1; export_ <= 2; ++export_) {
         SCOPED_TRACE(export_);
         wabDeck& d = Deck();
@@ -404,8 +425,8 @@ TEST_F(OrientationWritersTest, CalculixRunsOrientedSections) {
     ASSERT_EQ(PelmorOrvia::runDeckWriter(model.get(), path.c_str(), 0, 4, kAllSections),
               PelmorOrvia::kItemsSkipped);
     const std::string deckText = DeckHostTest::Deck("oriented.inp");
-    ASSERT_NE(deckText.find("ORIENTATION=Cyl8"), std::string::npos) << deckText;
-    ASSERT_NE(deckText.find("ORIENTATION=CS7"), std::string::npos) << deckText;
+    ASSERT_NE(deckText.find("ORIENTATION=Cyl"), std::string::npos) << deckText;
+    ASSERT_NE(deckText.find("ORIENTATION=CS"), std::string::npos) << deckText;
     const std::string output = CcxRun::RunCcx(folder, "oriented");
     EXPECT_NE(output.find("Job finished"), std::string::npos) << output;
     EXPECT_EQ(output.find("*ERROR"), std::string::npos) << output;

@@ -282,11 +282,11 @@ TEST_F(ShellSectionsTest, ALaminateZoneWantsTheSectionOrientationOnlyWithoutAVec
     EXPECT_EQ(d.orientationCounter, 2);
     EXPECT_EQ(Written(),
               "*SHELL SECTION, COMPOSITE, ELSET=Z1\n"
-              "*SHELL SECTION, COMPOSITE, ELSET=Z2, ORIENTATION=CS7\n"
-              "*ORIENTATION, NAME=CS7\n"
+              "*SHELL SECTION, COMPOSITE, ELSET=Z2, ORIENTATION=CS\n"
+              "*ORIENTATION, NAME=CS\n"
               " 1., 0., 0., 0., 1., "
               "0.\n"
-              "*SHELL SECTION, COMPOSITE, ELSET=P, ORIENTATION=CS7\n");
+              "*SHELL SECTION, COMPOSITE, ELSET=P, ORIENTATION=CS\n");
 }
 
 // A shell collector whose property takes the material of each element.

@@ -225,7 +225,7 @@ TEST(InteractionKeywordActions, ExportedContactDeckReadsBack) {
     const std::vector<Strings> pairs = {
         {"EXTZONE=0.1", "SMOOTH=0.2", type, "INTERACTION=PARAM"},
         {"ADJUST=0", "EXTZONE=0.1", "SMOOTH=0.2", "TIED=1", type, "INTERACTION=EVERYWHERE"},
-        {type, "INTERACTION=HEAT"},
+        {type, "INTERACTION=PARAM_1"},
         {"EXTZONE=0.1", "SMOOTH=0.2", type, "INTERACTION=GAP"},
         {"EXTZONE=0.1", "SMOOTH=0.2", type, "INTERACTION=AUTO"},
     };
@@ -236,13 +236,13 @@ TEST(InteractionKeywordActions, ExportedContactDeckReadsBack) {
         EXPECT_EQ(pair.FirstSurfaces(), Strings{"SLAVE"}) << "pair " << n;
         EXPECT_EQ(pair.SecondSurfaces(), Strings{"MASTER"}) << "pair " << n;
     }
-    for (const char* name : {"PARAM", "EVERYWHERE", "HEAT", "GAP", "AUTO"}) {
+    for (const char* name : {"PARAM", "EVERYWHERE", "PARAM_1", "GAP", "AUTO"}) {
         const Strings properties = Properties(deck.interactions.FindInteraction(name));
         ASSERT_FALSE(properties.empty()) << name;
         EXPECT_EQ(properties.front(), "PRESOVCL=HARD") << name;
     }
     ASSERT_EQ(deck.fields.gapConductances.size(), 1u);
-    EXPECT_EQ(deck.fields.gapConductances[0].name, "HEAT");
+    EXPECT_EQ(deck.fields.gapConductances[0].name, "PARAM_1");
     EXPECT_EQ(deck.clearances.Count(), 1);
 }
 

@@ -16,8 +16,9 @@
 
 // The round trip's fixed point: a deck the export wrote, imported and exported again, is written
 // byte for byte as it was, but for the banner's creation date and time. Over the copies of the
-// CalculiX suite's decks (tests/data/roundtrip/ccx-suite) and the project's own round-trip
-// decks; ./dev fixpoint runs the whole suite.
+// CalculiX suite's decks (tests/data/roundtrip/ccx-suite), the project's own round-trip decks,
+// and decks of the other folders whose orientation names, formed from a coordinate system's name,
+// once grew on the way; ./dev fixpoint runs the whole suite.
 
 namespace {
 
@@ -82,6 +83,9 @@ std::vector<std::string> Decks() {
                 decks.push_back(std::string(folder) + "/" + entry.path().filename().string());
             }
         }
+    }
+    for (const char* deck : {"roundtrip/reals/sens_orien1.inp", "shapes/couplings.inp"}) {
+        decks.push_back(deck);
     }
     std::sort(decks.begin(), decks.end());
     return decks;
