@@ -29,6 +29,7 @@
 # the decks go. ./dev bench runs the whole sweep; ctest runs CHECK_ONLY=1 on a few kinds.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+. bench/callgrind-count.sh
 
 BUILD=${BUILD:-build/release}
 [ -d "$BUILD" ] || { echo "scaling-sweep: no build tree at $BUILD" >&2; exit 1; }
@@ -263,20 +264,13 @@ check_deck() {
 # The instructions of the Import and of the Export entry of one import and export of the deck
 # ("import export").
 measure() {
-    local deck=$1 out="$WORK/callgrind.out"
-    (cd "$WORK" && valgrind --tool=callgrind --callgrind-out-file="$out" "$HOST" export \
-        --from-deck "$deck" --deck "$WORK/exported.inp" >/dev/null 2>&1) || {
+    local deck=$1 profile="$WORK/callgrind.out"
+    (cd "$WORK" && count_instructions "$profile" "" "$HOST" export --from-deck "$deck" \
+        --deck "$WORK/exported.inp" >/dev/null) || {
         echo "scaling-sweep: the export of $deck failed" >&2
         return 1
     }
-    # The entries' inclusive lines ("1,234 (56.7%)  .../ImportEntry.cpp:Import [...]"), not
-    # the lines of their callers ("=> ...").
-    callgrind_annotate --inclusive=yes "$out" 2>/dev/null | awk '
-        /=>/ { next }
-        { for (f = 2; f <= NF; ++f) {
-              if ($f ~ /:Import$/ && !i) { i = $1; gsub(/,/, "", i) }
-              if ($f ~ /:Export$/ && !e) { e = $1; gsub(/,/, "", e) } } }
-        END { printf "%s %s\n", i ? i : "-", e ? e : "-" }'
+    inclusive_instructions "$profile" Import Export
 }
 
 # The growth of a cost from the small to the large count against linear; "flat" when the kind
