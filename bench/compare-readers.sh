@@ -67,6 +67,7 @@
 # a table before a change) instead of building; the decks still go to WORKDIR.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+. bench/callgrind-count.sh
 
 BUILD=${BUILD:-build/release}
 WORK=${1:-$BUILD/compare}
@@ -286,13 +287,10 @@ run_tools() {
 # The instructions a command executes (all its processes), counted by callgrind; with a function
 # name, only the instructions inside that function (and what it calls).
 instructions() {
-    local toggle=()
-    [ -n "${2:-}" ] && toggle=("--toggle-collect=$2")
     # (The timed runs checked the command's exit; the tools that time their own work write it to
     # a file of their own here.)
-    (cd "$WORK" && WORKFILE="$WORK/work-counted.txt" valgrind --tool=callgrind --trace-children=yes \
-        --callgrind-out-file=/dev/null "${toggle[@]}" bash -c "$1" 2>&1 >/dev/null || true) |
-        awk '/Collected :/ { n += $NF } END { printf "%.0f", n }'
+    (cd "$WORK" && WORKFILE="$WORK/work-counted.txt" count_instructions /dev/null "${2:-}" \
+        bash -c "$1" || true)
 }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0 && a != "-") printf "%.2f", a / b; else printf "-" }'; }
 elements_of() { case $1 in hex) echo $(($2 * $2 * $2)) ;; tet) echo $((6 * $2 * $2 * $2)) ;; esac; }

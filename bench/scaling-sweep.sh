@@ -22,6 +22,10 @@
 # records are counted in, and a generator of its lines. The ledger's kinds are read from the
 # import's own table (src/import/ImportLedger.h), and those that no row of the sweep varies are
 # printed at the end, so that a kind the reader learns is seen here until the sweep varies it.
+# The keywords are read from the reader's keyword table (src/reader/scanner/DeckTokenList.h):
+# each is either varied by kinds of the sweep or listed, with why, as not varied (KEYWORDS
+# below); those not varied are printed at the end, and a keyword that is neither fails the sweep,
+# whichever kinds are selected.
 #
 # Instructions are counted where valgrind is installed and the build is not a sanitizer build;
 # else (CI) only the checks above run, at the counts given, and the measurement is skipped with a
@@ -29,6 +33,7 @@
 # the decks go. ./dev bench runs the whole sweep; ctest runs CHECK_ONLY=1 on a few kinds.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+. bench/callgrind-count.sh
 
 BUILD=${BUILD:-build/release}
 [ -d "$BUILD" ] || { echo "scaling-sweep: no build tree at $BUILD" >&2; exit 1; }
@@ -203,6 +208,110 @@ KINDS=(
     "includes|node set members|1"
 )
 
+# Every keyword of the reader's table (src/reader/scanner/DeckTokenList.h): the kinds above that
+# vary its records, or "-" and why no kind does. A keyword the reader learns that is neither
+# varied nor listed here fails the sweep (its check runs with every selection of kinds).
+KEYWORDS=(
+    "*NSET|node_sets includes|"
+    "*ELSET|element_sets sections model_changes|"
+    "*SURFACE|surfaces couplings contact_pairs ties steps_dsload|"
+    "*SOLID SECTION|sections|"
+    "*MATERIAL|materials|"
+    "*ELASTIC|materials|"
+    "*DENSITY|materials|"
+    "*ORIENTATION|orientations|"
+    "*AMPLITUDE|amplitudes|"
+    "*EQUATION|equations|"
+    "*COUPLING|couplings|"
+    "*KINEMATIC|couplings|"
+    "*CONTACT PAIR|contact_pairs contact_interactions|"
+    "*SURFACE INTERACTION|contact_interactions|"
+    "*SURFACE BEHAVIOR|contact_interactions|"
+    "*FRICTION|contact_interactions|"
+    "*TIE|ties|"
+    "*STEP|steps_cload steps_output model_changes|"
+    "*STATIC|steps_cload steps_output model_changes|"
+    "*END STEP|steps_cload steps_output model_changes|"
+    "*CLOAD|steps_cload steps_cload_new amplitudes steps_output|"
+    "*BOUNDARY|steps_boundary|"
+    "*DLOAD|steps_dload|"
+    "*DSLOAD|steps_dsload|"
+    "*TEMPERATURE|steps_temperature|"
+    "*NODE PRINT|steps_output|"
+    "*EL PRINT|steps_output|"
+    "*NODE FILE|steps_output|"
+    "*EL FILE|steps_output|"
+    "*MODEL CHANGE|model_changes|"
+    "*NODE|-|the fixed mesh itself: its growth is that of the bare meshes of bench/compare-readers.sh"
+    "*ELEMENT|-|the fixed mesh itself: its growth is that of the bare meshes of bench/compare-readers.sh"
+    "*HEADING|-|once in a deck"
+    "*PHYSICAL CONSTANTS|-|once in a deck"
+    "*NGEN|-|generates nodes or elements (the mesh grows with it, not a count of records on it): not varied yet"
+    "*NFILL|-|generates nodes or elements (the mesh grows with it, not a count of records on it): not varied yet"
+    "*NCOPY|-|generates nodes or elements (the mesh grows with it, not a count of records on it): not varied yet"
+    "*ELGEN|-|generates nodes or elements (the mesh grows with it, not a count of records on it): not varied yet"
+    "*ELCOPY|-|generates nodes or elements (the mesh grows with it, not a count of records on it): not varied yet"
+    "*NMAP|-|generates nodes or elements (the mesh grows with it, not a count of records on it): not varied yet"
+    "*BEAM GENERAL SECTION|-|a section kind beside *SOLID SECTION (sections varies that one): not varied yet"
+    "*BEAM SECTION|-|a section kind beside *SOLID SECTION (sections varies that one): not varied yet"
+    "*SHELL SECTION|-|a section kind beside *SOLID SECTION (sections varies that one): not varied yet"
+    "*MEMBRANE SECTION|-|a section kind beside *SOLID SECTION (sections varies that one): not varied yet"
+    "*GASKET SECTION|-|a section kind beside *SOLID SECTION (sections varies that one): not varied yet"
+    "*SECTION POINTS|-|a section kind beside *SOLID SECTION (sections varies that one): not varied yet"
+    "*PRE-TENSION SECTION|-|a section kind beside *SOLID SECTION (sections varies that one): not varied yet"
+    "*MASS|-|a section kind beside *SOLID SECTION (sections varies that one): not varied yet"
+    "*ROTARY INERTIA|-|a section kind beside *SOLID SECTION (sections varies that one): not varied yet"
+    "*SPRING|-|a section kind beside *SOLID SECTION (sections varies that one): not varied yet"
+    "*EXPANSION|-|a material property beside *ELASTIC and *DENSITY (materials varies those): not varied yet"
+    "*CONDUCTIVITY|-|a material property beside *ELASTIC and *DENSITY (materials varies those): not varied yet"
+    "*SPECIFIC HEAT|-|a material property beside *ELASTIC and *DENSITY (materials varies those): not varied yet"
+    "*LATENT HEAT|-|a material property beside *ELASTIC and *DENSITY (materials varies those): not varied yet"
+    "*PLASTIC|-|a material property beside *ELASTIC and *DENSITY (materials varies those): not varied yet"
+    "*CREEP|-|a material property beside *ELASTIC and *DENSITY (materials varies those): not varied yet"
+    "*HYPERELASTIC|-|a material property beside *ELASTIC and *DENSITY (materials varies those): not varied yet"
+    "*HYPERFOAM|-|a material property beside *ELASTIC and *DENSITY (materials varies those): not varied yet"
+    "*VISCOELASTIC|-|a material property beside *ELASTIC and *DENSITY (materials varies those): not varied yet"
+    "*FAIL STRAIN|-|a material property beside *ELASTIC and *DENSITY (materials varies those): not varied yet"
+    "*FAIL STRESS|-|a material property beside *ELASTIC and *DENSITY (materials varies those): not varied yet"
+    "*BIAXIAL TEST DATA|-|a material property beside *ELASTIC and *DENSITY (materials varies those): not varied yet"
+    "*PLANAR TEST DATA|-|a material property beside *ELASTIC and *DENSITY (materials varies those): not varied yet"
+    "*UNIAXIAL TEST DATA|-|a material property beside *ELASTIC and *DENSITY (materials varies those): not varied yet"
+    "*VOLUMETRIC TEST DATA|-|a material property beside *ELASTIC and *DENSITY (materials varies those): not varied yet"
+    "*SHEAR TEST DATA|-|a material property beside *ELASTIC and *DENSITY (materials varies those): not varied yet"
+    "*COMBINED TEST DATA|-|a material property beside *ELASTIC and *DENSITY (materials varies those): not varied yet"
+    "*GASKET BEHAVIOR|-|a material property beside *ELASTIC and *DENSITY (materials varies those): not varied yet"
+    "*GASKET ELASTICITY|-|a material property beside *ELASTIC and *DENSITY (materials varies those): not varied yet"
+    "*GASKET THICKNESS BEHAVIOR|-|a material property beside *ELASTIC and *DENSITY (materials varies those): not varied yet"
+    "*BUCKLE|-|a step procedure beside *STATIC (the step kinds vary that one): not varied yet"
+    "*FREQUENCY|-|a step procedure beside *STATIC (the step kinds vary that one): not varied yet"
+    "*HEAT TRANSFER|-|a step procedure beside *STATIC (the step kinds vary that one): not varied yet"
+    "*CFLUX|-|a thermal load, read in a heat transfer step: not varied yet"
+    "*DFLUX|-|a thermal load, read in a heat transfer step: not varied yet"
+    "*FILM|-|a thermal load, read in a heat transfer step: not varied yet"
+    "*CFILM|-|a thermal load, read in a heat transfer step: not varied yet"
+    "*RADIATE|-|a thermal load, read in a heat transfer step: not varied yet"
+    "*CONTACT FILE|-|an output request beside those steps_output makes: not varied yet"
+    "*CONTACT PRINT|-|an output request beside those steps_output makes: not varied yet"
+    "*CONTACT OUTPUT|-|an output request beside those steps_output makes: not varied yet"
+    "*NODE OUTPUT|-|an output request beside those steps_output makes: not varied yet"
+    "*ELEMENT OUTPUT|-|an output request beside those steps_output makes: not varied yet"
+    "*OUTPUT|-|an output request beside those steps_output makes: not varied yet"
+    "*MPC|-|a constraint or interaction beside those the sweep makes: not varied yet"
+    "*RIGID BODY|-|a constraint or interaction beside those the sweep makes: not varied yet"
+    "*DISTRIBUTING|-|a constraint or interaction beside those the sweep makes: not varied yet"
+    "*KINEMATIC COUPLING|-|a constraint or interaction beside those the sweep makes: not varied yet"
+    "*CLEARANCE|-|a constraint or interaction beside those the sweep makes: not varied yet"
+    "*CONTACT INTERFERENCE|-|a constraint or interaction beside those the sweep makes: not varied yet"
+    "*CHANGE FRICTION|-|a constraint or interaction beside those the sweep makes: not varied yet"
+    "*GAP CONDUCTANCE|-|a constraint or interaction beside those the sweep makes: not varied yet"
+    "*SYSTEM|-|model data of another kind: not varied yet"
+    "*TRANSFORM|-|model data of another kind: not varied yet"
+    "*NODAL THICKNESS|-|model data of another kind: not varied yet"
+    "*INITIAL CONDITIONS|-|model data of another kind: not varied yet"
+    "*CENTROID|-|model data of another kind: not varied yet"
+    "*SHEAR CENTER|-|model data of another kind: not varied yet"
+)
+
 # The count of records of that ledger row in a deck of count n: the base deck's and n more (the
 # output kind makes four requests a step, a node set two members).
 expected_held() {
@@ -263,20 +372,13 @@ check_deck() {
 # The instructions of the Import and of the Export entry of one import and export of the deck
 # ("import export").
 measure() {
-    local deck=$1 out="$WORK/callgrind.out"
-    (cd "$WORK" && valgrind --tool=callgrind --callgrind-out-file="$out" "$HOST" export \
-        --from-deck "$deck" --deck "$WORK/exported.inp" >/dev/null 2>&1) || {
+    local deck=$1 profile="$WORK/callgrind.out"
+    (cd "$WORK" && count_instructions "$profile" "" "$HOST" export --from-deck "$deck" \
+        --deck "$WORK/exported.inp" >/dev/null) || {
         echo "scaling-sweep: the export of $deck failed" >&2
         return 1
     }
-    # The entries' inclusive lines ("1,234 (56.7%)  .../ImportEntry.cpp:Import [...]"), not
-    # the lines of their callers ("=> ...").
-    callgrind_annotate --inclusive=yes "$out" 2>/dev/null | awk '
-        /=>/ { next }
-        { for (f = 2; f <= NF; ++f) {
-              if ($f ~ /:Import$/ && !i) { i = $1; gsub(/,/, "", i) }
-              if ($f ~ /:Export$/ && !e) { e = $1; gsub(/,/, "", e) } } }
-        END { printf "%s %s\n", i ? i : "-", e ? e : "-" }'
+    inclusive_instructions "$profile" Import Export
 }
 
 # The growth of a cost from the small to the large count against linear; "flat" when the kind
@@ -330,6 +432,37 @@ for entry in "${KINDS[@]}"; do
         echo "scaling-sweep: $kind: its decks of 0, $SMALL and $LARGE import whole (\"$row\")"
     fi
 done
+
+# The reader's keywords: each varied by a kind of KINDS or listed as not varied, with why.
+declare -A keyword_kinds=() keyword_why=()
+for entry in "${KEYWORDS[@]}"; do
+    IFS='|' read -r keyword kinds why <<<"$entry"
+    keyword_kinds[$keyword]=$kinds
+    keyword_why[$keyword]=$why
+done
+known_kinds=" "
+for entry in "${KINDS[@]}"; do
+    known_kinds+="${entry%%|*} "
+done
+not_varied=""
+while read -r keyword; do
+    if [ -z "${keyword_kinds[$keyword]+set}" ]; then
+        echo "scaling-sweep: the reader's keyword $keyword is neither varied by a kind nor listed as not varied" >&2
+        failed=1
+    elif [ "${keyword_kinds[$keyword]}" = - ]; then
+        not_varied+="  $keyword: ${keyword_why[$keyword]}"$'\n'
+    else
+        for k in ${keyword_kinds[$keyword]}; do
+            [[ "$known_kinds" == *" $k "* ]] || {
+                echo "scaling-sweep: $keyword names the kind $k, which the sweep does not have" >&2
+                failed=1
+            }
+        done
+    fi
+done < <(sed -n 's/^ *KEYWORD(KW_[A-Z0-9_]*, "\([^"]*\)".*/\1/p' src/reader/scanner/DeckTokenList.h)
+if [ ${#selected[@]} -eq 0 ] && [ -n "$not_varied" ]; then
+    printf 'keywords of the reader no kind of the sweep varies:\n%s' "$not_varied"
+fi
 
 # The ledger's kinds that no kind above varies.
 if [ ${#selected[@]} -eq 0 ]; then

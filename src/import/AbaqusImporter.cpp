@@ -179,7 +179,7 @@ void FindElementsOnUndefinedNodes(const abrElementList& elements, const abrNodeP
                 continue;
             }
             for (const int node : element) {
-                if (node != 0 && nodes.FindNode(node) == nullptr) {
+                if (node != 0 && !nodes.DefinesNode(node)) {
                     const bool first = found.insert(element.Id()).second;
                     const int line = state.readers.element.lines.LineOf(element.Id());
                     if (first &&

@@ -775,7 +775,7 @@ const char* AbaqusImporter::LoadTargetMissing(int kind, const abrLoadItem& item)
         const std::vector<int>& ids = set->Ids();
         return ids.empty() ? "a node set that holds no node"
                : std::any_of(ids.begin(), ids.end(),
-                             [this](int id) { return nodes.FindNode(id) != nullptr; })
+                             [this](int id) { return nodes.DefinesNode(id); })
                    ? nullptr
                    : "a node set none of whose nodes the deck defines";
     }

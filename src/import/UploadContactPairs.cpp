@@ -245,7 +245,7 @@ ContactSide CombineSurfaces(AbaqusImporter& importer, const std::vector<std::str
     }
     // What the host does not hold (named with each surface's own region) stays out of the side.
     targets.KeepHeld([&importer, kind](int id) {
-        return kind == TargetSet::kNodes ? importer.nodes.FindNode(id) != nullptr
+        return kind == TargetSet::kNodes ? importer.nodes.DefinesNode(id)
                                          : importer.ElementHeld(id);
     });
     if (targets.Empty()) {

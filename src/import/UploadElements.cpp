@@ -263,6 +263,8 @@ class ElementUpload {
         std::string deckType;  // the block's TYPE as the deck gives it
         ElementFamily family = ElementFamily::kNone;
         BlockClass blockClass = kNoClass;
+        const char* containerOf = nullptr;  // the class's container name, as containerName
+        std::string containerName;
         int sectionNumber = 0;  // of the block's ELSET, 0 when none
         abrSection section;
         bool noSection = false;
@@ -500,17 +502,20 @@ class ElementUpload {
         if (block.noSection && (block.perElement ? section == -1 : block.sectionNumber == 0)) {
             NameWithoutSection(block, id);
         }
-        std::string meshName = block.name;
+        static const std::string kNoName;
+        const std::string& meshName = !beam && solidMov ? kNoName : block.name;
         if (beam) {
             block.data.SetBool(MeshCollectorNames::kElementIsHorizontalEad, true);
-        } else if (solidMov) {
-            meshName.clear();
+        }
+        // The container's name, made again only when the block's class changes.
+        if (block.containerOf != block.blockClass.collectorType) {
+            block.containerOf = block.blockClass.collectorType;
+            block.containerName = block.containerOf != nullptr ? block.containerOf : "";
         }
         static const Attributes kNoData;
-        const int meshIndex =
-            elements_.AddElement(meshName, block.type, block.blockClass.collectorType, id, nodes,
-                                 nodes + count, block.deckOrder, block.mesh, block.collector,
-                                 beam ? block.data : kNoData, kElementMatchFlags);
+        const int meshIndex = elements_.AddElement(
+            meshName, block.type, block.containerName, id, nodes, nodes + count, block.deckOrder,
+            block.mesh, block.collector, beam ? block.data : kNoData, kElementMatchFlags);
         if (block.perElement && !block.noSection && block.notePending) {
             WriteLine(TranslatedMessage(
                 "          NOTE: Elements in block %s have valid physical property.", block.name));

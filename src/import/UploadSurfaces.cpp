@@ -91,8 +91,7 @@ void WarnEntriesNotHeld(AbaqusImporter& importer, const abrSurface& surface,
     const bool faces = surface.IsElementBased();
     const int removed =
         faces ? targets.KeepHeld([&importer](int id) { return importer.ElementHeld(id); })
-              : targets.KeepHeld(
-                    [&importer](int id) { return importer.nodes.FindNode(id) != nullptr; });
+              : targets.KeepHeld([&importer](int id) { return importer.nodes.DefinesNode(id); });
     if (removed == 0) {
         return;
     }

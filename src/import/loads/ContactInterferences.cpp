@@ -64,7 +64,7 @@ TargetSet TargetsOf(AbaqusImporter& importer, const abrSurface& surface) {
         targets.AddNodeEntries(importer, surface, nullptr);
     }
     targets.KeepHeld([&importer, elements](int id) {
-        return elements ? importer.ElementHeld(id) : importer.nodes.FindNode(id) != nullptr;
+        return elements ? importer.ElementHeld(id) : importer.nodes.DefinesNode(id);
     });
     return elements ? targets.ElementTargets() : targets.NodeTargets();
 }

@@ -251,12 +251,16 @@ void GenerationDemand::ReadData(std::string_view line) {
 }
 
 void GenerationDemand::ReadElementLine(std::string_view line) {
-    const std::size_t last = line.find_last_not_of(" \t\r");
-    if (last == std::string_view::npos) {
+    std::size_t end = line.size();
+    while (end > 0 && (line[end - 1] == ' ' || line[end - 1] == '\t' || line[end - 1] == '\r')) {
+        --end;
+    }
+    if (end == 0) {
         return;
     }
-    const bool goesOn = line[last] == ',';
-    const std::int64_t fields = CountDataLineFields(line);
+    const bool goesOn = line[end - 1] == ',';
+    // A line that goes on ends no element, whatever its fields.
+    const std::int64_t fields = goesOn ? 0 : CountDataLineFields(line);
     // The reader ends an element on a line that does not end in ',' and holds fewer than 16
     // fields, unless it is an element's first line with its id alone. Where this count takes a
     // line for a first line or a continuation otherwise than the reader (after a line that ends

@@ -287,7 +287,7 @@ void KeywordActionContext::WarnEmptySet(DeckBlock block, const abrSet* set, cons
 }
 
 void KeywordActionContext::NoteNodeDefinedAgain(int node) {
-    if (deck.nodes.FindNode(node) == nullptr && !deck.nodes.WorkBlockHolds(node)) {
+    if (!deck.nodes.DefinesNode(node) && !deck.nodes.WorkBlockHolds(node)) {
         return;
     }
     // The first few are named one by one; a file included twice would name every node.

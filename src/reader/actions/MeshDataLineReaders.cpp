@@ -104,10 +104,10 @@ void NodeLine(Context& c, DeckBlock, const char* text, int) {
     // No refused number is noted when the coordinates are reached (the line starts without one,
     // and an id that noted one refused the line): each coordinate that does not read tells by a
     // note of its own whether it was refused, and leaves none behind.
-    abr3DVector given;
+    double xyz[3] = {0.0, 0.0, 0.0};
     bool coordinatesRead = true;
     for (int i = 1; i <= 3 && i < count; ++i) {
-        if (!ReadRealField(c.fields[static_cast<std::size_t>(i)], given.At(i - 1))) {
+        if (!ReadRealField(c.fields[static_cast<std::size_t>(i)], xyz[i - 1])) {
             coordinatesRead = coordinatesRead && !RefusedNumber::Any();
             RefusedNumber::Clear();
         }
@@ -128,7 +128,8 @@ void NodeLine(Context& c, DeckBlock, const char* text, int) {
         block.Reserve(static_cast<std::size_t>(c.deck.fields.lineMap.DataLinesFrom(c.dataLine)));
     }
     c.NoteNodeDefinedAgain(id);
-    c.deck.nodes.AddNode(abrNode(id, NodeInGlobal(c.deck.nodes, std::move(given))));
+    c.deck.nodes.AddNode(
+        abrNode(id, NodeInGlobal(c.deck.nodes, abr3DVector(xyz[0], xyz[1], xyz[2]))));
     ++c.state.counters.nodes;
 }
 

@@ -1260,7 +1260,7 @@ void EndNodalThicknesses(KeywordActionContext& c) {
     for (const auto& target : targets) {
         int id = 0;
         const bool node = ReadTargetId(target.target, id);
-        if ((node && c.deck.nodes.FindNode(id) != nullptr) ||
+        if ((node && c.deck.nodes.DefinesNode(id)) ||
             (!node && c.deck.nodes.NodeSetByName(UpperCaseCopy(target.target)) != nullptr)) {
             continue;
         }

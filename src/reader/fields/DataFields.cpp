@@ -1,6 +1,7 @@
 #include "reader/fields/DataFields.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 #if defined(__SSE2__)
@@ -55,27 +56,27 @@ bool IsWordEnd(char c) {
 }  // namespace
 
 int CountDataLineFields(std::string_view line) {
-    const std::string_view text = CountedPart(line);
-    const char* const data = text.data();
-    const std::size_t size = text.size();
+    // The counted part (CountedPart) is found on the way: the first kLineLimit characters, up
+    // to a NUL.
+    const char* const data = line.data();
+    std::size_t size = std::min(line.size(), DataFields::kLineLimit);
     std::size_t commas = 0;
     std::size_t lastComma = std::string_view::npos;
     std::size_t at = 0;
 #if defined(__SSE2__)
-    // Sixteen characters at a time, the last few copied into a chunk of their own (the text may
-    // end where nothing more may be read).
+    // Sixteen characters at a time while sixteen are there.
     const __m128i separators = _mm_set1_epi8(',');
-    for (; at < size; at += 16) {
-        __m128i chunk;
-        if (at + 16 <= size) {
-            chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + at));
-        } else {
-            alignas(16) char rest[16] = {};
-            std::memcpy(rest, data + at, size - at);
-            chunk = _mm_load_si128(reinterpret_cast<const __m128i*>(rest));
+    const __m128i nuls = _mm_setzero_si128();
+    for (; at + 16 <= size; at += 16) {
+        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + at));
+        auto found = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, separators)));
+        const auto nul = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, nuls)));
+        if (nul != 0) {
+            // The text ends at the NUL: only the commas before it count.
+            const auto before = static_cast<unsigned>(__builtin_ctz(nul));
+            found &= (1u << before) - 1u;
+            size = at + before;
         }
-        const auto found =
-            static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, separators)));
         if (found != 0) {
             commas += BitsSet16(found);
             lastComma = at + 31 - static_cast<std::size_t>(__builtin_clz(found));
@@ -86,6 +87,8 @@ int CountDataLineFields(std::string_view line) {
         if (data[at] == ',') {
             ++commas;
             lastComma = at;
+        } else if (data[at] == '\0') {
+            size = at;
         }
     }
     if (lastComma != std::string_view::npos) {
@@ -357,13 +360,12 @@ void StripFieldBlanks(DataFields& fields, int count) {
     fields.StripBlanks(count);
 }
 
-int SplitCommaFields(const char* line, char separator, int mostFields, DataFields& fields) {
+int SplitCountedLine(std::string_view text, char separator, int mostFields, DataFields& fields) {
     fields.Clear();
     if (mostFields < 1) {
         return 0;
     }
     const std::size_t most = std::min(static_cast<std::size_t>(mostFields), DataFields::kMaxFields);
-    const std::string_view text = CountedLine(line);
     if (!fields.SplitInPlace(text, separator, most)) {
         fields.SplitStripping(text, separator, most);
     }
@@ -374,10 +376,14 @@ int SplitCommaFields(const char* line, char separator, int mostFields, DataField
     return fields.Count();
 }
 
+int SplitCommaFields(const char* line, char separator, int mostFields, DataFields& fields) {
+    return SplitCountedLine(CountedLine(line), separator, mostFields, fields);
+}
+
 int CutDataLine(const char* line, DataFields& fields) {
     const std::string_view text = CountedLine(line);
     if (text.find(',') != std::string_view::npos) {
-        return SplitCommaFields(line, ',', static_cast<int>(DataFields::kMaxFields), fields);
+        return SplitCountedLine(text, ',', static_cast<int>(DataFields::kMaxFields), fields);
     }
     fields.Clear();
     int count = 0;
@@ -396,15 +402,52 @@ int CutDataLine(const char* line, DataFields& fields) {
     return count;
 }
 
-bool PlainIntFields(const DataFields& fields, int count, int values[]) {
+namespace {
+
+// A field of one to eight digits and nothing else, read eight characters at a time: value is
+// its number. The eight characters from text on are readable (the field's store goes on past
+// it). False for any other field, which ReadPlainInt reads.
+bool ReadShortDigits(const char* text, std::size_t length, int& value) {
+    if (length == 0 || length > 8) {
+        return false;
+    }
+    std::uint64_t chunk = 0;
+    std::memcpy(&chunk, text, 8);
+    // The field's characters to the high end, '0's before them (in memory order the field's
+    // first character is the lowest byte).
+    const unsigned shift = static_cast<unsigned>(8 - length) * 8;
+    chunk = shift == 0 ? chunk : (chunk << shift) | (0x3030303030303030u >> (64 - shift));
+    std::uint32_t number = 0;
+    if (!ReadEightDigits(chunk, number)) {
+        return false;
+    }
+    value = static_cast<int>(number);
+    return true;
+}
+
+}  // namespace
+
+bool DataFields::PlainInts(int count, int values[]) const {
+    // Each field is followed by at least its NUL and the store reaches past the longest line by
+    // more than eight characters: eight characters from any field's start are the store's.
+    static_assert(kLineLimit + 8 <= kLineLimit + kMaxFields, "eight characters past a field");
     for (int i = 0; i < count; ++i) {
         const auto index = static_cast<std::size_t>(i);
         values[i] = 0;
-        if (!fields.IsEmpty(index) && !ReadPlainInt(fields.Peek(index), values[i])) {
+        if (index >= made_ || length_[index] == 0) {
+            continue;
+        }
+        const char* const text = store_.data() + start_[index];
+        if (!ReadShortDigits(text, length_[index], values[i]) &&
+            !ReadPlainInt(std::string_view(text, length_[index]), values[i])) {
             return false;
         }
     }
     return true;
+}
+
+bool PlainIntFields(const DataFields& fields, int count, int values[]) {
+    return fields.PlainInts(count, values);
 }
 
 }  // namespace PelmorOrvia

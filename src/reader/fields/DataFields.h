@@ -95,6 +95,9 @@ class DataFields {
         }
     }
 
+    // PlainIntFields (below), reading the fields in their store.
+    bool PlainInts(int count, int values[]) const;
+
     // For the splitters: forget every field, append a copy of a field, set the count.
     void Clear();
     void Append(const char* text, std::size_t length);
@@ -103,7 +106,9 @@ class DataFields {
     void StripBlanks(int count);
 
   private:
-    friend int SplitCommaFields(const char* line, char separator, int mostFields,
+    // SplitCommaFields on the part of a line the splitters look at (at most kLineLimit
+    // characters, up to a NUL), found once.
+    friend int SplitCountedLine(std::string_view text, char separator, int mostFields,
                                 DataFields& fields);
     // Cut the text at the separator into at most most fields, on an empty DataFields: in place
     // when it holds no blank (false, doing nothing, when it does), or stripping the fields of

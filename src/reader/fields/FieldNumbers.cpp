@@ -6,6 +6,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <system_error>
 
@@ -317,6 +318,75 @@ bool ReadIntAnyBase(std::string_view text, int& value) {
     return ReadWhole(text, value, ReadAnyBaseIntAt);
 }
 
+namespace {
+
+// A plain decimal ("-12.5", "0.0270270270270270", "1.5E-3") whose digits make a whole number
+// below 2^53 and whose power of ten is at most 22 either way: both are doubles exactly, so the
+// one rounded product or quotient is the nearest double, the value from_chars reads. False,
+// reading nothing, for any other text, which from_chars reads.
+bool ReadExactDecimal(const char* p, const char* end, double& value) {
+    static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                         1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                         1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    constexpr int kMostPower = 22;
+    constexpr std::uint64_t kExactBelow = std::uint64_t{1} << 53;
+    const bool negative = p != end && *p == '-';
+    p += negative ? 1 : 0;
+    // Nineteen digits at most (leading zeros too), which cannot overflow the sum; the bound then
+    // keeps the numbers a double holds.
+    std::uint64_t digits = 0;
+    const char* const whole = p;
+    for (; p != end && static_cast<unsigned>(*p - '0') <= 9; ++p) {
+        digits = digits * 10 + static_cast<unsigned>(*p - '0');
+    }
+    std::ptrdiff_t count = p - whole;
+    int scale = 0;
+    if (p != end && *p == '.') {
+        const char* const fraction = ++p;
+        // Eight digits at a time while they are there (one more would be twenty digits).
+        for (std::uint64_t chunk = 0; end - p >= 8 && count + (p - fraction) <= 11;) {
+            std::memcpy(&chunk, p, 8);
+            std::uint32_t eight = 0;
+            if (!ReadEightDigits(chunk, eight)) {
+                break;
+            }
+            digits = digits * 100000000u + eight;
+            p += 8;
+        }
+        for (; p != end && static_cast<unsigned>(*p - '0') <= 9; ++p) {
+            digits = digits * 10 + static_cast<unsigned>(*p - '0');
+        }
+        count += p - fraction;
+        scale = -static_cast<int>(p - fraction);
+    }
+    if (count == 0 || count > 19 || digits >= kExactBelow) {
+        return false;
+    }
+    if (p != end && (*p == 'e' || *p == 'E')) {
+        ++p;
+        const bool down = p != end && *p == '-';
+        p += p != end && (*p == '-' || *p == '+') ? 1 : 0;
+        int exponent = 0;
+        const char* const first = p;
+        for (; p != end && *p >= '0' && *p <= '9' && p - first < 4; ++p) {
+            exponent = exponent * 10 + (*p - '0');
+        }
+        if (p == first) {
+            return false;
+        }
+        scale += down ? -exponent : exponent;
+    }
+    if (p != end || scale < -kMostPower || scale > kMostPower) {
+        return false;
+    }
+    const double number = static_cast<double>(digits);
+    const double magnitude = scale < 0 ? number / kPowers[-scale] : number * kPowers[scale];
+    value = negative ? -magnitude : magnitude;
+    return true;
+}
+
+}  // namespace
+
 bool ReadRealField(std::string_view text, double& value) {
     const char* end = text.data() + text.size();
     const char* begin = SkipSpace(text.data(), end);
@@ -327,6 +397,10 @@ bool ReadRealField(std::string_view text, double& value) {
         return false;
     }
     double number = 0.0;
+    if (ReadExactDecimal(begin, end, number)) {
+        value = number;
+        return true;
+    }
     // The usual field, a finite decimal number that fills it, is read at once; from_chars takes
     // no '+', hexadecimal digits, D exponent, infinity or number out of range, which all take
     // the long way.

@@ -34,6 +34,33 @@ bool ReadReal(std::string_view text, double& value);
 bool ScanInt(std::string_view& text, int& value);
 bool ScanReal(std::string_view& text, double& value);
 
+// Eight characters that are all digits ('0' to '9'), given as their bytes loaded in memory order
+// into a whole number: true with the number they write. Little-endian processors only (false
+// elsewhere, and the callers read digit by digit).
+inline bool ReadEightDigits(std::uint64_t chunk, std::uint32_t& value) {
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+    // Every byte from '0' to '9': 0x3 in its high half, and still so with 6 added.
+    constexpr std::uint64_t kZeros = 0x3030303030303030u;
+    constexpr std::uint64_t kHighHalves = 0xF0F0F0F0F0F0F0F0u;
+    if ((chunk & kHighHalves) != kZeros ||
+        ((chunk + 0x0606060606060606u) & kHighHalves) != kZeros) {
+        return false;
+    }
+    chunk -= kZeros;
+    // The first character is the lowest byte. Digits to pairs, pairs to fours, fours to eight.
+    chunk = chunk * 10 + (chunk >> 8);
+    chunk = (((chunk & 0x000000FF000000FFu) * (100 + (1000000ull << 32))) +
+             (((chunk >> 16) & 0x000000FF000000FFu) * (1 + (10000ull << 32)))) >>
+            32;
+    value = static_cast<std::uint32_t>(chunk);
+    return true;
+#else
+    (void)chunk;
+    (void)value;
+    return false;
+#endif
+}
+
 // The usual id field in one pass: blanks (spaces, tabs) around an optional sign and one to nine
 // digits. False for any other field, noting nothing: such a field is read the long way (ReadInt,
 // ReadIntField), which reads every field this one reads, and alike.

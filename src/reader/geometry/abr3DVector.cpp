@@ -18,9 +18,10 @@ double abrRadiansToDegrees(double radians) {
 }
 
 abr3DVector::abr3DVector(double x, double y, double z) : abrVector(3) {
-    At(0) = x;
-    At(1) = y;
-    At(2) = z;
+    double* const xyz = Data();
+    xyz[0] = x;
+    xyz[1] = y;
+    xyz[2] = z;
 }
 
 abr3DVector abr3DVector::FromVector(const abrVector& v) {

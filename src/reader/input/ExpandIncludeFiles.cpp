@@ -84,7 +84,8 @@ class Expansion {
           directory_(std::move(directory)),
           listing_(listing),
           sizeFloor_(sizeFloor),
-          lines_(lines) {}
+          lines_(lines),
+          bound_(sizeFloor) {}
 
     // Opens the deck as the first file; false, with the outcome set, when it cannot be.
     bool Start(const std::string& inputPath) {
@@ -131,6 +132,7 @@ class Expansion {
             facts_.filesRead.end()) {
             facts_.filesRead.push_back(identity);
             distinctBytes_ += frame->file.Size();
+            bound_ = std::max(sizeFloor_, kExpansionFactor * distinctBytes_);
             if (listing_ != nullptr) {
                 // The check walk: no file the module derives may ever be this one.
                 NoteFilesRead({path});
@@ -219,11 +221,13 @@ class Expansion {
     // Adds bytes to the expanded deck's size; false, with the expansion stopped at the line of
     // the file, when that passes the bound.
     bool Charge(std::uint64_t bytes, const std::string& path, int lineNumber) {
-        const std::uint64_t bound = std::max(sizeFloor_, kExpansionFactor * distinctBytes_);
         facts_.keptBytes += bytes;
-        if (facts_.keptBytes <= bound) {
-            return true;
-        }
+        return facts_.keptBytes <= bound_ || Overcharged(path, lineNumber);
+    }
+
+    // The expansion stopped at the line whose bytes passed the bound: false.
+    bool Overcharged(const std::string& path, int lineNumber) {
+        const std::uint64_t bound = bound_;
         return Stop(ExpansionOutcome::kTooLarge,
                     TranslatedMessage("Include expansion stopped: the expanded deck would "
                                       "exceed %s bytes",
@@ -319,6 +323,9 @@ class Expansion {
     std::uint64_t sizeFloor_;
     DeckLineMap* lines_;
     std::uint64_t distinctBytes_ = 0;
+    // What the expanded deck may grow to: the larger of the floor and kExpansionFactor times
+    // distinctBytes_.
+    std::uint64_t bound_ = 0;
     // The files being read, the deck first.
     std::vector<std::unique_ptr<Frame>> frames_;
     // The file and line being read, for a message about memory; the frame path_ was copied from.

@@ -118,6 +118,8 @@ class abrNodePart {
     const abrNodeSet& NodeSetOrEmpty(const std::string& name) const;
     abrNodeRef FindNode(int id);
     abrNodeView FindNode(int id) const;
+    // Whether FindNode finds the node, without reading it.
+    bool DefinesNode(int id) const { return nodeIndex_.Find(id) != nullptr; }
     int NodeBlockCount() const { return static_cast<int>(blocks_.size()); }
     const abrNodeBlock& NodeBlockAt(int i) const;
     int NodeSetCount() const { return static_cast<int>(nodeSets_.size()); }

@@ -214,3 +214,50 @@ TEST(CountDataLineFields, AnswersWhatTheCutMakes) {
         }
     }
 }
+
+// The numbers of a line of whole numbers are the ones ReadPlainInt reads from each field, for
+// fields of one to ten characters (eight and fewer are read eight characters at a time), with
+// signs, blanks and other characters, and for fields at the end of the longest line.
+TEST(PlainIntFields, ReadsEachFieldAsReadPlainInt) {
+    const std::vector<std::string> lines = {
+        "1,12,123,1234,12345,123456,1234567,12345678",
+        "123456789,99999999,00000001,0,7",
+        "1,-2,+3, 4 ,5\t",
+        "1,2,3a,4",
+        "1,2,:3,4",
+        "1,2,/,4",
+        "12345678,1234567/",
+        "1,,3",
+        "5    7",
+        std::string(247, ' ') + "1,12345678",
+        std::string(250, ',') + "1234567",
+    };
+    DataFields fields;
+    for (const std::string& line : lines) {
+        const int count = CutDataLine(line.c_str(), fields);
+        std::vector<int> values(static_cast<std::size_t>(count) + 1, -1);
+        bool plain = true;
+        std::vector<int> expected(static_cast<std::size_t>(count) + 1, 0);
+        for (int i = 0; i < count && plain; ++i) {
+            const std::string_view field = fields.Peek(static_cast<std::size_t>(i));
+            plain = field.empty() || ReadPlainInt(field, expected[static_cast<std::size_t>(i)]);
+        }
+        ASSERT_EQ(PlainIntFields(fields, count, values.data()), plain) << '"' << line << '"';
+        for (int i = 0; plain && i < count; ++i) {
+            EXPECT_EQ(values[static_cast<std::size_t>(i)], expected[static_cast<std::size_t>(i)])
+                << '"' << line << "\" field " << i;
+        }
+    }
+}
+
+// A NUL ends the counted text wherever it stands: in a chunk of sixteen characters, at its
+// first or last place, or in the characters after the last whole chunk.
+TEST(CountDataLineFields, EndsAtANulInAnyPlace) {
+    const std::string base = "1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13";
+    DataFields fields;
+    for (std::size_t at = 0; at <= base.size(); ++at) {
+        std::string line = base;
+        line.insert(at, 1, '\0');
+        EXPECT_EQ(CountDataLineFields(line), CutDataLine(line.c_str(), fields)) << "NUL at " << at;
+    }
+}

@@ -1,8 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <limits>
+#include <random>
 #include <string>
+#include <system_error>
+#include <vector>
 
 #include "CommaDecimalLocale.h"
 #include "reader/fields/DataFields.h"
@@ -360,4 +366,67 @@ TEST(FieldNumbers, ReadTheSameUnderACommaDecimalLocale) {
     ASSERT_TRUE(ReadReal(fields[1], value));
     EXPECT_EQ(id, 7);
     EXPECT_EQ(value, 0.25);
+}
+
+// A plain decimal reads to the double from_chars gives, bit for bit, on both sides of every
+// bound of the short way (digits, 2^53, powers of ten up to 22, eight digits at a time) and
+// over a seeded sweep of printed doubles.
+TEST(ReadRealField, PlainDecimalsReadAsFromChars) {
+    std::vector<std::string> texts = {
+        "0",
+        "-0",
+        "-0.0",
+        "1.",
+        ".5",
+        "-.5",
+        "0.02702702702702703",
+        "0.43243243243243",
+        "9007199254740991",
+        "9007199254740992",
+        "9007199254740993",
+        "0.9007199254740993",
+        "1234567890123456789",
+        "12345678901234567890",
+        "1.234567890123456789",
+        "0.00000000000000000001",
+        "00000000000000000001.5",
+        "1e22",
+        "1e23",
+        "1E-22",
+        "1e-23",
+        "123456.78e-20",
+        "5e+3",
+        "12345678",
+        "0.12345678",
+        "0.123456789",
+        "1234567.12345678",
+        "99999999.99999999",
+        "0.1",
+        "0.3",
+        "2.2250738585072014e-308",
+    };
+    std::mt19937_64 random(20261217);
+    char text[64];
+    for (int i = 0; i < 20000; ++i) {
+        const double value =
+            std::ldexp(static_cast<double>(random() >> 11), -static_cast<int>(random() % 90)) *
+            (random() % 2 == 0 ? 1.0 : -1.0);
+        const int digits = 1 + static_cast<int>(random() % 18);
+        std::snprintf(text, sizeof text,
+                      i % 3 == 0   ? "%.*g"
+                      : i % 3 == 1 ? "%.*f"
+                                   : "%.*E",
+                      digits, value);
+        texts.push_back(text);
+    }
+    for (const std::string& field : texts) {
+        double expected = 0.0;
+        const std::from_chars_result read =
+            std::from_chars(field.data(), field.data() + field.size(), expected);
+        ASSERT_TRUE(read.ec == std::errc() && read.ptr == field.data() + field.size()) << field;
+        double value = 42.0;
+        ASSERT_TRUE(ReadRealField(field, value)) << field;
+        EXPECT_EQ(std::memcmp(&value, &expected, sizeof value), 0)
+            << field << ": " << value << " against " << expected;
+    }
 }
