@@ -10,6 +10,7 @@
 
 #include "import/AbaqusImporter.h"
 #include "import/AnalysisType.h"
+#include "import/HeaderNames.h"
 #include "pelmor_api/attributes/Attribute.h"
 #include "pelmor_api/attributes/Attributes.h"
 #include "pelmor_api/base/HostNames.h"
@@ -116,13 +117,15 @@ void EraseSorted(std::vector<int>& indices, int index) {
 // The placement of one model into the steps of its active solution.
 class Placement {
   public:
-    Placement(AbaqusImporter& importer, const std::vector<ImportedStep>& steps)
+    Placement(AbaqusImporter& importer, const std::vector<ImportedStep>& steps,
+              const std::unordered_map<int, int>& sameAs)
         : importer_(importer),
           history_(importer.history),
           model_(importer.model->GetLbcManager()),
           regions_(importer.model->GetRegionManager()),
           solution_(*importer.model->GetActiveSolution()),
-          steps_(steps) {
+          steps_(steps),
+          sameAs_(sameAs) {
         IndexBlockKinds();
         IndexRecords();
     }
@@ -135,6 +138,7 @@ class Placement {
             }
             previousHeld_ = std::move(held_);
             held_ = HeldRegions();
+            placedHere_.clear();
             PlaceOwnRecords(step, previous);
             EndRestated(step);
             for (std::size_t k = 0; k < std::size(kCarriedKinds); ++k) {
@@ -157,6 +161,9 @@ class Placement {
     // Place into the step being placed, noting the regions of the simulation objects it then
     // holds.
     void PlaceInStep(LbcManager& target, int index) {
+        if (!placedHere_.insert(index).second) {
+            return;
+        }
         Place(target, index);
         const LbcRecord& record = model_.GetRecord(index);
         if (record.category != eSIMULATION_OBJECT) {
@@ -210,34 +217,48 @@ class Placement {
             }
         }
     }
-    // The model's constraints and loads by their tag (the block position), and the rest that
-    // steps may take (interferences, simulation objects) in manager order: a step looks at its
-    // own blocks' records, not at every record of the model (ten thousand steps of a load each
+    // The model's constraints and loads by their tag (the block position), in manager order, a
+    // record that is an earlier one again (sameAs) standing for that one; and the rest that steps
+    // may take in manager order (simulation objects, interferences): a step looks at its own
+    // blocks' records, not at every record of the model (ten thousand steps of a load each
     // walked a hundred million records).
     void IndexRecords() {
         for (int index = 0; index < model_.NumLbcs(); ++index) {
             const LbcRecord& record = model_.GetRecord(index);
-            if (record.neutralName == kInterference || record.category == eSIMULATION_OBJECT) {
+            if (record.neutralName == kInterference) {
+                interferences_.push_back(index);
+            } else if (record.category == eSIMULATION_OBJECT) {
                 others_.push_back(index);
             } else if (record.category == eCONSTRAINT || record.category == eLOAD) {
-                ByTag(record.category)[record.tag].push_back(index);
+                const auto same = sameAs_.find(index);
+                ByTag(record.category)[record.tag].push_back(same != sameAs_.end() ? same->second
+                                                                                   : index);
             }
         }
     }
     std::unordered_map<int, std::vector<int>>& ByTag(LbcCategory category) {
         return category == eCONSTRAINT ? constraintsByTag_ : loadsByTag_;
     }
-    // The indices of the records of the category with one of the tags, in manager order.
-    void AddRecordsOf(LbcCategory category, const std::unordered_set<int>& tags,
-                      std::vector<int>& indices) {
-        const auto& byTag = ByTag(category);
-        for (const int tag : tags) {
-            const auto found = byTag.find(tag);
+    // The records of the constraint and load blocks at the positions, in deck order (by
+    // position, a block's records in manager order), appended.
+    void AddRecordsAt(const std::unordered_set<int>& constraints,
+                      const std::unordered_set<int>& loads, std::vector<int>& indices) {
+        std::vector<std::pair<int, LbcCategory>> positions;
+        positions.reserve(constraints.size() + loads.size());
+        for (const int position : constraints) {
+            positions.emplace_back(position, eCONSTRAINT);
+        }
+        for (const int position : loads) {
+            positions.emplace_back(position, eLOAD);
+        }
+        std::sort(positions.begin(), positions.end());
+        for (const auto& [position, category] : positions) {
+            const auto& byTag = ByTag(category);
+            const auto found = byTag.find(position);
             if (found != byTag.end()) {
                 indices.insert(indices.end(), found->second.begin(), found->second.end());
             }
         }
-        std::sort(indices.begin(), indices.end());
     }
 
     int KindAt(int position) const {
@@ -267,7 +288,8 @@ class Placement {
         return positions;
     }
 
-    // The step's own records, in manager order.
+    // The step's own records: the simulation objects in manager order, the loads and
+    // constraints in deck order, the interferences in manager order.
     void PlaceOwnRecords(const ImportedStep& step, const ImportedStep* previous) {
         const int s = step.deckNumber;
         const std::unordered_set<int> constraints = ConstraintPositions(s);
@@ -277,8 +299,8 @@ class Placement {
         const bool modelChange = history_.SelectStep(s);
         LbcManager& target = StepLbcs(step);
         std::vector<int> indices = others_;
-        AddRecordsOf(eCONSTRAINT, constraints, indices);
-        AddRecordsOf(eLOAD, loads, indices);
+        AddRecordsAt(constraints, loads, indices);
+        indices.insert(indices.end(), interferences_.begin(), interferences_.end());
         for (const int index : indices) {
             const LbcRecord& record = model_.GetRecord(index);
             if (record.neutralName == kInterference) {
@@ -362,7 +384,15 @@ class Placement {
         if (carried.empty()) {
             return;
         }
-        StepLbcs(step).AdoptEach(model_, carried);
+        // A record the step holds already (its own block restates it, sameAs) is held once.
+        std::vector<int> fresh;
+        fresh.reserve(carried.size());
+        for (const int index : carried) {
+            if (placedHere_.insert(index).second) {
+                fresh.push_back(index);
+            }
+        }
+        StepLbcs(step).AdoptEach(model_, fresh);
     }
 
     // Adds the blocks of the kind an imported general step defines to those carried on; a step
@@ -409,10 +439,14 @@ class Placement {
     RegionManager& regions_;
     Solution& solution_;
     const std::vector<ImportedStep>& steps_;
+    const std::unordered_map<int, int>& sameAs_;
     std::vector<int> kindAt_;
     std::unordered_map<int, std::vector<int>> constraintsByTag_;
     std::unordered_map<int, std::vector<int>> loadsByTag_;
     std::vector<int> others_;
+    std::vector<int> interferences_;
+    // The records the step being placed holds.
+    std::unordered_set<int> placedHere_;
     // The records carried on (their indices in the model's manager, in manager order), one set
     // for each of kCarriedKinds.
     std::vector<int> carried_[std::size(kCarriedKinds)];
@@ -434,7 +468,15 @@ class Placement {
 }  // namespace
 
 void PlaceStepContents(AbaqusImporter& importer, const std::vector<ImportedStep>& steps) {
-    Placement(importer, steps).Run();
+    const HeaderNaming naming = NameRecordsFromHeaders(importer);
+    Placement(importer, steps, naming.sameAs).Run();
+    // A record that is an earlier one again is held by the steps as that one, and goes.
+    std::vector<int> restated;
+    restated.reserve(naming.sameAs.size());
+    for (const auto& entry : naming.sameAs) {
+        restated.push_back(entry.first);
+    }
+    importer.model->GetLbcManager().RemoveRecords(std::move(restated));
 }
 
 void PlaceWithoutSteps(AbaqusImporter& importer) {

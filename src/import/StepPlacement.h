@@ -36,8 +36,14 @@ struct ImportedStep {
 // or into the solution itself. steps lists every deck step in deck order; a skipped step gets
 // nothing, and what is carried goes on from the imported step before it.
 //
-// Into the step of each imported deck step s, every record in manager order under the first rule
-// that takes it (the rules are exclusive, in this order):
+// First the records take the names the export's headers give them (HeaderNames.h); a record
+// that is an earlier step's record again stands for that record wherever the placement would
+// put it, and is then taken out of the model.
+//
+// Into the step of each imported deck step s, every record under the first rule that takes it
+// (the rules are exclusive, in this order), the simulation objects in manager order, then the
+// constraints and loads in deck order (by block position, a block's records in manager order),
+// then the interferences in manager order; a record is held once by a step:
 //   neutral name "Manual Abaqus Contact Interference"  when the interference at the record's tag
 //                                belongs to step s
 //   category constraint          when a constraint block of step s sits at the record's tag,

@@ -544,8 +544,8 @@ TEST_F(UploadStepsTest, ALoadIsOneRecordPlacedIntoEveryStepItIsActiveIn) {
                      "STATIC_6 (General Analysis Step): " + force + " | |"}));
 }
 
-// A perturbation step's loads are its own: it takes the general steps' constraints (#5, the
-// base state's ROOT support beside its own TIP support) but none of their loads (a frequency
+// A perturbation step's loads are its own: it takes the general steps' constraints (the base
+// state's ROOT support, #1 again, beside its own TIP support) but none of their loads (a frequency
 // step no loads at all), and nothing of it goes on: the next general step takes the base state
 // from the last general step. Every perturbation procedure alike.
 TEST_F(UploadStepsTest, PerturbationStepsHoldOnlyTheirOwnLoads) {
@@ -556,15 +556,15 @@ TEST_F(UploadStepsTest, PerturbationStepsHoldOnlyTheirOwnLoads) {
     } procedures[] = {
         {"static perturbation",
          "*STEP, PERTURBATION\n*STATIC\n",
-         {"STATIC_1: *CLOAD#2 *BOUNDARY#1", "STATIC_2: *CLOAD#4 *BOUNDARY#3 *BOUNDARY#5",
+         {"STATIC_1: *BOUNDARY#1 *CLOAD#2", "STATIC_2: *BOUNDARY#3 *CLOAD#4 *BOUNDARY#1",
           "STATIC_3: *BOUNDARY#1 *CLOAD#2"}},
         {"buckle",
          "*STEP\n*BUCKLE\n2\n",
-         {"STATIC_1: *CLOAD#2 *BOUNDARY#1", "BUCKLE_2: *CLOAD#4 *BOUNDARY#3 *BOUNDARY#5",
+         {"STATIC_1: *BOUNDARY#1 *CLOAD#2", "BUCKLE_2: *BOUNDARY#3 *CLOAD#4 *BOUNDARY#1",
           "STATIC_3: *BOUNDARY#1 *CLOAD#2"}},
         {"frequency",
          "*STEP\n*FREQUENCY\n2\n",
-         {"STATIC_1: *CLOAD#2 *BOUNDARY#1", "FREQ_2: *BOUNDARY#3 *BOUNDARY#5",
+         {"STATIC_1: *BOUNDARY#1 *CLOAD#2", "FREQ_2: *BOUNDARY#3 *BOUNDARY#1",
           "STATIC_3: *BOUNDARY#1 *CLOAD#2"}},
     };
     for (const auto& c : procedures) {
@@ -653,20 +653,20 @@ TEST_F(UploadStepsTest, ElementRemovalsLastUntilTheElementsComeBack) {
 }
 
 // A skipped step gets nothing, but its loads go on as the solver carries them: the third step adds
-// a load, so it holds the first step's load and the skipped step's (copied into it) beside its
-// own.
+// a load, so it holds the first step's load and the skipped step's beside its own (the copies
+// the third step is given of them are those records again).
 TEST_F(UploadStepsTest, ASkippedStepDoesNotShiftThePlacement) {
     Import(kStatic +
            "*CLOAD\nTIP, 1, 10.\n*END STEP\n*STEP\n*DYNAMIC\n*CLOAD\nTIP, 2, 5.\n"
            "*END STEP\n" +
            kStatic + "*CLOAD\nROOT, 3, 1.\n*END STEP\n");
-    EXPECT_EQ(Placement(), (Lines{"STATIC_1: *CLOAD#1", "STATIC_3: *CLOAD#4 *CLOAD#5 *CLOAD#6"}));
+    EXPECT_EQ(Placement(), (Lines{"STATIC_1: *CLOAD#1", "STATIC_3: *CLOAD#4 *CLOAD#2 *CLOAD#1"}));
     // A name does not bring a step the import leaves out back.
     Import(kStatic +
            "*CLOAD\nTIP, 1, 10.\n*END STEP\n*STEP, NAME=SHAKE\n*DYNAMIC\n*CLOAD\nTIP, 2, 5.\n"
            "*END STEP\n" +
            kStatic + "*END STEP\n");
-    EXPECT_EQ(Placement(), (Lines{"STATIC_1: *CLOAD#1", "STATIC_3: *CLOAD#4 *CLOAD#5"}));
+    EXPECT_EQ(Placement(), (Lines{"STATIC_1: *CLOAD#1", "STATIC_3: *CLOAD#2 *CLOAD#1"}));
 }
 
 // Every record of a carried block goes on (two nodes with their own values are two records);
@@ -698,6 +698,41 @@ TEST_F(UploadStepsTest, TiesRemovalsAndInterferencesOfTheDeck) {
     EXPECT_EQ(Placement(), (Lines{"STATIC_1: *BOUNDARY#1",
                                   "STATIC_2: *MODEL CHANGE#1 *CONTACT INTERFERENCE#1 *BOUNDARY#1",
                                   "STATIC_3: *MODEL CHANGE#1 *BOUNDARY#1", "solution: *TIE#1"}));
+}
+
+// A deck the export wrote heads each load and constraint with its name and type, and writes
+// every one a step holds into that step. The records take the headers' names; a record that a
+// later step writes again unchanged is the earlier one, placed into that step as well (by
+// reference: one record, named once), restated without OP=NEW (the root support) or after it
+// (the pull). A header of another type names nothing (a generated name), and two equal loads of
+// one step are two records under their one name: they add.
+TEST_F(UploadStepsTest, HeadersNameTheRecordsAndARestatementIsTheRecordAgain) {
+    const auto header = [](const std::string& name, const std::string& type) {
+        return "**%\n**%Comment " + name + " (" + type + ")\n**%\n";
+    };
+    const std::string force = "ComponentForceField";
+    const std::string root =
+        header("Root support", "fixedTranslationConstraint") + "*BOUNDARY\nROOT, 1, 3\n";
+    const std::string pull = header("Pull", force) + "*CLOAD\nTIP, 1, 10.\n";
+    const std::string twice = header("Twice", force);
+    Import(kStatic + root + pull + "*END STEP\n" + kStatic + root + header("Push", force) +
+           "*CLOAD, OP=NEW\n7, 2, 5.\n" + pull + "*END STEP\n" + kStatic + twice +
+           "*CLOAD, OP=NEW\n7, 3, 1.\n" + twice + "*CLOAD\n7, 3, 1.\n" +
+           header("Odd", "otherType") + "*CLOAD\n8, 3, 1.\n*END STEP\n");
+    EXPECT_EQ(Placement(),
+              (Lines{"STATIC_1: *BOUNDARY#1 *CLOAD#2", "STATIC_2: *BOUNDARY#1 *CLOAD#4 *CLOAD#2",
+                     "STATIC_3: *CLOAD#6 *CLOAD#7 *CLOAD#8 *BOUNDARY#1"}));
+    Lines names;
+    const LbcManager& lbcs = model->GetLbcManager();
+    for (int i = 0; i < lbcs.NumLbcs(); ++i) {
+        const LbcRecord& record = lbcs.GetRecord(i);
+        names.push_back("#" + std::to_string(record.tag) + " " + record.name);
+    }
+    std::sort(names.begin(), names.end());
+    ASSERT_EQ(names.size(), 6U);
+    EXPECT_EQ(Lines(names.begin(), names.end() - 1),
+              (Lines{"#1 Root support", "#2 Pull", "#4 Push", "#6 Twice", "#7 Twice"}));
+    EXPECT_EQ(names.back().rfind("#8 Components_", 0), 0U) << names.back();
 }
 
 // ---- What the host receives ------------------------------------------------------------------

@@ -276,6 +276,47 @@ int LbcManager::AddNew(const std::string& name, const std::string& neutralName,
     return id;
 }
 
+void LbcManager::RenameRecord(int index, const std::string& name) {
+    const LbcRecord& held = static_cast<const LbcManager&>(*this).RecordAt(
+        index, "LbcManager::RenameRecord index out of range");
+    if (held.hostBacked) {
+        throw Exception("Renaming a host LBC");
+    }
+    LbcRecord& record = OwnRecord(static_cast<std::size_t>(index));
+    record.name = name;
+    LbcNameRegistry::Instance().Rename(record.id, name);
+}
+
+void LbcManager::RemoveRecords(std::vector<int> indices) {
+    std::sort(indices.begin(), indices.end());
+    indices.erase(std::unique(indices.begin(), indices.end()), indices.end());
+    if (indices.empty()) {
+        return;
+    }
+    Pelmor::CheckInvariant(indices.front() >= 0 && indices.back() < NumLbcs(),
+                           "records removed are records of the manager");
+    Pelmor::CheckInvariant(
+        distributedLbcs.empty() && notApplied.empty() && fullyMeshed.empty() && hostStates.empty(),
+        "no record is held by its index while records are removed");
+    for (const int index : indices) {
+        const Slot& slot = records[static_cast<std::size_t>(index)];
+        Pelmor::CheckInvariant(!slot.pinned && !slot.record->hostBacked,
+                               "records removed are module-made and unpinned");
+    }
+    std::size_t kept = 0;
+    std::size_t next = 0;
+    for (std::size_t at = 0; at < records.size(); ++at) {
+        if (next < indices.size() && static_cast<std::size_t>(indices[next]) == at) {
+            ++next;
+            continue;
+        }
+        records[kept++] = std::move(records[at]);
+    }
+    records.resize(kept);
+    indicesByTag.clear();
+    indexedRecords = 0;
+}
+
 void LbcManager::Adopt(const AttAccessProxy<LbcManager>& cursor) {
     const LbcManager* source = cursor.GetManager();
     if (source == this) {

@@ -44,9 +44,10 @@ class AttAccessProxy<LbcManager>;
 // module-made (created in the host by SendToORVIA). Every record's id comes from the
 // LbcNameRegistry.
 //
-// Records are only appended, in insertion order; an index stays valid for the manager's life and
-// so does the record behind it, which the distributed LBCs read in place. The typed getters of the
-// base read the current record's attributes, then the host LBC's property table.
+// Records are appended, in insertion order; an index stays valid for the manager's life and so
+// does the record behind it, which the distributed LBCs read in place (the one exception,
+// RemoveRecords, is refused once anything holds a record by its index or address). The typed
+// getters of the base read the current record's attributes, then the host LBC's property table.
 //
 // Import. Add hands a new LBC to the manager under the import policy of its neutral name
 // (SetImportPolicy; the default is eSAME_ATTRIBUTES with eREJECT_DUPLICATES):
@@ -146,6 +147,16 @@ class LbcManager : public AttAccessNthOrvia<LbcManager> {
                        LbcCategory category, const Attributes& attributes, TargetSet& targetSet);
     // The manager's creator of nodal constraints, made on the first call.
     std::shared_ptr<NodalConstraintCreator> GetNodalConstraintCreator();
+
+    // Gives the module-made record at the index another name, in the name registry too (an
+    // imported LBC that the deck names); a host-backed record throws Exception "Renaming a host
+    // LBC".
+    void RenameRecord(int index, const std::string& name);
+    // Takes the module-made records at the indices out (records an import found to be others
+    // again, placed in their stead); the records after them move down. Only while no record is
+    // held by its address or index (a distributed LBC, an answer kept per index, a host LBC
+    // shared): otherwise Pelmor::Invariant, and nothing is taken out.
+    void RemoveRecords(std::vector<int> indices);
 
     int NumLbcs() const { return static_cast<int>(records.size()); }
     // The record at the index; outside the records: Exception "LbcManager::GetRecord index out of

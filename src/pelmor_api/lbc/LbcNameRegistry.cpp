@@ -83,6 +83,29 @@ int LbcNameRegistry::NewGeneratedName(const std::string& card, const std::string
     return Append(candidate, card, subtype);
 }
 
+void LbcNameRegistry::Rename(int id, const std::string& name) {
+    if (id < 1 || id > NumEntries()) {
+        return;
+    }
+    const std::size_t at = static_cast<std::size_t>(id - 1);
+    LbcNameEntry& entry = entries[at];
+    auto range = byName.equal_range(entry.name);
+    for (auto it = range.first; it != range.second; ++it) {
+        if (it->second == at) {
+            byName.erase(it);
+            break;
+        }
+    }
+    entry.name = name;
+    // Entries of one name stay in their order of registration.
+    range = byName.equal_range(name);
+    auto before = range.first;
+    while (before != range.second && before->second < at) {
+        ++before;
+    }
+    byName.emplace_hint(before, name, at);
+}
+
 int LbcNameRegistry::Append(const std::string& name, const std::string& card,
                             const std::string& subtype,
                             std::shared_ptr<const Tarvik::Caeapi::ILbc> host) {

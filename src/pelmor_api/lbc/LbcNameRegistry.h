@@ -69,6 +69,10 @@ class LbcNameRegistry {
     int NewGeneratedName(const std::string& card, const std::string& subtype, LbcCategory category,
                          std::string& name);
 
+    // Gives the entry of the id another name (an imported LBC that a deck names after its
+    // generated name was registered); an id of no entry changes nothing.
+    void Rename(int id, const std::string& name);
+
   private:
     LbcNameRegistry() = default;
 

@@ -248,6 +248,12 @@ void TargetSet::CheckLocal() const {
     }
 }
 
+bool TargetSet::SameItems(const TargetSet& other) const {
+    CheckLocal();
+    other.CheckLocal();
+    return defined == other.defined && kind == other.kind && items == other.items;
+}
+
 TargetSet::Item TargetSet::FirstCommon(const TargetSet& other) const {
     CheckLocal();
     if (kind != other.kind) {

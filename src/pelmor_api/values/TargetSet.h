@@ -148,6 +148,8 @@ class TargetSet {
     // Moves the items both sets hold into a new set of the same kind and rewinds both sets. Sets
     // of different kinds give an empty set and stay as they were.
     TargetSet ExtractCommon(TargetSet& other);
+    // Whether both sets are defined alike, of one kind, with the same items.
+    bool SameItems(const TargetSet& other) const;
     // Adds the items of other, whatever its kind; answers how many were new.
     int Merge(const TargetSet& other);
 

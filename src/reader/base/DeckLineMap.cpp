@@ -11,6 +11,9 @@ void DeckLineMap::Reset(const std::string& deckFile) {
     runs_.clear();
     keywordLines_.clear();
     count_ = 0;
+    headers_.clear();
+    openHeader_ = -1;
+    headedLines_.clear();
 }
 
 int DeckLineMap::FileIndex(const std::string& path) {
@@ -31,7 +34,34 @@ void DeckLineMap::Add(int fileIndex, int line, bool keyword) {
     }
     if (keyword) {
         keywordLines_.push_back(n);
+        if (openHeader_ >= 0) {
+            headedLines_.emplace_back(n, openHeader_);
+        }
     }
+}
+
+void DeckLineMap::NoteComment(std::string_view text) {
+    static constexpr std::string_view kHeader = "**%Comment ";
+    static constexpr std::string_view kRuler = "**%";
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) {
+        text.remove_suffix(1);
+    }
+    if (text.substr(0, kHeader.size()) == kHeader) {
+        headers_.emplace_back(text.substr(kHeader.size()));
+        openHeader_ = static_cast<int>(headers_.size()) - 1;
+    } else if (text != kRuler) {
+        openHeader_ = -1;
+    }
+}
+
+std::string_view DeckLineMap::HeaderAt(int n) const {
+    const auto at = std::lower_bound(
+        headedLines_.begin(), headedLines_.end(), n,
+        [](const std::pair<int, int>& headed, int line) { return headed.first < line; });
+    if (at == headedLines_.end() || at->first != n) {
+        return {};
+    }
+    return headers_[static_cast<std::size_t>(at->second)];
 }
 
 const DeckLineMap::Run* DeckLineMap::Find(int n) const {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace PelmorOrvia {
@@ -37,6 +39,15 @@ class DeckLineMap {
     // line n belongs to; n itself when no keyword line comes before it (or no map was recorded).
     int KeywordLineAtOrBefore(int n) const;
 
+    // Headers. The export heads the blocks it writes for one load or constraint with the comment
+    // lines "**%", "**%Comment <name> (<type>)" and "**%". NoteComment sees every comment line of
+    // the deck in order, between the lines added; a header names each keyword line added after
+    // it until a comment line other than "**%" comes (another header among them). HeaderAt(n)
+    // gives the header's text after "**%Comment " for the expanded deck's keyword line n; empty
+    // when no header names it.
+    void NoteComment(std::string_view text);
+    std::string_view HeaderAt(int n) const;
+
   private:
     // Expanded lines first, first + 1, ... up to the next run's first: file's lines line,
     // line + 1, ...
@@ -54,6 +65,11 @@ class DeckLineMap {
     // The expanded lines that are keyword lines, ascending.
     std::vector<int> keywordLines_;
     int count_ = 0;
+    // The headers' texts, the one naming the lines being added (-1: none), and the keyword
+    // lines named, ascending, each with its header.
+    std::vector<std::string> headers_;
+    int openHeader_ = -1;
+    std::vector<std::pair<int, int>> headedLines_;
 };
 
 }  // namespace PelmorOrvia

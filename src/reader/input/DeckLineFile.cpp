@@ -120,8 +120,10 @@ DeckLineFile::Line DeckLineFile::ReadLine(std::string_view& line) {
             begin_ += 3;
         }
     }
-    // The line is a comment: its characters are let go as they come.
+    // The line is a comment: its characters are kept up to the longest line, then let go as
+    // they come (cut: its text is not given).
     bool comment = false;
+    bool cut = false;
     // buffer_[searched, end_) is what no search has seen yet.
     std::size_t searched = begin_;
     for (;;) {
@@ -168,6 +170,9 @@ DeckLineFile::Line DeckLineFile::ReadLine(std::string_view& line) {
             const std::size_t first = begin_;
             begin_ = next;
             if (comment) {
+                if (!cut && length <= longest_) {
+                    line = std::string_view(buffer_.data() + first, length);
+                }
                 return Line::kComment;
             }
             if (length > longest_) {
@@ -176,11 +181,13 @@ DeckLineFile::Line DeckLineFile::ReadLine(std::string_view& line) {
             line = std::string_view(buffer_.data() + first, length);
             return Line::kText;
         }
-        if (comment) {
+        // (The last character may be a carriage return that belongs to the line end.)
+        const bool tooLong = end_ - begin_ > 1 && end_ - begin_ - 1 > longest_;
+        if (comment && (cut || tooLong)) {
             // Only the last character stays: a carriage return may go with a line feed to come.
             begin_ = end_ - begin_ > 1 ? end_ - 1 : begin_;
-        } else if (end_ - begin_ > 1 && end_ - begin_ - 1 > longest_) {
-            // (The last character may be a carriage return that belongs to the line end.)
+            cut = true;
+        } else if (tooLong) {
             return Stop(Line::kTooLong);
         }
         searched = end_ - begin_;
@@ -201,6 +208,9 @@ DeckLineFile::Line DeckLineFile::ReadLine(std::string_view& line) {
     const std::size_t first = begin_;
     begin_ = end_;
     if (comment) {
+        if (!cut && length <= longest_) {
+            line = std::string_view(buffer_.data() + first, length);
+        }
         return Line::kComment;
     }
     if (length > longest_) {

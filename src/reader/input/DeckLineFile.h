@@ -24,8 +24,9 @@ namespace PelmorOrvia {
 // last line without a line end counts.
 //
 // Bounded work: a line is checked as its bytes arrive, never held whole first. A comment line
-// (one beginning with "**") is passed over as it is read, whatever its length, and comes back
-// empty as kComment. Any other line longer than the longest line (SetLongestLine) ends the
+// (one beginning with "**") comes back as kComment with its text when it is no longer than the
+// longest line; a longer one is passed over as it is read, whatever its length, and comes back
+// empty. Any other line longer than the longest line (SetLongestLine) ends the
 // reading with kTooLong once that many characters have come without a line end. A NUL
 // character ends it with kNul in the line that holds it, comment lines included. A file that
 // ends before the size it had when it was opened (cut short by another process meanwhile) ends

@@ -162,6 +162,9 @@ class Expansion {
                     pathFrame_ = nullptr;
                     continue;
                 case DeckLineFile::Line::kComment:
+                    if (lines_ != nullptr) {
+                        lines_->NoteComment(line);
+                    }
                     continue;
                 case DeckLineFile::Line::kFailed:
                     return Stop(ExpansionOutcome::kReadFailed,

@@ -167,8 +167,9 @@ class ExpandedDeck {
 };
 
 // lines, when given, receives the origin of every line of the expanded deck (its file and its
-// line there, DeckLineMap.h); visit, when given, sees each line as the check walk keeps it. When
-// the expansion fails, visit has seen the lines up to the failure only.
+// line there, DeckLineMap.h) and sees every comment line (DeckLineMap::NoteComment); visit, when
+// given, sees each line as the check walk keeps it. When the expansion fails, visit has seen the
+// lines up to the failure only.
 ExpandedDeck ExpandIncludeFiles(const std::string& inputPath, ImportListing& listing,
                                 std::uint64_t sizeFloor = kExpandedSizeFloor,
                                 DeckLineMap* lines = nullptr,

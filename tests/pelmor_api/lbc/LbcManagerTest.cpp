@@ -12,6 +12,7 @@
 #include "pelmor_api/attributes/Attributes.h"
 #include "pelmor_api/base/ImportOffsets.h"
 #include "pelmor_api/csys/CsysManager.h"
+#include "pelmor_api/errors/Invariant.h"
 #include "pelmor_api/errors/UnknownProperty.h"
 #include "pelmor_api/lbc/LbcManager.h"
 #include "pelmor_api/lbc/LbcNameRegistry.h"
@@ -367,6 +368,37 @@ TEST_F(LbcManagerTest, AnAdoptedRecordChangesInOneManagerOnly) {
     EXPECT_TRUE(model->GetRecord(1).hostBacked);
     EXPECT_FALSE(solution->GetRecord(0).hostBacked);
     EXPECT_FALSE(step->GetRecord(0).hostBacked);
+}
+
+// An imported record takes the name its deck gives it, in the registry too; records found to be
+// others again go, the rest moving down, while nothing holds a record by its index; copies a
+// step adopted stay.
+TEST_F(LbcManagerTest, RecordsAreRenamedAndRemovedBeforeAnythingHoldsThem) {
+    AddLoad(*model, "");
+    AddLoad(*model, "Second", {2});
+    AddLoad(*model, "", {3});
+    step->Adopt(AttAccessProxy<LbcManager>(model.get(), 1));
+    const std::string generated = model->GetRecord(2).name;
+    model->RenameRecord(2, "Pull");
+    EXPECT_EQ(model->GetRecord(2).name, "Pull");
+    PelmorOrvia::LbcNameRegistry& registry = PelmorOrvia::LbcNameRegistry::Instance();
+    EXPECT_TRUE(registry.Contains("Pull", "*DLOAD", "Pressure"));
+    EXPECT_FALSE(registry.Contains(generated, "*DLOAD", "Pressure"));
+
+    const int pull = model->GetRecord(2).id;
+    model->RemoveRecords({1, 0, 1});
+    ASSERT_EQ(model->NumLbcs(), 1);
+    EXPECT_EQ(model->GetRecord(0).id, pull);
+    EXPECT_EQ(step->GetRecord(0).name, "Second");
+    model->RemoveRecords({});
+    EXPECT_EQ(model->NumLbcs(), 1);
+
+    // Held by its index (a distributed LBC reads it in place): nothing goes.
+    model->GetDistributedLbc(0);
+    EXPECT_THROW(model->RemoveRecords({0}), Pelmor::Invariant);
+    EXPECT_EQ(model->NumLbcs(), 1);
+    solution->InitializeFromORVIA(Solution(), 1);
+    EXPECT_EQ(Failure([&] { solution->RenameRecord(0, "B"); }).message, "Renaming a host LBC");
 }
 
 TEST_F(LbcManagerTest, CacheAndOrviaptCheckTheirArguments) {

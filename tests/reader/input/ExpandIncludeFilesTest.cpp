@@ -17,6 +17,7 @@
 #include "ReadTextFile.h"
 #include "RecordingDeckActions.h"
 #include "TestPaths.h"
+#include "reader/base/DeckLineMap.h"
 #include "reader/base/DeckText.h"
 #include "reader/input/DeckLineFile.h"
 #include "reader/input/ExpandIncludeFiles.h"
@@ -430,6 +431,52 @@ TEST_F(IncludeExpansion, CarriageReturnLineEnds) {
     // A comment whose CRLF straddles the chunk's end.
     ASSERT_TRUE(file.Open(Write("chunk.cmt", "**" + std::string(65533, 'c') + "\r\nb\n")));
     EXPECT_EQ(ReadLines(file), (std::vector<std::string>{"(comment)", "b"}));
+}
+
+// The export heads each load's and constraint's blocks with "**%", "**%Comment <name> (<type>)"
+// and "**%": a header names the keyword lines after it, in include files too, until a comment
+// line other than "**%" comes, wherever the file's chunks end; a comment line longer than the
+// longest line gives no text and names nothing.
+TEST_F(IncludeExpansion, HeadersNameTheKeywordLinesAfterThem) {
+    Write("loads.inc", "**%\n**%Comment Pull (ComponentForceField)  \n**%\n*CLOAD\n1, 1, 1.\n");
+    const std::string start = "*NODE\n1, 0., 0., 0.\n";
+    // A comment too long to keep, then one that puts the next header across the first chunk's
+    // end (65536 bytes).
+    const std::string cut = "**" + std::string(2000, 'c') + "\n";
+    const std::string filler =
+        "**" + std::string(65536 - 5 - start.size() - cut.size() - 3, 'f') + "\n";
+    const std::string deck =
+        Write("deck.inp", start + cut + filler +
+                              "**%Comment Long (X)\n*STEP\n"  // expanded line 3
+                              "**%\n**%Comment Fixed _1 (fixedTranslationConstraint)\n**%\n"
+                              "*BOUNDARY\n1, 1, 3\n*NSET, NSET=BC\n1\n"  // 4 to 7
+                              "**%\n**% Number of Constraints = 1\n**%\n"
+                              "*BOUNDARY\n1, 4, 4\n"           // 8, 9
+                              "*INCLUDE, INPUT=loads.inc\n"    // 10, 11
+                              "** note\n*CLOAD\n1, 2, 1.\n");  // 12, 13
+    DeckLineMap lines;
+    listed = ListingLines(
+        listing, [&] { expanded = ExpandIncludeFiles(deck, listing, kExpandedSizeFloor, &lines); });
+    ASSERT_EQ(expanded.Outcome(), ExpansionOutcome::kExpanded) << listed;
+    const std::string fixed = "Fixed _1 (fixedTranslationConstraint)";
+    const std::vector<std::string> headers = {
+        "", "", "", "Long (X)", fixed, "", fixed, "", "", "", "Pull (ComponentForceField)",
+        "", "", ""};
+    for (int n = 1; n < static_cast<int>(headers.size()); ++n) {
+        EXPECT_EQ(std::string(lines.HeaderAt(n)), headers[static_cast<std::size_t>(n)])
+            << "line " << n;
+    }
+
+    DeckLineFile file;
+    ASSERT_TRUE(file.Open(Write("comments.txt", "** note \r\n" + cut + "**%\n")));
+    file.SetLongestLine(kLongestDeckLine);
+    std::string line;
+    EXPECT_EQ(file.ReadLine(line), DeckLineFile::Line::kComment);
+    EXPECT_EQ(line, "** note ");
+    EXPECT_EQ(file.ReadLine(line), DeckLineFile::Line::kComment);
+    EXPECT_EQ(line, "");
+    EXPECT_EQ(file.ReadLine(line), DeckLineFile::Line::kComment);
+    EXPECT_EQ(line, "**%");
 }
 
 // A deck or include that is a FIFO or a device is refused before anything reads it: nothing

@@ -54,23 +54,12 @@ std::string FirstDifference(const std::vector<std::string>& a, const std::vector
     return text.str();
 }
 
-// Decks whose second trip still differs, and why. The import names the constraints and loads
-// it makes from their deck positions and from a count of every record made so far (records of a
-// step it leaves out included), and the export restates a step's carried constraints in every
-// later step, so a deck the export wrote names them otherwise ("Generic constraint _1" against
-// "_2"): these names reach the comments and the set names of the deck. Such a deck is held to
-// differ, so the list stays true: once it comes back whole, its test fails.
+// Decks whose second trip still differs, and why. Such a deck is held to differ, so the list
+// stays true: once it comes back whole, its test fails. (The import reads the names of the
+// loads and constraints back from the headers the export writes, and a load or constraint a
+// later step restates as the same record: every deck here comes back whole.)
 const std::map<std::string, std::string>& KnownToDiffer() {
-    static const std::map<std::string, std::string> known = {
-        {"roundtrip/ccx-suite/beampfix.inp", "constraint names"},
-        {"roundtrip/ccx-suite/changefric.inp", "constraint names"},
-        {"roundtrip/ccx-suite/changesurfbeh.inp", "constraints restated in a later step"},
-        {"roundtrip/ccx-suite/rot4.inp", "constraint names"},
-        {"roundtrip/models/bracket.inp", "constraint names"},
-        {"roundtrip/models/history.inp", "constraint and load names"},
-        {"roundtrip/models/rail.inp", "constraint names"},
-        {"roundtrip/models/released.inp", "constraint names"},
-    };
+    static const std::map<std::string, std::string> known = {};
     return known;
 }
 
