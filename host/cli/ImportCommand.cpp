@@ -184,6 +184,19 @@ int ImportCommand::ImportInto(const ModuleLoader& module,
     }
     const bool done =
         !services.status.empty() && services.status.back() == OrviaAbaqus::kImportDoneStatus;
+    // The count first, whichever way the import ended: an import that gave up names the lines
+    // it refused (the deck, or the line it stopped at) as one that is done names what it left out.
+    if (notHeld > 0) {
+        err << "orvia-host: the import of " << deck << " did not hold " << notHeld
+            << (notHeld == 1 ? " line" : " lines")
+            << " of the deck as given: changed, left out or refused (each named above and in the "
+               "import listing)\n";
+    }
+    if (noted > 0) {
+        err << "orvia-host: the import of " << deck << " holds " << noted
+            << (noted == 1 ? " line" : " lines")
+            << " of the deck with a note (named in the import listing)\n";
+    }
     if (!done) {
         err << "orvia-host: the import of " << deck << " gave up\n";
         return kExitGaveUp;
@@ -197,17 +210,6 @@ int ImportCommand::ImportInto(const ModuleLoader& module,
         for (const std::string& line : unheld) {
             err << "  " << line << "\n";
         }
-    }
-    if (notHeld > 0) {
-        err << "orvia-host: the import of " << deck << " did not hold " << notHeld
-            << (notHeld == 1 ? " line" : " lines")
-            << " of the deck as given: changed, left out or refused (each named above and in the "
-               "import listing)\n";
-    }
-    if (noted > 0) {
-        err << "orvia-host: the import of " << deck << " holds " << noted
-            << (noted == 1 ? " line" : " lines")
-            << " of the deck with a note (named in the import listing)\n";
     }
     return notHeld > 0 || !unheld.empty() ? kExitPartsLeftOut : kExitDone;
 }

@@ -208,7 +208,7 @@ void FindElementsOnUndefinedNodes(const abrElementList& elements, const abrNodeP
     }
     const int count = static_cast<int>(found.size());
     if (count > kNamedElementsOnUndefinedNodes) {
-        WriteListingMessage(
+        WriteFollowUpMessage(
             listing, TranslatedMessage("  ...WARNING : %s more elements are left out: each uses "
                                        "a node the deck does not define",
                                        std::to_string(count - kNamedElementsOnUndefinedNodes)));
@@ -243,7 +243,7 @@ void NoteHeatLoadsOfAStructuralModel(abrHistory& history, const abrModelFields& 
     }
     const int line = state.readers.firstHeatLoadLine;
     // (The upload passes each of their lines over, and records its fate there.)
-    WriteListingMessage(
+    WriteFollowUpMessage(
         listing,
         TranslatedMessage("  ...WARNING : %s, line %s: heat loads (*CFLUX, *DFLUX, *FILM, *CFILM, "
                           "*RADIATE) are not imported into a structural model: %s blocks are "
@@ -308,10 +308,11 @@ int AbaqusImporter::ParseInputFile() {
         if (!listing.OpenFile(listingPath, InputFileName(), expanded.FilesRead())) {
             // A folder, a link or another file that may not be replaced at the listing's path:
             // the import goes on, and the user learns where its listing is not.
-            WriteListingMessage(listing, TranslatedMessage("  ...WARNING : the import listing %s "
-                                                           "cannot be written; the import goes "
-                                                           "on without it",
-                                                           listingPath));
+            // (No line of the deck is concerned: the listing's own file.)
+            WriteRunMessage(listing, TranslatedMessage("  ...WARNING : the import listing %s "
+                                                       "cannot be written; the import goes "
+                                                       "on without it",
+                                                       listingPath));
         }
     } else {
         listing.Release();
@@ -320,10 +321,18 @@ int AbaqusImporter::ParseInputFile() {
     inputOpened_ = expanded.Expanded();
     parseResult_ = kInputUnreadable;
     if (!inputOpened_) {
-        WriteListingMessage(listing, TranslatedMessage(FileExists(InputFileName())
-                                                           ? "**FATAL** CANNOT EXPAND INPUT FILE %s"
-                                                           : "**FATAL** CANNOT OPEN INPUT FILE %s",
-                                                       InputFileName()));
+        const std::string fatal =
+            TranslatedMessage(FileExists(InputFileName()) ? "**FATAL** CANNOT EXPAND INPUT FILE %s"
+                                                          : "**FATAL** CANNOT OPEN INPUT FILE %s",
+                              InputFileName());
+        if (expanded.DeckOpened()) {
+            // The expansion refused the line it stopped at, where it stopped.
+            WriteFollowUpMessage(listing, fatal);
+        } else {
+            WriteFateMessage(listing, Fate::kRefused, InputFileName(), 0, fatal);
+        }
+        // No parse, so no summary: the listing still ends with what became of the deck.
+        WriteFateLines(listing);
     } else {
         NotePartAssemblyForm(listing, expanded);
         ParseStamp(listing);
@@ -334,18 +343,19 @@ int AbaqusImporter::ParseInputFile() {
                            : ParseDeck(expanded.Stream(), scanner, actions);
         if (expanded.ChangedWhileRead()) {
             // The files gave the parser other lines than the expansion checked.
-            WriteListingMessage(listing,
-                                TranslatedMessage("  ...ERROR : %s or a file it includes changed "
-                                                  "while it was read; the deck is not imported",
-                                                  InputFileName()));
+            WriteFateMessage(listing, Fate::kRefused, InputFileName(), 0,
+                             TranslatedMessage("  ...ERROR : %s or a file it includes changed "
+                                               "while it was read; the deck is not imported",
+                                               InputFileName()));
             parseResult_ = kDeckRefused;
         }
         if (missingIncludes > 0 && parseResult_ == kDeckAccepted) {
             // The deck lacks the lines of the files it names: never imported as if whole.
-            WriteListingMessage(listing,
-                                TranslatedMessage("  ...ERROR : %s include file(s) could "
-                                                  "not be opened; the deck is not imported",
-                                                  std::to_string(missingIncludes)));
+            // (Each include line was refused where it stands.)
+            WriteFollowUpMessage(listing,
+                                 TranslatedMessage("  ...ERROR : %s include file(s) could "
+                                                   "not be opened; the deck is not imported",
+                                                   std::to_string(missingIncludes)));
             parseResult_ = kDeckRefused;
         }
         if (parseResult_ == kDeckAccepted) {
@@ -597,11 +607,18 @@ int AbaqusImporter::RunSteps() {
         } catch (const std::bad_alloc&) {
             // The upload keeps nothing it could not finish: the user learns which step ran out
             // of memory on which deck, as the parse says where it ran out.
-            WriteListingMessage(listing, OutOfMemoryLine(step.line, InputFileName()));
+            WriteFateMessage(listing, Fate::kRefused, InputFileName(), 0,
+                             OutOfMemoryLine(step.line, InputFileName()));
             result = kOutOfMemory;
         }
-        if (result != 0) {
+        if (result == kOutOfMemory) {
             Line(listing, step.error);
+            return result;
+        }
+        if (result != 0) {
+            // The upload stops here: the deck is not imported.
+            WriteFateMessage(listing, Fate::kRefused, InputFileName(), 0,
+                             TranslatedMessage(step.error));
             return result;
         }
     }

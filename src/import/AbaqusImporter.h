@@ -312,8 +312,13 @@ class AbaqusImporter : public abrModel {
     // The warning for a parameter of the keyword line the import does not hold: the block stays,
     // the parameter is left out.
     void LeaveOutParameterAtLine(int line, const std::string& parameter, const std::string& what);
+    // The warning for fields (numbered from 1) of the data line the import does not hold: the
+    // line stays, those fields are left out.
+    void LeaveOutFieldsAtLine(int line, const std::vector<int>& fields, const std::string& what);
     // "<file>, line <n>: " for a line of the parsed deck, "" for 0.
     std::string PlaceOf(int line) const;
+    // The user's file and line of a line of the parsed deck (empty and 0 for 0).
+    FatePlace FatePlaceOf(int line) const;
     // One record of the kind passed over with a listing line: "<file>, line <n>: <what> left
     // out: <why>" (without the place when line is 0).
     // parameter: the keyword parameter the record is, for kind "keyword parameters" (the fate

@@ -112,7 +112,7 @@ std::int64_t ImportLedger::WriteBalance(ImportListing& listing) const {
         if (account.Unaccounted() == 0) {
             continue;
         }
-        WriteListingMessage(
+        WriteRunMessage(
             listing,
             TranslatedMessage(account.Unaccounted() > 0
                                   ? "  ...ERROR : %s: %s held, %s sent and %s passed over: %s "
@@ -125,7 +125,7 @@ std::int64_t ImportLedger::WriteBalance(ImportListing& listing) const {
     }
     const std::int64_t unaccounted = Unaccounted();
     if (unaccounted != 0) {
-        WriteListingMessage(
+        WriteRunMessage(
             listing,
             TranslatedMessage(("  ...ERROR : " + UnaccountedRecordsLine(unaccounted)).c_str()));
     }

@@ -479,6 +479,10 @@ void AbaqusImporter::NameAt(Fate fate, int line, const std::string& text, const 
                      line > 0 ? fields.lineMap.Line(line) : 0, text, detail, part);
 }
 
+FatePlace AbaqusImporter::FatePlaceOf(int line) const {
+    return line > 0 ? FatePlace{fields.lineMap.File(line), fields.lineMap.Line(line)} : FatePlace{};
+}
+
 std::string AbaqusImporter::PlaceOf(int line) const {
     return line > 0 ? fields.lineMap.File(line) + ", line " +
                           std::to_string(fields.lineMap.Line(line)) + ": "
@@ -492,6 +496,12 @@ void AbaqusImporter::WarnAtLine(int line, const std::string& what) {
 void AbaqusImporter::ChangeAtLine(int line, const std::string& became, const std::string& what) {
     NameAt(Fate::kChanged, line, TranslatedMessage("  ...WARNING : %s%s", {PlaceOf(line), what}),
            became);
+}
+
+void AbaqusImporter::LeaveOutFieldsAtLine(int line, const std::vector<int>& numbers,
+                                          const std::string& what) {
+    NameAt(Fate::kLeftOut, line, TranslatedMessage("  ...WARNING : %s%s", {PlaceOf(line), what}),
+           {}, FieldsPart(numbers));
 }
 
 void AbaqusImporter::LeaveOutParameterAtLine(int line, const std::string& parameter,

@@ -213,7 +213,7 @@ class ElementUpload {
         }
         if (withoutSection_ > kNamedElementsWithoutSection) {
             // (Each has its fate, recorded by NameWithoutSection.)
-            WriteListingMessage(
+            WriteFollowUpMessage(
                 importer_.Listing(),
                 TranslatedMessage("  ...WARNING : %s more elements have no section: "
                                   "no section's element set holds them",

@@ -256,11 +256,12 @@ int UploadGroups(AbaqusImporter& importer) {
     // stands, a field the host holds nothing of (its members are counted with their elements).
     for (const abrElementList::SetReference& reference : importer.elements.SetReferences()) {
         if (importer.EveryElementLeftOut(reference.name)) {
-            importer.WarnAtLine(reference.line,
-                                "*ELSET data line: field " + std::to_string(reference.field) +
-                                    " ('" + reference.name +
-                                    "') is not read by the import: every element of the set is "
-                                    "left out");
+            importer.LeaveOutFieldsAtLine(
+                reference.line, {reference.field},
+                "*ELSET data line: field " + std::to_string(reference.field) + " ('" +
+                    reference.name +
+                    "') is not read by the import: every element of the set is "
+                    "left out");
         }
     }
     ledger.PassOver(ImportLedger::kElementSetMembers, leftOut);

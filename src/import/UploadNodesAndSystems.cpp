@@ -68,7 +68,8 @@ void AddSystems(AbaqusImporter& importer, CsysManager& systems) {
     }
     for (int k = 0; k < importer.nodes.TransformCount(); ++k) {
         abrTransform& transform = importer.nodes.TransformAt(k);
-        const abr3DMatrix axes = importer.nodes.TransformMatrix(transform);
+        const abr3DMatrix axes =
+            importer.nodes.TransformMatrix(transform, &importer.fields.lineMap);
         systems.Add(importer.coordinateSystemLabel, abrNodePart::TransformType(transform),
                     Components(abrNodePart::TransformOrigin(transform)), Row(axes, 0), Row(axes, 1),
                     Row(axes, 2));
@@ -182,8 +183,8 @@ int UploadOrientations(AbaqusImporter& importer) {
         int axis = 1;
         double angle = 0.0;
         orientation.GetLocalAxisRotation(axis, angle);
-        const abr3DMatrix frame =
-            abr3DMatrix::FromThreePoints(abr3DVector(), a, b, importer.Listing());
+        const abr3DMatrix frame = abr3DMatrix::FromThreePoints(
+            abr3DVector(), a, b, importer.Listing(), importer.FatePlaceOf(orientation.Line()));
         const abr3DMatrix axes(abr3DMatrix::Rotation(axis, angle).Times(frame));
         const int label = importer.coordinateSystemLabel + i + 1;
         systems.Add(label, kind, name, Components(origin), Row(axes, 0), Row(axes, 1),

@@ -668,15 +668,20 @@ void NameGlobalPrintsUnder(AbaqusImporter& importer, const abrSection& section,
             continue;
         }
         named.insert({turned->second, print.line});
-        importer.WarnAtLine(
-            turned->second,
-            "*ORIENTATION " + orientation + " turns the elements of " +
-                SectionKeywordName(section.Kind()) + " on element set " + section.GetElset() +
-                " that the *EL PRINT at line " +
-                std::to_string(importer.fields.lineMap.Line(print.line)) +
-                " asks for in the global system (GLOBAL=YES): the host keeps no GLOBAL for "
-                "element print requests, and their values come back printed in this "
-                "orientation's system");
+        // The orientation is held: what changed is the request's GLOBAL, whose fate is recorded
+        // at the request's line. This line says what the change does to those elements.
+        WriteFollowUpMessage(
+            importer.Listing(),
+            TranslatedMessage(
+                "  ...WARNING : %s%s",
+                {importer.PlaceOf(turned->second),
+                 "*ORIENTATION " + orientation + " turns the elements of " +
+                     SectionKeywordName(section.Kind()) + " on element set " + section.GetElset() +
+                     " that the *EL PRINT at line " +
+                     std::to_string(importer.fields.lineMap.Line(print.line)) +
+                     " asks for in the global system (GLOBAL=YES): the host keeps no GLOBAL for "
+                     "element print requests, and their values come back printed in this "
+                     "orientation's system"}));
     }
 }
 

@@ -212,9 +212,15 @@ class StepUpload {
     }
     bool Given() const { return given_; }
 
+    // A blank limit the host holds as a number that computes the same: the procedure's line held
+    // with a note.
     void Warn(const char* first, const char* second) {
-        WriteListingLine(importer_.Listing(), TranslatedMessage(first));
-        WriteListingLine(importer_.Listing(), TranslatedMessage(second));
+        const std::vector<abrStep>& steps = history_.Steps();
+        const int line = s_ >= 1 && static_cast<std::size_t>(s_) <= steps.size()
+                             ? steps[static_cast<std::size_t>(s_ - 1)].ProcedureLine()
+                             : 0;
+        importer_.NameAt(Fate::kNoted, line, TranslatedMessage(first));
+        WriteFollowUpMessage(importer_.Listing(), TranslatedMessage(second));
     }
 
     Attributes attributes;

@@ -41,7 +41,8 @@ out" or "refused" removes the record:
     stay, so later fields keep their places; empty fields at the end go).
 A fate "changed" applies the change it states: the part "element type OLD" with the detail
 "TYPE=NEW" retypes every *ELEMENT block of TYPE=OLD, in every file; a detail "NAME=VALUE" at a
-keyword line sets that parameter. A change stated in words only removes the record as above.
+keyword line sets that parameter, with the part "parameter NAME" as well as without a part. A
+change stated in words only removes the record (or the parameter it is of) as above.
 Comment lines ("**") inside a removed block go with it. Nothing else changes.
 
 Comparison: every value of every block of the .frd (nodal results: displacements, stresses,
@@ -829,6 +830,10 @@ def fate_part(fate, part, detail):
             return ("retype", part[len("element type "):].strip().upper(), value.strip().upper()), \
                 True
         if not part and equals and re.match(r"^[A-Z][A-Z0-9_ -]*$", key.strip()):
+            return ("set", key.strip().upper(), value.strip().upper()), True
+        # A parameter held as another value: "parameter GLOBAL" with "GLOBAL=NO".
+        if part.startswith("parameter ") and equals and \
+                key.strip().upper() == part[len("parameter "):].strip().upper():
             return ("set", key.strip().upper(), value.strip().upper()), True
     if part.startswith("parameter "):
         return ("parameter", part[len("parameter "):].strip().upper()), False

@@ -330,6 +330,8 @@ class RecordRemoval(unittest.TestCase):
             "FATE\tnoted\tx.inp\t13\t\t",
             "FATE\tchanged\tx.inp\t14\t\tSECTION=PIPE",
             "FATE\tchanged\tx.inp\t15\t\t",
+            "FATE\tchanged\tx.inp\t17\tparameter GLOBAL\tGLOBAL=NO",
+            "FATE\tchanged\tx.inp\t18\tparameter GLOBAL\tin the elements' systems",
             "FATE\tleft out\t\t0\t\t",
             "FATE\tlost\tx.inp\t16\t\t",
             ""])
@@ -346,11 +348,13 @@ class RecordRemoval(unittest.TestCase):
                                  ("x.inp", 12, ("fields", [4, 5]), "removed"),
                                  ("x.inp", 14, ("set", "SECTION", "PIPE"), "applied"),
                                  ("x.inp", 15, None, "changed"),
+                                 ("x.inp", 17, ("set", "GLOBAL", "NO"), "applied"),
+                                 ("x.inp", 18, ("parameter", "GLOBAL"), "changed"),
                                  ("", 0, None, "removed")])
         self.assertEqual(notes, 1)
         self.assertEqual(rt.fates_text(named, "/nonexistent"),
-                         "4 left out or refused removed, 2 changes applied, "
-                         "1 changed in words removed")
+                         "4 left out or refused removed, 3 changes applied, "
+                         "2 changed in words removed")
         # A stated parameter change is applied to the keyword line.
         self.assertEqual(rt.set_parameter("*BEAM SECTION, SECTION=ELBOW, ELSET=E\n", "SECTION",
                                           "PIPE"),
@@ -358,6 +362,10 @@ class RecordRemoval(unittest.TestCase):
         deck = ["*BEAM SECTION, SECTION=ELBOW, ELSET=E\n", "1., 0.1\n"]
         self.assertEqual(rt.reduce_lines(deck, [(1, ("set", "SECTION", "PIPE"))]),
                          ["*BEAM SECTION, ELSET=E, SECTION=PIPE\n", "1., 0.1\n"])
+        # A parameter's stated value takes the place of the deck's.
+        self.assertEqual(rt.reduce_lines(["*EL PRINT, ELSET=E, GLOBAL=YES\n", "S\n"],
+                                         [(1, ("set", "GLOBAL", "NO"))]),
+                         ["*EL PRINT, ELSET=E, GLOBAL=NO\n", "S\n"])
 
     def test_requests_go_before_each_end_step(self):
         out = "".join(rt.add_requests(self.deck))

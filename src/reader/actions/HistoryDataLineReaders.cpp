@@ -263,7 +263,7 @@ void SkipLine(Context& c, bool& warned, const char* warning, bool marksBlock = t
     c.state.history.skippedLine = c.state.history.skippedLine || marksBlock;
     if (!warned) {
         warned = true;
-        c.WriteMessage(warning);
+        c.WriteFollowUp(warning);
     }
     c.WarnLine(c.dataLine, "the load type '%s' is not imported: the line is left out",
                {std::string(c.fields[1])});

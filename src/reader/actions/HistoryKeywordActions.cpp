@@ -560,9 +560,10 @@ void InitialConditionsType(Context& c, DeckBlock, int, const abrParameterValue& 
         return;
     }
     c.deck.fields.skipInitialConditions = 1;
-    c.WriteMessage(
+    // (Each data line of the block is left out at its line: InitialConditionsLine.)
+    c.WriteFollowUp(
         "  ...WARNING: Only TYPE=TEMPERATURE is supported with *INITIAL CONDITIONS keyword.");
-    WriteListingMessage(
+    WriteFollowUpMessage(
         c.deck.listing,
         TranslatedMessage("  ...WARNING: *INITIAL CONDITIONS, TYPE=%s is skipped. ", type));
 }

@@ -39,8 +39,8 @@ std::string KeywordActionContext::PlacedLine(const char* format, int deckLine, c
     return line;
 }
 
-void KeywordActionContext::WriteMessage(const char* message) const {
-    WriteListingMessage(deck.listing, TranslatedMessage(message));
+void KeywordActionContext::WriteFollowUp(const char* message) const {
+    WriteFollowUpMessage(deck.listing, TranslatedMessage(message));
 }
 
 void KeywordActionContext::NameLine(Fate fate, const char* format, int deckLine, const char* what,
@@ -59,9 +59,10 @@ void KeywordActionContext::LeaveOutParameter(int deckLine, const std::string& pa
              ParameterPart(parameter));
 }
 
-void KeywordActionContext::LeaveOutFields(const std::vector<int>& numbers, const char* what,
-                                          const std::vector<std::string>& values) {
-    NameLine(Fate::kLeftOut, "  ...WARNING : %s, line %s: %s", dataLine, what, values, {},
+void KeywordActionContext::LeaveOutFieldsAt(int deckLine, const std::vector<int>& numbers,
+                                            const char* what,
+                                            const std::vector<std::string>& values) {
+    NameLine(Fate::kLeftOut, "  ...WARNING : %s, line %s: %s", deckLine, what, values, {},
              FieldsPart(numbers));
 }
 
@@ -213,6 +214,14 @@ void KeywordActionContext::ChangeLine(int deckLine, const std::string& became, c
     NameLine(Fate::kChanged, "  ...WARNING : %s, line %s: %s", deckLine, what, values, became);
 }
 
+void KeywordActionContext::ChangeParameter(int deckLine, const std::string& parameter,
+                                           const std::string& became, const char* what,
+                                           const std::vector<std::string>& values) {
+    ++state.warnedLines;
+    NameLine(Fate::kChanged, "  ...WARNING : %s, line %s: %s", deckLine, what, values, became,
+             ParameterPart(parameter));
+}
+
 void KeywordActionContext::LeaveOutBlockParameters(int deckLine) {
     if (ParameterTrace* trace = ParameterTrace::Active()) {
         trace->MarkLeftOut(deckLine);
@@ -222,6 +231,11 @@ void KeywordActionContext::LeaveOutBlockParameters(int deckLine) {
 void KeywordActionContext::NoteLine(int deckLine, const char* what,
                                     const std::vector<std::string>& values) {
     NameLine(Fate::kChanged, "  ...WARNING : %s, line %s: %s", deckLine, what, values);
+}
+
+FatePlace KeywordActionContext::PlaceOf(int deckLine) const {
+    const DeckLineMap& lines = deck.fields.lineMap;
+    return {lines.File(deckLine), lines.Line(deckLine)};
 }
 
 void KeywordActionContext::RemarkLine(int deckLine, const char* what,

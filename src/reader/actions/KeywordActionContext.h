@@ -52,8 +52,8 @@ enum class Generated { kRecords, kSetIds };
 //   WriteDoneOnce    once per parse and keyword block: the first call for a block writes, the
 //                    later ones do nothing ("  ...Done parsing" lines)
 //   WriteSkipOnce    the same, with flags of their own ("  ...Skipping" lines)
-//   WriteMessage     as WriteLine, for a warning or an error: also on the host's status line
-//                    (WriteListingMessage)
+//   WriteFollowUp    as WriteLine, for a warning that goes with the fates of lines named
+//                    one by one: also on the host's status line (WriteFollowUpMessage)
 //   RefuseLine       "  ...ERROR : <file>, line <n>: <what>" for the line being read,
 //                    counted in the state's refusedLines: a deck with a refused line is read
 //                    to its end and then not imported (DeckActions.h). For the lines that make
@@ -85,8 +85,8 @@ class KeywordActionContext {
 
     void WriteLine(const char* message) const;
     void WriteLine(const std::string& message) const { WriteLine(message.c_str()); }
-    void WriteMessage(const char* message) const;
-    void WriteMessage(const std::string& message) const { WriteMessage(message.c_str()); }
+    void WriteFollowUp(const char* message) const;
+    void WriteFollowUp(const std::string& message) const { WriteFollowUp(message.c_str()); }
     // True when this call wrote the line.
     bool WriteDoneOnce(DeckBlock block, const char* message) {
         return WriteOnce(state.doneLineWritten, block, message);
@@ -122,15 +122,26 @@ class KeywordActionContext {
     void WarnLine(int deckLine, const char* what, const std::vector<std::string>& values = {});
     void ChangeLine(int deckLine, const std::string& became, const char* what,
                     const std::vector<std::string>& values = {});
+    // The same for a parameter of the keyword line deckLine that the import holds as another
+    // value, which it names as the deck would give it (became: "GLOBAL=NO").
+    void ChangeParameter(int deckLine, const std::string& parameter, const std::string& became,
+                         const char* what, const std::vector<std::string>& values = {});
     // The warning for fields of the current data line the import does not read (numbered from
     // 1): the line stays, those fields are left out.
     void LeaveOutFields(const std::vector<int>& numbers, const char* what,
-                        const std::vector<std::string>& values = {});
+                        const std::vector<std::string>& values = {}) {
+        LeaveOutFieldsAt(dataLine, numbers, what, values);
+    }
+    // The same for fields of the data line deckLine of the parsed deck.
+    void LeaveOutFieldsAt(int deckLine, const std::vector<int>& numbers, const char* what,
+                          const std::vector<std::string>& values = {});
     // The warning for a parameter of the keyword line deckLine the import does not read: the
     // block stays, the parameter is left out.
     void LeaveOutParameter(int deckLine, const std::string& parameter, const char* what,
                            const std::vector<std::string>& values = {});
     void NoteLine(int deckLine, const char* what, const std::vector<std::string>& values = {});
+    // The user's file and line of a line of the parsed deck, for a routine that names it.
+    FatePlace PlaceOf(int deckLine) const;
     // A line that says how a record is held when nothing of it is lost (an exact change of
     // form): "     Note: <file>, line <n>: <what>", no warning.
     void RemarkLine(int deckLine, const char* what, const std::vector<std::string>& values = {});

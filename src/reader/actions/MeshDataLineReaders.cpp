@@ -116,9 +116,10 @@ void NodeLine(Context& c, DeckBlock, const char* text, int) {
         c.FieldsRead(count);
     }
     if (count >= 5) {
-        WriteFateMessage(
-            c.deck.listing, Fate::kLeftOut, c.deck.fields.lineMap.File(c.dataLine),
-            c.deck.fields.lineMap.Line(c.dataLine),
+        // The node is held; what is not is the normal's fields, each named with its fate when
+        // the line is done (KeywordActions::NameUnreadFields), and none where they are blank.
+        WriteFollowUpMessage(
+            c.deck.listing,
             TranslatedMessage(
                 "  ...WARNING : Normal at node %d  is not a currently supported feature", id));
     }

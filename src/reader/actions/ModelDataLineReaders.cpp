@@ -866,7 +866,14 @@ void GasketThicknessLine(Context& c, DeckBlock, const char* text, int) {
 // whose first field is blank names no node, and the solver stops on it: left out and named.
 void InitialConditionsLine(Context& c, DeckBlock, const char* text, int) {
     const int count = c.Cut(text, 4);
-    if (count < 1 || c.deck.fields.skipInitialConditions != 0 || !c.FieldsRead(count)) {
+    if (count >= 1 && c.deck.fields.skipInitialConditions != 0) {
+        // A block of another TYPE, or of none before any TYPE=TEMPERATURE block.
+        c.LeaveOutLine(
+            "*INITIAL CONDITIONS data line: the import reads initial conditions of "
+            "TYPE=TEMPERATURE only");
+        return;
+    }
+    if (count < 1 || !c.FieldsRead(count)) {
         return;
     }
     if (c.fields.IsEmpty(0)) {
@@ -1241,12 +1248,14 @@ void EndInitialTemperatures(KeywordActionContext& c) {
         if (line.temperature == 0.0 || !starting[i]) {
             continue;
         }
-        c.WarnLine(line.line,
-                   "*INITIAL CONDITIONS data line: field 2 ('%s') is not read by the import: the "
-                   "host holds one initial temperature for every node, and the deck's lines %s: "
-                   "the model comes back starting at 0",
-                   {line.temperatureText,
-                    even ? "leave nodes at the solver's 0" : "give nodes different ones"});
+        // The line stays (its node starts at 0, as a blank field 2 starts it): field 2 goes.
+        c.LeaveOutFieldsAt(
+            line.line, {2},
+            "*INITIAL CONDITIONS data line: field 2 ('%s') is not read by the import: the "
+            "host holds one initial temperature for every node, and the deck's lines %s: "
+            "the model comes back starting at 0",
+            {line.temperatureText,
+             even ? "leave nodes at the solver's 0" : "give nodes different ones"});
     }
     lines.clear();
 }

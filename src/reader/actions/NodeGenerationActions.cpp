@@ -106,7 +106,8 @@ void NgenStraight(Context& c, const NgenLine& line) {
 }
 
 void NgenArc(Context& c, const NgenLine& line) {
-    const abr3DMatrix frame = abr3DMatrix::FromThreePoints(line.q, line.a, line.b, c.deck.listing);
+    const abr3DMatrix frame =
+        abr3DMatrix::FromThreePoints(line.q, line.a, line.b, c.deck.listing, c.PlaceOf(c.dataLine));
     const abrMatrix toLocal = abrMatrix::Transposed(frame);
     const abr3DVector a =
         abr3DVector::ToCylindrical(abrMatrix::VectorTimes(line.a.Minus(line.q), toLocal));
@@ -477,7 +478,8 @@ class NcopyPlacement {
                 copies_ = multiple.intValue;
                 shift_ = v.PointAt(1);
                 a_ = v.PointAt(4);
-                frame_ = abr3DMatrix::FromTwoPoints(a_, v.PointAt(7), c.deck.listing);
+                frame_ = abr3DMatrix::FromTwoPoints(a_, v.PointAt(7), c.deck.listing,
+                                                    c.PlaceOf(c.blockLine));
                 angle_ = v.At(10);
                 break;
             case 'L':
@@ -617,10 +619,11 @@ class NmapMapping {
         ImportListing& listing = c.deck.listing;
         if (type == 'D') {
             frame_ = abr3DMatrix::FromFourPoints(origin_, v.PointAt(4), v.PointAt(7), v.PointAt(10),
-                                                 listing);
+                                                 listing, c.PlaceOf(c.blockLine));
             return;
         }
-        frame_ = abr3DMatrix::FromThreePoints(origin_, v.PointAt(4), v.PointAt(7), listing);
+        frame_ = abr3DMatrix::FromThreePoints(origin_, v.PointAt(4), v.PointAt(7), listing,
+                                              c.PlaceOf(c.blockLine));
         if (type == 'C' || type == 'S') {
             frame_ = abr3DMatrix(
                 abr3DMatrix::Rotation(3, 90.0).Times(abr3DMatrix::Rotation(2, 90.0)).Times(frame_));

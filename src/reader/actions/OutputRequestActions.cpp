@@ -344,6 +344,14 @@ void OutputRequestOption(KeywordActionContext& c, int keyword, const std::string
             return;
         }
     }
+    if (keyword == KW_EL_PRINT && name == "GLOBAL" && given == "YES") {
+        // The request comes back in the form the host holds, the elements' own systems: a
+        // change the listing states as the deck would state it.
+        c.ChangeParameter(c.dataLine, name, "GLOBAL=NO",
+                          "*EL PRINT parameter GLOBAL=YES is not held by the host: the request "
+                          "comes back as GLOBAL=NO, its values in the elements' own systems");
+        return;
+    }
     NotHeld(c, DeckTokenName(keyword), name, given);
 }
 

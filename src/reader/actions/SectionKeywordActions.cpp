@@ -10,6 +10,8 @@
 #include "reader/actions/ScanLayout.h"
 #include "reader/base/DeckText.h"
 #include "reader/fields/FieldNumbers.h"
+#include "reader/listing/ListingMessage.h"
+#include "reader/model/abrModelFields.h"
 #include "reader/model/abrNode.h"
 #include "reader/model/abrNodePart.h"
 #include "reader/records/ParameterText.h"
@@ -362,7 +364,10 @@ void OrientationPoints(Context& c) {
         sections.AddOrientationNodes(ids, 2);
         const abrNodeView nodes[2] = {c.deck.nodes.FindNode(ids[0]), c.deck.nodes.FindNode(ids[1])};
         if (nodes[0] == nullptr || nodes[1] == nullptr) {
-            c.WriteMessage("  ...WARNING : In *ORIENTATION card data ...");
+            // The line's points are not read: the orientation keeps none of it.
+            WriteFateMessage(c.deck.listing, Fate::kLeftOut, c.deck.fields.lineMap.File(c.dataLine),
+                             c.deck.fields.lineMap.Line(c.dataLine),
+                             TranslatedMessage("  ...WARNING : In *ORIENTATION card data ..."));
             for (int i = 0; i < 2; ++i) {
                 if (nodes[i] == nullptr) {
                     c.WriteLine("      Node " + std::to_string(ids[i]) + " does not exist");

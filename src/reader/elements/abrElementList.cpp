@@ -365,7 +365,7 @@ void abrElementList::SetMpcFromNodeSet(const std::string& name, const std::strin
             listing_, Fate::kLeftOut, std::string(), 0,
             TranslatedMessage("***WARNING: Node Set %s Cannot be found in the node set list!",
                               setName));
-        WriteListingMessage(
+        WriteFollowUpMessage(
             listing_, TranslatedMessage("***WARNING: The referenced NodeSet is not defined yet."));
         return;
     }

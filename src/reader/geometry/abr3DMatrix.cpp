@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "reader/listing/ImportListing.h"
+#include "reader/listing/ListingMessage.h"
 
 namespace PelmorOrvia {
 namespace {
@@ -12,8 +13,9 @@ bool IsDegenerate(const abrVector& unit) {
     return unit.Norm() < abrVector::kTolerance;
 }
 
-abr3DMatrix Degenerate(ImportListing& listing, const char* message) {
-    listing.WriteText(message).EndLine();
+// The frame the points do not give: the identity, and the line that gave the points changed.
+abr3DMatrix Degenerate(ImportListing& listing, const char* message, const FatePlace& place) {
+    WriteFateMessage(listing, Fate::kChanged, place.file, place.line, message);
     return abr3DMatrix(1.0);
 }
 
@@ -64,10 +66,10 @@ abr3DMatrix abr3DMatrix::FromRows(const abrVector& x, const abrVector& y, const 
 }
 
 abr3DMatrix abr3DMatrix::FromTwoPoints(const abrVector& a, const abrVector& b,
-                                       ImportListing& listing) {
+                                       ImportListing& listing, const FatePlace& place) {
     const abr3DVector x = UnitDifference(b, a);
     if (IsDegenerate(x)) {
-        return Degenerate(listing, kAbCoincident);
+        return Degenerate(listing, kAbCoincident, place);
     }
     double best = 1.0;
     int axis = -1;
@@ -87,23 +89,24 @@ abr3DMatrix abr3DMatrix::FromTwoPoints(const abrVector& a, const abrVector& b,
 }
 
 abr3DMatrix abr3DMatrix::FromThreePoints(const abrVector& a, const abrVector& b, const abrVector& c,
-                                         ImportListing& listing) {
+                                         ImportListing& listing, const FatePlace& place) {
     const abr3DVector x = UnitDifference(b, a);
     if (IsDegenerate(x)) {
-        return Degenerate(listing, kAbCoincident);
+        return Degenerate(listing, kAbCoincident, place);
     }
     // Unit vectors first: the cross product of the differences themselves may underflow or
     // overflow where their directions do not.
     const abrVector z = abr3DVector::Cross(x, UnitDifference(c, a)).Normalized();
     if (IsDegenerate(z)) {
-        return Degenerate(listing, "     Points A, B and C are colinear.");
+        return Degenerate(listing, "     Points A, B and C are colinear.", place);
     }
     const abrVector y = abr3DVector::Cross(z, x).Normalized();
     return FromRows(x, y, z);
 }
 
 abr3DMatrix abr3DMatrix::FromFourPoints(const abrVector& a, const abrVector& b, const abrVector& c,
-                                        const abrVector& d, ImportListing& listing) {
+                                        const abrVector& d, ImportListing& listing,
+                                        const FatePlace& place) {
     struct Row {
         const abrVector* to;
         const char* message;
@@ -115,7 +118,7 @@ abr3DMatrix abr3DMatrix::FromFourPoints(const abrVector& a, const abrVector& b, 
     for (int i = 0; i < 3; ++i) {
         units[i] = UnitDifference(*rows[i].to, a);
         if (IsDegenerate(units[i])) {
-            return Degenerate(listing, rows[i].message);
+            return Degenerate(listing, rows[i].message, place);
         }
     }
     return FromRows(units[0], units[1], units[2]);

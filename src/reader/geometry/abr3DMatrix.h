@@ -2,6 +2,7 @@
 
 #include "reader/geometry/abr3DVector.h"
 #include "reader/geometry/abrMatrix.h"
+#include "reader/listing/ImportFates.h"
 
 namespace PelmorOrvia {
 
@@ -38,12 +39,15 @@ class abr3DMatrix : public abrMatrix {
     // with VectorTimes); the identity for any other axis.
     static abr3DMatrix Rotation(int axis, double angle);
 
-    static abr3DMatrix FromTwoPoints(const abrVector& a, const abrVector& b,
-                                     ImportListing& listing);
+    // The frames of two, three or four points. Points that give no frame (coincident, colinear)
+    // give the identity, with a line on the listing that records the line at place as changed.
+    static abr3DMatrix FromTwoPoints(const abrVector& a, const abrVector& b, ImportListing& listing,
+                                     const FatePlace& place = {});
     static abr3DMatrix FromThreePoints(const abrVector& a, const abrVector& b, const abrVector& c,
-                                       ImportListing& listing);
+                                       ImportListing& listing, const FatePlace& place = {});
     static abr3DMatrix FromFourPoints(const abrVector& a, const abrVector& b, const abrVector& c,
-                                      const abrVector& d, ImportListing& listing);
+                                      const abrVector& d, ImportListing& listing,
+                                      const FatePlace& place = {});
 
     // The rows of the matrix from three 3-vectors.
     static abr3DMatrix FromRows(const abrVector& x, const abrVector& y, const abrVector& z);

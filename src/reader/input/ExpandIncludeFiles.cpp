@@ -110,7 +110,7 @@ class Expansion {
             return NextLine(line);
         } catch (const std::bad_alloc&) {
             frames_.clear();
-            Stop(ExpansionOutcome::kOutOfMemory,
+            Stop(ExpansionOutcome::kOutOfMemory, path_, lineNumber_,
                  Place(path_, lineNumber_) + ": " +
                      TranslatedMessage("out of memory while reading the line"));
             return false;
@@ -167,12 +167,12 @@ class Expansion {
                     }
                     continue;
                 case DeckLineFile::Line::kFailed:
-                    return Stop(ExpansionOutcome::kReadFailed,
+                    return Stop(ExpansionOutcome::kReadFailed, frame.path, lineNumber,
                                 TranslatedMessage(kProcessingMessage));
                 case DeckLineFile::Line::kCutShort:
                     // Part of the file is gone (another process cut it meanwhile): its lines
                     // are never taken for the whole deck.
-                    return Stop(ExpansionOutcome::kCutShort,
+                    return Stop(ExpansionOutcome::kCutShort, frame.path, lineNumber,
                                 Place(frame.path, lineNumber) + ": " +
                                     TranslatedMessage("the file ended after %s of the %s bytes "
                                                       "it held when it was opened: it was cut "
@@ -180,11 +180,11 @@ class Expansion {
                                                       {std::to_string(frame.file.BytesRead()),
                                                        std::to_string(frame.file.Size())}));
                 case DeckLineFile::Line::kNul:
-                    return Stop(ExpansionOutcome::kNulCharacter,
+                    return Stop(ExpansionOutcome::kNulCharacter, frame.path, lineNumber,
                                 Place(frame.path, lineNumber) + ": " +
                                     TranslatedMessage("the line holds a NUL character"));
                 case DeckLineFile::Line::kTooLong:
-                    return Stop(ExpansionOutcome::kLineTooLong,
+                    return Stop(ExpansionOutcome::kLineTooLong, frame.path, lineNumber,
                                 Place(frame.path, lineNumber) + ": " +
                                     TranslatedMessage("the line is longer than %s characters",
                                                       std::to_string(kLongestDeckLine)));
@@ -197,13 +197,13 @@ class Expansion {
             const int depth = static_cast<int>(frames_.size()) - 1;
             const bool include = IsIncludeLine(line);
             if (include && depth == kLastIncludeDepth) {
-                return Stop(ExpansionOutcome::kTooDeep,
+                return Stop(ExpansionOutcome::kTooDeep, frame.path, lineNumber,
                             Place(frame.path, lineNumber) + ": " +
                                 TranslatedMessage("include files nest deeper than %s levels",
                                                   std::to_string(kLastIncludeDepth)));
             }
             if (include) {
-                if (!Include(line, Place(frame.path, lineNumber))) {
+                if (!Include(line, frame.path, lineNumber)) {
                     return false;
                 }
                 continue;
@@ -231,44 +231,50 @@ class Expansion {
     // The expansion stopped at the line whose bytes passed the bound: false.
     bool Overcharged(const std::string& path, int lineNumber) {
         const std::uint64_t bound = bound_;
-        return Stop(ExpansionOutcome::kTooLarge,
+        return Stop(ExpansionOutcome::kTooLarge, path, lineNumber,
                     TranslatedMessage("Include expansion stopped: the expanded deck would "
                                       "exceed %s bytes",
                                       std::to_string(bound)) +
                         " (" + Place(path, lineNumber) + ")");
     }
 
-    bool Stop(ExpansionOutcome outcome, const std::string& message) {
+    // The expansion stopped at the line of the file: the deck is refused there. (The path is a
+    // copy: it may be a frame's own, and the frames go first.)
+    bool Stop(ExpansionOutcome outcome, std::string path, int lineNumber,
+              const std::string& message) {
         facts_.outcome = outcome;
         frames_.clear();
-        if (listing_ != nullptr) {
-            WriteListingMessage(*listing_, message);
-        }
+        Name(Fate::kRefused, path, lineNumber, message);
         return false;
     }
 
-    void Note(const std::string& message) const {
+    void Name(Fate fate, const std::string& path, int lineNumber,
+              const std::string& message) const {
         if (listing_ != nullptr) {
-            WriteListingMessage(*listing_, message);
+            WriteFateMessage(*listing_, fate, path, lineNumber, message);
         }
     }
 
-    bool Include(std::string_view line, const std::string& place) {
+    bool Include(std::string_view line, const std::string& includer, int lineNumber) {
+        const std::string place = Place(includer, lineNumber);
         const std::optional<std::string> path = ResolveIncludeLine(std::string(line), directory_);
         if (!path) {
             // "*INCLUDE" alone, or "*INCLUDE INPUT=mesh.inp" without its comma: the deck names a
             // file the expansion cannot find the name of, and lacks its lines all the same.
+            // The deck is refused for it (ExpandedDeck::MissingFiles).
             ++facts_.missingFiles;
-            Note(place + ": " +
-                 TranslatedMessage("the include line names no file; it is read as "
-                                   "\"*INCLUDE, INPUT=<file>\""));
+            Name(Fate::kRefused, includer, lineNumber,
+                 place + ": " +
+                     TranslatedMessage("the include line names no file; it is read as "
+                                       "\"*INCLUDE, INPUT=<file>\""));
             return true;
         }
-        NoteFileBesideIncluder(line, *path, place);
+        NoteFileBesideIncluder(line, *path, includer, lineNumber);
         auto included = std::make_unique<Frame>();
         if (!included->file.Open(*path)) {
             ++facts_.missingFiles;
-            Note(HostServices::Translate(kIncludeMessage) + *path + " (" + place + ")");
+            Name(Fate::kRefused, includer, lineNumber,
+                 HostServices::Translate(kIncludeMessage) + *path + " (" + place + ")");
             return true;
         }
         // A file that includes a file it is itself read into would repeat its lines (loads
@@ -278,7 +284,7 @@ class Expansion {
                 return included->file.Is(f->file.Device(), f->file.Inode());
             });
         if (opened) {
-            return Stop(ExpansionOutcome::kIncludeCycle,
+            return Stop(ExpansionOutcome::kIncludeCycle, includer, lineNumber,
                         place + ": " +
                             TranslatedMessage("the include file %s is already being read: the "
                                               "files include each other",
@@ -299,7 +305,7 @@ class Expansion {
     // of that reading, but a reader might take it so: the file read and the one beside are
     // named, so that the two readings are never silently taken for one.
     void NoteFileBesideIncluder(std::string_view line, const std::string& path,
-                                const std::string& place) const {
+                                const std::string& includer, int lineNumber) const {
         if (listing_ == nullptr || frames_.size() < 2) {
             return;
         }
@@ -311,13 +317,14 @@ class Expansion {
             return;
         }
         // The paths stand outside the translated texts, so that a message is never cut.
-        Note(place + ": " +
-             HostServices::Translate("the include file is taken in the deck's folder, as the "
-                                     "solver run there takes it: ") +
-             path +
-             HostServices::Translate("; the file of that name beside the file that includes it "
-                                     "is not read: ") +
-             *beside);
+        Name(Fate::kNoted, includer, lineNumber,
+             Place(includer, lineNumber) + ": " +
+                 HostServices::Translate("the include file is taken in the deck's folder, as the "
+                                         "solver run there takes it: ") +
+                 path +
+                 HostServices::Translate("; the file of that name beside the file that includes it "
+                                         "is not read: ") +
+                 *beside);
     }
 
     ExpansionFacts& facts_;

@@ -20,6 +20,7 @@ namespace PelmorOrvia {
 // verdict derive from these records, never from the messages' text: a deck whose every record
 // is a note is held whole.
 enum class Fate { kNoted, kChanged, kLeftOut, kRefused };
+inline constexpr Fate kFates[] = {Fate::kNoted, Fate::kChanged, Fate::kLeftOut, Fate::kRefused};
 
 // "noted", "changed", "left out", "refused": the word of a fate line.
 const char* FateWord(Fate fate);
@@ -40,6 +41,13 @@ struct FateRecord {
     // For kChanged: what the line or part became, as deck text where it can be ("TYPE=S8R"),
     // else in words, or empty when only the message at the line says it.
     std::string detail;
+};
+
+// The deck line a message is about, for a routine that names it without knowing the deck: the
+// user's file and line (empty and 0 for none).
+struct FatePlace {
+    std::string file;
+    int line = 0;
 };
 
 // The parts of FateRecord::part.

@@ -108,16 +108,29 @@ void WriteListingLine(ImportListing& listing, const std::string& text) {
     listing.WriteText(text).EndLine();
 }
 
-void WriteListingMessage(ImportListing& listing, const std::string& text) {
+namespace {
+
+// The listing line, and the text on the host's status line.
+void ShowMessage(ImportListing& listing, const std::string& text) {
     WriteListingLine(listing, text);
     const std::size_t from = text.find_first_not_of(" .");
     HostServices::ShowStatus(from == std::string::npos ? text.c_str() : text.c_str() + from);
 }
 
+}  // namespace
+
 void WriteFateMessage(ImportListing& listing, Fate fate, const std::string& file, int line,
                       const std::string& text, const std::string& detail, const std::string& part) {
-    WriteListingMessage(listing, text);
+    ShowMessage(listing, text);
     listing.Fates().Record({fate, file, line, part, detail});
+}
+
+void WriteFollowUpMessage(ImportListing& listing, const std::string& text) {
+    ShowMessage(listing, text);
+}
+
+void WriteRunMessage(ImportListing& listing, const std::string& text) {
+    ShowMessage(listing, text);
 }
 
 void WriteFateLines(ImportListing& listing) {

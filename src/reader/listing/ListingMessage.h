@@ -31,19 +31,32 @@ std::string TranslatedMessage(const char* format, const std::vector<std::string>
 // One listing line: WriteText of the text, then EndLine.
 void WriteListingLine(ImportListing& listing, const std::string& text);
 
-// A reader message (an error, a refused line, a warning): one listing line, and the same text,
-// without its leading blanks and dots, on the host's status line, so that the user sees it
-// whether the listing is open or not.
-void WriteListingMessage(ImportListing& listing, const std::string& text);
+// The kinds of message a listing carries besides its progress lines. Each is one listing line,
+// and the same text, without its leading blanks and dots, on the host's status line, so that the
+// user sees it whether the listing is open or not:
+//   kFate      what became of a deck line, or of the whole deck: its fate recorded
+//              (WriteFateMessage). Every warning or error about the deck's meaning is of this
+//              kind: the counts and the verdict of the import are taken from the fates, never
+//              from the messages.
+//   kFollowUp  a line that goes with fates recorded already: the second line of a message that
+//              recorded its fate, or the count of lines each recorded with its own
+//              (WriteFollowUpMessage). It records nothing.
+//   kRun       about the run, not about a line of the deck: the listing's own file cannot be
+//              written, or the import's own count of records does not balance (a fault of the
+//              import, which ends it as a failure) (WriteRunMessage). It records nothing.
+// No other path writes a warning or an error to the listing.
+enum class MessageKind { kFate, kFollowUp, kRun };
+inline constexpr MessageKind kMessageKinds[] = {MessageKind::kFate, MessageKind::kFollowUp,
+                                                MessageKind::kRun};
 
-// A message about what became of a deck line (at file and line; 0 for none): written as
-// WriteListingMessage writes it, and its fate recorded in the listing's fates with part and
-// detail (FateRecord: the part of the line, what a changed line became). Every warning or error
-// about the deck goes this way: the counts and the verdict of the import are taken from the fates,
-// never from the messages.
+// A message about what became of a deck line (at file and line; 0 for a record of the whole deck
+// or of no one line): shown, and its fate recorded in the listing's fates with part and detail
+// (FateRecord: the part of the line, what a changed line became).
 void WriteFateMessage(ImportListing& listing, Fate fate, const std::string& file, int line,
                       const std::string& text, const std::string& detail = std::string(),
                       const std::string& part = std::string());
+void WriteFollowUpMessage(ImportListing& listing, const std::string& text);
+void WriteRunMessage(ImportListing& listing, const std::string& text);
 
 // The listing's fates, one line each (ImportFates::Line), under a heading line; nothing when
 // there are none.

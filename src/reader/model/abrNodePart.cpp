@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "pelmor_api/services/HostServices.h"
+#include "reader/base/DeckLineMap.h"
 #include "reader/listing/ImportListing.h"
 #include "reader/listing/ListingMessage.h"
 #include "reader/records/abrParameterId.h"
@@ -354,13 +355,15 @@ int abrNodePart::TransformType(const abrTransform& t) {
     }
 }
 
-abr3DMatrix abrNodePart::TransformMatrix(const abrTransform& t) const {
+abr3DMatrix abrNodePart::TransformMatrix(const abrTransform& t, const DeckLineMap* lines) const {
     const abr3DVector& a = t.PointA();
     const abr3DVector& b = t.PointB();
     if (TransformType(t) == 0) {
         if (NoDirectionForTheSolver(a) || NoDirectionForTheSolver(b)) {
-            WriteListingMessage(
-                listing_,
+            const bool placed = lines != nullptr && t.Line() > 0;
+            WriteFateMessage(
+                listing_, Fate::kChanged, placed ? lines->File(t.Line()) : std::string(),
+                placed ? lines->Line(t.Line()) : 0,
                 TranslatedMessage("***WARNING: Point A or B can not be null in TRANSFORM, TYPE=R"));
         }
         // Unit vectors first: the cross product of the points themselves may underflow or

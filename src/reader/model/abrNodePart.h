@@ -52,8 +52,11 @@ class ImportListing;
 // the end of its block; storing clears its parameters and keeps its points and number.
 //
 // Messages: TransformMatrix warns on the listing about a null point of a TYPE=R transform
-// ("***WARNING: Point A or B can not be null in TRANSFORM, TYPE=R", translated); the frames of
+// ("***WARNING: Point A or B can not be null in TRANSFORM, TYPE=R", translated), the transform's
+// line changed (its fate recorded at its line where the line map is given); the frames of
 // *SYSTEM write their own lines (abr3DMatrix).
+class DeckLineMap;
+
 class abrNodePart {
   public:
     explicit abrNodePart(ImportListing& listing);
@@ -154,7 +157,7 @@ class abrNodePart {
     static int TransformType(const abrTransform& t);
     // Rows x, y, z of the transform's frame. TYPE R: x along a, b in the x-y plane. TYPE C and
     // S: z from a towards b, x = PerpendicularTo (z), y = z cross x.
-    abr3DMatrix TransformMatrix(const abrTransform& t) const;
+    abr3DMatrix TransformMatrix(const abrTransform& t, const DeckLineMap* lines = nullptr) const;
     // A vector perpendicular to v, divided by the sum of the squares of the two components it
     // uses (not its root); zero for a zero v.
     static abr3DVector PerpendicularTo(const abrVector& v);

@@ -46,10 +46,10 @@ int abrElementList::UpdateInitial(const abrSectionList& sections) {
         block.GetElset(elset);
         // (The import names the type at its first *ELEMENT line, and records the elements' fate
         // there: this line tells which block went.)
-        WriteListingMessage(listing_,
-                            TranslatedMessage("      ...WARNING : ABAQUS element type %s of "
-                                              "element block %s is not currently supported",
-                                              type, elset));
+        WriteFollowUpMessage(listing_,
+                             TranslatedMessage("      ...WARNING : ABAQUS element type %s of "
+                                               "element block %s is not currently supported",
+                                               type, elset));
         DeleteBlock(i);
         ++removed;
     }

@@ -267,6 +267,15 @@ TEST(MeshDataLineReaders, NodeLines) {
     }
     EXPECT_EQ(deck.Count("  ...WARNING : Normal at node 3  is not a currently supported feature"),
               1);
+    // Node 3 is held: what is not are its normal's fields, each named with its fate at the line
+    // (a round trip's judge takes them off the line, the node stays).
+    std::vector<std::string> lineFates;
+    for (const FateRecord& record : deck.listing.Fates().Records()) {
+        if (record.line == 4) {
+            lineFates.push_back(FateWord(record.fate) + std::string(" ") + record.part);
+        }
+    }
+    EXPECT_EQ(lineFates, std::vector<std::string>{"left out fields 5,6,7"}) << deck.out;
     // The line whose id does not fit makes no node, and it and the line of a coordinate that
     // is no number (two exponents) or beyond a double are refused, naming the field.
     EXPECT_EQ(deck.nodes.FindNode(0), nullptr);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "reader/listing/ImportListing.h"
 #include "reader/listing/ListingMessage.h"
 
 using namespace PelmorOrvia;
@@ -61,4 +62,49 @@ TEST(ListingMessage, PutsTwoTextsInOrder) {
     for (const auto& c : cases) {
         EXPECT_EQ(TranslatedMessage(c.format, c.first, c.second), c.expected) << c.format;
     }
+}
+
+// Every kind of message the listing carries, from the code's own list of kinds: each is one
+// listing line of its text; a fate message records its fate (file, line, part and detail as
+// given), and the import's counts follow from the records alone: the lines not held are the
+// changed, left out and refused ones, a note holds its line. A follow-up or a message about the
+// run records nothing.
+TEST(ListingMessage, EveryKindOfMessageRecordsWhatItsKindSays) {
+    ImportListing listing;
+    for (const MessageKind kind : kMessageKinds) {
+        for (const Fate fate : kFates) {
+            listing.Fates().Clear();
+            listing.SetConsole();
+            testing::internal::CaptureStdout();
+            const std::string text = "  ...WARNING : d.inp, line 7: what became of it";
+            switch (kind) {
+                case MessageKind::kFate:
+                    WriteFateMessage(listing, fate, "d.inp", 7, text, "GLOBAL=NO",
+                                     ParameterPart("GLOBAL"));
+                    break;
+                case MessageKind::kFollowUp:
+                    WriteFollowUpMessage(listing, text);
+                    break;
+                case MessageKind::kRun:
+                    WriteRunMessage(listing, text);
+                    break;
+            }
+            EXPECT_EQ(testing::internal::GetCapturedStdout(), text + "\n");
+            const ImportFates& fates = listing.Fates();
+            if (kind != MessageKind::kFate) {
+                EXPECT_TRUE(fates.Records().empty());
+                EXPECT_EQ(fates.NotHeld(), 0);
+                continue;
+            }
+            ASSERT_EQ(fates.Records().size(), 1u);
+            EXPECT_EQ(ImportFates::Line(fates.Records()[0]),
+                      std::string("FATE\t") + FateWord(fate) + "\td.inp\t7\tparameter GLOBAL\t" +
+                          "GLOBAL=NO");
+            for (const Fate counted : kFates) {
+                EXPECT_EQ(fates.Count(counted), counted == fate ? 1 : 0);
+            }
+            EXPECT_EQ(fates.NotHeld(), fate == Fate::kNoted ? 0 : 1) << FateWord(fate);
+        }
+    }
+    listing.SetSilent();
 }

@@ -240,6 +240,82 @@ TEST_F(ImportCommandTest, OneImportPrintsOneCount) {
     }
 }
 
+// Every way an import ends has its count from the fates, the same on stderr, in the listing's
+// summary and as its fate lines: a deck the import refuses whole (it cannot be opened, a syntax
+// error, an include file it cannot read or that includes itself, a NUL, a refused line) names at
+// least one refused line and exits 1; a deck whose lines the reader or the upload passes over in
+// a message of its own (an *INITIAL CONDITIONS of another TYPE, an *ORIENTATION on nodes the
+// deck lacks, a TRANSFORM whose point gives no direction) is done and exits 5; a blank limit of
+// a frequency step the host holds as a number that computes the same is a note and exits 0.
+TEST_F(ImportCommandTest, EveryWayAnImportEndsPrintsOneCount) {
+    const std::string steel =
+        "*MATERIAL, NAME=STEEL\n*ELASTIC\n210000., 0.3\n"
+        "*SOLID SECTION, ELSET=BRICK, MATERIAL=STEEL\n";
+    Write("self.inp", "*INCLUDE, INPUT=self.inp\n");
+    const struct {
+        const char* name;
+        std::string text;
+        int exitCode;
+    } decks[] = {
+        {"syntax.inp", BrickDeckText() + "*ELEMENT, TYPE=C3D8, ELSET\n", 1},
+        {"missing-include.inp", BrickDeckText() + "*INCLUDE, INPUT=nosuch.inp\n", 1},
+        {"no-file.inp", BrickDeckText() + "*INCLUDE\n", 1},
+        {"cycle.inp", BrickDeckText() + "*INCLUDE, INPUT=self.inp\n", 1},
+        {"nul.inp", BrickDeckText() + "*NSET, NSET=A\n1," + std::string(1, '\0') + " 2\n", 1},
+        {"refused.inp", BrickDeckText() + "*NODE\n9, 0., 1e999, 0.\n", 1},
+        {"stress.inp", BrickDeckText() + steel + "*INITIAL CONDITIONS, TYPE=STRESS\nBRICK, 1.\n",
+         5},
+        {"orientation.inp",
+         BrickDeckText() + "*ORIENTATION, NAME=OR, DEFINITION=NODES\n98, 99\n" + steel, 5},
+        {"transform.inp",
+         BrickDeckText() + steel +
+             "*NSET, NSET=TOP\n5, 6\n*TRANSFORM, NSET=TOP\n0., 0., 0., 0., 1., 0.\n",
+         5},
+        {"frequency.inp",
+         BrickDeckText() + "*MATERIAL, NAME=STEEL\n*ELASTIC\n210000., 0.3\n*DENSITY\n7.8e-9\n"
+                           "*SOLID SECTION, ELSET=BRICK, MATERIAL=STEEL\n"
+                           "*STEP\n*FREQUENCY\n4, , 100.\n*END STEP\n",
+         0},
+    };
+    for (const auto& d : decks) {
+        SCOPED_TRACE(d.name);
+        const std::string deck = Write(d.name, d.text);
+        const Outcome outcome = RunHostApart("import '" + deck + "'");
+        long fates = 0;
+        long noted = 0;
+        std::istringstream lines(outcome.out);
+        for (std::string line; std::getline(lines, line);) {
+            if (line.rfind("FATE\t", 0) == 0) {
+                (line.rfind("FATE\tnoted\t", 0) == 0 ? noted : fates) += 1;
+            }
+        }
+        const long stderrCount =
+            CountAfter(outcome.err, "orvia-host: the import of " + deck + " did not hold ");
+        const long summary = CountAfter(outcome.out, "|   Passed over       |");
+        EXPECT_EQ(outcome.exitCode, d.exitCode) << outcome.out << outcome.err;
+        EXPECT_EQ(stderrCount, fates > 0 ? fates : -1) << outcome.out << outcome.err;
+        // (A deck the include expansion stops on is never parsed: no summary, its fates listed.)
+        if (summary >= 0) {
+            EXPECT_EQ(summary, fates) << outcome.out;
+        }
+        EXPECT_EQ(fates > 0, d.exitCode != 0) << outcome.out << outcome.err;
+        if (d.exitCode == 1) {
+            EXPECT_TRUE(Contains(outcome.out, "FATE\trefused\t")) << outcome.out;
+            EXPECT_TRUE(Contains(outcome.err, " gave up")) << outcome.err;
+        }
+        if (d.exitCode == 0) {
+            EXPECT_GT(noted, 0) << outcome.out;
+        }
+    }
+    // A deck that cannot be opened has no listing: the count is its one refusal.
+    const Outcome missing = RunHostApart("import '" + dir + "/missing.inp'");
+    EXPECT_EQ(missing.exitCode, 1);
+    EXPECT_EQ(
+        CountAfter(missing.err, "orvia-host: the import of " + dir + "/missing.inp did not hold "),
+        1)
+        << missing.err;
+}
+
 // The numbers of the data lines of every block whose keyword line is the keyword or begins with
 // it and a comma (up to the next keyword line), one list per line; a line ending in a comma goes on
 // on the next.

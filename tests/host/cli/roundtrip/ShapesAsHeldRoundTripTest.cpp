@@ -231,9 +231,10 @@ TEST(SetsAndRequestsRoundTrip, WhatTheHostHoldsOtherwiseIsNamedAtItsLine) {
 }
 
 // The two-brick bar under an orientation, its stresses printed: GLOBAL=YES asks for them in
-// the global system, which the host keeps no place for. Where the orientation turns the axes the
-// import names it at the *ORIENTATION line (and GLOBAL=YES at its own), and the re-export
-// computes what the deck without GLOBAL=YES computes: the stresses in the orientation's axes.
+// the global system, which the host keeps no place for. GLOBAL=YES is named at its line as changed
+// to GLOBAL=NO; where the orientation turns the axes the import says so at the *ORIENTATION line
+// (the orientation itself is held: no fate there), and the re-export computes what the deck with
+// GLOBAL=NO computes: the stresses in the orientation's axes.
 // Under axes that are the global ones, or with GLOBAL=NO (the solver's default) or none, the
 // re-export computes what the deck computes and the orientation is not named.
 std::string OrientedBar(const char* axes, const char* global) {
@@ -274,9 +275,22 @@ TEST(GlobalPrintRoundTrip, ATurnedOrientationUnderAGlobalPrintIsNamedAtItsLine) 
             " asks for in the global system (GLOBAL=YES)";
         EXPECT_EQ(listing.find(place) != std::string::npos, c.named) << place << "\n" << listing;
         EXPECT_EQ(listing.find("GLOBAL=YES is not held") != std::string::npos, global) << listing;
-        // The re-export prints without GLOBAL=YES whatever the axes: under the global ones the
+        // The request's fate states the change as the deck would give it, and the orientation,
+        // held whole, has none: the deck with the stated change applied computes what the
+        // re-export computes.
+        const std::string requestFate = "\t" + std::to_string(HeldLineOf(text, "*EL PRINT")) +
+                                        "\tparameter GLOBAL\tGLOBAL=NO\n";
+        EXPECT_EQ(listing.find("FATE\tchanged\t") != std::string::npos &&
+                      listing.find(requestFate) != std::string::npos,
+                  global)
+            << listing;
+        EXPECT_EQ(listing.find("\t" + std::to_string(HeldLineOf(text, "*ORIENTATION")) + "\t\t"),
+                  std::string::npos)
+            << listing;
+        // The re-export prints as GLOBAL=NO whatever the axes: under the global ones the
         // values are the same, only the table's layout differs.
-        const auto held = scratch.Write("held.inp", OrientedBar(c.axes, global ? "" : c.global));
+        const auto held =
+            scratch.Write("held.inp", OrientedBar(c.axes, global ? ", GLOBAL=NO" : c.global));
         ModelRoundTrip::ExpectSolvedAlike(held, trip.exportedDeck);
     }
 }
