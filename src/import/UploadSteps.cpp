@@ -25,6 +25,7 @@
 #include "import/AbaqusImporter.h"
 #include "import/AnalysisType.h"
 #include "import/ProcedureMaterialNeeds.h"
+#include "import/SimulationObjects.h"
 #include "import/StepPlacement.h"
 #include "import/UploadOperation.h"
 #include "pelmor_api/attributes/Attributes.h"
@@ -135,8 +136,10 @@ const PositionCode kPositionCodes[] = {
 constexpr int kOutputToDataFile = 1;
 constexpr int kOutputToResultsFile = 2;
 constexpr int kOutputToDatabase = 4;
-// The request options' bit of a request on a set.
+// The request options' bit of a request on a set, and of a contact request on the step's
+// contact pair.
 constexpr int kOnASet = 4;
+constexpr int kOnThePair = 8;
 // The request positions' code of POSITION=INTEGRATION POINTS (the step's item holds it as 0).
 constexpr int kIntegrationPointsCode = 4;
 
@@ -430,13 +433,75 @@ int RequestKeywordCode(const abrOutputRequest& request) {
     const int form = request.kind == kOutputToDataFile      ? 1
                      : request.kind == kOutputToResultsFile ? 2
                                                             : 3;
-    return request.element ? 3 + form : form;
+    return request.contact ? 6 + form : request.element ? 3 + form : form;
 }
 
-// Each node and element request of deck step s as the deck gives it, in the request's lists. A
-// set the host holds no group of is named at the request's line (unless the step's other
-// requests named it already) and the request comes back on the whole model.
-void SendEachRequest(AbaqusImporter& importer, int s, Attributes& out,
+DeckBlock RequestBlock(const abrOutputRequest& request) {
+    return request.contact   ? DeckBlock::ContactOutput
+           : request.element ? DeckBlock::ElementOutput
+                             : DeckBlock::NodeOutput;
+}
+
+// The contact pair the step's output request holds (its item "master surface" and "slave
+// surface"): the first contact request of deck step s that names both surfaces, when the host
+// holds both as regions.
+struct ContactPair {
+    std::string master;
+    std::string slave;
+    Uid masterUid;
+    Uid slaveUid;
+    bool held = false;
+};
+
+ContactPair StepContactPair(AbaqusImporter& importer, int s) {
+    const abrStep& deckStep = importer.history.Steps()[static_cast<std::size_t>(s - 1)];
+    RegionManager& regions = importer.model->GetRegionManager();
+    ContactPair pair;
+    for (const abrOutputRequest& request : deckStep.OutputRequests()) {
+        if (request.contact && !request.master.empty() && !request.slave.empty()) {
+            pair.master = request.master;
+            pair.slave = request.slave;
+            pair.held = FirstRegionNamed(regions, request.master, pair.masterUid) &&
+                        FirstRegionNamed(regions, request.slave, pair.slaveUid);
+            break;
+        }
+    }
+    return pair;
+}
+
+// The surfaces of a contact request the host holds no place for (a lone MASTER or SLAVE,
+// another pair than the step's, surfaces the host does not hold), each named at the request's
+// line: Abaqus then writes the request for every contact pair, as ccx does for its contact
+// stresses and displacements.
+void NameUnheldSurfaces(AbaqusImporter& importer, const abrOutputRequest& request,
+                        const ContactPair& pair) {
+    const std::string keyword = OutputRequestKeyword(DeckBlock::ContactOutput, request.kind);
+    std::string why;
+    if (request.master.empty() || request.slave.empty()) {
+        why = "names one surface of a contact pair, not both";
+    } else if (!pair.held) {
+        why = "names surfaces the host does not hold";
+    } else {
+        why = "names another contact pair than the step's first (" + pair.master + ", " +
+              pair.slave + "): the host holds one pair for a step's contact output";
+    }
+    for (const auto& [name, surface] :
+         {std::pair<const char*, const std::string&>{"MASTER", request.master},
+          {"SLAVE", request.slave}}) {
+        if (!surface.empty()) {
+            importer.LeaveOutParameterAtLine(request.line, name,
+                                             keyword + " parameter " + name + "=" + surface +
+                                                 ": the request " + why +
+                                                 "; it comes back on every contact pair");
+        }
+    }
+}
+
+// Each node, element and contact request of deck step s as the deck gives it, in the request's
+// lists. A set the host holds no group of is named at the request's line (unless the step's
+// other requests named it already) and the request comes back on the whole model; a contact
+// request's surfaces come back where they are the step's pair, and are named otherwise.
+void SendEachRequest(AbaqusImporter& importer, int s, Attributes& out, const ContactPair& pair,
                      std::set<std::string>& named) {
     const abrStep& deckStep = importer.history.Steps()[static_cast<std::size_t>(s - 1)];
     GroupManager& groups = importer.model->GetGroupManager();
@@ -461,10 +526,8 @@ void SendEachRequest(AbaqusImporter& importer, int s, Attributes& out,
                 if (named.insert(UpperCaseCopy(request.set)).second) {
                     importer.WarnAtLine(
                         request.line,
-                        OutputRequestKeyword(
-                            request.element ? DeckBlock::ElementOutput : DeckBlock::NodeOutput,
-                            request.kind) +
-                            " set (" + request.set +
+                        OutputRequestKeyword(RequestBlock(request), request.kind) + " set (" +
+                            request.set +
                             "): the host does not hold the set as a group (the deck does not "
                             "define it, or its members were left out): step " +
                             std::to_string(s) + "'s output comes back on the whole model");
@@ -483,8 +546,15 @@ void SendEachRequest(AbaqusImporter& importer, int s, Attributes& out,
         variables.push_back(list);
         totals.push_back(request.totals == "YES" ? 1 : request.totals == "ONLY" ? 2 : 0);
         frequencies.push_back(request.frequency);
+        bool onThePair = false;
+        if (request.contact && (!request.master.empty() || !request.slave.empty())) {
+            onThePair = pair.held && request.master == pair.master && request.slave == pair.slave;
+            if (!onThePair) {
+                NameUnheldSurfaces(importer, request, pair);
+            }
+        }
         options.push_back((request.localDirections ? 1 : 0) | (request.noSummary ? 2 : 0) |
-                          (group >= 0 ? kOnASet : 0));
+                          (group >= 0 ? kOnASet : 0) | (onThePair ? kOnThePair : 0));
         int position = 0;
         for (const PositionCode& row : kPositionCodes) {
             position = SameWithoutBlanks(request.position, row.text)
@@ -500,15 +570,6 @@ void SendEachRequest(AbaqusImporter& importer, int s, Attributes& out,
     out.SetIntegerArray(SsmoNames::kRequestFrequencies, frequencies);
     out.SetIntegerArray(SsmoNames::kRequestOptions, options);
     out.SetIntegerArray(SsmoNames::kRequestPositions, positions);
-}
-
-bool FirstRegion(RegionManager& regions, const std::string& name, Uid& uid) {
-    std::vector<Region*> found;
-    if (regions.FindByName(name, found) == 0) {
-        return false;
-    }
-    uid = found.front()->GetUid();
-    return true;
 }
 
 // Whether deck step s holds an output request of any kind: a variable, a set, a contact surface,
@@ -590,28 +651,14 @@ int AddOutputRequest(AbaqusImporter& importer, StepUpload& step, int s) {
     }
     std::set<std::string> named;
     SetReferences(importer, step, s, kSetReferences, request, named);
-    std::string master;
-    std::string slave;
-    Uid masterUid;
-    Uid slaveUid;
-    RegionManager& regions = importer.model->GetRegionManager();
-    const bool surfaces = step.TextParameter(PARAM_CONTACT_OUTPUT_MASTER, master) &&
-                          step.TextParameter(PARAM_CONTACT_OUTPUT_SLAVE, slave);
-    if (surfaces && FirstRegion(regions, master, masterUid) &&
-        FirstRegion(regions, slave, slaveUid)) {
+    const ContactPair pair = StepContactPair(importer, s);
+    if (pair.held) {
         request.SetInteger(SsmoNames::kContactEntity, 1);
-        request.SetRegionUid(SsmoNames::kMasterSurface, masterUid);
-        request.SetRegionUid(SsmoNames::kSlaveSurface, slaveUid);
-    } else if (surfaces) {
-        importer.NameAt(
-            Fate::kChanged, importer.history.StepLine(s),
-            TranslatedMessage("  ...WARNING : step %s: a contact output request names the "
-                              "surfaces %s and %s, which the host does not hold: its output "
-                              "comes back on every contact pair",
-                              {std::to_string(s), master, slave}));
+        request.SetRegionUid(SsmoNames::kMasterSurface, pair.masterUid);
+        request.SetRegionUid(SsmoNames::kSlaveSurface, pair.slaveUid);
     }
     SetReferences(importer, step, s, kThermalSetReferences, request, named);
-    SendEachRequest(importer, s, request, named);
+    SendEachRequest(importer, s, request, pair, named);
     double frequency = 0.0;
     if (step.DoubleParameter(PARAM_FREQUENCY, frequency)) {
         request.SetInteger(

@@ -193,9 +193,10 @@ void warnMissingGroup(int groupId) {
                 HostServices::Translate("which is not in the model; that output is left out."));
 }
 
-// The step's node and element requests as the host holds them one by one; false when the host
-// holds none that way (a model made before, or by hand), or holds lists of other lengths (an item
-// the deck leaves out: the step's output is then written from its group items).
+// The step's node, element and contact requests as the host holds them one by one; false when
+// the host holds none that way (a model made before, or by hand), or holds lists of other
+// lengths (an item the deck leaves out: the step's output is then written from its group
+// items).
 bool readEachRequest(const Dialog& dialog, R& request, wabDeck& deck) {
     if (!dialog.Has(SsmoNames::kRequestKeywords)) {
         return false;
@@ -219,7 +220,7 @@ bool readEachRequest(const Dialog& dialog, R& request, wabDeck& deck) {
     for (std::size_t i = 0; i < count; ++i) {
         R::Request held;
         held.keyword = keywords[i];
-        if (held.keyword < 1 || held.keyword > 6) {
+        if (held.keyword < 1 || held.keyword > R::kLastKeyword) {
             deck.skipItem("output request", "of keyword code " + std::to_string(held.keyword),
                           "the code names no output keyword");
             continue;
@@ -240,7 +241,7 @@ bool readEachRequest(const Dialog& dialog, R& request, wabDeck& deck) {
         }
         held.totals = totals[i] == 1 || totals[i] == 2 ? totals[i] : 0;
         held.frequency = frequencies[i] >= 0 ? frequencies[i] : -1;
-        held.options = options[i] & (1 | 2);
+        held.options = options[i] & (1 | 2 | R::kOnThePair);
         held.position = positions[i];
         if (held.keys.empty()) {
             deck.skipItem("output request", "of keyword code " + std::to_string(held.keyword),
@@ -370,9 +371,10 @@ int abqStep::readOutputRequests(StepProxy& step, const char* dialogTypeName) {
         std::vector<R::Request> kept;
         for (R::Request& held : request.requests) {
             if (held.group != R::kWholeModelGroup) {
-                std::string name = held.group >= 0 ? groupSetName(*readingFor, *model, held.group,
-                                                                  held.keyword <= 3)
-                                                   : std::string();
+                std::string name = held.group >= 0
+                                       ? groupSetName(*readingFor, *model, held.group,
+                                                      !R::isElementKeyword(held.keyword))
+                                       : std::string();
                 if (name.empty()) {
                     readingFor->skipItem("output request", "on group " + std::to_string(held.group),
                                          "the model holds no such group");

@@ -326,12 +326,8 @@ const char* requestPositionName(int position) {
     return position >= 1 && position <= 4 ? kNames[position - 1] : nullptr;
 }
 
-// One held request as its keyword line and its variables' line. A request on the whole model
-// names the writer's set of every node or element in the data file (ccx prints no request
-// without a set) and none in the other files.
-void writeHeldRequest(const R::Request& held, wabDeck& deck) {
-    const bool element = held.keyword > 3;
-    const int kind = (held.keyword - 1) % 3 + 1;
+// A held node or element request's keyword line.
+void writeHeldNodeOrElementLine(const R::Request& held, bool element, int kind, wabDeck& deck) {
     deck.writeText(element ? kElementKeywords[kind - 1] : kNodeKeywords[kind - 1]);
     if (kind == R::kResultsFile && (held.options & 1) != 0) {
         deck.writeText(element ? ", DIRECTIONS=YES" : ", GLOBAL=NO");
@@ -356,6 +352,38 @@ void writeHeldRequest(const R::Request& held, wabDeck& deck) {
         deck.writeText(", POSITION=").writeText(position);
     }
     deck.writeText("\n");
+}
+
+// A held contact request's keyword line: its node set, or the step's contact pair (set slots 4
+// and 5), and its frequency.
+void writeHeldContactLine(const R& step, const R::Request& held, int kind, wabDeck& deck) {
+    deck.writeText(kContactKeywords[kind - 1]);
+    if (!held.set.empty()) {
+        deck.writeText(", NSET=").writeString(held.set);
+    }
+    if ((held.options & R::kOnThePair) != 0 &&
+        step.selectors[kContactSelector] == kContactSurfaces) {
+        deck.writeText(", MASTER=").writeString(step.setNames[kMasterSlot]);
+        deck.writeText(", SLAVE=").writeString(step.setNames[kSlaveSlot]);
+    }
+    if (held.frequency >= 0) {
+        deck.writeText(", FREQUENCY=").writeInt(held.frequency);
+    }
+    deck.writeText("\n");
+}
+
+// One held request as its keyword line and its variables' line. A node or element request on
+// the whole model names the writer's set of every node or element in the data file (ccx prints
+// no such request without a set) and none in the other files; a contact request without a set
+// is on every contact pair.
+void writeHeldRequest(const R& step, const R::Request& held, wabDeck& deck) {
+    const bool element = R::isElementKeyword(held.keyword);
+    const int kind = (held.keyword - 1) % 3 + 1;
+    if (R::isContactKeyword(held.keyword)) {
+        writeHeldContactLine(step, held, kind, deck);
+    } else {
+        writeHeldNodeOrElementLine(held, element, kind, deck);
+    }
     for (std::size_t i = 0; i < held.keys.size(); ++i) {
         deck.writeText(i == 0 ? " " : ", ").writeText(kKeyNames[held.keys[i]]);
     }
@@ -392,22 +420,7 @@ int abqOutputRequest::writeEachRequest(wabDeck& deck) {
             writeOutputLine(*this, deck);
         }
         underOutput = database;
-        writeHeldRequest(held, deck);
-    }
-    struct Kind {
-        unsigned char R::*on;
-        int kind;
-    };
-    static const Kind kKinds[] = {
-        {&R::dat, kDataFile}, {&R::fil, kResultsFile}, {&R::odb, kDatabase}};
-    for (const Kind& k : kKinds) {
-        if (this->*k.on == 0 || thermal() || contactCount <= 0 || leftOut[kContactSelector] != 0) {
-            continue;
-        }
-        if (k.kind == kDatabase && !underOutput) {
-            writeOutputLine(*this, deck);
-        }
-        KindWriter(*this, deck, k.kind).contactBlockOfModel();
+        writeHeldRequest(*this, held, deck);
     }
     return 0;
 }

@@ -126,15 +126,23 @@ class abqOutputRequest {
     // The *PRINT line. 0.
     int writePrint(wabDeck& deck);
 
-    // One node or element request as the host holds it (the step's "request ..." lists): its
-    // keyword (1 *NODE PRINT, 2 *NODE FILE, 3 *NODE OUTPUT, 4 *EL PRINT, 5 *EL FILE, 6 *ELEMENT
-    // OUTPUT), its set's deck name ("" the whole model), its variables, TOTALS (0 none, 1 YES,
-    // 2 ONLY), FREQUENCY (-1 not given), options (bit 1 GLOBAL=NO or DIRECTIONS=YES, bit 2
-    // SUMMARY=NO) and POSITION (0 none, 1 CENTROIDAL, 2 AVERAGED AT NODES, 3 NODES,
+    // One node, element or contact request as the host holds it (the step's "request ..."
+    // lists): its keyword (1 *NODE PRINT, 2 *NODE FILE, 3 *NODE OUTPUT, 4 *EL PRINT, 5 *EL FILE,
+    // 6 *ELEMENT OUTPUT, 7 *CONTACT PRINT, 8 *CONTACT FILE, 9 *CONTACT OUTPUT), its set's deck
+    // name ("" the whole model; a contact request's node set), its variables, TOTALS (0 none,
+    // 1 YES, 2 ONLY), FREQUENCY (-1 not given), options (bit 1 GLOBAL=NO or DIRECTIONS=YES,
+    // bit 2 SUMMARY=NO, bit 8 a contact request on the step's contact pair, the surfaces of set
+    // slots 4 and 5) and POSITION (0 none, 1 CENTROIDAL, 2 AVERAGED AT NODES, 3 NODES,
     // 4 INTEGRATION POINTS).
-    // The options' bit of a request on a set, and the group of a request on the whole model.
+    // The options' bits of a request on a set and of a contact request on the step's pair, and
+    // the group of a request on the whole model.
     static constexpr int kOnASet = 4;
+    static constexpr int kOnThePair = 8;
     static constexpr int kWholeModelGroup = -2;
+    static constexpr int kLastKeyword = 9;
+    // Keywords 4 to 6 ask for element output, 7 to 9 for contact output.
+    static bool isElementKeyword(int keyword) { return keyword >= 4 && keyword <= 6; }
+    static bool isContactKeyword(int keyword) { return keyword >= 7 && keyword <= 9; }
     struct Request {
         int keyword = 0;
         // The group the host holds the request on (kWholeModelGroup: none; -1: a group the
@@ -151,13 +159,12 @@ class abqOutputRequest {
     static const char* keyName(Key key);
     // The key of a deck name; false for a name that is none.
     static bool keyOf(const std::string& name, Key& key);
-    // The requests, each as its own block in order, then the contact block of each result kind
-    // on when the model has contact. 0.
+    // The requests, each as its own block in order. 0.
     int writeEachRequest(wabDeck& deck);
 
     int analysisType;
-    // The host holds the step's node and element requests one by one (requests): they are
-    // written as held, and the group items above serve only the contact block and *PRINT.
+    // The host holds the step's node, element and contact requests one by one (requests): they
+    // are written as held, and the group items above serve only the contact pair and *PRINT.
     unsigned char eachRequest = 0;
     std::vector<Request> requests;
     std::array<unsigned char, kKeyCount> keys{};

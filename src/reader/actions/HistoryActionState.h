@@ -88,8 +88,8 @@ struct HistoryActionState {
     std::map<int, std::string> totalsByLine;
     std::set<int> localDirectionLines;
     std::set<int> noSummaryLines;
-    // The variables the request being read names that the import reads, once each in the order
-    // given, and its POSITION (upper-cased, "" when not given).
+    // The variables the request being read names that the import reads, in the order given (a
+    // name given twice twice), and its POSITION (upper-cased, "" when not given).
     std::vector<std::string> pendingVariables;
     std::string pendingPosition;
     // The keyword lines of the *EL PRINT requests that give GLOBAL=YES (read before the request

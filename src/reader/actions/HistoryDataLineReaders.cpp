@@ -791,11 +791,8 @@ void OutputLine(Context& c, const OutputReader& reader, const char* text) {
             continue;
         }
         c.deck.history.AddStepParameter(found->key, abrParameterValue::OfInt(1));
-        // A request's own list: at most one entry per row of the table.
-        if (reader.marksGroups && std::find(h.pendingVariables.begin(), h.pendingVariables.end(),
-                                            found->name) == h.pendingVariables.end()) {
-            h.pendingVariables.emplace_back(found->name);
-        }
+        // A request's own list as the lines give it: a variable named twice is printed twice.
+        h.pendingVariables.emplace_back(found->name);
         if (reader.marksGroups && found->group != kNoGroup) {
             h.MarkOutputGroup(static_cast<OutputGroup>(found->group));
         }

@@ -93,6 +93,7 @@ const ParameterRow kOutputParameterRows[] = {
     {B::ElementOutput, PARAM_FREQUENCY, F::Count, 0, KeepFrequency},
     {B::ElementOutput, PARAM_POSITION_OUTPUT, F::UpperText, 0, KeepPosition},
     {B::ElementOutput, PARAM_ELSET, F::UpperText, 0, KeepPending},
+    {B::ContactOutput, PARAM_OUTPUT_KIND, F::Integer, 0, KeepKind},
     {B::ContactOutput, PARAM_FREQUENCY, F::Count, 0, KeepFrequency},
     {B::ContactOutput, PARAM_NSET, F::UpperText, 0, KeepPending},
     {B::ContactOutput, PARAM_MASTER, F::UpperText, 0, KeepPending},
@@ -135,8 +136,13 @@ void KeepRequest(Context& c, DeckBlock block, const std::string& set) {
     abrOutputRequest request;
     request.line = line;
     request.element = block == B::ElementOutput;
+    request.contact = block == B::ContactOutput;
     request.kind = h.pendingOutputKind;
     request.set = set;
+    if (request.contact) {
+        request.master = h.pendingMaster;
+        request.slave = h.pendingSlave;
+    }
     request.variables = std::move(h.pendingVariables);
     request.frequency = h.pendingFrequency;
     request.position = std::move(h.pendingPosition);
@@ -153,8 +159,8 @@ void KeepRequest(Context& c, DeckBlock block, const std::string& set) {
         return;
     }
     h.stepRequestFrequencies.push_back({line, request.frequency});
-    // A print request without a set: Abaqus prints the whole model, ccx nothing.
-    if (request.kind == kPrintKind && request.set.empty()) {
+    // A node or element print request without a set: Abaqus prints the whole model, ccx nothing.
+    if (request.kind == kPrintKind && request.set.empty() && !request.contact) {
         const bool element = request.element;
         c.RemarkLine(line,
                      "%s gives no %s: Abaqus prints every %s, ccx prints nothing; the request "
@@ -206,12 +212,14 @@ void EndElementOutput(Context& c, DeckBlock block) {
     StoreSetByGroup(c, block, kElementSetKeys, c.state.history.pendingElementSet);
 }
 
-void EndContactOutput(Context& c, DeckBlock) {
+void EndContactOutput(Context& c, DeckBlock block) {
     c.WriteLine("  ...Done parsing *CONTACT FILE Line");
     HistoryActionState& h = c.state.history;
+    KeepRequest(c, block, h.pendingNodeSet);
     StoreName(c, PARAM_CONTACT_OUTPUT_NSET, h.pendingNodeSet);
     StoreName(c, PARAM_CONTACT_OUTPUT_MASTER, h.pendingMaster);
     StoreName(c, PARAM_CONTACT_OUTPUT_SLAVE, h.pendingSlave);
+    h.pendingOutputKind = 0;
     h.pendingRequestLine = 0;
     h.pendingFrequency = -1;
 }
@@ -262,6 +270,8 @@ const HeldOption kHeldOptions[] = {
 std::string OutputRequestKeyword(DeckBlock block, int kind) {
     static const char* const kNodeKeywords[] = {"*NODE PRINT", "*NODE FILE", "*NODE OUTPUT"};
     static const char* const kElementKeywords[] = {"*EL PRINT", "*EL FILE", "*ELEMENT OUTPUT"};
+    static const char* const kContactKeywords[] = {"*CONTACT PRINT", "*CONTACT FILE",
+                                                   "*CONTACT OUTPUT"};
     const int index = kind == 1 ? 0 : kind == 2 ? 1 : 2;
     if (block == B::NodeOutput) {
         return kNodeKeywords[index];
@@ -269,7 +279,7 @@ std::string OutputRequestKeyword(DeckBlock block, int kind) {
     if (block == B::ElementOutput) {
         return kElementKeywords[index];
     }
-    return "*CONTACT PRINT/FILE/OUTPUT";
+    return kContactKeywords[index];
 }
 
 void StartStepOutputs(KeywordActionContext& c) {

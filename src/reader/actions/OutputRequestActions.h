@@ -9,20 +9,19 @@ namespace PelmorOrvia {
 class KeywordActionContext;
 class KeywordActionTable;
 
-// The output kinds of *NODE PRINT and *EL PRINT (PARAM_OUTPUT_KIND 1), *NODE FILE and *EL FILE
-// (2), *NODE OUTPUT and *ELEMENT OUTPUT (4).
+// The output kinds of *NODE PRINT, *EL PRINT and *CONTACT PRINT (PARAM_OUTPUT_KIND 1), the FILE
+// keywords (2), *NODE OUTPUT, *ELEMENT OUTPUT and *CONTACT OUTPUT (4).
 constexpr int kPrintKind = 1;
 constexpr int kFileKind = 2;
 constexpr int kOutputToDatabaseKind = 4;
 
-// The keyword of an output request by its block and kind ("*NODE PRINT", "*EL FILE", ...; a
-// contact request "*CONTACT PRINT/FILE/OUTPUT": its forms make no difference).
+// The keyword of an output request by its block and kind ("*NODE PRINT", "*EL FILE",
+// "*CONTACT PRINT", ...).
 std::string OutputRequestKeyword(DeckBlock block, int kind);
 
 // The actions of the output requests: *NODE FILE/PRINT/OUTPUT, *EL FILE/PRINT and *ELEMENT
-// OUTPUT, *CONTACT FILE/PRINT/OUTPUT. The form of a node or element request is its kind (the
-// grammar gives it as PARAM_OUTPUT_KIND: 1 PRINT, 2 FILE, 4 OUTPUT); the contact forms make no
-// difference.
+// OUTPUT, *CONTACT FILE/PRINT/OUTPUT. The form of a request is its kind (the grammar gives it as
+// PARAM_OUTPUT_KIND: 1 PRINT, 2 FILE, 4 OUTPUT).
 // Their data lines name output variables and are read by the output-variable readers, which
 // store the variables on the step and mark the output groups (HistoryActionState.h).
 //
@@ -42,10 +41,11 @@ std::string OutputRequestKeyword(DeckBlock block, int kind);
 // Then the pending names and the groups the keyword uses are cleared. These step parameters are
 // the step's summary of its requests (one set per group, the kinds asked for).
 //
-// Each node and element request whose lines name a variable the import reads is kept on the
-// step as well, as the deck gives it (abrOutputRequest: kind, set, variables, TOTALS,
-// FREQUENCY, POSITION, GLOBAL=NO or DIRECTIONS=YES, SUMMARY=NO): the host holds each request as
-// its own, so nothing of one request comes back under another.
+// Each node, element and contact request whose lines name a variable the import reads is kept
+// on the step as well, as the deck gives it (abrOutputRequest: kind, set, contact surfaces,
+// variables, TOTALS, FREQUENCY, POSITION, GLOBAL=NO or DIRECTIONS=YES, SUMMARY=NO): the host
+// holds each request as its own, a request given again included, so nothing of one request comes
+// back under another and ccx writes each table as often as the deck asks for it.
 //
 // Frequency: ccx reads one output frequency for all requests of a step, print and file alike,
 // the last FREQUENCY a request of the step gives, and keeps it into the next steps until a

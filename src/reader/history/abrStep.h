@@ -39,22 +39,27 @@ namespace PelmorOrvia {
 // A bit and a text sit at their entry's position among all entries; the counts advance over
 // the type-0 entries only, so count i belongs to the i-th type-0 entry.
 //
-// Output requests: each node and element request of the step (abrOutputRequest), in deck order.
+// Output requests: each node, element and contact request of the step (abrOutputRequest), in
+// deck order.
 //
 // Copies carry every field. The history stores a step by moving it and then clears the work
 // step (Clear).
-// One node or element output request as the deck gives it: its keyword line (parsed deck's
-// line), whether it asks for element output, its kind (PARAM_OUTPUT_KIND: 1 PRINT, 2 FILE,
-// 4 OUTPUT), the set its NSET or ELSET names, upper-cased ("" when none), the variables its data
-// lines name that the import reads (the reader's names, in order, once each) and its options:
-// TOTALS as given, upper-cased ("" when not given), FREQUENCY (-1 when not given), POSITION
-// upper-cased ("" when not given), GLOBAL=NO of *NODE FILE or DIRECTIONS=YES of *EL FILE, and
-// SUMMARY=NO of a node request.
+// One node, element or contact output request as the deck gives it: its keyword line (parsed
+// deck's line), whether it asks for element or contact output, its kind (PARAM_OUTPUT_KIND:
+// 1 PRINT, 2 FILE, 4 OUTPUT), the set its NSET or ELSET names, upper-cased ("" when none), the
+// contact surfaces its MASTER and SLAVE name, upper-cased ("" when not given), the variables its
+// data lines name that the import reads (the reader's names, in order, a name given twice held
+// twice: ccx prints its table twice) and its options: TOTALS as given, upper-cased ("" when not
+// given), FREQUENCY (-1 when not given), POSITION upper-cased ("" when not given), GLOBAL=NO of
+// *NODE FILE or DIRECTIONS=YES of *EL FILE, and SUMMARY=NO of a node request.
 struct abrOutputRequest {
     int line = 0;
     bool element = false;
+    bool contact = false;
     int kind = 0;
     std::string set;
+    std::string master;
+    std::string slave;
     std::vector<std::string> variables;
     std::string totals;
     int frequency = -1;

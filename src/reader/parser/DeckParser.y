@@ -1559,10 +1559,15 @@ element_output_lines
     | element_output_lines EOL
     ;
 
-/* *CONTACT FILE, *CONTACT PRINT and *CONTACT OUTPUT share their actions. */
+/* *CONTACT FILE, *CONTACT PRINT and *CONTACT OUTPUT share their actions; the keyword gives the
+   kind. */
 contact_output_block: contact_output_keyword contact_output_params EOL contact_output_lines
                                         { ON_END(ContactOutput); } ;
-contact_output_keyword: KW_CONTACT_FILE | KW_CONTACT_PRINT | KW_CONTACT_OUTPUT ;
+contact_output_keyword
+    : KW_CONTACT_PRINT                  { ON_PARAM(ContactOutput, PARAM_OUTPUT_KIND, "1"); }
+    | KW_CONTACT_FILE                   { ON_PARAM(ContactOutput, PARAM_OUTPUT_KIND, "2"); }
+    | KW_CONTACT_OUTPUT                 { ON_PARAM(ContactOutput, PARAM_OUTPUT_KIND, "4"); }
+    ;
 contact_output_params: %empty | contact_output_params contact_output_param ;
 contact_output_param
     : PAR_VARIABLE PARAMVALUE           { ON_PARAM(ContactOutput, PARAM_VARIABLE, $2); }

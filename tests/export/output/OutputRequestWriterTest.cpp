@@ -258,6 +258,58 @@ TEST(OutputRequestWriterTest, BlocksWithoutSectionPoints) {
     }
 }
 
+// Requests the host holds one by one come back each as its own block in order, a request
+// given twice twice; a contact request names its node set, or the step's contact pair where its
+// options say it is on it (and the step holds one), and the model's contact adds no contact block
+// the host does not hold.
+TEST(OutputRequestWriterTest, HeldRequestsEachAsItsOwnBlock) {
+    const auto held = [](int keyword, std::vector<R::Key> keys, const char* set = "",
+                         int options = 0, int frequency = -1) {
+        R::Request request;
+        request.keyword = keyword;
+        request.keys = std::move(keys);
+        request.set = set;
+        request.options = options;
+        request.frequency = frequency;
+        return request;
+    };
+    const BlockCase cases[] = {
+        {"a request given twice, then a contact print and a contact file",
+         [&](R& r) {
+             r.requests = {held(1, {R::U}, "TIP"), held(1, {R::U}, "TIP"),
+                           held(7, {R::CSTRESS, R::CDISP}), held(8, {R::CDISP}, "", 0, 2)};
+         },
+         "*NODE PRINT, NSET=TIP\n U\n*NODE PRINT, NSET=TIP\n U\n*CONTACT PRINT\n CSTRESS, CDISP\n"
+         "*CONTACT FILE, FREQUENCY=         2\n CDISP\n"},
+        {"a contact request on a node set and one on the step's pair",
+         [&](R& r) {
+             Name(r, 4, 2, 4, "LOWTOP");
+             r.setSetName(5, "UPBOT");
+             r.requests = {held(8, {R::CDISP}, "UPPER"), held(7, {R::CSTRESS}, "", R::kOnThePair)};
+         },
+         "*CONTACT FILE, NSET=UPPER\n CDISP\n"
+         "*CONTACT PRINT, MASTER=LOWTOP, SLAVE=UPBOT\n CSTRESS\n"},
+        {"on the pair, where the step holds none: every contact pair",
+         [&](R& r) { r.requests = {held(7, {R::CSTRESS}, "", R::kOnThePair)}; },
+         "*CONTACT PRINT\n CSTRESS\n"},
+        {"database requests under one *OUTPUT line",
+         [&](R& r) {
+             r.requests = {held(3, {R::U}, "TOP"), held(6, {R::S}), held(9, {R::CDISP}),
+                           held(2, {R::U})};
+         },
+         "*OUTPUT, FIELD\n*NODE OUTPUT, NSET=TOP\n U\n*ELEMENT OUTPUT\n S\n*CONTACT OUTPUT\n"
+         " CDISP\n*NODE FILE\n U\n"},
+    };
+    for (const BlockCase& c : cases) {
+        abqOutputRequest request = Request(c.analysisType);
+        request.dat = request.fil = 1;
+        request.contactCount = 1;
+        request.eachRequest = 1;
+        c.set(request);
+        EXPECT_EQ(Block(request), c.expected) << c.label;
+    }
+}
+
 // The variable text of a database line: ", VARIABLE=ALL" and ", VARIABLE=PRESELECT" for 0 and
 // 1, the bare line break for any other mode; the keys follow only in mode 2.
 TEST(OutputRequestWriterTest, VariableModes) {

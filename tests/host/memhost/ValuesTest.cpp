@@ -4,14 +4,17 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "caeapi/Caeapi.h"
 #include "memhost/HostDb.h"
 #include "memhost/ModelRecords.h"
+#include "memhost/proxies/MemGroup.h"
 #include "memhost/proxies/MemLazyPropertyTable.h"
 #include "memhost/proxies/MemMaterialManager.h"
 #include "memhost/proxies/MemPropertyTable.h"
+#include "memhost/proxies/MemSsmo.h"
 #include "memhost/values/ValueFactory.h"
 
 namespace {
@@ -150,6 +153,78 @@ TEST_F(ValuesTest, WritesReachTheStoreAndLaterReaders) {
 
     As<IMaterialValue>(Edit("material"))->SetMaterial(nullptr);
     EXPECT_EQ(As<IMaterialValue>(Get("material"))->GetMaterial(), nullptr);
+}
+
+// The lists of references (groups, simulation objects) are one template: each keeps a key per
+// position, answers null for an empty position or one outside the list, refuses a write outside
+// it, and takes an injected failure as a refusal.
+struct GroupList {
+    using Value = IGroupArrayValue;
+    using Entity = IGroup;
+    static constexpr ValueKind kKind = ValueKind::GroupArray;
+    static constexpr Memhost::EntityKind kEntity = Memhost::EntityKind::Group;
+    static constexpr const char* kGet = "IGroupArrayValue::GetGroup";
+    static Entity* Get(Value* list, int at) { return list->GetGroup(at); }
+    static void Set(Value* list, int at, Entity* entity) { list->SetGroup(at, entity); }
+};
+struct SsmoList {
+    using Value = ISsmoArrayValue;
+    using Entity = ISsmo;
+    static constexpr ValueKind kKind = ValueKind::SsmoArray;
+    static constexpr Memhost::EntityKind kEntity = Memhost::EntityKind::Ssmo;
+    static constexpr const char* kGet = "ISsmoArrayValue::GetSsmo";
+    static Entity* Get(Value* list, int at) { return list->GetSsmo(at); }
+    static void Set(Value* list, int at, Entity* entity) { list->SetSsmo(at, entity); }
+};
+
+template <class List>
+class ReferenceListTest : public ValuesTest {};
+using ReferenceLists = ::testing::Types<GroupList, SsmoList>;
+TYPED_TEST_SUITE(ReferenceListTest, ReferenceLists);
+
+TYPED_TEST(ReferenceListTest, KeepsAKeyPerPositionAndNothingOutside) {
+    using L = TypeParam;
+    std::vector<std::unique_ptr<typename L::Entity>> entities;
+    for (const char* name : {"first", "second"}) {
+        Memhost::EntityRecord record;
+        record.kind = L::kEntity;
+        record.name = name;
+        const Key key = this->db->Add(record);
+        using Proxy =
+            std::conditional_t<std::is_same_v<L, GroupList>, Memhost::MemGroup, Memhost::MemSsmo>;
+        entities.emplace_back(new Proxy(this->db, key));
+    }
+    this->Add("list", {L::kKind});
+    auto edit = this->Edit("list");
+    auto* list = ValuesTest::As<typename L::Value>(edit);
+    ASSERT_NE(list, nullptr);
+    list->SetSize(3);
+    L::Set(list, 0, entities[1].get());
+    L::Set(list, 2, entities[0].get());
+    L::Set(list, 3, entities[0].get());   // outside: nothing
+    L::Set(list, -1, entities[0].get());  // outside: nothing
+    list->SetSize(-1);                    // refused: the size stays
+
+    auto read = this->Get("list");
+    auto* held = ValuesTest::As<typename L::Value>(read);
+    ASSERT_EQ(held->GetSize(), 3);
+    std::unique_ptr<typename L::Entity> at0(L::Get(held, 0));
+    std::unique_ptr<typename L::Entity> at2(L::Get(held, 2));
+    ASSERT_NE(at0, nullptr);
+    ASSERT_NE(at2, nullptr);
+    EXPECT_STREQ(at0->GetName(), "second");
+    EXPECT_STREQ(at2->GetName(), "first");
+    EXPECT_EQ(std::unique_ptr<typename L::Entity>(L::Get(held, 1)), nullptr);
+    EXPECT_EQ(std::unique_ptr<typename L::Entity>(L::Get(held, 3)), nullptr);
+    EXPECT_EQ(std::unique_ptr<typename L::Entity>(L::Get(held, -1)), nullptr);
+
+    this->db->Aids().InjectFailure(L::kGet, 1);
+    EXPECT_EQ(std::unique_ptr<typename L::Entity>(L::Get(held, 0)), nullptr);
+    std::unique_ptr<typename L::Entity> again(L::Get(held, 0));
+    ASSERT_NE(again, nullptr);
+    EXPECT_STREQ(again->GetName(), "second");
+    L::Set(list, 0, nullptr);
+    EXPECT_EQ(std::unique_ptr<typename L::Entity>(L::Get(held, 0)), nullptr);
 }
 
 TEST_F(ValuesTest, StringValueKeepsTheStoredReferenceAsItsFileValue) {

@@ -349,8 +349,7 @@ TEST(HistoryDataLineReaders, OutputVariablesKeptOrNamed) {
         {"*STATIC",
          "*CONTACT PRINT\nCSTRESS,CELS\n",
          {205},
-         {"line 4: *CONTACT PRINT/FILE/OUTPUT output variable CELS is not one the import reads" +
-          later}},
+         {"line 4: *CONTACT PRINT output variable CELS is not one the import reads" + later}},
         {"*STATIC",
          "*NODE PRINT,NSET=A\nCNAREA\n",
          {},
@@ -387,8 +386,9 @@ TEST(HistoryDataLineReaders, OutputVariablesKeptOrNamed) {
 }
 
 // Each node and element request is kept as the deck gives it, on its own: requests of one step
-// on other sets, of other kinds, with other options or variables are all held, and nothing is
-// named. A bare keyword line asks for nothing and keeps no request.
+// on other sets, of other kinds, with other options or variables are all held, a variable named
+// twice twice (ccx prints its table twice), and nothing is named. A bare keyword line asks for
+// nothing and keeps no request.
 TEST(HistoryDataLineReaders, EachOutputRequestIsKeptAsTheDeckGivesIt) {
     struct Case {
         const char* procedure;
@@ -415,7 +415,7 @@ TEST(HistoryDataLineReaders, EachOutputRequestIsKeptAsTheDeckGivesIt) {
          {"NODE PRINT A NT T= F=-1 P= L0 S0", "EL PRINT E HFL T=YES F=-1 P= L0 S0"}},
         {"*STATIC",
          "*NODE FILE,GLOBAL=NO\nU\n*NODE PRINT,NSET=A,SUMMARY=NO,TOTALS=YES\nRF,U,RF\n",
-         {"NODE FILE  U T= F=-1 P= L1 S0", "NODE PRINT A RF,U T=YES F=-1 P= L0 S1"}},
+         {"NODE FILE  U T= F=-1 P= L1 S0", "NODE PRINT A RF,U,RF T=YES F=-1 P= L0 S1"}},
         {"*STATIC",
          "*OUTPUT,FIELD\n*ELEMENT OUTPUT,ELSET=E,POSITION=CENTROIDAL\nS\n",
          {"EL OUTPUT E S T= F=-1 P=CENTROIDAL L0 S0"}},

@@ -256,9 +256,9 @@ const KeywordRow kRows[] = {
     {"*EL PRINT, ELSET=E1", DeckBlock::ElementOutput, "222 1|24 E1", Lines::Text},
     {"*ELEMENT OUTPUT, POSITION=NODES", DeckBlock::ElementOutput, "222 4|91 NODES", Lines::Text},
     {"*CONTACT FILE, VARIABLE=PRESELECT, NSET=N1, MASTER=M, SLAVE=S, FREQUENCY=1",
-     DeckBlock::ContactOutput, "138 PRESELECT|68 N1|49 M|106 S|35 1", Lines::Text},
-    {"*CONTACT PRINT, SLAVE=S", DeckBlock::ContactOutput, "106 S", Lines::Text},
-    {"*CONTACT OUTPUT, MASTER=M", DeckBlock::ContactOutput, "49 M", Lines::Text},
+     DeckBlock::ContactOutput, "222 2|138 PRESELECT|68 N1|49 M|106 S|35 1", Lines::Text},
+    {"*CONTACT PRINT, SLAVE=S", DeckBlock::ContactOutput, "222 1|106 S", Lines::Text},
+    {"*CONTACT OUTPUT, MASTER=M", DeckBlock::ContactOutput, "222 4|49 M", Lines::Text},
 };
 
 // The calls one block gives: "S", its parameters, its data lines, its end and "Z" when the
@@ -365,7 +365,8 @@ TEST(DeckKeywordBlocks, ParametersAKeywordDoesNotList) {
         {"*SHELL SECTION, CONTROLS=EC, ELSET=S, MATERIAL=M",
          {"S", "P *SHELL SECTION 24 S", "P *SHELL SECTION 50 M", "E *SHELL SECTION", "Z"}},
         {"*CONTACT PRINT, TOTALS=YES, FREQUENCY=2",
-         {"S", "P *CONTACT FILE/PRINT/OUTPUT 35 2", "E *CONTACT FILE/PRINT/OUTPUT", "Z"}},
+         {"S", "P *CONTACT FILE/PRINT/OUTPUT 222 1", "P *CONTACT FILE/PRINT/OUTPUT 35 2",
+          "E *CONTACT FILE/PRINT/OUTPUT", "Z"}},
         {"*PLASTIC, HARDENING=ISOTROPIC", {"S", "E *PLASTIC", "Z"}},
         {"*ELSET, ELSET=E, INTERNAL, UNSORTED", {"S", "P *ELSET 24 E", "E *ELSET", "Z"}},
         {"*FREQUENCY, EIGENSOLVER=LANCZOS, SIM",

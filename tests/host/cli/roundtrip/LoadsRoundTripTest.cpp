@@ -284,11 +284,9 @@ TEST(LoadsRoundTripContact, SurfaceToSurfacePairWithItsInteraction) {
     EXPECT_NE(before.find("'SI_pair1'"), std::string::npos) << before;
     EXPECT_NE(before.find("linear pressure overclosure: real=1000000"), std::string::npos)
         << before;
-    // A request that selects no contact output in a model with contact gets the writer's default
-    // CDISP and CSTRESS, which come back as selected. Everything else comes back as it was.
-    EXPECT_EQ(RoundTrip::ContentDifference(before, LoadContent(trip.second.content)),
-              "+     contact var1: bool=1\n-     contact var1:\n"
-              "+     contact var3: bool=1\n-     contact var3:\n");
+    // A step without a contact request comes back without one (no contact output is added to
+    // what the deck asks for): everything comes back as it was.
+    EXPECT_EQ(RoundTrip::ContentDifference(before, LoadContent(trip.second.content)), "");
 
     if (!RoundTrip::HaveCcx()) {
         GTEST_SKIP() << "ccx is not installed";

@@ -15,9 +15,10 @@
 
 // Output requests held as the deck gives them: every pair of node and element print and file
 // requests, on a set and on the whole model, in both orders in one step and one in each of two
-// steps, over the two-brick bar; and the output block a common pre-processor writes (*NODE FILE
+// steps, over the two-brick bar; the output block a common pre-processor writes (*NODE FILE
 // U, *EL FILE S, E, *NODE PRINT of the reactions' totals) over solids, shells and beams in one
-// and two steps. The import names nothing, and ccx writes the same .dat and .frd from the deck
+// and two steps; and contact print and file requests, given twice, in both orders, on a pair and
+// across two steps. The import names nothing, and ccx writes the same .dat and .frd from the deck
 // and its re-export.
 
 namespace OutputRequestCombinations {
@@ -280,6 +281,91 @@ TEST(PreProcessorOutputBlock, ComesBackAsGivenOnSolidsShellsAndBeams) {
             }
             ExpectSameResultFiles(deck, trip.exportedDeck, true, true);
         }
+    }
+}
+
+// ---- Contact requests ---------------------------------------------------------------------------
+
+// A brick pressed on another: the contact pair UPBOT on LOWTOP.
+const char* const kContactModel =
+    "*NODE, NSET=NALL\n1, 0., 0., 0.\n2, 1., 0., 0.\n3, 1., 1., 0.\n4, 0., 1., 0.\n"
+    "5, 0., 0., 1.\n6, 1., 0., 1.\n7, 1., 1., 1.\n8, 0., 1., 1.\n"
+    "11, 0., 0., 1.\n12, 1., 0., 1.\n13, 1., 1., 1.\n14, 0., 1., 1.\n"
+    "15, 0., 0., 2.\n16, 1., 0., 2.\n17, 1., 1., 2.\n18, 0., 1., 2.\n"
+    "*ELEMENT, TYPE=C3D8, ELSET=EALL\n1, 1, 2, 3, 4, 5, 6, 7, 8\n"
+    "2, 11, 12, 13, 14, 15, 16, 17, 18\n"
+    "*NSET, NSET=BOTTOM\n1, 2, 3, 4\n*NSET, NSET=UPPER\n11, 12, 13, 14, 15, 16, 17, 18\n"
+    "*NSET, NSET=TOP\n15, 16, 17, 18\n"
+    "*SURFACE, NAME=LOWTOP, TYPE=ELEMENT\n1, S2\n*SURFACE, NAME=UPBOT, TYPE=ELEMENT\n2, S1\n"
+    "*MATERIAL, NAME=STEEL\n*ELASTIC\n210000., 0.3\n*SOLID SECTION, ELSET=EALL, MATERIAL=STEEL\n"
+    "*SURFACE INTERACTION, NAME=SI\n*SURFACE BEHAVIOR, PRESSURE-OVERCLOSURE=LINEAR\n1.e6\n"
+    "*CONTACT PAIR, INTERACTION=SI, TYPE=SURFACE TO SURFACE\nUPBOT, LOWTOP\n"
+    "*BOUNDARY\nBOTTOM, 1, 3\nUPPER, 1, 2\n";
+
+std::string ContactStep(int load, const std::string& requests) {
+    return "*STEP, NLGEOM\n*STATIC\n0.5, 1.\n*CLOAD\nTOP, 3, -" + std::to_string(load) +
+           ".\n*NODE PRINT, NSET=TOP\nU\n" + requests + "*END STEP\n";
+}
+
+struct ContactCase {
+    const char* label;
+    std::string steps;
+    bool filed;
+};
+
+const ContactCase kContactCases[] = {
+    {"NoContactRequest", ContactStep(1000, ""), false},
+    {"PrintTwice", ContactStep(1000, "*CONTACT PRINT\nCSTR\n*CONTACT PRINT\nCSTR\n"), false},
+    {"PrintThenFile",
+     ContactStep(1000, "*CONTACT PRINT\nCSTR, CDIS\n*CONTACT FILE\nCDIS\n*CONTACT PRINT\nCDIS\n"),
+     true},
+    {"FileThenPrint", ContactStep(1000, "*CONTACT FILE\nCDIS\n*CONTACT PRINT\nCSTR\n"), true},
+    {"PrintOnThePair",
+     ContactStep(1000, "*CONTACT PRINT, MASTER=LOWTOP, SLAVE=UPBOT\nCSTR\n*CONTACT PRINT\nCDIS\n"),
+     false},
+    {"VariablesNamedTwice",
+     ContactStep(1000, "*NODE PRINT, NSET=TOP\nRF, U, RF\n*CONTACT PRINT\nCSTR, CDIS, CSTR\n"),
+     false},
+    {"OneInEachOfTwoSteps",
+     ContactStep(1000, "*CONTACT PRINT\nCSTR\n") + ContactStep(1500, "*CONTACT FILE\nCDIS\n"),
+     true},
+};
+
+// Contact requests held as the deck gives them, as node and element requests are: each comes
+// back as its own block (a request given twice, twice; a variable named twice in a request,
+// twice, which ccx prints twice; the pair it names where it names one),
+// a model with contact and no contact request comes back without one, and ccx writes the same
+// .dat and .frd from the deck and its re-export.
+TEST(ContactRequests, ComeBackAsGiven) {
+    for (const ContactCase& test : kContactCases) {
+        SCOPED_TRACE(test.label);
+        RoundTrip::Scratch scratch;
+        const auto deck = scratch.Write("contact.inp", kContactModel + test.steps);
+        const RoundTrip::Trip trip = RoundTrip::Run(deck);
+        ASSERT_TRUE(ModelRoundTrip::WentThrough(trip));
+        EXPECT_EQ(Listing(deck).find("WARNING"), std::string::npos) << Listing(deck);
+        // Each contact block of the deck, in its order, and no other.
+        const std::string exported = ModelRoundTrip::ReadText(trip.exportedDeck);
+        const auto contactLines = [](const std::string& text) {
+            std::vector<std::string> lines;
+            std::istringstream in(text);
+            for (std::string line; std::getline(in, line);) {
+                std::string upper = line;
+                std::transform(upper.begin(), upper.end(), upper.begin(), ::toupper);
+                if (upper.rfind("*CONTACT PRINT", 0) == 0 || upper.rfind("*CONTACT FILE", 0) == 0) {
+                    lines.push_back(upper.substr(0, upper.find(',')));
+                    if (upper.find("MASTER=") != std::string::npos) {
+                        lines.back() += " on the pair";
+                    }
+                }
+            }
+            return lines;
+        };
+        EXPECT_EQ(contactLines(exported), contactLines(test.steps)) << exported;
+        if (!RoundTrip::HaveCcx()) {
+            GTEST_SKIP() << "ccx is not installed";
+        }
+        ExpectSameResultFiles(deck, trip.exportedDeck, true, test.filed);
     }
 }
 

@@ -53,18 +53,22 @@ inline constexpr const char* kParameterField = "parameter field";
 inline constexpr const char* kPressureOverclosure = "pressure overclosure";
 inline constexpr const char* kPRINTtoggle = "PRINTtoggle";
 inline constexpr const char* kResetToggle = "reset toggle";
-// An output request's node and element requests, one entry each in the deck's order, in
-// parallel lists (a request is whole only where every list has its entry):
+// An output request's node, element and contact requests, one entry each in the deck's order
+// (a request given twice has two), in parallel lists (a request is whole only where every list
+// has its entry):
 //   request keywords     integer array: 1 *NODE PRINT, 2 *NODE FILE, 3 *NODE OUTPUT,
-//                        4 *EL PRINT, 5 *EL FILE, 6 *ELEMENT OUTPUT
+//                        4 *EL PRINT, 5 *EL FILE, 6 *ELEMENT OUTPUT, 7 *CONTACT PRINT,
+//                        8 *CONTACT FILE, 9 *CONTACT OUTPUT
 //   request groups       group array: the group the request is on (empty: the whole model,
-//                        or a group no longer in the model where options say it is on a set)
+//                        or a group no longer in the model where options say it is on a set;
+//                        a contact request's node set)
 //   request variables    multi string: the output variables, comma-separated ("U,RF")
 //   request totals       integer array: 0 none, 1 TOTALS=YES, 2 TOTALS=ONLY
 //   request frequencies  integer array: the output frequency in increments, -1 not given
 //   request options      integer array, bits: 1 results in local directions (GLOBAL=NO on a
 //                        node request, DIRECTIONS=YES on an element request), 2 SUMMARY=NO,
-//                        4 on a set (its group in request groups)
+//                        4 on a set (its group in request groups), 8 a contact request on
+//                        the contact pair of the item "master surface" and "slave surface"
 //   request positions    integer array: 0 not given, 1 CENTROIDAL, 2 AVERAGED AT NODES,
 //                        3 NODES, 4 INTEGRATION POINTS
 // A model without them keeps its output in the request's one-set-per-group items above.
