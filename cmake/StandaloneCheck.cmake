@@ -18,10 +18,10 @@ endif()
 # parsed with the target's own include directories, definitions and options, as part of the group
 # (default standalone-check). Call it from the directory that creates the target, so that
 # source-file properties apply, and after orvia_unity. With PCH (a target of orvia_standalone_pch),
-# a source whose own lines include the precompiled headers (GoogleTest's for the tests, Google
-# Benchmark's for the benchmarks) reuses them: most of such a source's parse is those headers,
-# which the source names itself, so nothing the source lacks is hidden; every other source and
-# header is parsed without them.
+# a source or header whose own lines include the precompiled headers (GoogleTest's for the tests,
+# Google Benchmark's for the benchmarks) reuses them: most of such a file's parse is those headers,
+# which the file names itself, so nothing the file lacks is hidden; every other source and header
+# is parsed without them.
 function(orvia_standalone target)
     cmake_parse_arguments(arg "" "GROUP;PCH" "HEADERS;FILES" ${ARGN})
     if(NOT arg_GROUP)
@@ -46,15 +46,30 @@ function(orvia_standalone target)
         file(GLOB_RECURSE headers CONFIGURE_DEPENDS "${dir}/*.h")
         list(APPEND arg_FILES ${headers})
     endforeach()
+    set(pchIncludes "")
+    if(arg_PCH)
+        get_target_property(pchIncludes ${arg_PCH} ORVIA_PCH_INCLUDES)
+    endif()
     foreach(header IN LISTS arg_FILES)
         string(REGEX REPLACE "\\.h$" ".cpp" twin "${header}")
         if(EXISTS "${twin}")
-            continue()
+            # A source parsed here with the precompiled headers before its own header checks that
+            # header only when the header includes them itself; otherwise the header gets a probe.
+            set(twinPch "")
+            set(headerPch "")
+            if(pchIncludes AND twin IN_LIST files)
+                file(STRINGS "${twin}" twinPch REGEX "${pchIncludes}")
+                file(STRINGS "${header}" headerPch REGEX "${pchIncludes}")
+            endif()
+            if(NOT twinPch OR headerPch)
+                continue()
+            endif()
         endif()
         file(RELATIVE_PATH relative "${PROJECT_SOURCE_DIR}" "${header}")
         set(probe "${CMAKE_CURRENT_BINARY_DIR}/standalone/${relative}.cpp")
         file(GENERATE OUTPUT "${probe}" CONTENT "#include \"${header}\"\n")
         list(APPEND files "${probe}")
+        set(probeOf_${probe} "${header}")
     endforeach()
     # The check includes the build of the target, which compiles those sources alone.
     add_dependencies(${arg_GROUP} ${target})
@@ -81,13 +96,13 @@ function(orvia_standalone target)
     set_target_properties(${alone} PROPERTIES UNITY_BUILD OFF)
     if(arg_PCH)
         target_precompile_headers(${alone} REUSE_FROM ${arg_PCH})
-        get_target_property(pchIncludes ${arg_PCH} ORVIA_PCH_INCLUDES)
         foreach(file IN LISTS files)
-            # A header's probe (made when the build is generated) includes the header alone.
-            set(includesPch "")
-            if(EXISTS "${file}" AND NOT file MATCHES "\\.h\\.cpp$")
-                file(STRINGS "${file}" includesPch REGEX "${pchIncludes}")
+            # A header's probe (made when the build is generated) is read as its header.
+            set(read "${file}")
+            if(DEFINED probeOf_${file})
+                set(read "${probeOf_${file}}")
             endif()
+            file(STRINGS "${read}" includesPch REGEX "${pchIncludes}")
             if(NOT includesPch)
                 set_source_files_properties("${file}" PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
             endif()
