@@ -137,7 +137,8 @@ TEST_F(UploadNodesTest, OrientationFrames) {
     ExpectNear(turned.GetZAxis(), {0, 0, 1});
 }
 
-TEST_F(UploadNodesTest, WithoutSystemsTheFirstOrientationIsTwoAndARepeatedNameKeepsTheLast) {
+// A repeated orientation name is left out by the reader, named at its line: the first stands.
+TEST_F(UploadNodesTest, WithoutSystemsTheFirstOrientationIsTwoAndARepeatedNameKeepsTheFirst) {
     auto& importer = Parse(R"(*NODE
 1, 0., 0., 0.
 *ORIENTATION, NAME=OR, SYSTEM=SPHERICAL
@@ -153,12 +154,12 @@ TEST_F(UploadNodesTest, WithoutSystemsTheFirstOrientationIsTwoAndARepeatedNameKe
     PelmorOrvia::UploadOrientations(importer);
     EXPECT_EQ(System(2).GetName(), "OR");
     EXPECT_EQ(System(2).GetType(), 2);
-    EXPECT_EQ(System(3).GetName(), "OR");
-    EXPECT_EQ(importer.orientationLabels.at("OR"), 3);
-    EXPECT_EQ(importer.orientationKinds.at("OR"), 0);
+    EXPECT_EQ(importer.orientationLabels.at("OR"), 2);
+    EXPECT_EQ(importer.orientationKinds.at("OR"), 2);
+    EXPECT_EQ(System(3).GetName(), "ALONGX");
     // An axis along global x leaves no frame: the coincident points give the identity.
-    ExpectNear(System(4).GetZAxis(), {0, 0, 1});
-    ExpectNear(System(4).GetOrigin(), {0, 0, 0});
+    ExpectNear(System(3).GetZAxis(), {0, 0, 1});
+    ExpectNear(System(3).GetOrigin(), {0, 0, 0});
 }
 
 TEST_F(UploadNodesTest, ASystemOfTwoPointsTakesTheDerivedThirdPoint) {
