@@ -176,6 +176,21 @@ TEST_F(UploadNodesTest, ASystemOfTwoPointsTakesTheDerivedThirdPoint) {
     ExpectNear({at[0], at[1], at[2]}, {1, 3, 3});
 }
 
+// A *SYSTEM right after another replaces it for the nodes after both, as the solver reads it.
+TEST_F(UploadNodesTest, ASystemRightAfterAnotherReplacesIt) {
+    auto& importer = Parse(R"(*SYSTEM
+5., 5., 5., 5., 6., 5.
+*SYSTEM
+1., 2., 3., 4., 2., 3.
+*NODE
+1, 0., 1., 0.
+)");
+    PelmorOrvia::UploadNodes(importer);
+    double at[3] = {};
+    model->GetNodeManager().GetCoordinates(1, at);
+    ExpectNear({at[0], at[1], at[2]}, {1, 3, 3});
+}
+
 // A third point anywhere in the local x-y plane, off the square to x: the host's y axis is the part
 // of C - A square to x, the frame the block's nodes were placed in, so a node's global place is
 // its given local coordinates on the host's axes.
