@@ -672,8 +672,9 @@ DeckBlock KeywordActions::PartOf(DeckBlock block) {
 
 // The solvers do not agree on a name defined twice (CalculiX 2.20 takes the first amplitude of a
 // static step's load and the later of a boundary's, and stops on a surface interaction given
-// again without its behaviour), so the import holds the first and names the later. A sub-block
-// given again in its parent: CalculiX takes the later, the import the first, named.
+// again without its behaviour), so the import holds the first and names the later. A behaviour or
+// a friction given again in its interaction: CalculiX takes the later, the import the first,
+// named.
 void KeywordActions::CheckDefinedOnce(DeckBlock block, int line) {
     KeywordActionState& state = context_.state;
     NeededState& needed = needed_[static_cast<std::size_t>(block)];
@@ -686,7 +687,12 @@ void KeywordActions::CheckDefinedOnce(DeckBlock block, int line) {
     if (kind != nullptr && needed.nameGiven) {
         const auto given =
             state.definedNames.emplace(std::string(kind) + '\n' + ComparedName(needed.name), line);
-        if (!given.second) {
+        // A *COUPLING that no *KINEMATIC or *DISTRIBUTING followed made no coupling: its name and
+        // parameters are read into the next one (named there), which defines the name.
+        if (!given.second && block == DeckBlock::Coupling &&
+            state.interactions.couplingKindLine < given.first->second) {
+            given.first->second = line;
+        } else if (!given.second) {
             context_.dataLine = line;
             context_.WarnLine(
                 line,
@@ -734,8 +740,8 @@ void KeywordActions::CheckDefinedOnce(DeckBlock block, int line) {
     if (!given.second) {
         context_.WarnLine(
             line,
-            "%s is given again in %s %s (first at line %s): the solver takes the "
-            "later, the import keeps the first; this block is left out",
+            "%s is given again in %s %s (first at line %s): the interaction takes it "
+            "once; the import keeps the first and leaves this block out",
             {KeywordOf(block), DeckBlockName(owner), state.interactions.lastInteractionName,
              std::to_string(context_.deck.fields.lineMap.Line(given.first->second))});
         context_.LeaveOutBlockParameters(line);
