@@ -230,6 +230,14 @@ void NoteUnsentMpcs(const abrElementList& elements, const abrModelFields& fields
                           "constraints are left out",
                           {fields.lineMap.File(line), std::to_string(fields.lineMap.Line(line)),
                            std::to_string(elements.MpcCount())}));
+    for (const int later : state.readers.element.laterMpcBlockLines) {
+        WriteFateMessage(
+            listing, Fate::kLeftOut, fields.lineMap.File(later), fields.lineMap.Line(later),
+            TranslatedMessage(
+                "  ...WARNING : %s, line %s: *MPC is not imported: the "
+                "constraints of this block are left out",
+                {fields.lineMap.File(later), std::to_string(fields.lineMap.Line(later))}));
+    }
 }
 
 // Heat loads (*CFLUX, *DFLUX, *FILM, *CFILM, *RADIATE) in a structural model have no host form:

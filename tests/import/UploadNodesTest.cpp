@@ -137,7 +137,8 @@ TEST_F(UploadNodesTest, OrientationFrames) {
     ExpectNear(turned.GetZAxis(), {0, 0, 1});
 }
 
-TEST_F(UploadNodesTest, WithoutSystemsTheFirstOrientationIsTwoAndARepeatedNameKeepsTheLast) {
+// A repeated orientation name is left out by the reader, named at its line: the first stands.
+TEST_F(UploadNodesTest, WithoutSystemsTheFirstOrientationIsTwoAndARepeatedNameKeepsTheFirst) {
     auto& importer = Parse(R"(*NODE
 1, 0., 0., 0.
 *ORIENTATION, NAME=OR, SYSTEM=SPHERICAL
@@ -153,12 +154,12 @@ TEST_F(UploadNodesTest, WithoutSystemsTheFirstOrientationIsTwoAndARepeatedNameKe
     PelmorOrvia::UploadOrientations(importer);
     EXPECT_EQ(System(2).GetName(), "OR");
     EXPECT_EQ(System(2).GetType(), 2);
-    EXPECT_EQ(System(3).GetName(), "OR");
-    EXPECT_EQ(importer.orientationLabels.at("OR"), 3);
-    EXPECT_EQ(importer.orientationKinds.at("OR"), 0);
+    EXPECT_EQ(importer.orientationLabels.at("OR"), 2);
+    EXPECT_EQ(importer.orientationKinds.at("OR"), 2);
+    EXPECT_EQ(System(3).GetName(), "ALONGX");
     // An axis along global x leaves no frame: the coincident points give the identity.
-    ExpectNear(System(4).GetZAxis(), {0, 0, 1});
-    ExpectNear(System(4).GetOrigin(), {0, 0, 0});
+    ExpectNear(System(3).GetZAxis(), {0, 0, 1});
+    ExpectNear(System(3).GetOrigin(), {0, 0, 0});
 }
 
 TEST_F(UploadNodesTest, ASystemOfTwoPointsTakesTheDerivedThirdPoint) {
@@ -170,6 +171,21 @@ TEST_F(UploadNodesTest, ASystemOfTwoPointsTakesTheDerivedThirdPoint) {
     PelmorOrvia::UploadNodes(importer);
     ExpectNear(System(1).GetYAxis(), {0, 1, 0});
     ExpectNear(System(1).GetZAxis(), {0, 0, 3});
+    double at[3] = {};
+    model->GetNodeManager().GetCoordinates(1, at);
+    ExpectNear({at[0], at[1], at[2]}, {1, 3, 3});
+}
+
+// A *SYSTEM right after another replaces it for the nodes after both, as the solver reads it.
+TEST_F(UploadNodesTest, ASystemRightAfterAnotherReplacesIt) {
+    auto& importer = Parse(R"(*SYSTEM
+5., 5., 5., 5., 6., 5.
+*SYSTEM
+1., 2., 3., 4., 2., 3.
+*NODE
+1, 0., 1., 0.
+)");
+    PelmorOrvia::UploadNodes(importer);
     double at[3] = {};
     model->GetNodeManager().GetCoordinates(1, at);
     ExpectNear({at[0], at[1], at[2]}, {1, 3, 3});

@@ -46,6 +46,10 @@ struct ElementLineState {
     std::vector<std::pair<std::string, int>> typeLines;
     // The deck line of the first *MPC data line (0: none yet).
     int firstMpcLine = 0;
+    // The keyword line of each *MPC block after the first that stored a constraint, and the
+    // constraints stored when the last *MPC block ended.
+    std::vector<int> laterMpcBlockLines;
+    int mpcsBeforeBlock = 0;
     // The line each element stored was given at.
     ElementLineRuns lines;
     int expectedNodeCount = 0;

@@ -253,6 +253,13 @@ void EndFriction(Context& c, DeckBlock block) {
     } else {
         c.WriteLine("  ...Done parsing *FRICTION Line");
         abrInteractionList& interactions = c.deck.interactions;
+        if (c.state.blockLeftOut) {
+            interactions.DropInteractionBlock();
+            state.frictionData = false;
+            state.frictionParameters = false;
+            state.frictionStickSlopeGiven = false;
+            return;
+        }
         // A friction whose line was left out (named there) is none.
         const bool lineLeftOut =
             !state.frictionData && c.state.blockLinesLeftOut.test(static_cast<std::size_t>(block));
@@ -490,6 +497,10 @@ bool TieParameterAction(Context& c, DeckBlock, int id, const char* text) {
 
 void EndTie(Context& c, DeckBlock) {
     c.WriteDoneOnce(B::Tie, "  ...Done Parsing *TIE Block ");
+    if (c.state.blockLeftOut) {
+        c.deck.ties.DropCurrent();
+        return;
+    }
     c.deck.ties.AddCurrent();
     ++c.state.counters.ties;
 }
@@ -561,6 +572,13 @@ bool DistributingParameter(Context& c, DeckBlock, int id, const char* text) {
 // follows no *COUPLING, which the solver refuses: it is left out.
 void EndCouplingKind(Context& c, DeckBlock block) {
     InteractionActionState& state = c.state.interactions;
+    // The kind of a coupling left out (its name defined again, named at its line) goes with it.
+    if (c.state.blockLeftOut) {
+        state.openCouplingLine = 0;
+        state.couplingKindLine = c.blockLine;
+        c.deck.couplings.DropCurrent();
+        return;
+    }
     const int before =
         c.blockLine > 1 ? c.deck.fields.lineMap.KeywordLineAtOrBefore(c.blockLine - 1) : 0;
     const bool stray = state.openCouplingLine == 0 && state.couplingKindLine != 0 &&

@@ -58,6 +58,15 @@ class KeywordActionState {
     std::int64_t loadTargets = 0;
     // The nodes defined again by a later block (KeywordActionContext::NoteNodeDefinedAgain).
     int nodesDefinedAgain = 0;
+    // The names the deck's blocks defined so far, each kind of name apart (KeywordActions,
+    // kDefinedNames): the kind and the name as the strictest solver compares it (upper case,
+    // without blanks and quotes) -> the deck line of the block that defined it first.
+    std::map<std::string, int> definedNames;
+    // The sub-blocks the parent being read has had (KeywordActions::OnceInParent): the block ->
+    // the deck line of its keyword; and whether the parent was left out, its sub-blocks with it.
+    // Both start afresh with each block of the parent's kind.
+    std::map<int, int> subBlocksGiven;
+    bool parentLeftOut = false;
 
     // The data lines of the load and boundary keywords, by load kind (abrLoadBCKind): those
     // read, those of them left out with a listing line naming them, and those taken into the

@@ -142,6 +142,33 @@ bool BelongsToInteraction(DeckBlock block) {
            block == DeckBlock::GapConductance;
 }
 
+// The blocks whose NAME defines a name other blocks refer to, and the kind of each: a name is
+// defined once within its kind. A *GASKET BEHAVIOR is a material of its own; a *MATERIAL given
+// again is left out by the material upload, which names it and its property blocks.
+struct DefinedNameRow {
+    DeckBlock block;
+    const char* kind;
+};
+constexpr DefinedNameRow kDefinedNames[] = {
+    {DeckBlock::GasketBehavior, "material"},
+    {DeckBlock::Amplitude, "amplitude"},
+    {DeckBlock::SurfaceInteraction, "surface interaction"},
+    {DeckBlock::Orientation, "orientation"},
+    {DeckBlock::Tie, "tie"},
+    {DeckBlock::Coupling, "coupling"},
+};
+
+// The name as the strictest solver compares it: case, blanks and quotes aside.
+std::string ComparedName(const std::string& name) {
+    std::string compared;
+    for (const char ch : name) {
+        if (ch != ' ' && ch != '\t' && ch != '"') {
+            compared += ch;
+        }
+    }
+    return UpperCaseCopy(compared);
+}
+
 KeywordActionTable BuildTable() {
     KeywordActionTable table;
     for (const AddGroupActions add : kKeywordGroups) {
@@ -255,7 +282,12 @@ void KeywordActions::Parameter(DeckBlock block, int id, const char* text) {
     }
     RefuseNumbers(refused);
     NoteBlockParameter(block, id, text);
-    needed_[static_cast<std::size_t>(block)].ids.push_back(id);
+    NeededState& needed = needed_[static_cast<std::size_t>(block)];
+    needed.ids.push_back(id);
+    if (id == PARAM_NAME) {
+        needed.name = text != nullptr ? text : "";
+        needed.nameGiven = true;
+    }
     if (id == PARAM_INPUT) {
         context_.state.blockInput.set(static_cast<std::size_t>(block));
     }
@@ -362,7 +394,8 @@ void KeywordActions::RecordBlock(DeckBlock block) {
     KeywordActionState& state = context_.state;
     const bool recorded = std::find(std::begin(kRecordedBlocks), std::end(kRecordedBlocks),
                                     block) != std::end(kRecordedBlocks);
-    if (recorded && !(block == DeckBlock::Friction && state.interactions.frictionChangeMode)) {
+    if (recorded && !needed_[static_cast<std::size_t>(block)].namedOnce &&
+        !(block == DeckBlock::Friction && state.interactions.frictionChangeMode)) {
         state.blockRecords.push_back(
             {block, BlockKeywordLine(), context_.deck.history.StepCount() + 1,
              BelongsToInteraction(block) ? state.interactions.lastInteractionName : state.blockName,
@@ -613,6 +646,107 @@ void KeywordActions::CheckNeededParameters(DeckBlock block, int line) {
         }
         needed.leftOut = true;
         return;
+    }
+    CheckDefinedOnce(block, line);
+}
+
+const char* KeywordActions::DefinedNameKind(DeckBlock block) {
+    for (const DefinedNameRow& row : kDefinedNames) {
+        if (row.block == block) {
+            return row.kind;
+        }
+    }
+    return nullptr;
+}
+
+DeckBlock KeywordActions::OnceInParent(DeckBlock block) {
+    return BelongsToInteraction(block) ? DeckBlock::SurfaceInteraction : DeckBlock::Node;
+}
+
+DeckBlock KeywordActions::PartOf(DeckBlock block) {
+    if (block == DeckBlock::Kinematic || block == DeckBlock::Distributing) {
+        return DeckBlock::Coupling;
+    }
+    return OnceInParent(block);
+}
+
+// The solvers do not agree on a name defined twice (CalculiX 2.20 takes the first amplitude of a
+// static step's load and the later of a boundary's, and stops on a surface interaction given
+// again without its behaviour), so the import holds the first and names the later. A behaviour or
+// a friction given again in its interaction: CalculiX takes the later, the import the first,
+// named.
+void KeywordActions::CheckDefinedOnce(DeckBlock block, int line) {
+    KeywordActionState& state = context_.state;
+    NeededState& needed = needed_[static_cast<std::size_t>(block)];
+    const bool parent = block == DeckBlock::SurfaceInteraction || block == DeckBlock::Coupling;
+    if (parent) {
+        state.subBlocksGiven.clear();
+        state.parentLeftOut = false;
+    }
+    const char* kind = DefinedNameKind(block);
+    if (kind != nullptr && needed.nameGiven) {
+        const auto given =
+            state.definedNames.emplace(std::string(kind) + '\n' + ComparedName(needed.name), line);
+        // A *COUPLING that no *KINEMATIC or *DISTRIBUTING followed made no coupling: its name and
+        // parameters are read into the next one (named there), which defines the name.
+        if (!given.second && block == DeckBlock::Coupling &&
+            state.interactions.couplingKindLine < given.first->second) {
+            given.first->second = line;
+        } else if (!given.second) {
+            context_.dataLine = line;
+            context_.WarnLine(
+                line,
+                "%s %s=%s defines again the %s name of line %s (names compared without case, "
+                "blanks and quotes): a name is defined once, the solvers read a second "
+                "definition differently; this block is left out%s, the first definition stands",
+                {KeywordOf(block), block == DeckBlock::Coupling ? "CONSTRAINT NAME" : "NAME",
+                 needed.name, kind,
+                 std::to_string(context_.deck.fields.lineMap.Line(given.first->second)),
+                 parent || block == DeckBlock::GasketBehavior ? " with the blocks that go on in it"
+                                                              : ""});
+            context_.LeaveOutBlockParameters(line);
+            needed.leftOut = true;
+            needed.namedOnce = true;
+            state.parentLeftOut = parent;
+            // A surface interaction is recorded at its NAME: the record goes with the block.
+            std::vector<KeywordActionState::BlockRecord>& records = state.blockRecords;
+            if (block == DeckBlock::SurfaceInteraction && !records.empty() &&
+                records.back().block == block && records.back().line == line) {
+                records.pop_back();
+            }
+            return;
+        }
+    }
+    const DeckBlock owner = PartOf(block);
+    if (owner == DeckBlock::Node || state.history.inHistoryData ||
+        (block == DeckBlock::Friction && state.interactions.frictionChangeMode)) {
+        return;
+    }
+    context_.dataLine = line;
+    if (state.parentLeftOut) {
+        context_.WarnLine(line,
+                          "%s belongs to a %s that is left out (its name is defined again): "
+                          "the block is left out with it",
+                          {KeywordOf(block), DeckBlockName(owner)});
+        context_.LeaveOutBlockParameters(line);
+        needed.leftOut = true;
+        needed.namedOnce = true;
+        return;
+    }
+    if (OnceInParent(block) == DeckBlock::Node) {
+        return;  // a part its parent may take more than once, or whose repeat its action names
+    }
+    const auto given = state.subBlocksGiven.emplace(static_cast<int>(block), line);
+    if (!given.second) {
+        context_.WarnLine(
+            line,
+            "%s is given again in %s %s (first at line %s): the interaction takes it "
+            "once; the import keeps the first and leaves this block out",
+            {KeywordOf(block), DeckBlockName(owner), state.interactions.lastInteractionName,
+             std::to_string(context_.deck.fields.lineMap.Line(given.first->second))});
+        context_.LeaveOutBlockParameters(line);
+        needed.leftOut = true;
+        needed.namedOnce = true;
     }
 }
 

@@ -99,6 +99,17 @@ class KeywordActions final : public DeckActions {
 
     // The table of every keyword group, built once.
     static const KeywordActionTable& Table();
+    // The kind of name a block's NAME defines, which no other block of that kind may define again
+    // ("amplitude", "tie" ...); null for a block whose NAME defines none that way (a surface given
+    // again gains faces, as a set gains members; a step's name is referred to by nothing; a
+    // material given again is named by the material upload).
+    static const char* DefinedNameKind(DeckBlock block);
+    // The parent a sub-block belongs to and is given once in (a *FRICTION in its *SURFACE
+    // INTERACTION); DeckBlock::Node (no parent) for any other block.
+    static DeckBlock OnceInParent(DeckBlock block);
+    // The parent a block goes on in and is left out with (a *KINEMATIC in its *COUPLING, and
+    // every OnceInParent block); DeckBlock::Node for any other block.
+    static DeckBlock PartOf(DeckBlock block);
 
   private:
     // The ledger's block records (KeywordActionState::blockRecords): what a parameter tells of
@@ -129,6 +140,11 @@ class KeywordActions final : public DeckActions {
     // (KeywordActionTable::NeededParameters) that the keyword line did not give is named at the
     // keyword line (line), and the line refused or the block left out as the row says.
     void CheckNeededParameters(DeckBlock block, int line);
+    // After the needed parameters, once per block: a block that defines a name (DefinedNameKind)
+    // another block of its kind defined before, and a sub-block its parent takes once
+    // (OnceInParent) given again there, or one whose parent was left out, is named at its keyword
+    // line (line) and left out.
+    void CheckDefinedOnce(DeckBlock block, int line);
 
     KeywordActionContext context_;
     const KeywordActionTable& table_;
@@ -143,6 +159,12 @@ class KeywordActions final : public DeckActions {
     struct NeededState {
         std::vector<int> ids;
         bool checked = false;
+        // The NAME the keyword line gave, and whether it gave one.
+        std::string name;
+        bool nameGiven = false;
+        // Left out by CheckDefinedOnce, named at its keyword line: the ledger takes no record of
+        // it.
+        bool namedOnce = false;
         bool leftOut = false;
     };
     std::array<NeededState, kDeckBlockCount> needed_{};

@@ -54,6 +54,11 @@ void StartMaterial(Context& c, DeckBlock, int id, const abrParameterValue& v) {
 
 void EndGasketBehavior(Context& c, DeckBlock) {
     ClosePendingMaterial(c);
+    // A behaviour whose name is defined again is dropped with the blocks that go on in it.
+    if (c.state.blockLeftOut) {
+        c.state.materials.skipMaterial = true;
+        return;
+    }
     abrMaterialList& materials = c.deck.materials;
     materials.AddMaterialParameter(
         PARAM_NAME, abrParameterValue::OfText(c.state.materials.pendingGasketName.c_str()));

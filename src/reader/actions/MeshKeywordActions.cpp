@@ -141,6 +141,9 @@ void SystemLine(Context& c, DeckBlock, const char* text, int) {
     }
     double values[6] = {};
     PlacedReals(c, values, count);
+    if (first) {
+        c.deck.nodes.StartSystem();
+    }
     c.deck.nodes.AddSystemPoint(values);
     if (first || count > 3) {
         c.deck.nodes.AddSystemPoint(values + 3);
@@ -276,6 +279,10 @@ void ElsetLine(Context& c, DeckBlock, const char* text, int) {
 // ---- Ends ----------------------------------------------------------------------------------
 
 void EndAmplitude(Context& c, DeckBlock) {
+    if (c.state.blockLeftOut) {
+        c.deck.history.DropAmplitude();
+        return;
+    }
     c.deck.history.AddAmplitude();
     c.WriteDoneOnce(B::Amplitude, "  ...Done parsing *AMPLITUDE Block");
 }
@@ -364,6 +371,13 @@ void EndElset(Context& c, DeckBlock block) {
 
 void EndMpc(Context& c, DeckBlock) {
     c.deck.elements.AddMpc();
+    // The first block is named with the count of all (the import sends none); each later one at
+    // its own line.
+    int& before = c.state.readers.element.mpcsBeforeBlock;
+    if (before > 0 && c.deck.elements.MpcCount() > before) {
+        c.state.readers.element.laterMpcBlockLines.push_back(c.blockLine);
+    }
+    before = c.deck.elements.MpcCount();
     c.WriteDoneOnce(B::Mpc, "  ...Done parsing *MPC Block");
 }
 

@@ -461,8 +461,9 @@ int RowLength(const Context& c, DeckBlock block) {
 
 // What the first line of a row must hold where the TYPE sets what its values are (the
 // solver's domain of each: a modulus and a conductivity above 0, a Poisson's ratio above -1 and
-// below 0.5, a density and a specific heat not below 0). An orthotropic or anisotropic
-// stiffness's terms and a row's second line are numbers alone; an expansion may be below 0.
+// below 0.5, a density, a specific heat, a yield stress and a plastic strain not below 0). An
+// orthotropic or anisotropic stiffness's terms and a row's second line are numbers alone; an
+// expansion may be below 0.
 // clang-format off
 constexpr RowDeclarationRow kRowDeclarations[] = {
     // D1111 .. D1313, and D1111 .. D1123 (a stiffness's terms may be below 0)
@@ -481,6 +482,8 @@ constexpr RowDeclarationRow kRowDeclarations[] = {
     // ccx computes with a specific heat of 0 (none stored) and diverges on one below 0.
     {B::SpecificHeat, kNoParameter, "", "R0|R"},
     {B::Density, kNoParameter, "", "R0|R"},
+    // The yield stress and its plastic strain: ccx computes with neither below 0.
+    {B::Plastic, kNoParameter, "", "R0R0|R"},
 };
 // clang-format on
 
@@ -1055,6 +1058,31 @@ void NameRowsOutOfOrder(KeywordActionContext& c, const std::vector<int>& rowLine
     }
 }
 
+// The rows of a shear relaxation test (the modulus ratio, then its time) whose time falls below
+// the row before it: the deck gives the curve in its order, the host holds it sorted by time.
+// Each such row is named at its line; the host keeps it.
+void NameTestRowsOutOfTime(KeywordActionContext& c, const std::vector<int>& rowLines,
+                           int rowLength) {
+    const std::vector<double>& values = c.deck.materials.CurrentProperty().Values();
+    const std::size_t width = static_cast<std::size_t>(rowLength);
+    const std::size_t rows = rowLines.size();
+    if (width < 2 || values.size() != rows * width) {
+        return;
+    }
+    for (std::size_t r = 1; r < rows; ++r) {
+        const double before = values[(r - 1) * width + 1];
+        const double here = values[r * width + 1];
+        if (here >= before) {
+            continue;
+        }
+        c.WarnLine(rowLines[r],
+                   "the row's time %s is below the time %s of the row of line %s: the deck gives "
+                   "the test's rows in their order, the host holds them sorted by time",
+                   {ShortestRealText(here), ShortestRealText(before),
+                    std::to_string(c.deck.fields.lineMap.Line(rowLines[r - 1]))});
+    }
+}
+
 // A plastic table the host holds otherwise than the solver reads it, named at its rows:
 //   - a table that gives the temperature on some rows only (the solver reads a blank one as 0,
 //     which makes a curve of its own at 0): the rows unlike the first are named;
@@ -1174,6 +1202,9 @@ void FinishMaterialTable(KeywordActionContext& c, DeckBlock block) {
     // temperature).
     if (block != B::Hyperelastic && block != B::Hyperfoam && !RowsWithoutTemperature(block)) {
         NameRowsOutOfOrder(c, row.rowLines, rowLength, std::max(data.Dependencies(), 0));
+    }
+    if (block == B::ShearTestData) {
+        NameTestRowsOutOfTime(c, row.rowLines, rowLength);
     }
     // A plastic curve's rows share their temperature. (An orthotropic table keeps its stiffness
     // terms beside its rows until it ends: its rows stay as given.)

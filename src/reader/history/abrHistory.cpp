@@ -146,6 +146,10 @@ void abrHistory::AddAmplitude() {
     workAmplitude_.Reset();
 }
 
+void abrHistory::DropAmplitude() {
+    workAmplitude_.Reset();
+}
+
 // ---- Load and boundary-condition blocks -------------------------------------------------
 
 void abrHistory::AddLoadBCParameter(int id, const abrParameterValue& value) {

@@ -129,6 +129,8 @@ class abrHistory {
     // The numbers of one data line, each with given flag 1.
     void AddAmplitudeValues(const double values[], int count);
     void AddAmplitude();
+    // The work amplitude is dropped: the next *AMPLITUDE starts from nothing.
+    void DropAmplitude();
 
     // Load and boundary-condition blocks.
     void AddLoadBCParameter(int id, const abrParameterValue& value);

@@ -19,6 +19,8 @@ class abrTieList : public abrRecordList<abrTie> {
     void AddReal(const std::string& name, double value) { current_.AddReal(name, value); }
     void AddText(const std::string& name, const std::string& text) { current_.AddText(name, text); }
     void AddCurrent() { StoreCurrent(current_.NextBlock()); }
+    // The current tie is not stored: the next *TIE starts as after AddCurrent.
+    void DropCurrent() { current_ = current_.NextBlock(); }
 
   private:
     static abrTie OutOfRange();

@@ -136,6 +136,9 @@ class abrNodePart {
     // Coordinate systems.
     abrSystem& CurrentSystem() { return currentSystem_; }
     void AddSystemPoint(const double point[3]) { currentSystem_.AddPoint(point); }
+    // A *SYSTEM block's first line starts the system afresh: a block right after another replaces
+    // it, as the solver reads the later one for the nodes after it.
+    void StartSystem() { currentSystem_.Clear(); }
     void CloseSystem();
     int CheckSystem() { return currentSystem_.Check(listing_); }
     int SystemIsDefined() const { return currentSystem_.DefinedFlag() == 1 ? 1 : 0; }

@@ -1,0 +1,178 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "ModelRoundTrip.h"
+#include "RoundTrip.h"
+#include "TestPaths.h"
+
+// A name the deck defines twice, a sub-block given twice in its parent, and a plastic table's
+// value outside its domain: each in the form a user first wrote it and in one other. The import
+// names the later block (or the value) at its line, and ccx judges why: it refuses the deck, or the
+// deck computes otherwise than its re-export (the solver takes the later block, the import the
+// first), or both compute the same (the solver takes the first, or the later one adds nothing).
+
+namespace defined_once {
+
+std::string ShapeDeck(const char* name) {
+    return ModelRoundTrip::ReadText(std::filesystem::path(orvia_test::kTestDataDir) / "shapes" /
+                                    name);
+}
+
+// The sweep deck with its first occurrence of text given as by instead.
+std::string Replaced(const char* name, const std::string& text, const std::string& by) {
+    std::string deck = ShapeDeck(name);
+    const auto at = deck.find(text);
+    EXPECT_NE(at, std::string::npos) << text;
+    return at == std::string::npos ? deck : deck.replace(at, text.size(), by);
+}
+
+// The bar of two C3D8 bricks, held at FIX, pulled at TIP by 100 a node in x; material follows
+// "*MATERIAL, NAME=M", model the section, step goes into the static step.
+std::string Bar(const std::string& material, const std::string& model = "",
+                const std::string& step = "*CLOAD\nTIP, 1, 100.\n") {
+    return std::string("*HEADING\nbar\n") + ModelRoundTrip::kTwoBrickBar + "*MATERIAL, NAME=M\n" +
+           material + "*SOLID SECTION, ELSET=BAR, MATERIAL=M\n" + model +
+           "*BOUNDARY\nFIX, 1, 3\n*STEP\n*STATIC\n" + step +
+           "*NODE PRINT, NSET=TIP\nU\n*END STEP\n";
+}
+
+const char* const kElastic = "*ELASTIC\n200000., 0.3\n";
+
+enum class Judged {
+    kAlike,    // the deck and its re-export compute the same
+    kDiffers,  // the deck computes otherwise than its re-export: the named block is why
+    kRefused,  // ccx refuses the deck
+};
+
+struct DefinedOnceCase {
+    const char* name;
+    std::string deck;
+    // The text of the named line: its last occurrence in the deck (the later block) is the line.
+    const char* line;
+    // What the listing says at that line.
+    const char* named;
+    Judged judged;
+};
+
+// The deck's line (1-based) of the last occurrence of text at a line's start.
+int LastLineBeginningWith(const std::string& deck, const std::string& text) {
+    std::size_t at = deck.rfind("\n" + text);
+    if (at == std::string::npos) {
+        return deck.compare(0, text.size(), text) == 0 ? 1 : 0;
+    }
+    return 2 +
+           static_cast<int>(std::count(deck.begin(), deck.begin() + static_cast<long>(at), '\n'));
+}
+
+class NamesDefinedOnce : public ::testing::TestWithParam<DefinedOnceCase> {};
+
+TEST_P(NamesDefinedOnce, NamedAndJudgedBySolver) {
+    const DefinedOnceCase& c = GetParam();
+    RoundTrip::Scratch scratch;
+    const auto deck = scratch.Write("model.inp", c.deck);
+    const RoundTrip::Trip trip = RoundTrip::Run(deck);
+    ASSERT_TRUE(ModelRoundTrip::WentThrough(trip));
+    const std::string listing = ModelRoundTrip::ReadText(scratch.Folder() / "model.lis");
+    const std::string place =
+        "model.inp, line " + std::to_string(LastLineBeginningWith(c.deck, c.line)) + ": " + c.named;
+    EXPECT_NE(listing.find(place), std::string::npos) << place << "\n" << listing;
+    if (!RoundTrip::HaveCcx()) {
+        GTEST_SKIP() << "ccx is not installed";
+    }
+    std::string failure;
+    const std::vector<RoundTrip::DatBlock> before = RoundTrip::RunCcx(deck, failure);
+    if (c.judged == Judged::kRefused) {
+        EXPECT_FALSE(failure.empty() && !before.empty()) << "ccx solved the deck";
+        return;
+    }
+    ASSERT_EQ(failure, "");
+    const std::vector<RoundTrip::DatBlock> after = RoundTrip::RunCcx(trip.exportedDeck, failure);
+    ASSERT_EQ(failure, "");
+    const std::string difference = RoundTrip::ResultDifference(before, after);
+    if (c.judged == Judged::kAlike) {
+        EXPECT_EQ(difference, "");
+    } else {
+        EXPECT_NE(difference, "") << "the named block changes nothing ccx computes";
+    }
+}
+
+const char* const kInteractionLine = "*SURFACE INTERACTION, NAME=SI\n";
+const char* const kBehaviour = "*SURFACE BEHAVIOR, PRESSURE-OVERCLOSURE=LINEAR\n1.e6\n";
+const char* const kFriction = "*FRICTION\n0.2, 1.e4\n";
+
+const DefinedOnceCase kCases[] = {
+    // A surface interaction given again: ccx stops on it.
+    {"SurfaceInteractionAgainWithoutItsBehaviour",
+     Replaced("friction.inp", kInteractionLine, std::string(kInteractionLine) + kInteractionLine),
+     "*SURFACE INTERACTION",
+     "*SURFACE INTERACTION NAME=SI defines again the surface interaction name of line",
+     Judged::kRefused},
+    {"SurfaceInteractionAgainInLowerCaseWithItsOwnBehaviour",
+     Replaced("clearance.inp", std::string(kInteractionLine) + kBehaviour,
+              std::string(kInteractionLine) + kBehaviour +
+                  "*SURFACE INTERACTION, NAME=si\n"
+                  "*SURFACE BEHAVIOR, PRESSURE-OVERCLOSURE=LINEAR\n2.e6\n"),
+     "*SURFACE INTERACTION", "*SURFACE INTERACTION NAME=si defines again", Judged::kDiffers},
+    // A behaviour or a friction given again in its interaction: ccx takes the later.
+    {"SurfaceBehaviourAgainWithAnotherSlope",
+     Replaced("clearance.inp", kBehaviour,
+              std::string(kBehaviour) + "*SURFACE BEHAVIOR, PRESSURE-OVERCLOSURE=LINEAR\n1.e4\n"),
+     "*SURFACE BEHAVIOR", "*SURFACE BEHAVIOR is given again in *SURFACE INTERACTION SI",
+     Judged::kDiffers},
+    {"SurfaceBehaviourAgainAfterTheFriction",
+     Replaced("friction.inp", kFriction,
+              std::string(kFriction) + "*SURFACE BEHAVIOR, PRESSURE-OVERCLOSURE=LINEAR\n1.e4\n"),
+     "*SURFACE BEHAVIOR", "*SURFACE BEHAVIOR is given again in *SURFACE INTERACTION SI",
+     Judged::kDiffers},
+    {"FrictionAgainWithAnotherCoefficient",
+     Replaced("friction.inp", kFriction, std::string(kFriction) + "*FRICTION\n0.2, 1.e3\n"),
+     "*FRICTION", "*FRICTION is given again in *SURFACE INTERACTION SI", Judged::kDiffers},
+    {"FrictionAgainAfterTheBehaviour",
+     Replaced("clearance.inp", kBehaviour,
+              std::string(kBehaviour) + "*FRICTION\n0.1, 1.e4\n*FRICTION\n0.5, 1.e4\n"),
+     "*FRICTION", "*FRICTION is given again in *SURFACE INTERACTION SI", Judged::kDiffers},
+    // An amplitude given again: ccx takes the first on a load of a static step, the later on the
+    // plastic deck's boundary.
+    {"AmplitudeAgainWithAnotherValue",
+     Bar(kElastic, "*AMPLITUDE, NAME=A\n0., 0., 1., 1.\n*AMPLITUDE, NAME=A\n0., 0., 1., 0.5\n",
+         "*CLOAD, AMPLITUDE=A\nTIP, 1, 100.\n"),
+     "*AMPLITUDE", "*AMPLITUDE NAME=A defines again the amplitude name of line", Judged::kAlike},
+    {"AmplitudeAgainInLowerCase",
+     Bar(kElastic, "*AMPLITUDE, NAME=A\n0., 0., 1., 1.\n*AMPLITUDE, NAME=a\n0., 0., 1., 0.5\n",
+         "*CLOAD, AMPLITUDE=A\nTIP, 1, 100.\n"),
+     "*AMPLITUDE", "*AMPLITUDE NAME=a defines again the amplitude name of line", Judged::kAlike},
+    {"AmplitudeAgainOnABoundary",
+     Replaced("plastic.inp", "*AMPLITUDE, NAME=RAMP\n0., 0., 1., 1.\n",
+              "*AMPLITUDE, NAME=RAMP\n0., 0., 1., 1.\n*AMPLITUDE, NAME=RAMP\n0., 0., 1., 1.5\n"),
+     "*AMPLITUDE", "*AMPLITUDE NAME=RAMP defines again the amplitude name of line",
+     Judged::kDiffers},
+    // A tie given again: the second ties nothing more in ccx. (The reader takes a name's blanks
+    // out, as the solver does.)
+    {"TieAgain",
+     Replaced("tie.inp", "*TIE, NAME=GLUE, POSITION TOLERANCE=0.01\nSLAVE, MASTER\n",
+              "*TIE, NAME=GLUE, POSITION TOLERANCE=0.01\nSLAVE, MASTER\n"
+              "*TIE, NAME=GLUE, POSITION TOLERANCE=0.01\nSLAVE, MASTER\n"),
+     "*TIE", "*TIE NAME=GLUE defines again the tie name of line", Judged::kAlike},
+    {"TieAgainWithBlanksInItsName",
+     Replaced("tie.inp", "*TIE, NAME=GLUE, POSITION TOLERANCE=0.01\nSLAVE, MASTER\n",
+              "*TIE, NAME=GLUE, POSITION TOLERANCE=0.01\nSLAVE, MASTER\n"
+              "*TIE, NAME=G LUE, POSITION TOLERANCE=0.02\nSLAVE, MASTER\n"),
+     "*TIE", "*TIE NAME=GLUE defines again the tie name of line", Judged::kAlike},
+    // A material given again: ccx takes the first, as the import does.
+    {"MaterialAgain", Bar(std::string(kElastic) + "*MATERIAL, NAME=M\n*ELASTIC\n100000., 0.3\n"),
+     "*MATERIAL", "material M left out: a material of the same name comes first", Judged::kAlike},
+    // A plastic table's yield stress or plastic strain below 0: the row is left out, named.
+    {"PlasticYieldStressBelow0", Replaced("plastic.inp", "250., 0.\n", "-250., 0.\n"), "-250., 0.",
+     "field 1, '-250.', is below 0", Judged::kDiffers},
+    {"PlasticStrainBelow0", Replaced("plastic.inp", "250., 0.\n", "250., -0.01\n"), "250., -0.01",
+     "field 2, '-0.01', is below 0", Judged::kDiffers},
+};
+
+INSTANTIATE_TEST_SUITE_P(Forms, NamesDefinedOnce, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace defined_once
