@@ -116,7 +116,8 @@ const DefinedOnceCase kCases[] = {
               std::string(kInteractionLine) + kBehaviour +
                   "*SURFACE INTERACTION, NAME=si\n"
                   "*SURFACE BEHAVIOR, PRESSURE-OVERCLOSURE=LINEAR\n2.e6\n"),
-     "*SURFACE INTERACTION", "*SURFACE INTERACTION NAME=si defines again", Judged::kDiffers},
+     // Given with a behaviour of its own, ccx computes what the first definition computes.
+     "*SURFACE INTERACTION", "*SURFACE INTERACTION NAME=si defines again", Judged::kAlike},
     // A behaviour or a friction given again in its interaction: ccx takes the later.
     {"SurfaceBehaviourAgainWithAnotherSlope",
      Replaced("clearance.inp", kBehaviour,
@@ -134,7 +135,8 @@ const DefinedOnceCase kCases[] = {
     {"FrictionAgainAfterTheBehaviour",
      Replaced("clearance.inp", kBehaviour,
               std::string(kBehaviour) + "*FRICTION\n0.1, 1.e4\n*FRICTION\n0.5, 1.e4\n"),
-     "*FRICTION", "*FRICTION is given again in *SURFACE INTERACTION SI", Judged::kDiffers},
+     // Measured: on the clearance deck ccx computes what the first friction alone computes.
+     "*FRICTION", "*FRICTION is given again in *SURFACE INTERACTION SI", Judged::kAlike},
     // An amplitude given again: ccx takes the first on a load of a static step, the later on the
     // plastic deck's boundary.
     {"AmplitudeAgainWithAnotherValue",
