@@ -34,15 +34,16 @@ void ToSection(Context& c, DeckBlock, int id, const abrParameterValue& v) {
 }
 
 // OFFSET as a word (SPOS, SNEG, MIDDLE) is the surface Abaqus reads it as; CalculiX reads only a
-// number there and stops on the word: noted, and the export writes the number.
+// number there and stops on the word: a note at the parameter (the host holds what Abaqus
+// reads, so nothing is lost), and the export writes the number.
 void ShellOffsetWord(Context& c, DeckBlock block, int id, const abrParameterValue& v) {
     ToSection(c, block, id, v);
     const std::string word = TextOf(v);
     const char* number = word == "SPOS" ? "0.5" : word == "SNEG" ? "-0.5" : "0";
-    c.NoteLine(c.dataLine,
-               "*SHELL SECTION, OFFSET=%s is read as Abaqus reads it, %s of the thickness; "
-               "CalculiX reads only a number there, and the export writes %s",
-               {word, number, number});
+    c.RemarkParameter(c.dataLine, "OFFSET",
+                      "*SHELL SECTION, OFFSET=%s is read as Abaqus reads it, %s of the thickness; "
+                      "CalculiX reads only a number there, and the export writes %s",
+                      {word, number, number});
 }
 
 // Every *GASKET SECTION parameter makes the section a gasket section first.

@@ -372,7 +372,7 @@ TEST(SectionKeywordActions, AShellOffsetWordIsNotedWithItsNumber) {
         for (char& letter : word) {
             letter = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
         }
-        EXPECT_EQ(deck.Count("  ...WARNING : deck.inp, line 1: *SHELL SECTION, OFFSET=" + word +
+        EXPECT_EQ(deck.Count("     Note: deck.inp, line 1: *SHELL SECTION, OFFSET=" + word +
                              " is read as Abaqus reads it, " + c.number +
                              " of the thickness; CalculiX reads only a number there, and the "
                              "export writes " +
