@@ -206,4 +206,40 @@ inline void ExpectListed(const std::string& listing, const std::string& deck, st
     EXPECT_NE(listing.find(named), std::string::npos) << named << "\n" << listing;
 }
 
+// What ccx says of a deck against its re-export.
+enum class SolverVerdict {
+    kAlike,    // both compute the same
+    kDiffers,  // the deck computes otherwise than its re-export: the line the import names is why
+    kRefused,  // ccx refuses the deck (or stops on it): what the import names is no solver's
+};
+
+// Runs the deck and its re-export in ccx and expects the verdict; answers the re-export's
+// blocks (none where ccx refused the deck, or the test failed). The caller skips without ccx.
+inline std::vector<RoundTrip::DatBlock> ExpectSolverVerdict(const std::filesystem::path& deck,
+                                                            const std::filesystem::path& exported,
+                                                            SolverVerdict verdict) {
+    std::string failure;
+    const std::vector<RoundTrip::DatBlock> before = RoundTrip::RunCcx(deck, failure);
+    if (verdict == SolverVerdict::kRefused) {
+        EXPECT_FALSE(failure.empty() && !before.empty()) << "ccx solved the deck";
+        return {};
+    }
+    EXPECT_EQ(failure, "");
+    if (!failure.empty()) {
+        return {};
+    }
+    std::vector<RoundTrip::DatBlock> after = RoundTrip::RunCcx(exported, failure);
+    EXPECT_EQ(failure, "");
+    if (!failure.empty()) {
+        return {};
+    }
+    const std::string difference = RoundTrip::ResultDifference(before, after);
+    if (verdict == SolverVerdict::kAlike) {
+        EXPECT_EQ(difference, "");
+    } else {
+        EXPECT_NE(difference, "") << "the named line changes nothing ccx computes";
+    }
+    return after;
+}
+
 }  // namespace ModelRoundTrip

@@ -42,11 +42,7 @@ std::string Bar(const std::string& material, const std::string& model = "",
 
 const char* const kElastic = "*ELASTIC\n200000., 0.3\n";
 
-enum class Judged {
-    kAlike,    // the deck and its re-export compute the same
-    kDiffers,  // the deck computes otherwise than its re-export: the named block is why
-    kRefused,  // ccx refuses the deck
-};
+using Judged = ModelRoundTrip::SolverVerdict;
 
 struct DefinedOnceCase {
     const char* name;
@@ -83,21 +79,7 @@ TEST_P(NamesDefinedOnce, NamedAndJudgedBySolver) {
     if (!RoundTrip::HaveCcx()) {
         GTEST_SKIP() << "ccx is not installed";
     }
-    std::string failure;
-    const std::vector<RoundTrip::DatBlock> before = RoundTrip::RunCcx(deck, failure);
-    if (c.judged == Judged::kRefused) {
-        EXPECT_FALSE(failure.empty() && !before.empty()) << "ccx solved the deck";
-        return;
-    }
-    ASSERT_EQ(failure, "");
-    const std::vector<RoundTrip::DatBlock> after = RoundTrip::RunCcx(trip.exportedDeck, failure);
-    ASSERT_EQ(failure, "");
-    const std::string difference = RoundTrip::ResultDifference(before, after);
-    if (c.judged == Judged::kAlike) {
-        EXPECT_EQ(difference, "");
-    } else {
-        EXPECT_NE(difference, "") << "the named block changes nothing ccx computes";
-    }
+    ModelRoundTrip::ExpectSolverVerdict(deck, trip.exportedDeck, c.judged);
 }
 
 const char* const kInteractionLine = "*SURFACE INTERACTION, NAME=SI\n";

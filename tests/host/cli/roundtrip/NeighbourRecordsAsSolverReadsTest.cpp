@@ -62,12 +62,7 @@ std::string ExpandingBar(const std::string& initial) {
 const char* const kElastic = "*ELASTIC\n200000., 0.3\n";
 const char* const kConductivity = "*CONDUCTIVITY\n50.\n";
 
-// What ccx says of the deck against its re-export.
-enum class Judged {
-    kAlike,    // both compute the same
-    kDiffers,  // the deck computes otherwise than its re-export: the named line is why
-    kRefused,  // ccx refuses the deck (or stops on it): the named value is no solver's
-};
+using Judged = ModelRoundTrip::SolverVerdict;
 
 struct NeighbourCase {
     const char* name;
@@ -95,22 +90,9 @@ TEST_P(NeighbourRecordsAsSolverReads, NamedOrSolvedAlike) {
     if (!RoundTrip::HaveCcx()) {
         GTEST_SKIP() << "ccx is not installed";
     }
-    std::string failure;
-    const std::vector<RoundTrip::DatBlock> before = RoundTrip::RunCcx(deck, failure);
-    if (c.judged == Judged::kRefused) {
-        EXPECT_FALSE(failure.empty() && !before.empty()) << "ccx solved the deck";
-        return;
-    }
-    ASSERT_EQ(failure, "");
-    const std::vector<RoundTrip::DatBlock> after = RoundTrip::RunCcx(trip.exportedDeck, failure);
-    ASSERT_EQ(failure, "");
-    const std::string difference = RoundTrip::ResultDifference(before, after);
-    if (c.judged == Judged::kAlike) {
-        EXPECT_EQ(difference, "");
-    } else {
-        EXPECT_NE(difference, "") << "the named line changes nothing ccx computes";
-    }
-    if (!std::isnan(c.tip)) {
+    const std::vector<RoundTrip::DatBlock> after =
+        ModelRoundTrip::ExpectSolverVerdict(deck, trip.exportedDeck, c.judged);
+    if (!std::isnan(c.tip) && c.judged != Judged::kRefused) {
         ASSERT_FALSE(after.empty());
         ASSERT_FALSE(after.back().rows.empty());
         EXPECT_NEAR(after.back().rows.front().at(1), c.tip, 1e-6 * std::fabs(c.tip) + 1e-12);
