@@ -68,6 +68,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . bench/callgrind-count.sh
+. bench/bar-mesh.sh
 
 BUILD=${BUILD:-build/release}
 WORK=${1:-$BUILD/compare}
@@ -177,16 +178,8 @@ make_analyst_deck() {
 # A bar of n bricks along x (four nodes a cross-section, 4i+1 .. 4i+4 at x = i), its elements
 # 1 .. n in BAR, and STEEL.
 bar_deck() {
-    awk -v n="$1" 'BEGIN {
-        print "*NODE"
-        for (i = 0; i <= n; ++i)
-            printf "%d, %d., 0., 0.\n%d, %d., 1., 0.\n%d, %d., 1., 1.\n%d, %d., 0., 1.\n",
-                4 * i + 1, i, 4 * i + 2, i, 4 * i + 3, i, 4 * i + 4, i
-        print "*ELEMENT, TYPE=C3D8, ELSET=BAR"
-        for (i = 0; i < n; ++i)
-            printf "%d, %d, %d, %d, %d, %d, %d, %d, %d\n", i + 1, 4 * i + 1, 4 * i + 5, 4 * i + 6,
-                4 * i + 2, 4 * i + 4, 4 * i + 8, 4 * i + 7, 4 * i + 3
-        print "*MATERIAL, NAME=STEEL\n*ELASTIC\n210000., 0.3" }'
+    bar_mesh "$1"
+    printf '*MATERIAL, NAME=STEEL\n*ELASTIC\n210000., 0.3\n'
 }
 # steps-K.inp and sections-S.inp (see the head of this script).
 make_square_decks() {

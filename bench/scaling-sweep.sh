@@ -34,6 +34,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . bench/callgrind-count.sh
+. bench/bar-mesh.sh
 
 BUILD=${BUILD:-build/release}
 [ -d "$BUILD" ] || { echo "scaling-sweep: no build tree at $BUILD" >&2; exit 1; }
@@ -68,15 +69,8 @@ fi
 # 1 .. BAR in BAR, nodes 4i+1 .. 4i+4 of the end in TIP, the root fixed; STEEL, and a section on
 # BAR unless the kind brings its own sections.
 mesh() {
+    bar_mesh "$BAR"
     awk -v n="$BAR" -v section="$1" 'BEGIN {
-        print "*NODE"
-        for (i = 0; i <= n; ++i)
-            printf "%d, %d., 0., 0.\n%d, %d., 1., 0.\n%d, %d., 1., 1.\n%d, %d., 0., 1.\n",
-                4 * i + 1, i, 4 * i + 2, i, 4 * i + 3, i, 4 * i + 4, i
-        print "*ELEMENT, TYPE=C3D8, ELSET=BAR"
-        for (i = 0; i < n; ++i)
-            printf "%d, %d, %d, %d, %d, %d, %d, %d, %d\n", i + 1, 4 * i + 1, 4 * i + 5, 4 * i + 6,
-                4 * i + 2, 4 * i + 4, 4 * i + 8, 4 * i + 7, 4 * i + 3
         printf "*NSET, NSET=ROOT\n1, 2, 3, 4\n*NSET, NSET=TIP\n%d, %d, %d, %d\n",
             4 * n + 1, 4 * n + 2, 4 * n + 3, 4 * n + 4
         print "*MATERIAL, NAME=STEEL\n*ELASTIC\n210000., 0.3\n*DENSITY\n7.85E-9"
