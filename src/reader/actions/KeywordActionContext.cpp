@@ -304,17 +304,18 @@ void KeywordActionContext::NoteNodeDefinedAgain(int node) {
     if (!deck.nodes.DefinesNode(node) && !deck.nodes.WorkBlockHolds(node)) {
         return;
     }
-    // The first few are named one by one; a file included twice would name every node.
+    // Held as every solver reads it (the later definition), so a note. The first few are named
+    // one by one; a file included twice would name every node.
     constexpr int kNamed = 20;
     const int count = ++state.nodesDefinedAgain;
     if (count <= kNamed) {
-        NoteLine(dataLine,
-                 "NODE %s is defined again; this later definition is taken, as the solver "
-                 "takes it",
-                 {std::to_string(node)});
+        RemarkLine(dataLine,
+                   "NODE %s is defined again; this later definition is taken, as the solver "
+                   "takes it",
+                   {std::to_string(node)});
     }
     if (count == kNamed) {
-        NoteLine(dataLine, "further nodes defined again are taken without a line each");
+        RemarkLine(dataLine, "further nodes defined again are taken without a line each");
     }
 }
 

@@ -507,12 +507,13 @@ void CouplingDofLine(Context& c, DeckBlock block, const char* text, int) {
                      {std::to_string(first), std::to_string(last)});
         return;
     }
-    // CalculiX takes the translations alone in a kinematic coupling and refuses a rotation.
+    // CalculiX takes the translations alone in a kinematic coupling and refuses a rotation;
+    // the host holds the rotation as Abaqus reads it: a note.
     if (block == B::Kinematic && last > 3) {
-        c.NoteLine(c.dataLine,
-                   "the *KINEMATIC line names DOF %s: CalculiX takes DOFs 1 to 3 of a kinematic "
-                   "coupling and refuses the deck",
-                   {std::to_string(last)});
+        c.RemarkLine(c.dataLine,
+                     "the *KINEMATIC line names DOF %s: CalculiX takes DOFs 1 to 3 of a kinematic "
+                     "coupling and refuses the deck",
+                     {std::to_string(last)});
     }
     c.deck.couplings.AddDofRange(first, last);
 }

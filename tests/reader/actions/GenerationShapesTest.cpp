@@ -96,7 +96,7 @@ TEST(GenerationShapes, Ngen) {
          "*NGEN, LINE=P\n1, 5, 1, 0, 2, 1, 0\n1, 5, 2, 0, 2, 2, 0\n",
          {{3, 2, 2, 0}},
          {},
-         "  ...WARNING : deck.inp, line 10: NODE 3 is defined again; this later definition is "
+         "     Note: deck.inp, line 10: NODE 3 is defined again; this later definition is "
          "taken, as the solver takes it"},
         {"no data line",
          "*NGEN, NSET=L\n",

@@ -459,11 +459,11 @@ TEST(NodeLines, ANodeDefinedAgainTakesTheLaterDefinitionAndNamesItsLine) {
         "*NODE, NSET=AGAIN\n2, 5., 0., 0.\n3, 2., 0., 0.\n"
         "*NGEN, NSET=G\n1, 3\n";
     EXPECT_EQ(d.Parse(deck), kDeckAccepted) << d.out;
-    EXPECT_EQ(d.Count("  ...WARNING : deck.inp, line 5: NODE 2 is defined again; this later "
+    EXPECT_EQ(d.Count("     Note: deck.inp, line 5: NODE 2 is defined again; this later "
                       "definition is taken, as the solver takes it"),
               1)
         << d.out;
-    EXPECT_EQ(d.Count("  ...WARNING : deck.inp, line 8: NODE 2 is defined again; this later "
+    EXPECT_EQ(d.Count("     Note: deck.inp, line 8: NODE 2 is defined again; this later "
                       "definition is taken, as the solver takes it"),
               1)
         << d.out;
@@ -537,7 +537,7 @@ TEST(NodeLines, ANodeDefinedAgainInItsOwnBlockIsNamedAtItsLine) {
               kDeckAccepted)
         << d.out;
     for (const char* line : {"line 3: NODE 1", "line 6: NODE 5"}) {
-        EXPECT_EQ(d.Count(std::string("  ...WARNING : deck.inp, ") + line +
+        EXPECT_EQ(d.Count(std::string("     Note: deck.inp, ") + line +
                           " is defined again; this later definition is taken, as the solver "
                           "takes it"),
                   1)
