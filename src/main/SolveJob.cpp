@@ -184,15 +184,19 @@ bool ReplaceFile(const std::string& directory, const std::string& path, const st
     for (int attempt = 0; attempt < 100; ++attempt) {
         const std::string temporary =
             PelmorOrvia::PendingFileName(directory + "/", kBatchName, attempt);
+        // Pending before it exists, so that no signal falls between its making and its
+        // registration.
+        const int pending = PelmorOrvia::AddPendingFile(temporary);
         const int fd = PelmorOrvia::OpenDerivedFile(temporary, {}, {},
                                                     PelmorOrvia::DerivedCreation::kNew, S_IRWXU);
         if (fd < 0) {
-            if (errno == EEXIST) {
+            const int error = errno;
+            PelmorOrvia::RemovePendingFile(pending);
+            if (error == EEXIST) {
                 continue;
             }
             return false;
         }
-        const int pending = PelmorOrvia::AddPendingFile(temporary);
         const bool written = fchmod(fd, S_IRWXU) == 0 && WriteAll(fd, text);
         const bool closed = close(fd) == 0;
         const bool placed = written && closed && std::rename(temporary.c_str(), path.c_str()) == 0;

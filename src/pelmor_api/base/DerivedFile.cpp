@@ -467,15 +467,22 @@ int DerivedFileReplacement::Open(const std::string& path, const std::vector<std:
     SweepStaleFiles(folder, name);
     for (int attempt = 0; attempt < 100; ++attempt) {
         const std::string temporary = PendingFileName(folder, name, attempt);
+        // Pending before it exists: a signal between the file's making and its registration
+        // would leave it behind. (A name of this process's pattern that exists already can only
+        // be a leftover of a process that had this id.)
+        pending_ = AddPendingFile(temporary);
         const int fd = OpenDerivedFile(temporary, keep, keepFiles, DerivedCreation::kNew,
                                        replaces ? (at.status.st_mode & 0600) : 0666);
-        if (fd < 0 && errno == EEXIST) {
-            continue;
-        }
         if (fd < 0) {
+            const int error = errno;
+            RemovePendingFile(pending_);
+            pending_ = -1;
+            if (error == EEXIST) {
+                continue;
+            }
+            errno = error;
             return Refuse(WriteRefusal::kNotOpened);
         }
-        pending_ = AddPendingFile(temporary);
         if (replaces && !TakeAttributes(fd, at.target, at.status)) {
             ::close(fd);
             ::unlink(temporary.c_str());
