@@ -24,20 +24,6 @@ namespace defined_once {
 class NamesDefinedOnceTest : public ImportEntryFixture {
   protected:
     NamesDefinedOnceTest() : ImportEntryFixture("names") {}
-
-    // The listing's lines that name the deck's line n and hold part.
-    std::vector<std::string> LinesAt(const std::string& deck, int n,
-                                     const std::string& part) const {
-        std::vector<std::string> found;
-        std::istringstream lines(listing);
-        const std::string place = deck + ", line " + std::to_string(n) + ":";
-        for (std::string line; std::getline(lines, line);) {
-            if (line.find(place) != std::string::npos && line.find(part) != std::string::npos) {
-                found.push_back(line);
-            }
-        }
-        return found;
-    }
 };
 
 // One brick of material M on its two surfaces, fixed at one face; 19 lines.

@@ -25,20 +25,6 @@ namespace {
 class UnreadDeckValuesTest : public ImportEntryFixture {
   protected:
     UnreadDeckValuesTest() : ImportEntryFixture("unread") {}
-
-    // The listing's lines that name the deck's line n and hold part.
-    std::vector<std::string> LinesAt(const std::string& deck, int n,
-                                     const std::string& part) const {
-        std::vector<std::string> found;
-        std::istringstream lines(listing);
-        const std::string place = deck + ", line " + std::to_string(n) + ":";
-        for (std::string line; std::getline(lines, line);) {
-            if (line.find(place) != std::string::npos && line.find(part) != std::string::npos) {
-                found.push_back(line);
-            }
-        }
-        return found;
-    }
 };
 
 // Eight nodes, one brick of material M, fixed at one face; 11 lines.

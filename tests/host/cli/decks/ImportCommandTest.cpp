@@ -179,6 +179,22 @@ long CountAfter(const std::string& text, const std::string& before) {
                                    : std::strtol(text.c_str() + at + before.size(), nullptr, 10);
 }
 
+// The listing's FATE lines of an import's output: the notes apart from every other fate.
+struct FateLines {
+    long fates = 0;
+    long noted = 0;
+};
+FateLines CountFateLines(const std::string& out) {
+    FateLines counted;
+    std::istringstream lines(out);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind("FATE\t", 0) == 0) {
+            (line.rfind("FATE\tnoted\t", 0) == 0 ? counted.noted : counted.fates) += 1;
+        }
+    }
+    return counted;
+}
+
 // One import prints one count: the deck's lines it did not hold as given, the same on stderr, in
 // the listing's summary table, in its ledger and as its fate lines, over decks that lose things
 // in different ways (a line the reader leaves out, an element type the import does not read, a
@@ -216,14 +232,9 @@ TEST_F(ImportCommandTest, OneImportPrintsOneCount) {
         const Outcome outcome = RunHostApart("import '" + deck + "'");
         const long summary = CountAfter(outcome.out, "|   Passed over       |");
         const long ledger = CountAfter(outcome.out, "Deck lines and parameters not held as given:");
-        long fates = 0;
-        long noted = 0;
-        std::istringstream lines(outcome.out);
-        for (std::string line; std::getline(lines, line);) {
-            if (line.rfind("FATE\t", 0) == 0) {
-                (line.rfind("FATE\tnoted\t", 0) == 0 ? noted : fates) += 1;
-            }
-        }
+        const FateLines counted = CountFateLines(outcome.out);
+        const long fates = counted.fates;
+        const long noted = counted.noted;
         const long stderrCount =
             CountAfter(outcome.err, "orvia-host: the import of " + deck + " did not hold ");
         EXPECT_EQ(summary, fates) << outcome.out;
@@ -281,14 +292,9 @@ TEST_F(ImportCommandTest, EveryWayAnImportEndsPrintsOneCount) {
         SCOPED_TRACE(d.name);
         const std::string deck = Write(d.name, d.text);
         const Outcome outcome = RunHostApart("import '" + deck + "'");
-        long fates = 0;
-        long noted = 0;
-        std::istringstream lines(outcome.out);
-        for (std::string line; std::getline(lines, line);) {
-            if (line.rfind("FATE\t", 0) == 0) {
-                (line.rfind("FATE\tnoted\t", 0) == 0 ? noted : fates) += 1;
-            }
-        }
+        const FateLines counted = CountFateLines(outcome.out);
+        const long fates = counted.fates;
+        const long noted = counted.noted;
         const long stderrCount =
             CountAfter(outcome.err, "orvia-host: the import of " + deck + " did not hold ");
         const long summary = CountAfter(outcome.out, "|   Passed over       |");
