@@ -4,8 +4,10 @@
 # standard include still fails it. A planted project: one unity batch whose first source includes
 # <map>, <string> and <vector>, so the batch compiles; after it, sources and headers that use what
 # they do not include before using it; and a batch whose build precompiles <string>, led by a
-# source that uses it without including it; and a batch whose parse precompiles a project header
-# most of its sources include, with a header and a source that use it before including it. The
+# source that uses it without including it; and a target whose parse precompiles a project header
+# most of its sources include, with a header and a source that use it before including it, and a
+# second header that the rest of its sources include, with a source that uses a header before
+# including it. The
 # build passes; standalone-check fails and names each of them (where a header is parsed as the
 # first include of its source, the source fails with it); a source that includes what it uses is
 # parsed after a precompiled set (clang) and passes.
@@ -46,29 +48,52 @@ set_target_properties(batched PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP
                       ORVIA_COMPILED_ALONE ${CMAKE_CURRENT_SOURCE_DIR}/built/lead.cpp
                       ORVIA_BUILD_PCH batched ORVIA_PCH_HEADERS string)
 orvia_standalone(batched)
-# A batch whose sources share a project header, precompiled for their parse (LOCAL_PCH).
-set(fixtured f1.cpp f2.cpp f3.cpp f4.cpp f5.cpp f6.cpp)
+# A target whose sources share project headers, precompiled for their parse (LOCAL_PCH): most of
+# them fixture.h, the rest gadget.h, each in a batch of its own.
+set(fixtured f1.cpp f2.cpp f3.cpp f4.cpp f5.cpp f6.cpp f7.cpp)
 list(TRANSFORM fixtured PREPEND fixtured/)
-add_library(fixtured STATIC ${fixtured})
+set(gadgets g1.cpp g2.cpp g3.cpp g4.cpp g5.cpp g6.cpp g7.cpp g8.cpp g9.cpp)
+list(TRANSFORM gadgets PREPEND fixtured/)
+add_library(fixtured STATIC ${fixtured} ${gadgets})
 target_include_directories(fixtured PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/fixtured)
 set_source_files_properties(${fixtured} PROPERTIES UNITY_GROUP fixtured)
+set_source_files_properties(${gadgets} PROPERTIES UNITY_GROUP gadgets)
 set_target_properties(fixtured PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP
-                      ORVIA_COMPILED_ALONE ${CMAKE_CURRENT_SOURCE_DIR}/fixtured/f1.cpp)
+                      ORVIA_COMPILED_ALONE "${CMAKE_CURRENT_SOURCE_DIR}/fixtured/f1.cpp;${CMAKE_CURRENT_SOURCE_DIR}/fixtured/g1.cpp")
 orvia_standalone(fixtured HEADERS ${CMAKE_CURRENT_SOURCE_DIR}/fixtured LOCAL_PCH)
 EOF
 mkdir -p "$src/fixtured"
 cat >"$src/fixtured/fixture.h" <<'EOF'
 #pragma once
 
+#include <map>
 #include <string>
 
 struct Fixture {
-    std::string name;
+    std::map<std::string, int> names;
 };
 EOF
-for n in 1 2 3 6; do
+for n in 1 2 3 6 7; do
     printf '#include "fixture.h"\n\nFixture f%s() { return {}; }\n' $n >"$src/fixtured/f$n.cpp"
 done
+printf '#pragma once\n\n#include <vector>\n\nstruct Gadget {\n    std::vector<int> parts;\n};\n' \
+    >"$src/fixtured/gadget.h"
+printf '#pragma once\n\nstruct Widget {\n    int size;\n};\n' >"$src/fixtured/widget.h"
+for n in 1 2 3 4 5 6 7 9; do
+    printf '#include "gadget.h"\n#include "widget.h"\n\nGadget g%s(Widget) { return {}; }\n' $n \
+        >"$src/fixtured/g$n.cpp"
+done
+# A source parsed after gadget.h that includes widget.h only after its first line of code, which
+# uses it (widget.h is a batch-mate's include, so the batch compiles).
+cat >"$src/fixtured/g8.cpp" <<'EOF'
+#include "gadget.h"
+
+Gadget g8(Widget);
+
+#include "widget.h"
+
+Gadget g8(Widget) { return {}; }
+EOF
 # A header that uses Fixture without including fixture.h; its source includes fixture.h after it.
 cat >"$src/fixtured/leans.h" <<'EOF'
 #pragma once
@@ -172,13 +197,13 @@ if "$cmake" --build "$work/build" --target standalone-check -- $keep_going >"$wo
     exit 1
 fi
 status=0
-for name in lean.h late.cpp twin.h lead.cpp leans.h f5.cpp; do
+for name in lean.h late.cpp twin.h lead.cpp leans.h f5.cpp g8.cpp; do
     if ! grep -q "$name:[0-9]*:[0-9]*: error" "$work/check.log"; then
         echo "standalone-check did not name $name:" >&2
         status=1
     fi
 done
-for name in good.cpp first.cpp after.cpp f2.cpp f3.cpp f6.cpp; do
+for name in good.cpp first.cpp after.cpp f2.cpp f3.cpp f6.cpp g2.cpp g9.cpp; do
     if grep -q "$name:[0-9]*:[0-9]*: error" "$work/check.log"; then
         echo "standalone-check failed $name, which includes what it uses:" >&2
         status=1
@@ -197,6 +222,15 @@ if "$cxx" --version | grep -q clang &&
     grep -q fixtured_check_pch; then
     echo "f2.cpp was not parsed after its target's own precompiled fixture.h" >&2
     status=1
+fi
+# g2.cpp reaches gadget.h and not fixture.h: it is parsed after the target's second set.
+if "$cxx" --version | grep -q clang; then
+    set_of_g2=$(grep '"file": ".*/fixtured/g2\.cpp"' -B 3 "$work/build/compile_commands.json" |
+        sed -n 's/.*-include-pch -Xclang \([^ ]*\)\.pch .*/\1/p')
+    if [ -z "$set_of_g2" ] || ! grep -q 'gadget\.h' "$set_of_g2"; then
+        echo "g2.cpp was not parsed after its target's own precompiled gadget.h" >&2
+        status=1
+    fi
 fi
 if [ "$status" -ne 0 ]; then
     cat "$work/check.log" >&2
