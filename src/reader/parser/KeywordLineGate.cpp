@@ -1,9 +1,85 @@
 #include "reader/parser/KeywordLineGate.h"
 
+#include <bitset>
+#include <cstddef>
+#include <mutex>
+#include <vector>
+
 #include "reader/base/DeckText.h"
+#include "reader/parser/DeckParser.h"
 #include "reader/scanner/DeckToken.h"
 
 namespace PelmorOrvia {
+namespace {
+
+// The parameter forms of a keyword line: alone, with a word, with a number.
+constexpr int kValueForms[] = {0, PARAMVALUE, NUMBER};
+
+// The tokens, then the parameter in one of its forms and a line end, fit the grammar.
+bool FitsWith(std::vector<int> tokens, int parameter, int value) {
+    tokens.push_back(parameter);
+    if (value != 0) {
+        tokens.push_back(value);
+    }
+    tokens.push_back(EOL);
+    return DeckTokensFit(tokens.data(), static_cast<int>(tokens.size())) < 0;
+}
+
+// What one keyword's questions have found so far: the lines of one parameter in one form that
+// fit (the leads, found on the first question), and the answers given.
+struct KeywordRow {
+    bool leadsKnown = false;
+    std::vector<std::vector<int>> leads;
+    std::bitset<kDeckTokenEnd> alone;
+    std::bitset<kDeckTokenEnd> asked;
+    std::bitset<kDeckTokenEnd> taken;
+};
+
+void FindLeads(int keyword, KeywordRow& row) {
+    for (int parameter = kFirstParameterToken; parameter < kDeckTokenEnd; ++parameter) {
+        for (const int value : kValueForms) {
+            if (FitsWith({keyword}, parameter, value)) {
+                row.alone.set(static_cast<std::size_t>(parameter));
+                row.leads.push_back(value != 0 ? std::vector<int>{keyword, parameter, value}
+                                               : std::vector<int>{keyword, parameter});
+            }
+        }
+    }
+    row.leadsKnown = true;
+}
+
+bool TakenAfterLead(const KeywordRow& row, int parameter) {
+    for (const std::vector<int>& lead : row.leads) {
+        for (const int value : kValueForms) {
+            if (FitsWith(lead, parameter, value)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+bool KeywordTakesParameter(int keyword, int parameter) {
+    if (!IsKeywordToken(keyword) || parameter < kFirstParameterToken ||
+        parameter >= kDeckTokenEnd) {
+        return false;
+    }
+    static std::mutex guard;
+    static std::vector<KeywordRow> rows(static_cast<std::size_t>(kFirstParameterToken));
+    const std::lock_guard<std::mutex> lock(guard);
+    KeywordRow& row = rows[static_cast<std::size_t>(keyword)];
+    if (!row.leadsKnown) {
+        FindLeads(keyword, row);
+    }
+    const auto at = static_cast<std::size_t>(parameter);
+    if (!row.asked.test(at)) {
+        row.asked.set(at);
+        row.taken.set(at, row.alone.test(at) || TakenAfterLead(row, parameter));
+    }
+    return row.taken.test(at);
+}
 
 bool HandsOnIgnoredNames(int keyword) {
     static constexpr int kOutputKeywords[] = {
