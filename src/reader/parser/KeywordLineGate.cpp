@@ -15,33 +15,45 @@ namespace {
 // The parameter forms of a keyword line: alone, with a word, with a number.
 constexpr int kValueForms[] = {0, PARAMVALUE, NUMBER};
 
-// The tokens, then the parameter in one of its forms and a line end, fit the grammar.
-bool FitsWith(std::vector<int> tokens, int parameter, int value) {
-    tokens.push_back(parameter);
-    if (value != 0) {
-        tokens.push_back(value);
+// The start of a line the gate tries: a keyword, or a keyword and one parameter in one form.
+struct Lead {
+    int tokens[3] = {};
+    std::size_t size = 0;
+};
+
+// The lead, then the parameter in one of its forms and a line end, fit the grammar.
+bool FitsWith(const Lead& lead, int parameter, int value) {
+    int line[6] = {};
+    std::size_t size = 0;
+    for (std::size_t at = 0; at < lead.size; ++at) {
+        line[size++] = lead.tokens[at];
     }
-    tokens.push_back(EOL);
-    return DeckTokensFit(tokens.data(), static_cast<int>(tokens.size())) < 0;
+    line[size++] = parameter;
+    if (value != 0) {
+        line[size++] = value;
+    }
+    line[size++] = EOL;
+    return DeckTokensFit(line, static_cast<int>(size)) < 0;
 }
 
 // What one keyword's questions have found so far: the lines of one parameter in one form that
 // fit (the leads, found on the first question), and the answers given.
 struct KeywordRow {
     bool leadsKnown = false;
-    std::vector<std::vector<int>> leads;
+    std::vector<Lead> leads;
     std::bitset<kDeckTokenEnd> alone;
     std::bitset<kDeckTokenEnd> asked;
     std::bitset<kDeckTokenEnd> taken;
 };
 
 void FindLeads(int keyword, KeywordRow& row) {
+    const Lead bare{{keyword, 0, 0}, 1};
     for (int parameter = kFirstParameterToken; parameter < kDeckTokenEnd; ++parameter) {
         for (const int value : kValueForms) {
-            if (FitsWith({keyword}, parameter, value)) {
+            if (FitsWith(bare, parameter, value)) {
                 row.alone.set(static_cast<std::size_t>(parameter));
-                row.leads.push_back(value != 0 ? std::vector<int>{keyword, parameter, value}
-                                               : std::vector<int>{keyword, parameter});
+                row.leads.push_back(Lead{{keyword, parameter, value},
+                                         static_cast<std::size_t>(value != 0 ? 3 : 2)});
             }
         }
     }
@@ -49,7 +61,7 @@ void FindLeads(int keyword, KeywordRow& row) {
 }
 
 bool TakenAfterLead(const KeywordRow& row, int parameter) {
-    for (const std::vector<int>& lead : row.leads) {
+    for (const Lead& lead : row.leads) {
         for (const int value : kValueForms) {
             if (FitsWith(lead, parameter, value)) {
                 return true;
