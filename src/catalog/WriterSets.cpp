@@ -1,7 +1,6 @@
 #include "catalog/WriterSets.h"
 
 #include <cctype>
-#include <regex>
 
 namespace PelmorOrvia {
 
@@ -48,6 +47,53 @@ bool IsWhole(const std::string& name, const std::string& whole) {
     return name.size() == whole.size() && SameLetters(name, 0, whole.c_str(), whole.size());
 }
 
+// The rest of the name from position at is labels, each '_' and at least one digit, or nothing.
+bool IsLabelRun(const std::string& name, std::size_t at) {
+    while (at < name.size()) {
+        if (name[at] != '_' || at + 1 == name.size() ||
+            std::isdigit(static_cast<unsigned char>(name[at + 1])) == 0) {
+            return false;
+        }
+        at += 2;
+        while (at < name.size() && std::isdigit(static_cast<unsigned char>(name[at])) != 0) {
+            ++at;
+        }
+    }
+    return true;
+}
+
+// The names of the loads' and boundaries' sets, each then followed by any labels ("_<k>" after
+// a name another set had first): in a pattern '#' stands for one or more digits and '*' for one
+// or more characters other than a line end; every other character stands for itself.
+constexpr const char* kLoadSetPatterns[] = {
+    "BC_NSET#_#_S#",
+    "BC_*_STEP#",
+    "NSET_WITH_TEMP_#_IN_BC_#",
+    "NSET_ENFORCED_CONSTRAINT_#_DOF#_#_S#",
+    "LBC_*_#",
+};
+
+// Whether the name from position at is the pattern from its position p, then a label run.
+bool MatchesFrom(const char* p, const std::string& name, std::size_t at) {
+    if (*p == '\0') {
+        return IsLabelRun(name, at);
+    }
+    if (*p == '#' || *p == '*') {
+        for (std::size_t end = at; end < name.size(); ++end) {
+            const char c = name[end];
+            if (*p == '#' ? std::isdigit(static_cast<unsigned char>(c)) == 0
+                          : c == '\n' || c == '\r') {
+                return false;
+            }
+            if (MatchesFrom(p + 1, name, end + 1)) {
+                return true;
+            }
+        }
+        return false;
+    }
+    return at < name.size() && name[at] == *p && MatchesFrom(p + 1, name, at + 1);
+}
+
 }  // namespace
 
 const char* const kAllNodesSetName = "NALL";
@@ -69,17 +115,16 @@ bool IsWriterSetName(const std::string& name) {
             reading += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
         }
     }
-    // The sets of the loads and boundaries, "_<k>" after a name another set had first.
-    static const std::regex kLoadSets(
-        "(BC_NSET[0-9]+_[0-9]+_S[0-9]+"
-        "|BC_.+_STEP[0-9]+"
-        "|NSET_WITH_TEMP_[0-9]+_IN_BC_[0-9]+"
-        "|NSET_ENFORCED_CONSTRAINT_[0-9]+_DOF[0-9]+_[0-9]+_S[0-9]+"
-        "|LBC_.+_[0-9]+)"
-        "(_[0-9]+)*");
-    return IsWhole(reading, kAllNodesSetName) || IsWhole(reading, kAllElementsSetName) ||
-           IsLabelled(reading, kNodeBlockSetPrefix) || IsLabelled(reading, kTransformSetPrefix) ||
-           std::regex_match(reading, kLoadSets);
+    if (IsWhole(reading, kAllNodesSetName) || IsWhole(reading, kAllElementsSetName) ||
+        IsLabelled(reading, kNodeBlockSetPrefix) || IsLabelled(reading, kTransformSetPrefix)) {
+        return true;
+    }
+    for (const char* pattern : kLoadSetPatterns) {
+        if (MatchesFrom(pattern, reading, 0)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace PelmorOrvia

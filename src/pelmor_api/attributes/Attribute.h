@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "pelmor_api/base/DateTime.h"
@@ -93,5 +94,9 @@ class Attribute {
     std::vector<double> doubles;
     std::vector<std::int32_t> ints;
 };
+
+// A list of attributes grows by moving them, not by copying every value field.
+static_assert(std::is_nothrow_move_constructible<Attribute>::value,
+              "Attribute moves without throwing");
 
 }  // namespace PelmorOrvia

@@ -187,7 +187,7 @@ Attribute& Attributes::Slot(const std::string& name, int type, bool* created) {
     if (index < 0) {
         Attribute fresh;
         fresh.name = name;
-        attributes.push_back(fresh);
+        attributes.push_back(std::move(fresh));
     }
     Attribute& attribute =
         index < 0 ? attributes.back() : attributes[static_cast<std::size_t>(index)];

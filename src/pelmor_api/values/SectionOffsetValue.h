@@ -21,6 +21,8 @@ class SectionOffsetValue {
     explicit SectionOffsetValue(std::shared_ptr<Tarvik::Caeapi::ISectionOffsetValue> hostValue);
     SectionOffsetValue(const SectionOffsetValue&) = default;
     SectionOffsetValue& operator=(const SectionOffsetValue&) = default;
+    SectionOffsetValue(SectionOffsetValue&&) noexcept = default;
+    SectionOffsetValue& operator=(SectionOffsetValue&&) noexcept = default;
     virtual ~SectionOffsetValue() = default;
 
     bool GetOption() const { return option; }

@@ -22,6 +22,8 @@ class SectionOrientationValue {
         std::shared_ptr<Tarvik::Caeapi::ISectionOrientationValue> hostValue);
     SectionOrientationValue(const SectionOrientationValue&) = default;
     SectionOrientationValue& operator=(const SectionOrientationValue&) = default;
+    SectionOrientationValue(SectionOrientationValue&&) noexcept = default;
+    SectionOrientationValue& operator=(SectionOrientationValue&&) noexcept = default;
     virtual ~SectionOrientationValue() = default;
 
     // Sets the code and the vector; the node goes back to 0.

@@ -1,7 +1,6 @@
 #include "reader/parser/DeckParseContext.h"
 
 #include <algorithm>
-#include <bitset>
 #include <vector>
 
 #include "reader/parser/DeckActions.h"
@@ -19,73 +18,6 @@ bool EndsKeywordLine(int token) {
 
 bool IsValueToken(int token) {
     return token == NUMBER || token == PARAMVALUE;
-}
-
-// The parameter forms of a keyword line: alone, with a word, with a number.
-constexpr int kValueForms[] = {0, PARAMVALUE, NUMBER};
-
-// Appends the parameter in one of its forms.
-void AppendForm(std::vector<int>& tokens, int parameter, int value) {
-    tokens.push_back(parameter);
-    if (value != 0) {
-        tokens.push_back(value);
-    }
-}
-
-// The parameters each keyword's rule has a place for, in some form, first on its line or after
-// one other parameter (*ELSET takes GENERATE only after ELSET=).
-class KeywordParameters {
-  public:
-    KeywordParameters() {
-        for (int keyword = kFirstKeywordToken; keyword < kFirstParameterToken; ++keyword) {
-            std::bitset<kDeckTokenEnd>& taken = taken_[static_cast<std::size_t>(keyword)];
-            std::vector<std::vector<int>> leads;
-            for (int parameter = kFirstParameterToken; parameter < kDeckTokenEnd; ++parameter) {
-                for (const int value : kValueForms) {
-                    std::vector<int> tokens{keyword};
-                    AppendForm(tokens, parameter, value);
-                    if (Fits(tokens)) {
-                        taken.set(static_cast<std::size_t>(parameter));
-                        leads.push_back(tokens);
-                    }
-                }
-            }
-            for (const std::vector<int>& lead : leads) {
-                for (int parameter = kFirstParameterToken; parameter < kDeckTokenEnd; ++parameter) {
-                    for (const int value : kValueForms) {
-                        std::vector<int> tokens = lead;
-                        AppendForm(tokens, parameter, value);
-                        if (!taken.test(static_cast<std::size_t>(parameter)) && Fits(tokens)) {
-                            taken.set(static_cast<std::size_t>(parameter));
-                        }
-                    }
-                }
-            }
-        }
-    }
-
-    bool Takes(int keyword, int parameter) const {
-        return keyword >= 0 && keyword < kDeckTokenEnd && parameter >= 0 &&
-               parameter < kDeckTokenEnd &&
-               taken_[static_cast<std::size_t>(keyword)].test(static_cast<std::size_t>(parameter));
-    }
-
-  private:
-    // The tokens and a line end fit the grammar.
-    static bool Fits(std::vector<int> tokens) {
-        tokens.push_back(EOL);
-        return DeckTokensFit(tokens.data(), static_cast<int>(tokens.size())) < 0;
-    }
-
-    std::vector<std::bitset<kDeckTokenEnd>> taken_ =
-        std::vector<std::bitset<kDeckTokenEnd>>(kDeckTokenEnd);
-};
-
-// True when the keyword's rule has a place for the parameter in some form: a line that still
-// fails holds it in a form or a place the keyword does not allow.
-bool KeywordTakesParameter(int keyword, int parameter) {
-    static const KeywordParameters parameters;
-    return parameters.Takes(keyword, parameter);
 }
 
 }  // namespace

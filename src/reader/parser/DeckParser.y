@@ -1621,10 +1621,41 @@ int ParseDeck(std::istream& deck, DeckScanner& scanner, DeckActions& actions) {
     return result == kDeckAccepted && actions.RefusedLines() > 0 ? kDeckRefused : result;
 }
 
+namespace {
+
+// DeckTokensFit's state stack: the states a keyword line reaches in place, any deeper ones on the
+// heap (the keyword-line gate asks for every line, so the common depth allocates nothing).
+class FitStates {
+  public:
+    std::size_t size() const { return size_; }
+    int back() const { return size_ <= kInPlace ? inPlace_[size_ - 1] : deeper_.back(); }
+    void push_back(int state) {
+        if (size_ < kInPlace) {
+            inPlace_[size_] = state;
+        } else {
+            deeper_.push_back(state);
+        }
+        ++size_;
+    }
+    void resize(std::size_t size) {
+        size_ = size;
+        deeper_.resize(size > kInPlace ? size - kInPlace : 0);
+    }
+
+  private:
+    static constexpr std::size_t kInPlace = 32;
+    int inPlace_[kInPlace] = {};
+    std::vector<int> deeper_;
+    std::size_t size_ = 0;
+};
+
+}  // namespace
+
 int DeckTokensFit(const int* tokens, int count) {
     // The parser's own moves on its tables, without actions: shift, reduce by the rule's length
     // and go to the state its left side leads to.
-    std::vector<int> stack{0};
+    FitStates stack;
+    stack.push_back(0);
     for (int i = 0; i < count; ++i) {
         const int symbol = YYTRANSLATE(tokens[i]);
         for (;;) {

@@ -20,6 +20,13 @@ bool ChecksUnknownNames(int keyword);
 // actions keep where the host holds them (TOTALS=YES ...) and name otherwise.
 bool HandsOnIgnoredNames(int keyword);
 
+// True when the keyword's rule has a place for the parameter (both tokens, DeckToken.h) in some
+// form, alone, with a word or with a number, first on its line or after one other parameter that
+// fits there alone (*ELSET takes GENERATE only after ELSET=): a line that still fails holds it in
+// a form or a place the keyword does not allow. Each answer is worked out on the first question
+// about the pair, against the grammar (DeckTokensFit), and kept for the process.
+bool KeywordTakesParameter(int keyword, int parameter);
+
 // A parameter-name piece of a keyword line (", TIME DELAY=") cleaned as its token is: blanks,
 // commas, equals signs and line ends left out, upper-cased.
 std::string CleanParameterName(const std::string& raw);
