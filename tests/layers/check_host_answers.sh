@@ -98,8 +98,9 @@ under=$(printf '%s/' "$src" | sed 's|//*$|/|; s/[][\.*^$()+?{}|]/\\&/g')
 counts='"::PelmorOrvia::HostCount::Read","::PelmorOrvia::HostCount::Unnoted","::PelmorOrvia::NotedHostValueCount","::PelmorOrvia::NoteRefusedCount","::PelmorOrvia::ReadHostList","::PelmorOrvia::NotedMaxLabel","::PelmorOrvia::HostId::Read"'
 ids='"::PelmorOrvia::HostId::Read","::PelmorOrvia::ReadHostLabel","::PelmorOrvia::NotedHostCode","::PelmorOrvia::Uid::FromHost","::PelmorOrvia::Uid::SetHostId"'
 objects='"::PelmorOrvia::ReadHostObject","::PelmorOrvia::HostObjectOrNone","::PelmorOrvia::HostObject::Read","::PelmorOrvia::HostObject::OrNone","::PelmorOrvia::SentHostObject","::PelmorOrvia::HostObject::Sent","::PelmorOrvia::RereadHostObject","::PelmorOrvia::HostObject::Reread","::PelmorOrvia::Need","::PelmorOrvia::ReadHostList"'
-host='hasParent(cxxRecordDecl(hasParent(namespaceDecl(hasName("Caeapi"), hasParent(namespaceDecl(hasName("Tarvik")))))))'
-object='returns(pointerType(pointee(hasUnqualifiedDesugaredType(recordType(hasDeclaration(cxxRecordDecl(hasParent(namespaceDecl(hasName("Caeapi"), hasParent(namespaceDecl(hasName("Tarvik"))))))))))))'
+caeapi='hasDeclContext(namespaceDecl(hasName("Caeapi"), hasDeclContext(namespaceDecl(hasName("Tarvik")))))'
+host="ofClass(cxxRecordDecl($caeapi))"
+object="returns(pointerType(pointee(hasUnqualifiedDesugaredType(recordType(hasDeclaration(cxxRecordDecl($caeapi)))))))"
 # The answer is handed to the check itself: between the call of the host and the check's call stand
 # only nodes that change no value (implicit conversions other than to a flag, parentheses, a
 # branch of a conditional, temporaries, a smart pointer of the standard library taking the
@@ -120,12 +121,16 @@ handed() {
     done
     echo "$up"
 }
+# One matcher, so one walk of each unit: the three kinds are its branches, each bound under its own
+# name, and only calls under SRC go on to the branches. The host's classes are told by their
+# declaration context, which needs no map of the unit's parents; that map is made only once a call
+# of the host under SRC is walked up to its check. A precompiled header of the standard and host
+# headers does not pay here: the walk visits every declaration of the unit, those read back from a
+# precompiled header too, and reading them back costs about what parsing them does.
 cat >"$work/queries" <<EOF
 set output diag
 set bind-root false
-match cxxMemberCallExpr(callee(cxxMethodDecl($host, returns(isInteger()), matchesName("::Get(Num[A-Za-z0-9]*|Size|IdCount|MaxNodesPerElement|MaxLabel)\$"))), unless($(handed "$counts")), isExpansionInFileMatching("^$under")).bind("count")
-match cxxMemberCallExpr(callee(cxxMethodDecl($host, returns(isInteger()), matchesName("::Get(Id|Label|EntityId|SubEntityId)\$"))), unless($(handed "$ids")), isExpansionInFileMatching("^$under")).bind("id")
-match cxxMemberCallExpr(callee(cxxMethodDecl($host, $object)), unless($(handed "$objects")), isExpansionInFileMatching("^$under")).bind("object")
+match cxxMemberCallExpr(isExpansionInFileMatching("^$under"), eachOf(cxxMemberCallExpr(callee(cxxMethodDecl($host, returns(isInteger()), matchesName("::Get(Num[A-Za-z0-9]*|Size|IdCount|MaxNodesPerElement|MaxLabel)\$"))), unless($(handed "$counts"))).bind("count"), cxxMemberCallExpr(callee(cxxMethodDecl($host, returns(isInteger()), matchesName("::Get(Id|Label|EntityId|SubEntityId)\$"))), unless($(handed "$ids"))).bind("id"), cxxMemberCallExpr(callee(cxxMethodDecl($host, $object)), unless($(handed "$objects"))).bind("object")))
 EOF
 
 # One clang-query a unit, JOBS at once; each writes its own file.

@@ -2,8 +2,9 @@
 # Runs check_host_answers.sh on a translation unit made here, which reads host counts, ids and
 # objects raw and checked (on one line, across lines, in a condition, inside a list walk's lambda,
 # through a module method of the same name, handed straight on to another host operation, passed
-# through a module function, arithmetic, a cast or a flag inside a check, used in a list walk's item lambda), and
-# compares what the check lists with the raw reads planted.
+# through a module function, arithmetic, a cast or a flag inside a check, used in a list walk's item lambda,
+# on an instance of a class template of the interface), and compares what the check lists with the
+# raw reads planted.
 #   check_host_answers_test.sh ROOT CLANG_QUERY
 set -eu
 root=$1
@@ -90,6 +91,17 @@ int Through(const Tarvik::Caeapi::IGroupManager& groups, const Tarvik::Caeapi::I
     const int flag = HostCount::Read(group.GetNumNodes() ? 1 : 0, "y").Value();
     return count + sum + id + held + direct + either + flag + (owned != nullptr);
 }
+namespace Tarvik::Caeapi {
+template <typename T>
+class IList {
+public:
+    virtual ~IList() = default;
+    virtual int GetNumItems() const = 0;
+};
+}  // namespace Tarvik::Caeapi
+int Templated(const Tarvik::Caeapi::IList<int>& list) {
+    return list.GetNumItems() + HostCount::Read(list.GetNumItems(), "the items").Value();
+}
 SRC
 cat >"$work/compile_commands.json" <<EOF
 [
@@ -114,7 +126,8 @@ $work/src/sets/Reads.cpp:57:37: a host id read unchecked
 $work/src/sets/Reads.cpp:59:28: a host object read unchecked
 $work/src/sets/Reads.cpp:63:64: a host count read unchecked
 $work/src/sets/Reads.cpp:65:54: a host id read unchecked
-$work/src/sets/Reads.cpp:68:38: a host count read unchecked"
+$work/src/sets/Reads.cpp:68:38: a host count read unchecked
+$work/src/sets/Reads.cpp:80:12: a host count read unchecked"
 if found=$(sh "$script" "$work" "$work/src" "$query" 1); then
     echo "the check passed a unit with raw reads" >&2
     exit 1
@@ -142,7 +155,8 @@ sed -i -e 's/const int raw = groups.GetNumGroups();/const int raw = 0;/' \
     -e 's/ReadHostObject(Own(groups.GetGroup(5))/ReadHostObject(groups.GetGroup(5)/' \
     -e 's/held += group.GetNumNodes();/++held;/' \
     -e 's/static_cast<int>(group.GetId())/group.GetId()/' \
-    -e 's/Read(group.GetNumNodes() ? 1 : 0,/Read(group.GetNumNodes(),/' "$work/src/sets/Reads.cpp"
+    -e 's/Read(group.GetNumNodes() ? 1 : 0,/Read(group.GetNumNodes(),/' \
+    -e 's/return list.GetNumItems() + /return /' "$work/src/sets/Reads.cpp"
 if ! found=$(sh "$script" "$work" "$work/src" "$query" 1); then
     echo "the check failed a unit without raw reads:" >&2
     echo "$found" >&2
