@@ -23,8 +23,9 @@
 #            called on
 # The calls are found by type, not by name alone: clang-query parses every translation unit of the
 # module (the object library orvia_abaqus_obj in BUILD's compile_commands.json: its unity batches,
-# or its sources one at a time), so a module method of the same name is not taken for one of the
-# host's, and an operation the interface headers gain is checked as soon as it is called.
+# or its sources one at a time; a unit whose build record names no header of the interface is
+# passed over, see below), so a module method of the same name is not taken for one of the host's,
+# and an operation the interface headers gain is checked as soon as it is called.
 #   check_host_answers.sh BUILD SRC CLANG_QUERY [JOBS] [PART]
 # PART, "i/n", checks the i-th of n parts of the units (the units in name order, every n-th from
 # the i-th), so that ctest runs the parts side by side with other tests; without it, every unit.
@@ -92,6 +93,53 @@ awk -v index_="$index" -v parts="$parts" '(NR - index_) % parts == 0' "$work/all
 if [ ! -s "$work/units" ]; then
     echo "check_host_answers: part $part holds no translation unit" >&2
     exit 1
+fi
+
+# A unit that includes no header of the host interface cannot call one of its operations. Where
+# the build's ninja records the headers a unit's object was compiled from, the record is valid and
+# none of those files is newer than the object, a unit whose record names no header of the
+# interface is passed over; every other unit (another generator, not built, out of date) is
+# checked.
+if [ -f "$build/build.ninja" ] && command -v ninja >/dev/null 2>&1; then
+    awk '
+        /"command":/ {
+            object = ""
+            if (match($0, / -o [^ ]+/)) object = substr($0, RSTART + 4, RLENGTH - 4)
+            module = ($0 ~ /orvia_abaqus_obj\.dir\//)
+        }
+        /"file":/ && module {
+            line = $0
+            sub(/^[^:]*: *"/, "", line)
+            sub(/",? *$/, "", line)
+            print line "\t" object
+            module = 0
+        }
+    ' "$db" >"$work/objects"
+    : >"$work/kept"
+    while IFS= read -r unit; do
+        object=$(awk -F '\t' -v unit="$unit" '$1 == unit { print $2; exit }' "$work/objects")
+        if [ -n "$object" ] && ninja -C "$build" -t deps "$object" >"$work/deps" 2>/dev/null &&
+            head -n 1 "$work/deps" | grep -q '(VALID)$' &&
+            ! grep -q '/caeapi/include/caeapi/' "$work/deps"; then
+            case "$object" in
+                /*) made=$object ;;
+                *) made=$build/$object ;;
+            esac
+            # A file of the record that is newer than the object, or gone, is printed.
+            newer=$(sed -n 's/^    //p' "$work/deps" |
+                xargs -d '\n' sh -c 'find "$@" -prune -newer "$0" -print 2>&1 || echo gone' "$made")
+            [ -z "$newer" ] && continue
+        fi
+        echo "$unit" >>"$work/kept"
+    done <"$work/units"
+    passed=$(($(wc -l <"$work/units") - $(wc -l <"$work/kept")))
+    if [ "$passed" -gt 0 ]; then
+        echo "check_host_answers: $passed of $(wc -l <"$work/units") units include no header of the host interface" >&2
+    fi
+    mv "$work/kept" "$work/units"
+    if [ ! -s "$work/units" ]; then
+        exit 0
+    fi
 fi
 
 under=$(printf '%s/' "$src" | sed 's|//*$|/|; s/[][\.*^$()+?{}|]/\\&/g')
