@@ -74,14 +74,18 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 # The module's translation units: the "file" of every entry whose command makes an object of
-# orvia_abaqus_obj (CMake writes "command" before "file" in each entry).
+# orvia_abaqus_obj (CMake writes "command" before "file" in each entry), each with that object.
 awk '
-    /"command":/ { module = ($0 ~ /orvia_abaqus_obj\.dir\//) }
+    /"command":/ {
+        object = ""
+        if (match($0, / -o [^ ]+/)) object = substr($0, RSTART + 4, RLENGTH - 4)
+        module = ($0 ~ /orvia_abaqus_obj\.dir\//)
+    }
     /"file":/ && module {
         line = $0
         sub(/^[^:]*: *"/, "", line)
         sub(/",? *$/, "", line)
-        print line
+        print line "\t" object
         module = 0
     }
 ' "$db" | sort -u >"$work/all"
@@ -89,8 +93,8 @@ if [ ! -s "$work/all" ]; then
     echo "check_host_answers: no translation unit of orvia_abaqus_obj in $db" >&2
     exit 1
 fi
-awk -v index_="$index" -v parts="$parts" '(NR - index_) % parts == 0' "$work/all" >"$work/units"
-if [ ! -s "$work/units" ]; then
+awk -v index_="$index" -v parts="$parts" '(NR - index_) % parts == 0' "$work/all" >"$work/part"
+if [ ! -s "$work/part" ]; then
     echo "check_host_answers: part $part holds no translation unit" >&2
     exit 1
 fi
@@ -101,23 +105,8 @@ fi
 # interface is passed over; every other unit (another generator, not built, out of date) is
 # checked.
 if [ -f "$build/build.ninja" ] && command -v ninja >/dev/null 2>&1; then
-    awk '
-        /"command":/ {
-            object = ""
-            if (match($0, / -o [^ ]+/)) object = substr($0, RSTART + 4, RLENGTH - 4)
-            module = ($0 ~ /orvia_abaqus_obj\.dir\//)
-        }
-        /"file":/ && module {
-            line = $0
-            sub(/^[^:]*: *"/, "", line)
-            sub(/",? *$/, "", line)
-            print line "\t" object
-            module = 0
-        }
-    ' "$db" >"$work/objects"
-    : >"$work/kept"
-    while IFS= read -r unit; do
-        object=$(awk -F '\t' -v unit="$unit" '$1 == unit { print $2; exit }' "$work/objects")
+    : >"$work/units"
+    while IFS="$(printf '\t')" read -r unit object; do
         if [ -n "$object" ] && ninja -C "$build" -t deps "$object" >"$work/deps" 2>/dev/null &&
             head -n 1 "$work/deps" | grep -q '(VALID)$' &&
             ! grep -q '/caeapi/include/caeapi/' "$work/deps"; then
@@ -130,16 +119,17 @@ if [ -f "$build/build.ninja" ] && command -v ninja >/dev/null 2>&1; then
                 xargs -d '\n' sh -c 'find "$@" -prune -newer "$0" -print 2>&1 || echo gone' "$made")
             [ -z "$newer" ] && continue
         fi
-        echo "$unit" >>"$work/kept"
-    done <"$work/units"
-    passed=$(($(wc -l <"$work/units") - $(wc -l <"$work/kept")))
+        echo "$unit" >>"$work/units"
+    done <"$work/part"
+    passed=$(($(wc -l <"$work/part") - $(wc -l <"$work/units")))
     if [ "$passed" -gt 0 ]; then
-        echo "check_host_answers: $passed of $(wc -l <"$work/units") units include no header of the host interface" >&2
+        echo "check_host_answers: $passed of $(wc -l <"$work/part") units include no header of the host interface" >&2
     fi
-    mv "$work/kept" "$work/units"
     if [ ! -s "$work/units" ]; then
         exit 0
     fi
+else
+    cut -f 1 "$work/part" >"$work/units"
 fi
 
 under=$(printf '%s/' "$src" | sed 's|//*$|/|; s/[][\.*^$()+?{}|]/\\&/g')
