@@ -5,12 +5,12 @@
 # <map>, <string> and <vector>, so the batch compiles; after it, sources and headers that use what
 # they do not include before using it; and a batch whose build precompiles <string>, led by a
 # source that uses it without including it; and a target whose parse precompiles a project header
-# most of its sources include, with a header and a source that use it before including it, and a
+# most of its sources include, with a header and a source that use it before including it, a
 # second header that the rest of its sources include, with a source that uses a header before
-# including it. The
+# including it, and a third that includes the first, for the sources that reach both. The
 # build passes; standalone-check fails and names each of them (where a header is parsed as the
 # first include of its source, the source fails with it); a source that includes what it uses is
-# parsed after a precompiled set (clang) and passes.
+# parsed after a precompiled set (clang), the largest its leading lines reach, and passes.
 #   check_standalone_pch_test.sh ROOT CMAKE CXX GENERATOR
 set -eu
 root=$1
@@ -49,17 +49,21 @@ set_target_properties(batched PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP
                       ORVIA_BUILD_PCH batched ORVIA_PCH_HEADERS string)
 orvia_standalone(batched)
 # A target whose sources share project headers, precompiled for their parse (LOCAL_PCH): most of
-# them fixture.h, the rest gadget.h, each in a batch of its own.
-set(fixtured f1.cpp f2.cpp f3.cpp f4.cpp f5.cpp f6.cpp f7.cpp)
+# them fixture.h, some of those deep.h (which includes fixture.h), the rest gadget.h, each in a
+# batch of its own.
+set(fixtured f1.cpp f2.cpp f3.cpp f4.cpp f5.cpp f6.cpp f7.cpp f8.cpp f9.cpp f10.cpp f11.cpp)
 list(TRANSFORM fixtured PREPEND fixtured/)
 set(gadgets g1.cpp g2.cpp g3.cpp g4.cpp g5.cpp g6.cpp g7.cpp g8.cpp g9.cpp)
 list(TRANSFORM gadgets PREPEND fixtured/)
-add_library(fixtured STATIC ${fixtured} ${gadgets})
+set(deeps d1.cpp d2.cpp d3.cpp d4.cpp d5.cpp d6.cpp d7.cpp d8.cpp d9.cpp)
+list(TRANSFORM deeps PREPEND fixtured/)
+add_library(fixtured STATIC ${fixtured} ${gadgets} ${deeps})
 target_include_directories(fixtured PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/fixtured)
 set_source_files_properties(${fixtured} PROPERTIES UNITY_GROUP fixtured)
 set_source_files_properties(${gadgets} PROPERTIES UNITY_GROUP gadgets)
+set_source_files_properties(${deeps} PROPERTIES UNITY_GROUP deeps)
 set_target_properties(fixtured PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP
-                      ORVIA_COMPILED_ALONE "${CMAKE_CURRENT_SOURCE_DIR}/fixtured/f1.cpp;${CMAKE_CURRENT_SOURCE_DIR}/fixtured/g1.cpp")
+                      ORVIA_COMPILED_ALONE "${CMAKE_CURRENT_SOURCE_DIR}/fixtured/f1.cpp;${CMAKE_CURRENT_SOURCE_DIR}/fixtured/g1.cpp;${CMAKE_CURRENT_SOURCE_DIR}/fixtured/d1.cpp")
 orvia_standalone(fixtured HEADERS ${CMAKE_CURRENT_SOURCE_DIR}/fixtured LOCAL_PCH)
 EOF
 mkdir -p "$src/fixtured"
@@ -73,8 +77,15 @@ struct Fixture {
     std::map<std::string, int> names;
 };
 EOF
-for n in 1 2 3 6 7; do
+for n in 1 2 3 6 7 8 9 10 11; do
     printf '#include "fixture.h"\n\nFixture f%s() { return {}; }\n' $n >"$src/fixtured/f$n.cpp"
+done
+# A larger header on top of fixture.h: the sources that include it are parsed after a set of it,
+# and the other sources of fixture.h after fixture.h's.
+printf '#pragma once\n\n#include <vector>\n\n#include "fixture.h"\n\nstruct Deep {\n    std::vector<Fixture> layers;\n};\n' \
+    >"$src/fixtured/deep.h"
+for n in 1 2 3 4 5 6 7 8 9; do
+    printf '#include "deep.h"\n\nDeep d%s() { return {}; }\n' $n >"$src/fixtured/d$n.cpp"
 done
 printf '#pragma once\n\n#include <vector>\n\nstruct Gadget {\n    std::vector<int> parts;\n};\n' \
     >"$src/fixtured/gadget.h"
@@ -203,7 +214,7 @@ for name in lean.h late.cpp twin.h lead.cpp leans.h f5.cpp g8.cpp; do
         status=1
     fi
 done
-for name in good.cpp first.cpp after.cpp f2.cpp f3.cpp f6.cpp g2.cpp g9.cpp; do
+for name in good.cpp first.cpp after.cpp f2.cpp f3.cpp f6.cpp g2.cpp g9.cpp d2.cpp d9.cpp; do
     if grep -q "$name:[0-9]*:[0-9]*: error" "$work/check.log"; then
         echo "standalone-check failed $name, which includes what it uses:" >&2
         status=1
@@ -217,20 +228,20 @@ if "$cxx" --version | grep -q clang &&
     echo "good.cpp was not parsed after a precompiled set of standard headers" >&2
     status=1
 fi
-if "$cxx" --version | grep -q clang &&
-    ! grep '"file": ".*/fixtured/f2\.cpp"' -B 3 "$work/build/compile_commands.json" |
-    grep -q fixtured_check_pch; then
-    echo "f2.cpp was not parsed after its target's own precompiled fixture.h" >&2
-    status=1
-fi
-# g2.cpp reaches gadget.h and not fixture.h: it is parsed after the target's second set.
+# g2.cpp reaches gadget.h and not fixture.h: it is parsed after a set of gadget.h. d2.cpp reaches
+# deep.h and through it fixture.h: it is parsed after the larger set, deep.h's, and f2.cpp, which
+# reaches fixture.h only, after fixture.h's.
 if "$cxx" --version | grep -q clang; then
-    set_of_g2=$(grep '"file": ".*/fixtured/g2\.cpp"' -B 3 "$work/build/compile_commands.json" |
-        sed -n 's/.*-include-pch -Xclang \([^ ]*\)\.pch .*/\1/p')
-    if [ -z "$set_of_g2" ] || ! grep -q 'gadget\.h' "$set_of_g2"; then
-        echo "g2.cpp was not parsed after its target's own precompiled gadget.h" >&2
-        status=1
-    fi
+    for pair in g2:gadget f2:fixture d2:deep; do
+        source=${pair%%:*}
+        header=${pair#*:}
+        set_of=$(grep "\"file\": \".*/fixtured/$source\\.cpp\"" -B 3 "$work/build/compile_commands.json" |
+            sed -n 's/.*-include-pch -Xclang \([^ ]*\)\.pch .*/\1/p')
+        if [ -z "$set_of" ] || ! grep -q "/$header\\.h\"" "$set_of"; then
+            echo "$source.cpp was not parsed after its target's own precompiled $header.h" >&2
+            status=1
+        fi
+    done
 fi
 if [ "$status" -ne 0 ]; then
     cat "$work/check.log" >&2
