@@ -57,10 +57,15 @@ spans() {
 # A word with a wildcard or a placeholder (*, <, $) or a path under build/ (made by a build)
 # names no file of the repository.
 for doc in $docs; do
+    case $doc in
+        */*) base=${doc%/*} ;;
+        *) base=. ;;
+    esac
     spans "$doc" | while IFS= read -r hit; do
         line=${hit%%:*}
         word=${hit#*:}
-        word=$(printf '%s' "$word" | sed -e 's/^"//' -e 's/"$//')
+        word=${word#\"}
+        word=${word%\"}
         case $word in
             *'*'* | *'<'* | *'$'* | *' '* | build/* | http* | '' | -* | */ ) continue ;;
         esac
@@ -70,7 +75,6 @@ for doc in $docs; do
                 # A path of the repository starts at its root, at the include root src/, or
                 # (a link in docs/) at docs/; any other (an example such as a.b/deck) is none.
                 first=${word%%/*}
-                base=$(dirname -- "$doc")
                 if [ -e "$first" ] || [ -e "$base/$first" ]; then
                     [ -e "$word" ] || [ -e "$base/$word" ] || fail "$doc:$line" "no path $word"
                 elif [ -d "src/$first" ]; then
@@ -95,16 +99,25 @@ for doc in $docs; do
 done
 
 # orvia-host's commands and options, on the lines that call it.
+known=
 for doc in $docs; do
     # Command lines: the indented code lines and the backquoted spans.
     { grep -n '^    ' "$doc"; spans "$doc"; } | grep 'orvia-host ' | while IFS= read -r hit; do
         line=${hit%%:*}
         text=${hit#*:}
         text=${text%%#*}
-        printf '%s\n' "$text" | grep -o 'orvia-host [a-z][a-z-]*' | while read -r _ command; do
+        for command in $(printf '%s\n' "$text" | grep -o 'orvia-host [a-z][a-z-]*' |
+            sed 's/^orvia-host //'); do
             [ "$command" = help ] && continue
-            "$host" help "$command" >/dev/null 2>&1 ||
+            # Each command is asked once; a line that names one the host lacks is named anyway.
+            case " $known " in
+                *" $command "*) continue ;;
+            esac
+            if "$host" help "$command" >/dev/null 2>&1; then
+                known="$known $command"
+            else
                 fail "$doc:$line" "orvia-host has no command $command"
+            fi
         done
         printf '%s\n' "$text" | grep -o -e '--[a-z][a-z-]*' | while read -r option; do
             grep -q -e "$option\b" "$help" || fail "$doc:$line" "orvia-host --help lists no $option"

@@ -30,6 +30,7 @@ Commands: `./dev demo`, `./dev test`, `./dev bake`.
 
     orvia-host import beam.inp          # orvia-host whatever in a comment
     orvia-host solve --deck beam.inp --batch --quiet
+    orvia-host import other.inp && orvia-host solve --deck other.inp
 DOC
 cat >"$work/docs/status.md" <<'DOC'
 See [the readme](../README.md) and `orvia-host check --deck d.inp`; orvia-host exit 5 in prose.
@@ -39,7 +40,8 @@ README.md:2: no file Gone.cpp
 README.md:2: no path src/base/Gone.h
 README.md:4: ./dev has no command bake
 README.md:7: orvia-host has no command solve
-README.md:7: orvia-host --help lists no --quiet"
+README.md:7: orvia-host --help lists no --quiet
+README.md:8: orvia-host has no command solve"
 status=0
 found=$(sh "$script" "$work" "$work/host" 2>&1 >/dev/null) || status=$?
 if [ "$status" -ne 1 ] || [ "$found" != "$expected" ]; then
