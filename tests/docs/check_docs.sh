@@ -109,7 +109,8 @@ for doc in $docs; do
         for command in $(printf '%s\n' "$text" | grep -o 'orvia-host [a-z][a-z-]*' |
             sed 's/^orvia-host //'); do
             [ "$command" = help ] && continue
-            # Each command is asked once; a line that names one the host lacks is named anyway.
+            # Each command is asked once a document (the loop runs in its pipe's subshell); every
+            # line that names one the host lacks is named.
             case " $known " in
                 *" $command "*) continue ;;
             esac
