@@ -38,6 +38,31 @@ set(ORVIA_STANDALONE_STD_SET_3 memory set string unordered_map vector)
 set(ORVIA_STANDALONE_STD_SET_4 string vector)
 set(ORVIA_STANDALONE_STD_SET_5 string)
 
+# The parse in one process for many units. A clang process spends about as long starting (its
+# libraries loaded and relocated) as it spends on a small unit, so with clang the check's units run
+# through clang-check, the syntax-only tool of the compiler's own installation, some tens to a
+# process: each unit still parses on its own, with the compile line CMake writes for it into
+# compile_commands.json (its object library below, which nothing builds). Without clang-check of
+# the compiler's own version, or without compile_commands.json, the object libraries parse them.
+set(ORVIA_STANDALONE_CHUNK 32)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang" AND CMAKE_EXPORT_COMPILE_COMMANDS
+   AND NOT DEFINED ORVIA_STANDALONE_CLANG_CHECK)
+    get_filename_component(_orvia_compiler "${CMAKE_CXX_COMPILER}" REALPATH)
+    get_filename_component(_orvia_compiler_dir "${_orvia_compiler}" DIRECTORY)
+    find_program(_orvia_clang_check clang-check HINTS "${_orvia_compiler_dir}" NO_DEFAULT_PATH)
+    set(_orvia_usable "")
+    if(_orvia_clang_check)
+        execute_process(COMMAND "${_orvia_clang_check}" --version OUTPUT_VARIABLE _orvia_version
+                        ERROR_QUIET RESULT_VARIABLE _orvia_result)
+        string(REPLACE "." "\\." _orvia_want "${CMAKE_CXX_COMPILER_VERSION}")
+        if(_orvia_result EQUAL 0 AND _orvia_version MATCHES "version ${_orvia_want}([^0-9.]|$)")
+            set(_orvia_usable "${_orvia_clang_check}")
+        endif()
+    endif()
+    set(ORVIA_STANDALONE_CLANG_CHECK "${_orvia_usable}" CACHE INTERNAL
+        "clang-check of the compiler's installation, for the standalone check's parse")
+endif()
+
 # _orvia_include_roots(target out): the project's folders among the include directories of the
 # target and of the libraries it links, in the order the compiler searches them.
 function(_orvia_include_roots target out)
@@ -215,6 +240,55 @@ function(_orvia_alone_library name target pch)
     if(pch)
         target_precompile_headers(${name} REUSE_FROM ${pch})
     endif()
+endfunction()
+
+# _orvia_alone_parse(group target units...): the units, each "library|pch|file" (an object library
+# of _orvia_alone_library that holds the file, the precompiled set's target or ""), parsed each on
+# its own as part of group: by their object libraries or, with clang-check, in processes of up to
+# ORVIA_STANDALONE_CHUNK units each, on the libraries' compile lines. Like the libraries' objects,
+# which make no file, they parse at every build of the group.
+function(_orvia_alone_parse group target)
+    if(NOT ORVIA_STANDALONE_CLANG_CHECK OR NOT CMAKE_EXPORT_COMPILE_COMMANDS)
+        set(libraries "")
+        foreach(unit IN LISTS ARGN)
+            string(REGEX REPLACE "[|].*" "" library "${unit}")
+            list(APPEND libraries ${library})
+        endforeach()
+        list(REMOVE_DUPLICATES libraries)
+        foreach(library IN LISTS libraries)
+            add_dependencies(${group} ${library})
+        endforeach()
+        return()
+    endif()
+    list(LENGTH ARGN count)
+    if(count EQUAL 0)
+        return()
+    endif()
+    math(EXPR chunks "(${count} + ${ORVIA_STANDALONE_CHUNK} - 1) / ${ORVIA_STANDALONE_CHUNK}")
+    # In runs of nearly one size, in the units' order, so that a chunk waits for few sets.
+    set(start 0)
+    foreach(chunk RANGE 1 ${chunks})
+        math(EXPR end "${count} * ${chunk} / ${chunks}")
+        math(EXPR length "${end} - ${start}")
+        list(SUBLIST ARGN ${start} ${length} taken)
+        set(start ${end})
+        set(files "")
+        set(sets "")
+        foreach(unit IN LISTS taken)
+            string(REGEX MATCH "^[^|]*[|]([^|]*)[|](.*)$" matched "${unit}")
+            list(APPEND sets ${CMAKE_MATCH_1})
+            list(APPEND files "${CMAKE_MATCH_2}")
+        endforeach()
+        list(REMOVE_DUPLICATES sets)
+        set(parse ${target}_parse_${chunk})
+        add_custom_target(${parse}
+            COMMAND "${ORVIA_STANDALONE_CLANG_CHECK}" -p "${CMAKE_BINARY_DIR}" ${files}
+            COMMENT "Parsing ${length} units of ${target}, each on its own (${parse})"
+            VERBATIM)
+        # A unit may include what the target's build generates.
+        add_dependencies(${parse} ${target} ${sets})
+        add_dependencies(${group} ${parse})
+    endforeach()
 endfunction()
 
 # _orvia_local_pch(target pch sources out): for a target whose parsed sources share heavy project
@@ -446,6 +520,7 @@ function(orvia_standalone target)
     # The check includes the build of the target, which compiles those sources alone.
     add_dependencies(${arg_GROUP} ${target})
     set(groups "")
+    set(parses "")
     foreach(unit IN LISTS units)
         set(choice "${setOf_${unit}}")
         if(NOT choice)
@@ -471,8 +546,11 @@ function(orvia_standalone target)
             string(APPEND name _pch)
         endif()
         _orvia_alone_library(${name} ${target} "${pch}" ${group_${choice}})
-        add_dependencies(${arg_GROUP} ${name})
+        foreach(unit IN LISTS group_${choice})
+            list(APPEND parses "${name}|${pch}|${unit}")
+        endforeach()
     endforeach()
+    _orvia_alone_parse(${arg_GROUP} ${target} ${parses})
 endfunction()
 
 # orvia_standalone_pch(target header ...): an object library, outside `all`, whose precompiled

@@ -243,6 +243,13 @@ if "$cxx" --version | grep -q clang; then
         fi
     done
 fi
+# Under clang with its clang-check, the units are parsed many to a process, each on its own: the
+# failing and the sound units above shared processes.
+if grep -q '^ORVIA_STANDALONE_CLANG_CHECK:INTERNAL=.' "$work/build/CMakeCache.txt" &&
+    ! grep -q 'Parsing [0-9]* units of fixtured, each on its own' "$work/check.log"; then
+    echo "clang-check was found but did not parse the units" >&2
+    status=1
+fi
 if [ "$status" -ne 0 ]; then
     cat "$work/check.log" >&2
 fi
