@@ -45,22 +45,21 @@ set(ORVIA_STANDALONE_STD_SET_5 string)
 # compile_commands.json (its object library below, which nothing builds). Without clang-check of
 # the compiler's own version, or without compile_commands.json, the object libraries parse them.
 set(ORVIA_STANDALONE_CHUNK 32)
-if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang" AND CMAKE_EXPORT_COMPILE_COMMANDS
-   AND NOT DEFINED ORVIA_STANDALONE_CLANG_CHECK)
+# Looked for at every configuration, so that one installed later is taken up.
+set(ORVIA_STANDALONE_CLANG_CHECK "" CACHE INTERNAL
+    "clang-check of the compiler's installation, for the standalone check's parse")
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang" AND CMAKE_EXPORT_COMPILE_COMMANDS)
     get_filename_component(_orvia_compiler "${CMAKE_CXX_COMPILER}" REALPATH)
     get_filename_component(_orvia_compiler_dir "${_orvia_compiler}" DIRECTORY)
     find_program(_orvia_clang_check clang-check HINTS "${_orvia_compiler_dir}" NO_DEFAULT_PATH)
-    set(_orvia_usable "")
     if(_orvia_clang_check)
         execute_process(COMMAND "${_orvia_clang_check}" --version OUTPUT_VARIABLE _orvia_version
                         ERROR_QUIET RESULT_VARIABLE _orvia_result)
         string(REPLACE "." "\\." _orvia_want "${CMAKE_CXX_COMPILER_VERSION}")
         if(_orvia_result EQUAL 0 AND _orvia_version MATCHES "version ${_orvia_want}([^0-9.]|$)")
-            set(_orvia_usable "${_orvia_clang_check}")
+            set_property(CACHE ORVIA_STANDALONE_CLANG_CHECK PROPERTY VALUE "${_orvia_clang_check}")
         endif()
     endif()
-    set(ORVIA_STANDALONE_CLANG_CHECK "${_orvia_usable}" CACHE INTERNAL
-        "clang-check of the compiler's installation, for the standalone check's parse")
 endif()
 
 # _orvia_include_roots(target out): the project's folders among the include directories of the
