@@ -380,6 +380,14 @@ class AbaqusImporter : public abrModel {
     std::set<std::pair<int, int>> settledLoadLines;
     // The indexes of the pre-tension loads a bolt record took.
     std::set<int> takenPretensionLoads;
+    // The data lines of a record passed over whole at its keyword line (a block of its own):
+    // each takes the left-out fate, but a line named left out or refused already.
+    void TakeLinesOfRecord(int keywordLine);
+    // The lines (file, line) that have a whole-line left-out or refused fate, from the listing's
+    // records up to wholeLinesScanned_: read on from there at each call, so the records are
+    // walked once in all.
+    std::set<std::pair<std::string, int>> wholeLinesNamed_;
+    std::size_t wholeLinesScanned_ = 0;
     struct Step;
     struct ChainStep;
 

@@ -531,6 +531,39 @@ void AbaqusImporter::PassOverRecord(const char* kind, int line, const std::strin
     NameAt(Fate::kLeftOut, line,
            TranslatedMessage("  ...WARNING : %s%s left out: %s", {PlaceOf(line), what, why}), {},
            part);
+    // A record that is its keyword's whole block takes its data lines with it, each with a fate
+    // of its own, as a block the reader leaves out does. An equation or a contact pair shares its
+    // block with others, and a parameter is a part of its line: they are named alone.
+    const std::string kindText = kind;
+    if (part.empty() && kindText != ImportLedger::kEquations &&
+        kindText != ImportLedger::kContactPairs && kindText != ImportLedger::kKeywordParameters) {
+        TakeLinesOfRecord(line);
+    }
+}
+
+void AbaqusImporter::TakeLinesOfRecord(int keywordLine) {
+    const DeckLineMap& lines = fields.lineMap;
+    if (keywordLine <= 0 || lines.KeywordLineAtOrBefore(keywordLine) != keywordLine) {
+        return;
+    }
+    const std::vector<FateRecord>& records = Listing().Fates().Records();
+    if (wholeLinesScanned_ > records.size()) {
+        wholeLinesNamed_.clear();
+        wholeLinesScanned_ = 0;
+    }
+    for (; wholeLinesScanned_ < records.size(); ++wholeLinesScanned_) {
+        const FateRecord& record = records[wholeLinesScanned_];
+        if (record.part.empty() &&
+            (record.fate == Fate::kLeftOut || record.fate == Fate::kRefused)) {
+            wholeLinesNamed_.emplace(record.file, record.line);
+        }
+    }
+    const int count = lines.DataLinesFrom(keywordLine + 1);
+    for (int n = keywordLine + 1; n <= keywordLine + count; ++n) {
+        if (wholeLinesNamed_.emplace(lines.File(n), lines.Line(n)).second) {
+            RecordFateNamedWith(Listing(), Fate::kLeftOut, lines.File(n), lines.Line(n));
+        }
+    }
 }
 
 void AbaqusImporter::AccountMaterialTables(const abrMaterial& material, const std::string& family,

@@ -1,13 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "ImportEntryFixture.h"
+#include "TestPaths.h"
 #include "reader/actions/HistoryKeywordActions.h"
 #include "reader/actions/KeywordActionTable.h"
 #include "reader/actions/KeywordActions.h"
@@ -255,6 +260,175 @@ TEST_F(BlockLinesFateTest, EachLineOfABlockLeftOutHasAFateOfItsOwn) {
             EXPECT_EQ(at(line), std::vector<std::string>{"left out"}) << "line " << line << "\n"
                                                                       << listing;
         }
+        EXPECT_FALSE(Listed("neither imported nor named")) << listing;
+    }
+}
+
+// The blocks of the reader's table that read no data line, as their keyword line begins.
+std::map<std::string, DeckBlock> BlocksWithoutLineAction() {
+    std::map<std::string, DeckBlock> blocks;
+    for (int b = 0; b < kDeckBlockCount; ++b) {
+        const auto block = static_cast<DeckBlock>(b);
+        if (!KeywordActions::Table().HasDataLineAction(block)) {
+            blocks.emplace(DeckBlockName(block), block);
+        }
+    }
+    return blocks;
+}
+
+// The keyword of a keyword line, upper case, without its parameters; empty for another line.
+std::string KeywordOfLine(const std::string& line) {
+    if (line.empty() || line[0] != '*' || line.rfind("**", 0) == 0) {
+        return std::string();
+    }
+    std::string keyword = line.substr(0, line.find(','));
+    while (!keyword.empty() && std::isspace(static_cast<unsigned char>(keyword.back()))) {
+        keyword.pop_back();
+    }
+    for (char& c : keyword) {
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    }
+    return keyword;
+}
+
+// A data line under a block whose lines no action reads (*MATERIAL, *SURFACE INTERACTION,
+// *COUPLING, *CHANGE FRICTION, *STEP, ...) is named at its own line with one fate, never dropped
+// without a word: swept over the project's shape decks, a stray line of one or three after each
+// keyword line of such a block, one place at a time. ccx passes over each with a warning; Abaqus
+// reads a *STEP's first line as its description (a title, held without a word) and a *SURFACE
+// INTERACTION's as the surfaces' out-of-plane thickness, which the import does not read.
+TEST_F(BlockLinesFateTest, ADataLineOfABlockThatTakesNoneIsNamedAtItsLine) {
+    const std::map<std::string, DeckBlock> without = BlocksWithoutLineAction();
+    std::set<std::string> swept;
+    int n = 0;
+    for (const auto& entry :
+         std::filesystem::directory_iterator(std::string(orvia_test::kTestDataDir) + "/shapes")) {
+        if (entry.path().extension() != ".inp") {
+            continue;
+        }
+        std::vector<std::string> lines;
+        std::ifstream in(entry.path());
+        for (std::string line; std::getline(in, line);) {
+            lines.push_back(line);
+        }
+        for (std::size_t at = 0; at < lines.size(); ++at) {
+            const auto found = without.find(KeywordOfLine(lines[at]));
+            if (found == without.end()) {
+                continue;
+            }
+            // A block that ends with its keyword line (*END STEP, *OUTPUT, *RIGID BODY, ...)
+            // takes no line at all: a line after it breaks the deck, which is refused there.
+            const bool closed =
+                found->second == DeckBlock::EndStep || found->second == DeckBlock::Output ||
+                found->second == DeckBlock::RigidBody || found->second == DeckBlock::Elcopy ||
+                found->second == DeckBlock::GasketBehavior ||
+                found->second == DeckBlock::PhysicalConstants;
+            swept.insert(found->first);
+            for (const int stray : {1, 3}) {
+                SCOPED_TRACE(entry.path().filename().string() + ": " + std::to_string(stray) +
+                             " line(s) after line " + std::to_string(at + 1) + ", " + lines[at]);
+                std::string text;
+                for (std::size_t i = 0; i <= at; ++i) {
+                    text += lines[i] + "\n";
+                }
+                for (int i = 0; i < stray; ++i) {
+                    text += "1., 2., 3.\n";
+                }
+                for (std::size_t i = at + 1; i < lines.size(); ++i) {
+                    text += lines[i] + "\n";
+                }
+                const std::string deck = Write("stray" + std::to_string(++n) + ".inp", text);
+                Import(deck);
+                const std::map<int, std::vector<std::string>> fates = WholeLineFates(listing, deck);
+                if (closed) {
+                    const auto fate = fates.find(static_cast<int>(at) + 2);
+                    EXPECT_TRUE(fate != fates.end() &&
+                                fate->second == std::vector<std::string>{"refused"})
+                        << listing;
+                    continue;
+                }
+                for (int i = 0; i < stray; ++i) {
+                    const int line = static_cast<int>(at) + 2 + i;
+                    const auto fate = fates.find(line);
+                    // A step's first data line is its description, a title.
+                    if (found->second == DeckBlock::Step && i == 0) {
+                        EXPECT_TRUE(fate == fates.end()) << listing;
+                        EXPECT_TRUE(LinesAt(deck, line, "").empty()) << listing;
+                        continue;
+                    }
+                    EXPECT_TRUE(fate != fates.end() &&
+                                fate->second == std::vector<std::string>{"left out"})
+                        << "line " << line << "\n"
+                        << listing;
+                    EXPECT_EQ(LinesAt(deck, line, "ERROR").size(), 1u) << listing;
+                }
+                EXPECT_FALSE(Listed("neither imported nor named")) << listing;
+            }
+        }
+    }
+    for (const char* keyword :
+         {"*MATERIAL", "*SURFACE INTERACTION", "*COUPLING", "*CHANGE FRICTION", "*STEP"}) {
+        EXPECT_EQ(swept.count(keyword), 1u) << keyword << " is in no shape deck";
+    }
+}
+
+// A stray line under a block left out whole goes with the block: one fate, whether the block is
+// left out at its keyword line or at its end (a material defined again, whose properties follow).
+TEST_F(BlockLinesFateTest, AStrayLineOfABlockLeftOutHasOneFate) {
+    const std::string text = std::string(kBrick) +
+                             "*MATERIAL, NAME=M\n1., 2.\n*ELASTIC\n5., 0.3\n" + kStepStart +
+                             kStepEnd;
+    const std::string deck = Write("again.inp", text);
+    Import(deck);
+    const int keywordLine = Lines(kBrick) + 1;
+    const std::map<int, std::vector<std::string>> fates = WholeLineFates(listing, deck);
+    for (int line = keywordLine; line <= keywordLine + 3; ++line) {
+        const auto fate = fates.find(line);
+        ASSERT_TRUE(fate != fates.end()) << "line " << line << "\n" << listing;
+        EXPECT_EQ(fate->second, std::vector<std::string>{"left out"}) << "line " << line;
+    }
+    EXPECT_FALSE(Listed("neither imported nor named")) << listing;
+}
+
+// A record the upload passes over whole at its keyword line takes each of its data lines with
+// it, each with one fate of its own, as a block the reader leaves out does: an amplitude no load
+// uses, a surface interaction no contact pair uses (and its behaviour and friction), initial
+// conditions of a type the import does not read, a second elastic table of a material, and a
+// material defined again with its table.
+TEST_F(BlockLinesFateTest, ARecordTheUploadPassesOverTakesItsLines) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"an amplitude no load uses", "*AMPLITUDE, NAME=UNUSED\n0., 0.\n1., 1.\n2., 0.5\n"},
+        {"a surface interaction no pair uses",
+         "*SURFACE INTERACTION, NAME=SI\n*SURFACE BEHAVIOR, PRESSURE-OVERCLOSURE=LINEAR\n1.e6\n"
+         "*FRICTION\n0.2, 1.e4\n"},
+        {"initial conditions of a type not read",
+         "*INITIAL CONDITIONS, TYPE=STRESS\nB, 1., 2., 3.\n"
+         "B, 4., 5., 6.\n"},
+        {"a second elastic table",
+         "*MATERIAL, NAME=M2\n*ELASTIC\n5., 0.3\n*ELASTIC\n6., 0.3\n"
+         "7., 0.3\n"},
+        {"a material defined again", "*MATERIAL, NAME=M\n*ELASTIC\n5., 0.3\n6., 0.3\n"},
+    };
+    int n = 0;
+    for (const auto& [what, block] : cases) {
+        SCOPED_TRACE(what);
+        const std::string deck = Write("record" + std::to_string(++n) + ".inp",
+                                       std::string(kBrick) + block + kStepStart + kStepEnd);
+        Import(deck);
+        const std::map<int, std::vector<std::string>> fates = WholeLineFates(listing, deck);
+        // The block's lines after the first one the upload names, to its end.
+        const int first = Lines(kBrick) + 1;
+        int named = 0;
+        for (int line = first; line < first + Lines(block); ++line) {
+            const auto fate = fates.find(line);
+            if (named == 0 && fate == fates.end()) {
+                continue;  // a line of the block that is held (a material's first table)
+            }
+            named = named == 0 ? line : named;
+            ASSERT_TRUE(fate != fates.end()) << "line " << line << "\n" << listing;
+            EXPECT_EQ(fate->second, std::vector<std::string>{"left out"}) << "line " << line;
+        }
+        EXPECT_GT(named, 0) << listing;
         EXPECT_FALSE(Listed("neither imported nor named")) << listing;
     }
 }

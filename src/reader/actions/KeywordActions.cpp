@@ -781,6 +781,37 @@ void KeywordActions::LineOfSkippedBlock(int line) {
     context_.LeaveOutWithBlock(line);
 }
 
+void KeywordActions::LineOfBlockWithoutLines(int line, int keyword) {
+    // A block left out whole takes the line with it; else it is named on its own. A block left
+    // out at its end (a material defined again) finds the line named and does not name it again.
+    if (context_.state.blockFollowedLine != 0) {
+        context_.LeaveOutWithBlock(line);
+        return;
+    }
+    const DeckLineMap& lines = context_.deck.fields.lineMap;
+    const bool first = lines.KeywordLineAtOrBefore(line) == line - 1;
+    const char* name = DeckTokenName(keyword);
+    context_.dataLine = line;
+    if (keyword == KW_STEP && first) {
+        return;  // the step's description, a title the solvers print and compute nothing from
+    }
+    if (keyword == KW_SURFACE_INTERACTION && first) {
+        context_.LeaveOutLine(
+            "%s data line (the out-of-plane thickness or cross-sectional area "
+            "of the surfaces) is not read by the import: the line is left out",
+            {name});
+        return;
+    }
+    if (keyword == KW_STEP || keyword == KW_SURFACE_INTERACTION) {
+        context_.LeaveOutLine("%s takes one data line: the import leaves this line out", {name});
+        return;
+    }
+    context_.LeaveOutLine(
+        "%s takes no data lines: the import leaves this line out (ccx passes "
+        "over it with a warning)",
+        {name});
+}
+
 void KeywordActions::PassedOverParameter(int line, const std::string& keyword,
                                          const std::string& parameter) {
     // The hyperelastic keywords leave their material out for a name they do not read.

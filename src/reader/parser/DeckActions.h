@@ -97,6 +97,12 @@ class DeckActions {
     // A data line of a block no action reads (an unknown keyword's, or one SkippedBlock named):
     // its line. It goes with its block.
     virtual void LineOfSkippedBlock(int line) { (void)line; }
+    // A data line of a block no action reads lines of (*MATERIAL, *COUPLING, *STEP, ...): its
+    // line and the block's keyword token.
+    virtual void LineOfBlockWithoutLines(int line, int keyword) {
+        (void)line;
+        (void)keyword;
+    }
     // A name the reader does not know, left out of a keyword line whose block is read without
     // it (*STEP): its keyword line, keyword and the name.
     virtual void PassedOverParameter(int line, const std::string& keyword,

@@ -37,6 +37,7 @@ bool DeckParseContext::NeverSkipped(int keyword) {
 int DeckParseContext::ReadKeywordLine(int keyword, const char*& value) {
     queue_.clear();
     next_ = 0;
+    keyword_ = keyword;
     queue_.push_back(
         {keyword, scanner_.CurrentValue(), scanner_.LineNumber(), scanner_.MatchedText()});
     for (;;) {
@@ -277,6 +278,10 @@ bool DeckParseContext::UnknownKeyword() {
 
 bool DeckParseContext::LineOfSkippedBlock() {
     return Guarded([&] { actions_.LineOfSkippedBlock(dataLine_); });
+}
+
+bool DeckParseContext::LineOfBlockWithoutLines() {
+    return Guarded([&] { actions_.LineOfBlockWithoutLines(dataLine_, keyword_); });
 }
 
 bool DeckParseContext::Parameter(DeckBlock block, int id, const char* text) {

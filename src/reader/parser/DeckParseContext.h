@@ -82,6 +82,8 @@ class DeckParseContext {
     bool UnknownKeyword();
     // A data line of the unknown block being read (DeckActions::LineOfSkippedBlock).
     bool LineOfSkippedBlock();
+    // A data line of a block that takes none (DeckActions::LineOfBlockWithoutLines).
+    bool LineOfBlockWithoutLines();
     bool Parameter(DeckBlock block, int id, const char* text);
     // A keyword whose line the actions take before its parameters: KeywordLineNumber becomes the
     // line of the token just read.
@@ -156,6 +158,7 @@ class DeckParseContext {
     int blockLine_ = 1;
     int dataLine_ = 0;
     int tokenLine_ = 1;  // the line of the last token that is no line end
+    int keyword_ = 0;    // the last keyword whose line was read whole
     std::vector<QueuedToken> queue_;
     std::size_t next_ = 0;
     bool fromQueue_ = false;

@@ -153,18 +153,21 @@ line_end: EOL | ONEBLANKLINE ;
 /* The "comma lines" form. */
 comma_line: TEXT | TEXT EOL ;
 
-/* Lines read by no action: lines, and lines and line ends. */
+/* The data lines of a block that takes none (*MATERIAL, *STEP, ...): lines, and lines and line
+   ends. No action reads them; each is named at its line (DeckActions::LineOfBlockWithoutLines).
+   The action runs as the line is read: nothing after it decides the reduction. */
+ignored_line
+    : TEXT                              { ORVIA_ACT(LineOfBlockWithoutLines()); }
+    | TEXTLINENOCOMMA                   { ORVIA_ACT(LineOfBlockWithoutLines()); }
+    ;
 ignored_lines
     : %empty
-    | ignored_lines TEXT
-    | ignored_lines TEXT EOL
-    | ignored_lines TEXTLINENOCOMMA
-    | ignored_lines TEXTLINENOCOMMA EOL
+    | ignored_lines ignored_line
+    | ignored_lines ignored_line EOL
     ;
 ignored_loose_lines
     : %empty
-    | ignored_loose_lines TEXT
-    | ignored_loose_lines TEXTLINENOCOMMA
+    | ignored_loose_lines ignored_line
     | ignored_loose_lines EOL
     ;
 
