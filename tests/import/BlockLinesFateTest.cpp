@@ -433,4 +433,37 @@ TEST_F(BlockLinesFateTest, ARecordTheUploadPassesOverTakesItsLines) {
     }
 }
 
+// A step's first data line is its description, also after a keyword line that goes on over
+// several lines (a continuation is the keyword line's); a second data line is left out.
+TEST_F(BlockLinesFateTest, AStepsFirstLineIsItsDescription) {
+    const std::vector<std::pair<std::string, std::vector<std::string>>> cases = {
+        {"*STEP\nPull\n", {}},
+        {"*STEP, NLGEOM,\nINC=100\nPull\n", {}},
+        {"*STEP, NAME=A\nPull\nand more\n", {"", "", "left out"}},
+    };
+    int n = 0;
+    for (const auto& [step, expected] : cases) {
+        SCOPED_TRACE(step);
+        const std::string text = std::string(kBrick) + step +
+                                 std::string(kStepStart).substr(std::string("*STEP\n").size()) +
+                                 kStepEnd;
+        const std::string deck = Write("step" + std::to_string(++n) + ".inp", text);
+        Import(deck);
+        const std::map<int, std::vector<std::string>> fates = WholeLineFates(listing, deck);
+        const int first = Lines(kBrick) + 1;
+        for (int line = first; line < first + Lines(step); ++line) {
+            const std::size_t at = static_cast<std::size_t>(line - first);
+            const std::string want = at < expected.size() ? expected[at] : "";
+            const auto fate = fates.find(line);
+            if (want.empty()) {
+                EXPECT_TRUE(fate == fates.end()) << "line " << line << "\n" << listing;
+            } else {
+                ASSERT_TRUE(fate != fates.end()) << "line " << line << "\n" << listing;
+                EXPECT_EQ(fate->second, std::vector<std::string>{want});
+            }
+        }
+        EXPECT_FALSE(Listed("neither imported nor named")) << listing;
+    }
+}
+
 }  // namespace block_lines

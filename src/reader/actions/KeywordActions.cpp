@@ -781,15 +781,15 @@ void KeywordActions::LineOfSkippedBlock(int line) {
     context_.LeaveOutWithBlock(line);
 }
 
-void KeywordActions::LineOfBlockWithoutLines(int line, int keyword) {
+void KeywordActions::LineOfBlockWithoutLines(int line, int keyword, int before) {
     // A block left out whole takes the line with it; else it is named on its own. A block left
     // out at its end (a material defined again) finds the line named and does not name it again.
     if (context_.state.blockFollowedLine != 0) {
         context_.LeaveOutWithBlock(line);
         return;
     }
-    const DeckLineMap& lines = context_.deck.fields.lineMap;
-    const bool first = lines.KeywordLineAtOrBefore(line) == line - 1;
+    // The keyword line's continuations are its own: the first line after them is the first.
+    const bool first = before == 0;
     const char* name = DeckTokenName(keyword);
     context_.dataLine = line;
     if (keyword == KW_STEP && first) {

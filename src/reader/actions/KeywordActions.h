@@ -70,7 +70,7 @@ class KeywordActions final : public DeckActions {
     std::string Place(int line) const override;
     void SkippedBlock(int line, const std::string& keyword, const std::string& parameter) override;
     void LineOfSkippedBlock(int line) override;
-    void LineOfBlockWithoutLines(int line, int keyword) override;
+    void LineOfBlockWithoutLines(int line, int keyword, int before) override;
     void PassedOverParameter(int line, const std::string& keyword,
                              const std::string& parameter) override;
     bool NotesParameter(int keyword, const std::string& name, const char* value) const override;

@@ -98,10 +98,11 @@ class DeckActions {
     // its line. It goes with its block.
     virtual void LineOfSkippedBlock(int line) { (void)line; }
     // A data line of a block no action reads lines of (*MATERIAL, *COUPLING, *STEP, ...): its
-    // line and the block's keyword token.
-    virtual void LineOfBlockWithoutLines(int line, int keyword) {
+    // line, the block's keyword token and how many such lines of the block came before it.
+    virtual void LineOfBlockWithoutLines(int line, int keyword, int before) {
         (void)line;
         (void)keyword;
+        (void)before;
     }
     // A name the reader does not know, left out of a keyword line whose block is read without
     // it (*STEP): its keyword line, keyword and the name.

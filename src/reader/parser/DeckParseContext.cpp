@@ -38,6 +38,7 @@ int DeckParseContext::ReadKeywordLine(int keyword, const char*& value) {
     queue_.clear();
     next_ = 0;
     keyword_ = keyword;
+    linesOfKeyword_ = 0;
     queue_.push_back(
         {keyword, scanner_.CurrentValue(), scanner_.LineNumber(), scanner_.MatchedText()});
     for (;;) {
@@ -281,7 +282,7 @@ bool DeckParseContext::LineOfSkippedBlock() {
 }
 
 bool DeckParseContext::LineOfBlockWithoutLines() {
-    return Guarded([&] { actions_.LineOfBlockWithoutLines(dataLine_, keyword_); });
+    return Guarded([&] { actions_.LineOfBlockWithoutLines(dataLine_, keyword_, linesOfKeyword_++); });
 }
 
 bool DeckParseContext::Parameter(DeckBlock block, int id, const char* text) {

@@ -159,6 +159,8 @@ class DeckParseContext {
     int dataLine_ = 0;
     int tokenLine_ = 1;  // the line of the last token that is no line end
     int keyword_ = 0;    // the last keyword whose line was read whole
+    // The lines of that keyword's block handed on as lines no action reads.
+    int linesOfKeyword_ = 0;
     std::vector<QueuedToken> queue_;
     std::size_t next_ = 0;
     bool fromQueue_ = false;
