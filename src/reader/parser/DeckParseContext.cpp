@@ -282,7 +282,8 @@ bool DeckParseContext::LineOfSkippedBlock() {
 }
 
 bool DeckParseContext::LineOfBlockWithoutLines() {
-    return Guarded([&] { actions_.LineOfBlockWithoutLines(dataLine_, keyword_, linesOfKeyword_++); });
+    return Guarded(
+        [&] { actions_.LineOfBlockWithoutLines(dataLine_, keyword_, linesOfKeyword_++); });
 }
 
 bool DeckParseContext::Parameter(DeckBlock block, int id, const char* text) {
