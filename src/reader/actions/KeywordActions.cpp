@@ -793,7 +793,7 @@ void KeywordActions::LineOfBlockWithoutLines(int line, int keyword, int before) 
     const char* name = DeckTokenName(keyword);
     context_.dataLine = line;
     if (keyword == KW_STEP && first) {
-        return;  // the step's description, a title the solvers print and compute nothing from
+        return;  // the step's description: a title Abaqus prints, nothing is computed from it
     }
     if (keyword == KW_SURFACE_INTERACTION && first) {
         context_.LeaveOutLine(

@@ -82,7 +82,7 @@ class DeckParseContext {
     bool UnknownKeyword();
     // A data line of the unknown block being read (DeckActions::LineOfSkippedBlock).
     bool LineOfSkippedBlock();
-    // A data line of a block that takes none (DeckActions::LineOfBlockWithoutLines).
+    // A data line of a block whose lines no action reads (DeckActions::LineOfBlockWithoutLines).
     bool LineOfBlockWithoutLines();
     bool Parameter(DeckBlock block, int id, const char* text);
     // A keyword whose line the actions take before its parameters: KeywordLineNumber becomes the

@@ -153,9 +153,9 @@ line_end: EOL | ONEBLANKLINE ;
 /* The "comma lines" form. */
 comma_line: TEXT | TEXT EOL ;
 
-/* The data lines of a block that takes none (*MATERIAL, *STEP, ...): lines, and lines and line
-   ends. No action reads them; each is named at its line (DeckActions::LineOfBlockWithoutLines).
-   The action runs as the line is read: nothing after it decides the reduction. */
+/* The data lines of a block whose lines no action reads (*MATERIAL, *STEP, ...): lines, and
+   lines and line ends. Each goes to DeckActions::LineOfBlockWithoutLines, which names it or
+   lets it pass. The action runs as the line is read: nothing after it decides the reduction. */
 ignored_line
     : TEXT                              { ORVIA_ACT(LineOfBlockWithoutLines()); }
     | TEXTLINENOCOMMA                   { ORVIA_ACT(LineOfBlockWithoutLines()); }
