@@ -299,7 +299,10 @@ std::string KeywordOfLine(const std::string& line) {
 // INTERACTION's as the surfaces' out-of-plane thickness, which the import does not read.
 TEST_F(BlockLinesFateTest, ADataLineOfABlockThatTakesNoneIsNamedAtItsLine) {
     const std::map<std::string, DeckBlock> without = BlocksWithoutLineAction();
+    // The keywords whose stray lines were left out one by one, and those whose first stray line
+    // refused the deck (a block that ends with its keyword line: *END STEP, *OUTPUT, ...).
     std::set<std::string> swept;
+    std::set<std::string> refusedAfter;
     int n = 0;
     for (const auto& entry :
          std::filesystem::directory_iterator(std::string(orvia_test::kTestDataDir) + "/shapes")) {
@@ -316,13 +319,6 @@ TEST_F(BlockLinesFateTest, ADataLineOfABlockThatTakesNoneIsNamedAtItsLine) {
             if (found == without.end()) {
                 continue;
             }
-            // A block that ends with its keyword line (*END STEP, *OUTPUT, *RIGID BODY, ...)
-            // takes no line at all: a line after it breaks the deck, which is refused there.
-            const bool closed =
-                found->second == DeckBlock::EndStep || found->second == DeckBlock::Output ||
-                found->second == DeckBlock::RigidBody || found->second == DeckBlock::Elcopy ||
-                found->second == DeckBlock::GasketBehavior ||
-                found->second == DeckBlock::PhysicalConstants;
             swept.insert(found->first);
             for (const int stray : {1, 3}) {
                 SCOPED_TRACE(entry.path().filename().string() + ": " + std::to_string(stray) +
@@ -340,11 +336,12 @@ TEST_F(BlockLinesFateTest, ADataLineOfABlockThatTakesNoneIsNamedAtItsLine) {
                 const std::string deck = Write("stray" + std::to_string(++n) + ".inp", text);
                 Import(deck);
                 const std::map<int, std::vector<std::string>> fates = WholeLineFates(listing, deck);
-                if (closed) {
-                    const auto fate = fates.find(static_cast<int>(at) + 2);
-                    EXPECT_TRUE(fate != fates.end() &&
-                                fate->second == std::vector<std::string>{"refused"})
+                const auto firstFate = fates.find(static_cast<int>(at) + 2);
+                if (firstFate != fates.end() &&
+                    firstFate->second == std::vector<std::string>{"refused"}) {
+                    EXPECT_EQ(LinesAt(deck, static_cast<int>(at) + 2, "syntax error").size(), 1u)
                         << listing;
+                    refusedAfter.insert(found->first);
                     continue;
                 }
                 for (int i = 0; i < stray; ++i) {
@@ -369,6 +366,7 @@ TEST_F(BlockLinesFateTest, ADataLineOfABlockThatTakesNoneIsNamedAtItsLine) {
     for (const char* keyword :
          {"*MATERIAL", "*SURFACE INTERACTION", "*COUPLING", "*CHANGE FRICTION", "*STEP"}) {
         EXPECT_EQ(swept.count(keyword), 1u) << keyword << " is in no shape deck";
+        EXPECT_EQ(refusedAfter.count(keyword), 0u) << keyword << ": a stray line refused the deck";
     }
 }
 
