@@ -134,7 +134,15 @@ void Ogden(Conversion& c) {
         cells[at] = {c.C(2 * at + 1), c.C(2 * at + 2)};
     }
     c.SetTable(MaterialNames::kStrainEnergyCoeff, "Ogden_Table", cells);
-    c.SetBulkModulus(c.C(2 * m / 3 + 1));
+    // D1 .. DN after the pairs: D1 is the host's bulk modulus, and the row of every D (D1 in
+    // its first cell) is the volumetric table, which the export writes D2 .. DN from.
+    const std::size_t firstD = 2 * m / 3;
+    c.SetBulkModulus(c.C(firstD + 1));
+    RowColTable::Rows volumetric = Conversion::Zeros(1, kTermRows);
+    for (int j = 0; j < terms; ++j) {
+        volumetric[0][static_cast<Cell>(j)] = c.C(firstD + static_cast<std::size_t>(j) + 1);
+    }
+    c.SetTable(MaterialNames::kVolumetricDeformationConstants, "Ogden_Table", volumetric);
 }
 
 void Mooney(Conversion& c) {

@@ -29,7 +29,8 @@ class abrMaterial;
 // doubles and row-column tables of fixed sizes, every cell first -777777 and the cells the model
 // uses 0 before the coefficients are written:
 //
-//   OGDEN       "Ogden_Table_<n>" 10 x 2: (mu, alpha) of each term; "BulkModulus" from the first D
+//   OGDEN       "Ogden_Table_<n>" 10 x 2: (mu, alpha) of each term; "BulkModulus" from the first D;
+//               the D's D1 .. DN into the volumetric table "Ogden_Table_<n>" 1 x 10
 //   MOONEY      "Mooneyrevilin_Table_<n>" 4 x 4: C10 at (1, 0), C01 at (0, 1); D1; temperature
 //   ARRUDA      mu, lambda_m ("LimitStretch"), D, temperature
 //   NEOHOOKE    C10, D1, temperature when given

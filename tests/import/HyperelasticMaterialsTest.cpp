@@ -83,7 +83,9 @@ TEST_F(HyperelasticMaterialsTest, CoefficientsByModel) {
          "OgdenMaterial",
          {{"DistortionalStrainEnergyOrder", 2}, {"BulkModulus", 200}},
          {},
-         {{"StrainEnergyCoeff", Zeros(10, 2, {{0, {1, 2}}, {1, {3, 4}}})}}},
+         {{"StrainEnergyCoeff", Zeros(10, 2, {{0, {1, 2}}, {1, {3, 4}}})},
+          // Every D: the bulk modulus is D1's alone.
+          {"VolumetricDeformationConstants", {{0.01, 0.02, 0, 0, 0, 0, 0, 0, 0, 0}}}}},
         {"*HYPERELASTIC, MOONEY\n0.3, 0.1, 0.02, 25.\n",
          "MooneyRivlinMaterial",
          {{"BulkModulus", 100}, {"ReferenceTemperature", 25}},

@@ -95,8 +95,11 @@ class HyperReader {
                 Append(Cell(coefficients, r, c));
             }
         }
+        // D1 is 2 / K; D2 .. DN the volumetric table's cells (0, 1) .. (0, N - 1) where the
+        // material holds one (an imported deck's row), else 2 / K again.
+        const RowColTable v = HeldVolumetricTable();
         for (int r = 0; r < rows; ++r) {
-            Append(VolumetricConstant());
+            Append(r > 0 && v.IsValid() ? Cell(v, 0, r) : VolumetricConstant());
         }
     }
     // The pairs (mu, alpha) of every row first, then the remaining columns row by row.
@@ -201,6 +204,18 @@ class HyperReader {
                 Append(Cell(v, r, c));
             }
         }
+    }
+    // The V-table of a material that holds one; an invalid table for one that does not (a host
+    // material of a type whose V-table is a later addition, or one made without it).
+    RowColTable HeldVolumetricTable() {
+        try {
+            if (material.HasProperty(kVTable)) {
+                return material.GetRowColTable(kVTable);
+            }
+        } catch (const Exception&) {
+            // No table given: the material holds none.
+        }
+        return RowColTable();
     }
     // D = 2 / K; 0 (incompressible) for K = 0, with the warning, and for no K at all (the host
     // holds none for a deck's D of 0).

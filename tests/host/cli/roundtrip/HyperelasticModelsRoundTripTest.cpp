@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include "ModelRoundTrip.h"
 #include "RoundTrip.h"
@@ -74,3 +76,59 @@ INSTANTIATE_TEST_SUITE_P(Catalogue, HyperelasticModels, ::testing::ValuesIn(kCas
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace hyperelastic_models
+
+namespace ogden_volumetric_terms {
+
+// An Ogden law of N terms has N volumetric terms, D1 .. DN after the (mu, alpha) pairs. The host
+// holds D1 as the bulk modulus and the row of D's beside it; the re-export writes each D back
+// (it wrote D1 N times, a stiffer or softer material in volume: the pulled cube's reaction
+// 0.5937 where ccx computes 0.6984 from the deck of two terms).
+struct Case {
+    const char* name;
+    const char* law;
+    // The same law with D1 in the place of every D.
+    const char* firstDRepeated;
+    const char* pull;
+    double reaction;  // ccx 2.20 on the deck: the held face's total force along x
+};
+
+class OgdenVolumetricTerms : public ::testing::TestWithParam<Case> {};
+
+double ReactionX(const std::vector<RoundTrip::DatBlock>& blocks) {
+    return blocks.empty() || blocks.back().rows.empty() ? 0.0 : blocks.back().rows[0][0];
+}
+
+TEST_P(OgdenVolumetricTerms, EveryDComesBack) {
+    const Case& c = GetParam();
+    RoundTrip::Scratch scratch;
+    const auto deck = scratch.Write("model.inp", PulledRubberCube(c.law, c.pull));
+    const RoundTrip::Trip trip = RoundTrip::Run(deck);
+    ASSERT_TRUE(ModelRoundTrip::WentThrough(trip));
+    EXPECT_EQ(ModelRoundTrip::ModelDifference(trip), "");
+    if (!RoundTrip::HaveCcx()) {
+        GTEST_SKIP() << "ccx is not installed";
+    }
+    std::vector<RoundTrip::DatBlock> exported;
+    EXPECT_EQ(ModelRoundTrip::SolverDifference(deck, trip.exportedDeck, &exported), "");
+    EXPECT_NEAR(ReactionX(exported), c.reaction, 1e-4 * std::abs(c.reaction));
+    // The D's weigh: D1 in their places computes another reaction.
+    const auto repeated = scratch.Write("repeated.inp", PulledRubberCube(c.firstDRepeated, c.pull));
+    std::string failure;
+    const auto other = RoundTrip::RunCcx(repeated, failure);
+    ASSERT_EQ(failure, "");
+    EXPECT_GT(std::abs(ReactionX(other) - c.reaction), 1e-3 * std::abs(c.reaction));
+}
+
+const Case kCases[] = {
+    {"TwoTerms", "*HYPERELASTIC, OGDEN, N=2\n0.8, 2.5, -0.2, -1.5, 2.0, 0.01\n",
+     "*HYPERELASTIC, OGDEN, N=2\n0.8, 2.5, -0.2, -1.5, 2.0, 2.0\n", "0.5", -0.6983728},
+    {"ThreeTermsOverTwoLines",
+     "*HYPERELASTIC, OGDEN, N=3\n0.63, 1.3, 0.0012, 5., -0.01, -2., 0.2, 0.001\n0.0005\n",
+     "*HYPERELASTIC, OGDEN, N=3\n0.63, 1.3, 0.0012, 5., -0.01, -2., 0.2, 0.2\n0.2\n", "0.5",
+     -0.5801103},
+};
+
+INSTANTIATE_TEST_SUITE_P(Laws, OgdenVolumetricTerms, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace ogden_volumetric_terms
