@@ -191,6 +191,42 @@ TEST_F(UploadNodesTest, ASystemRightAfterAnotherReplacesIt) {
     ExpectNear({at[0], at[1], at[2]}, {1, 3, 3});
 }
 
+// The forms of *SYSTEM's data as the keyword's documentation reads them, each judged by the
+// coordinates the host holds for a node given at local (1, 2, 3) after them: the origin alone is
+// a translation (it was turned 180 degrees about z by a second point (0, 0, 0) the import made
+// up), and a *SYSTEM without data lines returns to the global system, right after another or
+// after its nodes.
+struct SystemForm {
+    const char* name;
+    const char* systems;
+    Vector at;
+};
+
+class SystemForms : public UploadNodesTest, public ::testing::WithParamInterface<SystemForm> {};
+
+TEST_P(SystemForms, PlaceTheNodesAsTheKeywordReadsThem) {
+    const SystemForm& c = GetParam();
+    auto& importer = Parse(std::string(c.systems) + "*NODE\n1, 1., 2., 3.\n");
+    PelmorOrvia::UploadNodes(importer);
+    double at[3] = {};
+    model->GetNodeManager().GetCoordinates(1, at);
+    ExpectNear({at[0], at[1], at[2]}, c.at);
+    EXPECT_EQ(Listing().find("WARNING"), std::string::npos) << Listing();
+}
+
+const SystemForm kSystemForms[] = {
+    {"OriginAlone", "*SYSTEM\n10., 0., 0.\n", {11, 2, 3}},
+    {"OriginOfTwoFields", "*SYSTEM\n10., 5.\n", {11, 7, 3}},
+    {"OriginAndXAxis", "*SYSTEM\n10., 0., 0., 10., 1., 0.\n", {8, 1, 3}},
+    {"ThreePoints", "*SYSTEM\n10., 0., 0., 10., 1., 0.\n9., 0., 0.\n", {8, 1, 3}},
+    {"NoDataLineAfterAnother", "*SYSTEM\n10., 0., 0., 10., 1., 0.\n*SYSTEM\n", {1, 2, 3}},
+    {"NoDataLineAfterItsNodes", "*SYSTEM\n10., 0., 0.\n*NODE\n7, 0., 0., 0.\n*SYSTEM\n", {1, 2, 3}},
+    {"OriginAloneAfterNoDataLine", "*SYSTEM\n*SYSTEM\n0., 0., 4.\n", {1, 2, 7}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Keyword, SystemForms, ::testing::ValuesIn(kSystemForms),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // A third point anywhere in the local x-y plane, off the square to x: the host's y axis is the part
 // of C - A square to x, the frame the block's nodes were placed in, so a node's global place is
 // its given local coordinates on the host's axes.

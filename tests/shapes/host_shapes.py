@@ -161,9 +161,20 @@ def ones_at(first, last=99):
     return read
 
 
+def system_origin_alone(fields, original=()):
+    """A *SYSTEM first line (the only line the blank and drop operators change) that gives no
+    field of its second point is the origin alone, a translation: the point on the x axis is the
+    origin plus (1, 0, 0)."""
+    fields = list(fields) + [""] * max(0, 3 - len(fields))
+    if any(f.strip() for f in fields[3:6]):
+        return fields
+    origin = [cs.rt.to_float(f) if f.strip() else 0.0 for f in fields[:3]]
+    return fields[:3] + [" %r" % (origin[0] + 1.0), " %r" % origin[1], " %r" % origin[2]]
+
+
 # Keywords whose blank fields the solver reads as something else than 0: the line as it reads it.
 SOLVER_BLANKS = {"*KINEMATIC COUPLING": kinematic_coupling_dofs, "*NGEN": ones_at(2, 2),
-                 "*ELGEN": ones_at(1)}
+                 "*ELGEN": ones_at(1), "*SYSTEM": system_origin_alone}
 
 
 def as_read(mutant, base_lines):

@@ -1,5 +1,6 @@
 #include "reader/actions/MeshKeywordActions.h"
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -132,7 +133,10 @@ void PlacedReals(Context& c, double values[], int count) {
 
 // The first line: the origin and a point on the local x axis; the second: a point in the x-y
 // plane. A blank or missing field is 0, as the solver reads it, so a short first line never moves
-// the next line's point into its own. A field past the sixth is named.
+// the next line's point into its own. A field past the sixth is named. A first line of the
+// origin alone (no field of the second point given: three fields or fewer, or the rest blank) is
+// a translation of the global system, as the keyword's documentation reads it: its x axis is the
+// global one, a point on it the origin plus (1, 0, 0).
 void SystemLine(Context& c, DeckBlock, const char* text, int) {
     const int count = c.CutFields(text);
     const bool first = c.state.readers.systemLines++ == 0;
@@ -141,6 +145,16 @@ void SystemLine(Context& c, DeckBlock, const char* text, int) {
     }
     double values[6] = {};
     PlacedReals(c, values, count);
+    bool secondPointGiven = false;
+    for (std::size_t i = 3; i < 6; ++i) {
+        double value = 0.0;
+        secondPointGiven = secondPointGiven || ReadReal(c.fields[i], value);
+    }
+    if (first && !secondPointGiven) {
+        values[3] = values[0] + 1.0;
+        values[4] = values[1];
+        values[5] = values[2];
+    }
     if (first) {
         c.deck.nodes.StartSystem();
     }
@@ -320,7 +334,12 @@ void EndNfill(Context& c, DeckBlock) {
     c.WriteDoneOnce(B::Nfill, "  ...Done parsing *NFILL Block");
 }
 
+// A *SYSTEM block without data lines returns to the global system: the system in force, given
+// by the block before it, ends here.
 void EndSystem(Context& c, DeckBlock) {
+    if (c.state.readers.systemLines == 0) {
+        c.deck.nodes.StartSystem();
+    }
     c.state.readers.systemLines = 0;
     c.deck.nodes.CloseSystem();
     c.deck.nodes.CheckSystem();

@@ -151,16 +151,20 @@ TEST(MeshKeywordActions, NodeBlockStoresATwoPointSystemWithTheTypeOfItsLetter) {
 
 // The first line gives the origin and a point on the x axis, a blank or missing field 0 as the
 // solver reads it; the second line a point in the x-y plane. A short first line never moves the
-// second line's point into its own, and a field past the sixth is not read.
+// second line's point into its own, and a field past the sixth is not read. A first line of the
+// origin alone (no field of the second point given) is a translation: the point on the x axis is
+// the origin plus (1, 0, 0).
 TEST(MeshKeywordActions, SystemPointsByTheirLine) {
     const struct {
         const char* lines;
         std::vector<double> values;
     } cases[] = {
         {"1, 2, 3, 4, 2, 3, 9\n", {1, 2, 3, 4, 2, 3}},
-        {"1, 2, 3\n", {1, 2, 3, 0, 0, 0}},
+        {"1, 2, 3\n", {1, 2, 3, 2, 2, 3}},
+        {"1, 2, 3, , ,\n", {1, 2, 3, 2, 2, 3}},
+        {"1, 2, 3, , 0.\n", {1, 2, 3, 0, 0, 0}},
         {"10., 0., 0., 12., 2., 0.\n0., 0., 1.\n", {10, 0, 0, 12, 2, 0, 0, 0, 1}},
-        {"10., 0.\n0., 0., 1.\n", {10, 0, 0, 0, 0, 0, 0, 0, 1}},
+        {"10., 0.\n0., 0., 1.\n", {10, 0, 0, 11, 0, 0, 0, 0, 1}},
         {"10., 0., 0., 12.,, 0.\n0., 0.\n", {10, 0, 0, 12, 0, 0, 0, 0, 0}},
     };
     for (const auto& c : cases) {
@@ -177,7 +181,7 @@ TEST(MeshKeywordActions, SystemPointsByTheirLine) {
                         "*SYSTEM\n5., 0.\n*NODE\n2, 0., 0., 0.\n"),
               kDeckAccepted);
     ASSERT_EQ(two.nodes.SystemCount(), 2);
-    EXPECT_EQ(two.nodes.SystemAt(1).Values(), (std::vector<double>{5, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(two.nodes.SystemAt(1).Values(), (std::vector<double>{5, 0, 0, 6, 0, 0}));
 }
 
 TEST(MeshKeywordActions, ElsetLineAddsIdsAndTheMembersOfNamedSets) {
