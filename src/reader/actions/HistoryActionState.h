@@ -116,6 +116,10 @@ struct HistoryActionState {
     // steps before (1 at the deck's start), which a step whose requests give none keeps.
     int stepFrequency = -1;
     int carriedFrequency = 1;
+    // The keyword line of the *PHYSICAL CONSTANTS block that gave each constant (absolute zero,
+    // Stefan-Boltzmann, universal gas constant), 0 for none yet: a block given again names the
+    // value it replaces there.
+    int physicalConstantLines[3] = {0, 0, 0};
 
     void MarkOutputGroup(OutputGroup group) { outputGroups.set(static_cast<std::size_t>(group)); }
     bool HasOutputGroup(OutputGroup group) const {

@@ -576,17 +576,35 @@ void EndInitialConditions(Context& c, DeckBlock) {
 }
 
 // *PHYSICAL CONSTANTS: each parameter's number, in the deck's units. A value that is no number
-// is not taken, and so named as not read.
+// is not taken, and so named as not read. A block given again sets the constants it gives and
+// keeps the others, each constant the value of the last block that gives it: ccx 2.20 reads the
+// blocks so (measured: a Stefan-Boltzmann constant of a first block and an absolute zero of a
+// second compute what one block of both computes), and the model holds one value of each. An
+// earlier value that another replaces is not held: named at its block's keyword line.
 bool PhysicalConstantsParameter(Context& c, DeckBlock, int id, const char* text) {
-    static constexpr int kIds[] = {PARAM_ABSOLUTEZERO, PARAM_STEFANBOLTZMANN,
-                                   PARAM_UNIVERSALGASCONSTANT};
-    for (std::size_t i = 0; i < std::size(kIds); ++i) {
+    static constexpr struct {
+        int id;
+        const char* name;
+    } kConstants[] = {{PARAM_ABSOLUTEZERO, "ABSOLUTE ZERO"},
+                      {PARAM_STEFANBOLTZMANN, "STEFAN BOLTZMANN"},
+                      {PARAM_UNIVERSALGASCONSTANT, "UNIVERSAL GAS CONSTANT"}};
+    for (std::size_t i = 0; i < std::size(kConstants); ++i) {
         double value = 0.0;
-        if (id == kIds[i]) {
+        if (id == kConstants[i].id) {
             if (text == nullptr || !ReadReal(text, value)) {
                 return false;
             }
-            c.deck.fields.physicalConstants[i] = value;
+            double& held = c.deck.fields.physicalConstants[i];
+            int& heldLine = c.state.history.physicalConstantLines[i];
+            if (heldLine != 0 && heldLine != c.blockLine && held != value) {
+                c.LeaveOutParameter(
+                    heldLine, kConstants[i].name,
+                    "*PHYSICAL CONSTANTS given again: its %s is replaced by the value of the "
+                    "block at line %s, as ccx reads the blocks (the model holds one value)",
+                    {kConstants[i].name, std::to_string(c.PlaceOf(c.blockLine).line)});
+            }
+            held = value;
+            heldLine = c.blockLine;
             return true;
         }
     }

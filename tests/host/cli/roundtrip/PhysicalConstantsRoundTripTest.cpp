@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "ModelRoundTrip.h"
 #include "RoundTrip.h"
@@ -86,6 +87,63 @@ TEST(PhysicalConstantsAcrossUnits, TheReExportsComputeTheSameTemperatures) {
     ASSERT_EQ(failure, "");
     EXPECT_EQ(RoundTrip::ResultDifference(siResults, mmResults, 1e-4), "");
 }
+
+// *PHYSICAL CONSTANTS given again: each constant is the value of the last block that gives it,
+// as ccx 2.20 reads the blocks (measured: the three blocks compute what the last computes, and
+// a first block's Stefan-Boltzmann constant with a second block's absolute zero what one block
+// of both computes). The model holds one value of each: an earlier value another replaces is
+// named at its block's line, a constant no later block gives again is held and not named.
+struct GivenAgain {
+    const char* name;
+    const char* blocks;
+    // The listing's lines, "" for none.
+    std::vector<std::string> named;
+    const char* written;
+};
+
+class PhysicalConstantsGivenAgain : public ::testing::TestWithParam<GivenAgain> {};
+
+TEST_P(PhysicalConstantsGivenAgain, HoldTheLastValueOfEachAndNameTheOthers) {
+    const GivenAgain& c = GetParam();
+    RoundTrip::Scratch scratch;
+    std::string text = RadiatingBrick(1.0, "5.669E-08");
+    const std::string one =
+        "*PHYSICAL CONSTANTS, ABSOLUTE ZERO=-273.15, STEFAN BOLTZMANN=5.669E-08\n";
+    text.replace(text.find(one), one.size(), c.blocks);
+    const auto deck = scratch.Write("model.inp", text);
+    const RoundTrip::Trip trip = RoundTrip::Run(deck);
+    ASSERT_TRUE(ModelRoundTrip::WentThrough(trip));
+    const std::string listing = ModelRoundTrip::ReadText(scratch.Folder() / "model.lis");
+    if (c.named.empty()) {
+        EXPECT_EQ(listing.find("PHYSICAL CONSTANTS given again"), std::string::npos) << listing;
+    }
+    for (const std::string& named : c.named) {
+        EXPECT_NE(listing.find(named), std::string::npos) << named << "\n" << listing;
+    }
+    const std::string exported = ModelRoundTrip::ReadText(trip.exportedDeck);
+    EXPECT_NE(exported.find(c.written), std::string::npos) << exported;
+    ModelRoundTrip::ExpectSolvedAlike(deck, trip.exportedDeck);
+}
+
+const GivenAgain kGivenAgain[] = {
+    {"ThreeBlocks",
+     "*PHYSICAL CONSTANTS, ABSOLUTE ZERO=-273.15, STEFAN BOLTZMANN=5.669E-08\n"
+     "*PHYSICAL CONSTANTS, ABSOLUTE ZERO=-273.15, STEFAN BOLTZMANN=1.E-08\n"
+     "*PHYSICAL CONSTANTS, ABSOLUTE ZERO=-273.15, STEFAN BOLTZMANN=2.E-08\n",
+     {"model.inp, line 19: *PHYSICAL CONSTANTS given again: its STEFAN BOLTZMANN is replaced by "
+      "the value of the block at line 20",
+      "model.inp, line 20: *PHYSICAL CONSTANTS given again: its STEFAN BOLTZMANN is replaced by "
+      "the value of the block at line 21"},
+     "*PHYSICAL CONSTANTS, ABSOLUTE ZERO=-273.15, STEFAN BOLTZMANN= 2E-08\n"},
+    {"EachConstantInABlockOfItsOwn",
+     "*PHYSICAL CONSTANTS, STEFAN BOLTZMANN=5.669E-08\n"
+     "*PHYSICAL CONSTANTS, ABSOLUTE ZERO=-273.15\n",
+     {},
+     "*PHYSICAL CONSTANTS, ABSOLUTE ZERO=-273.15, STEFAN BOLTZMANN= 5.669E-08\n"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Blocks, PhysicalConstantsGivenAgain, ::testing::ValuesIn(kGivenAgain),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // The deck's only step is left out (a procedure the host does not hold): the export writes no
 // step, makes none up, and answers with a warning that names the solution.
