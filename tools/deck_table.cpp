@@ -7,6 +7,9 @@
 //   rows      the declarations of a material row's first line by the block's TYPE (the values'
 //             domains: KeywordActionTable.h): block, the TYPE's first characters ("" for any)
 //             and the fields
+//   forms     the forms each keyword's documentation allows, as the readers declare them
+//             (KeywordActionTable.h, DocumentedForm): block, keyword line, data, and the
+//             explicit form the host must hold alike where ccx does not judge
 //   noted     the parameters read and noted without being held (keyword, name, value, reason)
 //   labels    every label table with the places it labels: a block's data-line field (from 1)
 //             or a block's parameter (the words of each parameter whose values the import knows
@@ -219,6 +222,15 @@ int main() {
                     Quoted(DeckBlockName(rows[i].block)).c_str(),
                     Quoted(rows[i].typePrefix).c_str(), Quoted(rows[i].fields).c_str(),
                     i + 1 < rows.size() ? "," : "");
+    }
+    std::printf(" ],\n \"forms\": [\n");
+    const std::vector<DocumentedForm>& forms = table.DocumentedForms();
+    for (std::size_t i = 0; i < forms.size(); ++i) {
+        std::printf("  {\"block\": %s, \"line\": %s, \"data\": %s, \"sameAs\": %s}%s\n",
+                    Quoted(DeckBlockName(forms[i].block)).c_str(), Quoted(forms[i].line).c_str(),
+                    Quoted(forms[i].data).c_str(),
+                    forms[i].sameAs != nullptr ? Quoted(forms[i].sameAs).c_str() : "null",
+                    i + 1 < forms.size() ? "," : "");
     }
     std::printf(" ],\n \"noted\": [\n");
     const std::vector<NotedParameterRow>& noted = table.NotedParameters();

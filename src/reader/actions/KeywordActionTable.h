@@ -148,6 +148,21 @@ struct NotedParameterRow {
     const char* why;
 };
 
+// A form a keyword's documentation allows (a short first line, optional trailing fields left
+// off, an empty data block, each law and order of a material model with its whole row),
+// declared beside the block's field declaration so that the forms sweep
+// (tests/shapes/forms_sweep.py, ./dev forms) round-trips every form a group declares: line is
+// the keyword line, data its data lines ('\n' between them; "" for none). For a keyword the
+// solver does not read (*SYSTEM), sameAs is the data of an explicit form the host must hold
+// alike (the sweep compares the two re-exports); null where ccx judges the form (the deck and
+// its re-export compute the same, or the import names the form at its lines).
+struct DocumentedForm {
+    DeckBlock block;
+    const char* line;
+    const char* data;
+    const char* sameAs;
+};
+
 struct EndActionRow {
     DeckBlock block;
     EndAction end;
@@ -208,6 +223,11 @@ class KeywordActionTable {
     // gives it); null when the block declares no rows.
     const char* RowFields(DeckBlock block, const std::string& type) const;
     const std::vector<RowDeclarationRow>& RowDeclarations() const { return rowDeclarations_; }
+    template <std::size_t N>
+    void DocumentForms(const DocumentedForm (&forms)[N]) {
+        documentedForms_.insert(documentedForms_.end(), forms, forms + N);
+    }
+    const std::vector<DocumentedForm>& DocumentedForms() const { return documentedForms_; }
 
     // The calls of the parser, routed to the block's slots. Parameter: false when neither a row
     // nor the block's parameter action takes the id (nothing stored or used the value).
@@ -251,6 +271,7 @@ class KeywordActionTable {
     std::vector<NeededParameterRow> neededParameters_;
     std::vector<KnownValuesRow> knownValues_;
     std::vector<RowDeclarationRow> rowDeclarations_;
+    std::vector<DocumentedForm> documentedForms_;
 };
 
 // The row's words in order, as the table spells them, each with whether a value need only

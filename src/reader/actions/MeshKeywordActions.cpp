@@ -440,6 +440,22 @@ void AddMeshKeywordActions(KeywordActionTable& table) {
     // A system or transform that does not read would move or turn nodes: refused.
     table.SetDataLineAction(B::System, SystemLine, "!|R");
     table.SetDataLineAction(B::Transform, TransformLine, "!|R");
+    // ccx does not read *SYSTEM: each form is judged against an explicit one the host must
+    // hold alike (the same frame from other points; the block alone, before any other, against
+    // no block).
+    static constexpr DocumentedForm kForms[] = {
+        {B::System, "*SYSTEM", "10., 0., 0.", "10., 0., 0., 11., 0., 0."},
+        {B::System, "*SYSTEM", "10., 5.", "10., 5., 0., 12., 5., 0."},
+        {B::System, "*SYSTEM", "10., 0., 0., 10., 1., 0.", "10., 0., 0., 10., 3., 0.\n9., 0., 0."},
+        {B::System, "*SYSTEM", "10., 0., 0., 10., 1., 0.\n10., 0., 1.",
+         "10., 0., 0., 10., 2., 0.\n10., 1., 3."},
+        {B::System, "*SYSTEM", "", ""},
+        {B::Transform, "*TRANSFORM, NSET=TIP", "0., 1., 0., -1., 0., 0.", nullptr},
+        {B::Transform, "*TRANSFORM, NSET=TIP, TYPE=R", "0., 1., 0., -1., 0., 0.", nullptr},
+        {B::Transform, "*TRANSFORM, NSET=TIP, TYPE=C", "0., 0., 0., 0., 0., 1.", nullptr},
+        {B::Transform, "*TRANSFORM, NSET=TIP, TYPE=S", "0., 0., 0., 0., 0., 1.", nullptr},
+    };
+    table.DocumentForms(kForms);
     // The solver makes no system without the transform's points.
     static constexpr DeckBlock kTransformBlocks[] = {B::Transform};
     table.NeedDataLines(kTransformBlocks);

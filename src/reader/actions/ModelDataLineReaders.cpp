@@ -1338,6 +1338,54 @@ void AddModelDataLineReaders(KeywordActionTable& table) {
     }
     table.SetDataLineAction(B::Hyperelastic, RowTableLine, kMaterialFields);
     table.SetDataLineAction(B::Hyperfoam, RowTableLine, kMaterialFields);
+    // Every law at every order ccx reads, its whole row (the coefficients, then every D; a
+    // hyperfoam's nu's), and the same without the D's (incompressible, as the documentation
+    // reads a D left off). An Ogden or polynomial row of more than eight values goes on over a
+    // second line.
+    static constexpr DocumentedForm kHyperForms[] = {
+        {B::Hyperelastic, "*HYPERELASTIC, ARRUDA-BOYCE", "0.5, 7., 0.02", nullptr},
+        {B::Hyperelastic, "*HYPERELASTIC, ARRUDA-BOYCE", "0.5, 7.", nullptr},
+        {B::Hyperelastic, "*HYPERELASTIC, MOONEY-RIVLIN", "0.4, 0.1, 0.02", nullptr},
+        {B::Hyperelastic, "*HYPERELASTIC, MOONEY-RIVLIN", "0.4, 0.1", nullptr},
+        {B::Hyperelastic, "*HYPERELASTIC, NEO HOOKE", "0.5, 0.02", nullptr},
+        {B::Hyperelastic, "*HYPERELASTIC, NEO HOOKE", "0.5", nullptr},
+        {B::Hyperelastic, "*HYPERELASTIC, OGDEN", "1., 2., 0.02", nullptr},
+        {B::Hyperelastic, "*HYPERELASTIC, OGDEN, N=1", "1., 2.", nullptr},
+        {B::Hyperelastic, "*HYPERELASTIC, OGDEN, N=2", "0.8, 2.5, -0.2, -1.5, 0.04, 0.01", nullptr},
+        {B::Hyperelastic, "*HYPERELASTIC, OGDEN, N=2", "0.8, 2.5, -0.2, -1.5", nullptr},
+        {B::Hyperelastic, "*HYPERELASTIC, OGDEN, N=3",
+         "0.63, 1.3, 0.0012, 5., -0.01, -2., 0.2, 0.001\n0.0005", nullptr},
+        {B::Hyperelastic, "*HYPERELASTIC, OGDEN, N=3", "0.63, 1.3, 0.0012, 5., -0.01, -2.",
+         nullptr},
+        {B::Hyperelastic, "*HYPERELASTIC, POLYNOMIAL", "0.4, 0.1, 0.02", nullptr},
+        {B::Hyperelastic, "*HYPERELASTIC, POLYNOMIAL, N=1", "0.4, 0.1", nullptr},
+        {B::Hyperelastic, "*HYPERELASTIC, POLYNOMIAL, N=2",
+         "0.4, 0.1, 0.01, 0.005, 0.002, 0.02, 0.01", nullptr},
+        {B::Hyperelastic, "*HYPERELASTIC, POLYNOMIAL, N=2", "0.4, 0.1, 0.01, 0.005, 0.002",
+         nullptr},
+        {B::Hyperelastic, "*HYPERELASTIC, POLYNOMIAL, N=3",
+         "0.4, 0.1, 0.01, 0.005, 0.002, 0.001, 0.0005, 0.0002\n0.0001, 0.02, 0.01, 0.005", nullptr},
+        {B::Hyperelastic, "*HYPERELASTIC, POLYNOMIAL, N=3",
+         "0.4, 0.1, 0.01, 0.005, 0.002, 0.001, 0.0005, 0.0002\n0.0001", nullptr},
+        {B::Hyperelastic, "*HYPERELASTIC, REDUCED POLYNOMIAL", "0.5, 0.02", nullptr},
+        {B::Hyperelastic, "*HYPERELASTIC, REDUCED POLYNOMIAL, N=1", "0.5", nullptr},
+        {B::Hyperelastic, "*HYPERELASTIC, REDUCED POLYNOMIAL, N=2", "0.5, 0.05, 0.02, 0.01",
+         nullptr},
+        {B::Hyperelastic, "*HYPERELASTIC, REDUCED POLYNOMIAL, N=2", "0.5, 0.05", nullptr},
+        {B::Hyperelastic, "*HYPERELASTIC, REDUCED POLYNOMIAL, N=3",
+         "0.5, 0.05, 0.01, 0.02, 0.01, 0.005", nullptr},
+        {B::Hyperelastic, "*HYPERELASTIC, REDUCED POLYNOMIAL, N=3", "0.5, 0.05, 0.01", nullptr},
+        {B::Hyperelastic, "*HYPERELASTIC, YEOH", "0.5, -0.01, 0.002, 0.02, 0.01, 0.005", nullptr},
+        {B::Hyperelastic, "*HYPERELASTIC, YEOH", "0.5, -0.01, 0.002", nullptr},
+        {B::Hyperelastic, "*HYPERELASTIC, VAN DER WAALS", "0.5, 7., 0.1, 0.02", nullptr},
+        {B::Hyperfoam, "*HYPERFOAM", "0.5, 4., 0.1", nullptr},
+        {B::Hyperfoam, "*HYPERFOAM, N=1", "0.5, 4.", nullptr},
+        {B::Hyperfoam, "*HYPERFOAM, N=2", "0.3, 4., 0.2, -2., 0.1, 0.2", nullptr},
+        {B::Hyperfoam, "*HYPERFOAM, N=2", "0.3, 4., 0.2, -2.", nullptr},
+        {B::Hyperfoam, "*HYPERFOAM, N=3", "0.3, 4., 0.2, -2., 0.05, 2., 0.1, 0.2\n0.3", nullptr},
+        {B::Hyperfoam, "*HYPERFOAM, N=3", "0.3, 4., 0.2, -2., 0.05, 2.", nullptr},
+    };
+    table.DocumentForms(kHyperForms);
     for (const DeclaredRow& row : kDeclaredRows) {
         table.SetDataLineAction(row.block, RowTableLine, row.fields);
     }
