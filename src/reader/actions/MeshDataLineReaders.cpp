@@ -522,7 +522,11 @@ void CouplingDofLine(Context& c, DeckBlock block, const char* text, int) {
 
 // The terms of an equation line (node or node set, DOF, coefficient). Every term gives its DOF
 // and coefficient: a blank one is refused, never taken from the term before.
+// A term may name a node set in its node's place, as Abaqus reads it (the equation for each node
+// of the set); ccx 2.20 reads node numbers only and stops on such a line ("*ERROR reading
+// *EQUATION", measured): said at the line, once.
 void EquationTerms(Context& c, int count) {
+    bool setNoted = false;
     for (int i = 0; i + 2 < count; i += 3) {
         ++c.state.readers.equationTermsGiven;
         const auto at = static_cast<std::size_t>(i);
@@ -546,6 +550,14 @@ void EquationTerms(Context& c, int count) {
                 return;
             }
             c.deck.history.AddEquationSetTerms(name.c_str(), dof, coefficient);
+            if (!setNoted) {
+                setNoted = true;
+                c.RemarkLine(c.dataLine,
+                             "equation term %s names the node set %s: held as Abaqus reads it, "
+                             "an equation for each node of the set; ccx 2.20 reads node numbers "
+                             "only and stops on the line",
+                             {std::to_string(i / 3 + 1), name});
+            }
         }
     }
 }
@@ -646,6 +658,20 @@ void EndElementLines(KeywordActionContext& c) {
 
 void AddMeshDataLineReaders(KeywordActionTable& table) {
     table.SetDataLineAction(B::Amplitude, AmplitudeLine, "|R");
+    // Pairs of time and value, four a line and on over further lines; the time's and the
+    // value's forms.
+    static constexpr DocumentedForm kAmplitudeForms[] = {
+        {B::Amplitude, "*AMPLITUDE, NAME=A", "0., 0., 1., 1.", nullptr},
+        {B::Amplitude, "*AMPLITUDE, NAME=A", "0., 0., 0.5, 0.2, 1., 1.", nullptr},
+        {B::Amplitude, "*AMPLITUDE, NAME=A", "0., 0., 0.25, 0.1, 0.5, 0.4, 0.75, 0.6\n1., 1.",
+         nullptr},
+        {B::Amplitude, "*AMPLITUDE, NAME=A, DEFINITION=TABULAR", "0., 0., 1., 1.", nullptr},
+        {B::Amplitude, "*AMPLITUDE, NAME=A, TIME=STEP TIME", "0., 0., 1., 1.", nullptr},
+        {B::Amplitude, "*AMPLITUDE, NAME=A, TIME=TOTAL TIME", "0., 0., 1., 1.", nullptr},
+        {B::Amplitude, "*AMPLITUDE, NAME=A, VALUE=RELATIVE", "0., 0., 1., 1.", nullptr},
+        {B::Amplitude, "*AMPLITUDE, NAME=A", "0., 0., 1., 1.,", nullptr},
+    };
+    table.DocumentForms(kAmplitudeForms);
     // The node id is checked by the reader (an id from 1); a normal after the coordinates is
     // named, not read.
     table.SetDataLineAction(B::Node, NodeLine, "!-RRR");
@@ -660,6 +686,17 @@ void AddMeshDataLineReaders(KeywordActionTable& table) {
     table.SetDataLineAction(B::Distributing, CouplingDofLine, "!DD^");
     // A term that loses its DOF or coefficient makes another equation: its line is refused.
     table.SetDataLineAction(B::Equation, EquationLine, "!|TDR");
+    // The count of terms, then the terms, four a line and on over further lines; a node set in
+    // a node's place.
+    static constexpr DocumentedForm kEquationForms[] = {
+        {B::Equation, "*EQUATION", "2\n14, 2, 1., 15, 2, -1.", nullptr},
+        {B::Equation, "*EQUATION", "3\n14, 2, 1., 15, 2, -0.5, 16, 2, -0.5", nullptr},
+        {B::Equation, "*EQUATION",
+         "5\n14, 2, 1., 15, 2, -0.25, 16, 2, -0.25, 10, 2, -0.25\n11, 2, -0.25", nullptr},
+        {B::Equation, "*EQUATION", "2\n14, 2, 1., 15, 2, -1.\n2\n14, 3, 1., 15, 3, -1.", nullptr},
+        {B::Equation, "*EQUATION", "2\nTIPA, 2, 1., TIPB, 2, -1.", nullptr},
+    };
+    table.DocumentForms(kEquationForms);
     // A node or element block is its lines (or the file INPUT= names); a kinematic coupling
     // couples the nodes its lines name; an equation is its lines (the solver stops on one
     // without them).

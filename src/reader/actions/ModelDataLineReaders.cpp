@@ -1330,6 +1330,24 @@ void AddModelDataLineReaders(KeywordActionTable& table) {
     // an arbitrary profile's points, the material lines of a general section.
     table.SetDataLineAction(B::BeamGeneralSection, BeamGeneralSectionLine, "|R");
     table.SetDataLineAction(B::BeamSection, BeamSectionLine, "|R");
+    // Each profile ccx reads with its dimensions, with and without the direction line.
+    static constexpr DocumentedForm kBeamForms[] = {
+        {B::BeamSection, "*BEAM SECTION, ELSET=EALL, MATERIAL=STEEL, SECTION=RECT",
+         "20., 10.\n0., 0., 1.", nullptr},
+        {B::BeamSection, "*BEAM SECTION, ELSET=EALL, MATERIAL=STEEL, SECTION=RECT", "20., 10.",
+         nullptr},
+        {B::BeamSection, "*BEAM SECTION, ELSET=EALL, MATERIAL=STEEL, SECTION=CIRC",
+         "10.\n0., 0., 1.", nullptr},
+        {B::BeamSection, "*BEAM SECTION, ELSET=EALL, MATERIAL=STEEL, SECTION=PIPE",
+         "10., 2.\n0., 0., 1.", nullptr},
+        {B::BeamSection, "*BEAM SECTION, ELSET=EALL, MATERIAL=STEEL, SECTION=BOX",
+         "20., 10., 1., 1., 1., 1.\n0., 0., 1.", nullptr},
+        {B::BeamGeneralSection, "*BEAM GENERAL SECTION, ELSET=EALL, SECTION=RECT",
+         "20., 10.\n0., 0., 1.\n210000., 80769.", nullptr},
+        {B::BeamGeneralSection, "*BEAM GENERAL SECTION, ELSET=EALL, SECTION=CIRC",
+         "10.\n0., 0., 1.\n210000., 80769.", nullptr},
+    };
+    table.DocumentForms(kBeamForms);
     // A plain section's thickness (or area); a composite's layers declare their own fields.
     table.SetDataLineAction(B::SolidSection, SolidSectionLine, "|R");
     table.SetDataLineAction(B::Elastic, ElasticLine, kMaterialFields);

@@ -572,10 +572,34 @@ void AddSectionKeywordActions(KeywordActionTable& table) {
     // A plain shell's thickness and integration points; a composite's layers declare their own
     // fields (kCompositeLayerFields).
     table.SetDataLineAction(B::ShellSection, ShellSectionLine, "RI");
+    // The thickness alone or with its integration points, an offset, a composite's layers.
+    static constexpr DocumentedForm kShellForms[] = {
+        {B::ShellSection, "*SHELL SECTION, ELSET=STRIP, MATERIAL=STEEL", "2.", nullptr},
+        {B::ShellSection, "*SHELL SECTION, ELSET=STRIP, MATERIAL=STEEL", "2., 5", nullptr},
+        {B::ShellSection, "*SHELL SECTION, ELSET=STRIP, MATERIAL=STEEL, OFFSET=0.5", "2.", nullptr},
+        {B::ShellSection, "*SHELL SECTION, ELSET=STRIP, MATERIAL=STEEL, OFFSET=SPOS", "2.",
+         nullptr},
+        {B::ShellSection, "*SHELL SECTION, ELSET=STRIP, COMPOSITE", "1., , STEEL\n1., , STEEL",
+         nullptr},
+        {B::ShellSection, "*SHELL SECTION, ELSET=STRIP, MATERIAL=STEEL, ORIENTATION=OR", "2.",
+         nullptr},
+    };
+    table.DocumentForms(kShellForms);
     // The DOF line holds whole numbers; the stiffness line after it declares its own fields.
     table.SetDataLineAction(B::Spring, SpringLine, "II");
     // Points (or node numbers) on the first line, an axis and an angle on the second.
     table.SetDataLineAction(B::Orientation, OrientationLine, "|R");
+    // Points a and b; an additional rotation about a local axis; the cylindrical system.
+    static constexpr DocumentedForm kOrientationForms[] = {
+        {B::Orientation, "*ORIENTATION, NAME=OR", "0., 1., 0., -1., 0., 0.", nullptr},
+        {B::Orientation, "*ORIENTATION, NAME=OR, SYSTEM=RECTANGULAR", "0., 1., 0., -1., 0., 0.",
+         nullptr},
+        {B::Orientation, "*ORIENTATION, NAME=OR", "1., 0., 0., 0., 1., 0.\n3, 30.", nullptr},
+        {B::Orientation, "*ORIENTATION, NAME=OR", "1., 0., 0., 0., 1., 0.\n1, 0.", nullptr},
+        {B::Orientation, "*ORIENTATION, NAME=OR, SYSTEM=CYLINDRICAL", "0., 0., 0., 0., 0., 1.",
+         nullptr},
+    };
+    table.DocumentForms(kOrientationForms);
     table.SetDataLineAction(B::SectionPoints, SectionPointsLine, "|R");
     for (const SectionEnd& end : kSectionEnds) {
         table.SetEndAction(end.block, EndSection);
