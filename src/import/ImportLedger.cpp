@@ -1,6 +1,5 @@
 #include "import/ImportLedger.h"
 
-#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -163,10 +162,7 @@ void TakeCensus(const abrModel& deck, ImportLedger& ledger) {
     ledger.Hold(ImportLedger::kContactPairs, deck.interactions.PairCount());
     ledger.Hold(ImportLedger::kTies, deck.ties.Count());
     ledger.Hold(ImportLedger::kCouplings, deck.couplings.Count());
-    // (The step holding a stepless deck's model data is no *STEP of the deck.)
-    ledger.Hold(ImportLedger::kSteps,
-                std::count_if(deck.history.Steps().begin(), deck.history.Steps().end(),
-                              [](const abrStep& step) { return !step.ModelDataOnly(); }));
+    ledger.Hold(ImportLedger::kSteps, deck.history.StepCount());
     // The load and boundary lines are held from the reader's tally (every line it read), not
     // from the stored blocks: a line the reader dropped without a word is then seen.
 }

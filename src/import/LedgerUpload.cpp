@@ -419,8 +419,11 @@ void AbaqusImporter::TakeLedgerCensus() {
             lines.clear();
         }
         PassOverLoadLines(block.GetKind(), lines,
-                          "the block lies outside every step (after the last *END STEP, or in "
-                          "a deck without one)");
+                          history.StepCount() == 0 && block.InStep() == abrLoadBC::kInModelData
+                              ? "the deck has no *STEP to place this model data in (the solver "
+                                "computes nothing for a deck without steps)"
+                              : "the block lies outside every step (after the last *END STEP, "
+                                "or in a deck without one)");
     }
 }
 
@@ -748,7 +751,9 @@ void AbaqusImporter::SettlePretensionLoads() {
         const int kind =
             load.sourceKind == abrPretensionLoad::kFromCload ? LOAD_CLOAD : LOAD_BOUNDARY;
         if (takenPretensionLoads.count(static_cast<int>(i)) != 0) {
-            ledger.Send(LinesOf(kind), 1);
+            if (!load.shared) {
+                ledger.Send(LinesOf(kind), 1);
+            }
             if (load.step > 1) {
                 // The host's bolt pre-load belongs to no step: it acts from the first step on.
                 ChangeAtLine(load.line, "",
@@ -764,6 +769,11 @@ void AbaqusImporter::SettlePretensionLoads() {
                 ? "the bolt of the pre-tension section of node " + node +
                       " holds the first load on the node only"
                 : "the pre-tension section of its node " + node + " was not imported";
+        if (load.shared) {
+            // The line's other DOFs are held as the node's own; DOF 1 alone is lost.
+            ChangeAtLine(load.line, "", "DOF 1 of this line is left out: " + why);
+            continue;
+        }
         PassOverLoadLines(kind, {load.line}, why.c_str());
     }
     takenPretensionLoads.clear();

@@ -72,11 +72,7 @@ struct ImportedStep {
 // (BuildStepLoadStates).
 void PlaceStepContents(AbaqusImporter& importer, const std::vector<ImportedStep>& steps);
 
-// The name of the step that holds the boundaries and loads of a deck's model data when the deck
-// has no *STEP.
-inline constexpr const char* kDefaultStepName = "default step";
-
-// For a deck without *STEP and without boundaries or loads in its model data: no step is made
+// For a deck without *STEP: no step is made
 // (the solver computes nothing for such a deck, and a deck the export wrote for a model without
 // steps reads back as that model). The ties and couplings go into the solution; every other
 // simulation object stays in the model, in no step, as it does when every step of a deck is

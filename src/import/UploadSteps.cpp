@@ -4,9 +4,9 @@
 // request (a simulation object "Output_request_<n>", n the deck step number) that the step
 // refers to. A step whose procedure is not supported is skipped with a warning, named or not;
 // later steps keep their deck numbers. When loads were imported, the loads, constraints and
-// simulation objects then go into the steps (StepPlacement.h). A deck without *STEP gets the
-// "default step" only to hold the boundaries and loads of its model data (the history's
-// ModelDataOnly step); without those it gets no step (PlaceWithoutSteps).
+// simulation objects then go into the steps (StepPlacement.h). A deck without *STEP gets no step
+// (PlaceWithoutSteps): the solver computes nothing for it, and the boundaries and loads of its
+// model data, which no step holds, are named at their lines (SettleLoadLines).
 //
 // Procedure data-line numbers: the reader keeps four numbers per procedure data line, a blank
 // field as -77777; a step whose procedure keyword had no data line has none. A number that is
@@ -811,17 +811,6 @@ int UploadSteps(AbaqusImporter& importer, bool importLoads) {
     for (int s = 1; s <= count; ++s) {
         ImportedStep& step = imported[static_cast<std::size_t>(s - 1)];
         step.deckNumber = s;
-        if (importer.history.Steps()[static_cast<std::size_t>(s - 1)].ModelDataOnly()) {
-            // A deck without steps: its model data goes to the default step.
-            const bool structural = IsStructuralAnalysis(importer.GetAnalysisType());
-            steps.Add(kDefaultStepName,
-                      structural ? StepTypes::kGeneralAnalysisStep : StepTypes::kSteadyState,
-                      Attributes());
-            step.entry = steps.NumSteps() - 1;
-            step.type = structural ? ImportedStepType::kGeneral : ImportedStepType::kSteadyState;
-            taken[static_cast<std::size_t>(s - 1)] = true;
-            continue;
-        }
         taken[static_cast<std::size_t>(s - 1)] = UploadStep(importer, steps, s, step);
         taken[static_cast<std::size_t>(s - 1)] ? importer.ledger.Send(ImportLedger::kSteps, 1)
                                                : importer.ledger.PassOver(ImportLedger::kSteps, 1);

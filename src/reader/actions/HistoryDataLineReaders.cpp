@@ -133,6 +133,38 @@ void NoteHeatLoadLine(Context& c) {
 
 // ---- *BOUNDARY, *CLOAD, *CFLUX -------------------------------------------------------------
 
+// The DOF of a pre-tension section's reference node that is the section's (its pre-load or its
+// length adjustment); the node's other DOFs are its own.
+constexpr int kPretensionDof = 1;
+
+// Bit d - 1 for each DOF from first to last (first alone when the range runs backwards), up to
+// DOF 32.
+unsigned DofRangeMask(int first, int last) {
+    unsigned mask = 0;
+    for (int dof = std::max(first, 1); dof <= std::max(first, last) && dof <= 32; ++dof) {
+        mask |= 1u << (dof - 1);
+    }
+    return mask;
+}
+
+// Whether the DOFs of the mask follow on from each other.
+bool OneRun(unsigned mask) {
+    const unsigned low = mask & (~mask + 1u);
+    return ((mask + low) & mask) == 0;
+}
+
+// The first and last DOF of a mask of one run.
+void RunOf(unsigned mask, int& first, int& last) {
+    first = 0;
+    last = 0;
+    for (int dof = 1; dof <= 32; ++dof) {
+        if ((mask & (1u << (dof - 1))) != 0) {
+            first = first == 0 ? dof : first;
+            last = dof;
+        }
+    }
+}
+
 // Field 2 is the first DOF or a short form (ENCASTRE, PINNED, XSYMM ...); field 3, the last DOF,
 // is the first when blank or absent.
 void BoundaryLine(Context& c, DeckBlock, const char* text, int) {
@@ -171,15 +203,33 @@ void BoundaryLine(Context& c, DeckBlock, const char* text, int) {
                        {std::string(c.fields.Peek(3))});
     }
     abrHistory& history = c.deck.history;
+    bool ownDofs = dofGiven;
     if (target.isEntity && history.TakesPretensionBoundary(target.id)) {
-        history.AddPretensionLoad(target.id, magnitude, abrPretensionLoad::kFromBoundary,
-                                  c.dataLine, history.StepCount() + 1);
-        c.state.history.pretensionLoad = true;
-        return;
+        // DOF 1 of an ELEMENT section's reference node is the section's length adjustment; its
+        // other DOFs are the node's own (ccx moves the node there and nothing else).
+        const unsigned dofs = dofGiven ? DofRangeMask(first, last) : BoundaryShortFormDofs(type);
+        const unsigned rest = dofs & ~1u;
+        if ((dofs & 1u) != 0 && rest != 0 && !OneRun(rest)) {
+            c.LeaveOutLine(
+                "the line holds DOF 1 of the pre-tension section's reference node %s "
+                "and DOFs apart from it, which one line of the import cannot hold",
+                {std::to_string(target.id)});
+            return;
+        }
+        if ((dofs & 1u) != 0) {
+            history.AddPretensionLoad(target.id, magnitude, abrPretensionLoad::kFromBoundary,
+                                      c.dataLine, history.StepCount() + 1, rest != 0);
+            c.state.history.pretensionLoad = true;
+            if (rest == 0) {
+                return;
+            }
+            RunOf(rest, first, last);
+            ownDofs = true;
+        }
     }
     if (target.isEntity) {
-        dofGiven ? history.SetItemDofRangeOnNode(target.id, first, last, magnitude)
-                 : history.SetItemLabelOnEntity(target.id, type, magnitude);
+        ownDofs ? history.SetItemDofRangeOnNode(target.id, first, last, magnitude)
+                : history.SetItemLabelOnEntity(target.id, type, magnitude);
     } else {
         dofGiven ? history.SetItemDofRangeOnSet(target.name, first, last, magnitude)
                  : history.SetItemLabelOnSet(target.name, type, magnitude);
@@ -204,7 +254,9 @@ void CloadLine(Context& c, DeckBlock, const char* text, int) {
     // A load of 0 is kept until the step states are built: it replaces an earlier load of its
     // node and DOF (StepLoadState.h), and then goes.
     abrHistory& history = c.deck.history;
-    if (target.isEntity && history.IsPretensionNode(target.id)) {
+    // DOF 1 of a section's reference node is the bolt's pre-load; its other DOFs are the node's
+    // own (ccx computes no displacement from them).
+    if (target.isEntity && dof == kPretensionDof && history.IsPretensionNode(target.id)) {
         history.AddPretensionLoad(target.id, magnitude, abrPretensionLoad::kFromCload, c.dataLine,
                                   history.StepCount() + 1);
         c.state.history.pretensionLoad = true;

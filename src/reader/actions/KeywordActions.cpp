@@ -888,7 +888,6 @@ void KeywordActions::EndOfDeck() {
                 {reference.keyword, reference.name});
         }
     }
-    context_.deck.history.KeepModelDataWithoutSteps();
     if (context_.state.refusedLines > 0) {
         // The deck is not imported: its steps' loads are not worked out (a refused deck costs
         // the time of its reading, not of the expansions it asked for).

@@ -324,7 +324,9 @@ void NameAxesTheSolverCannotRead(Context& c, const double (&a)[3], const double 
                              std::string_view(system.text) == "RECTANGULAR";
     const char* const kWhat =
         "*ORIENTATION %s gives no direction the solver can compute (the sum of its squares is 0 "
-        "or beyond the largest real, and CalculiX stops on it); the import takes its direction";
+        "or beyond the largest real, and "
+        "CalculiX may stop on it: it does where a direction-dependent "
+        "material takes it); the import takes its direction";
     if (rectangular) {
         if (!SolverTakesDirection(a)) {
             c.WarnLine(c.dataLine, kWhat, {"point a"});

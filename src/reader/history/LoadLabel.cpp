@@ -100,6 +100,39 @@ int LabelFace(int kind, const std::string& label) {
     return kDefaultFace;
 }
 
+bool FaceLoadOf(int kind, const std::string& label, FaceLoad& out) {
+    if (kind == LOAD_DLOAD && label == kSurfaceLoadLabel) {
+        out = FaceLoad{"P", 0};
+        return true;
+    }
+    const char letter = kind == LOAD_DLOAD ? 'P' : FaceLetter(kind);
+    if (letter == '\0' || label.empty() || label[0] != letter) {
+        return false;
+    }
+    const std::size_t digitsEnd = label.find_first_not_of("0123456789", 1);
+    const std::size_t end = digitsEnd == std::string::npos ? label.size() : digitsEnd;
+    int face = 0;
+    if (end > 1 && ScanDigitsAfter(label, 1, face)) {
+        out = FaceLoad{std::string(1, letter) + label.substr(end), face};
+        return true;
+    }
+    if (kind == LOAD_DLOAD) {
+        return false;
+    }
+    if (label.size() == 2) {
+        const LabelValue* named = Named(kLetterFaces, label.substr(1));
+        if (named != nullptr) {
+            out = FaceLoad{std::string(1, letter), named->value};
+            return true;
+        }
+    }
+    if (label.size() == 1 || label.substr(1) == "NU") {
+        out = FaceLoad{label, 0};
+        return true;
+    }
+    return false;
+}
+
 int BeamLocalDirection(const std::string& label) {
     const LabelValue* row = Named(kBeamLocalDirections, label);
     return row != nullptr ? row->value : 0;

@@ -33,6 +33,23 @@ namespace PelmorOrvia {
 // The label a *DSLOAD line's item takes: the item's name is a surface, not an element set.
 inline constexpr char kSurfaceLoadLabel[] = "DS";
 
+// The load a face label of *DLOAD, *DFLUX, *SFILM or *RADIATE puts on a face, apart from the
+// face: the solver keys such a load by element, face and load, whichever form named the face (a
+// surface's entry, an element set or an element with a face label), so that a *DSLOAD on a
+// surface's face and a *DLOAD P4 on the same element face are one load.
+//   *DLOAD    DS (a *DSLOAD pressure): P, the face the surface gives
+//             P, the integer after it and what follows (P4 4 P, P4NU 4 PNU)
+//   *DFLUX    S, the integer after it and what follows (S4 4 S); S or SNU alone: the surface's
+//   *SFILM    the same with F (F4, FN 5, FP 6, F alone: the surface's face)
+//   *RADIATE  the same with R
+// Face 0 stands for the face of the target (a surface's entry). False for every other label (a
+// body load, PX, a shell's side): such a load is keyed by its label as given.
+struct FaceLoad {
+    std::string load;
+    int face = 0;
+};
+bool FaceLoadOf(int kind, const std::string& label, FaceLoad& out);
+
 int BodyLoadType(const std::string& label);
 // Every label of each table above, as the tables spell them (upper case: the readers take a
 // label field upper-cased, LabelField in DataLineText.h).

@@ -117,34 +117,60 @@ bool IsFaceMember(Member member) {
 }
 
 // The members of an item: its own id; each member of its node or element set; each face of its
-// element-based surface; else (a node-based surface, a set that does not exist) its name.
-std::vector<Member> MembersOf(int kind, const abrLoadItem& item, const ItemTargets& targets) {
+// element-based surface; else (a node-based surface, a set that does not exist) its name. A face
+// load (FaceLoadOf) is keyed by the face it acts on whichever form names it: an element or each
+// member of an element set with its label's face, a surface's entry with the entry's face.
+// fromSurface, when given, answers whether the faces came from a surface's entries (a surface's
+// face is no line of its own; an element set's member is).
+std::vector<Member> MembersOf(int kind, const abrLoadItem& item, const ItemTargets& targets,
+                              bool* fromSurface = nullptr) {
+    FaceLoad faceLoad;
+    const bool faceLabel =
+        FaceLoadOf(kind, item.Label(), faceLoad) && faceLoad.face > 0 && faceLoad.face < kMostFaces;
+    const auto member = [&faceLabel, &faceLoad](std::int32_t element) {
+        return faceLabel ? FaceMember(element, faceLoad.face) : Member{element};
+    };
+    if (fromSurface != nullptr) {
+        *fromSurface = false;
+    }
     if (item.Id() != 0) {
-        return {item.Id()};
+        return {member(item.Id())};
     }
     std::vector<Member> members;
     bool byName = !targets;
+    bool surface = false;
     if (targets) {
-        targets(kind, item, [&members, &byName](const LoadTarget& target) {
+        targets(kind, item, [&](const LoadTarget& target) {
             const bool face = target.surfaceFace != LoadTarget::kFaceFromLabel;
+            surface = surface || face;
             byName = byName || target.placeholder || target.id <= 0 ||
                      (face && (target.surfaceFace < 0 || target.surfaceFace >= kMostFaces));
-            members.push_back(face ? FaceMember(target.id, target.surfaceFace) : target.id);
+            members.push_back(face ? FaceMember(target.id, target.surfaceFace) : member(target.id));
         });
     }
     if (byName || members.empty()) {
         return {kByName};
     }
+    if (fromSurface != nullptr) {
+        *fromSurface = surface;
+    }
     return members;
 }
 
+// The label a restatement is keyed by: a face load's load without its face (a *DSLOAD's DS and
+// a *DLOAD's P4 are both P), else the label as given (in any case).
+std::string KeyLabel(int kind, const std::string& label) {
+    FaceLoad faceLoad;
+    return FaceLoadOf(kind, label, faceLoad) ? faceLoad.load : UpperCaseCopy(label);
+}
+
 // The item for one member: the item itself when it is matched as a whole, else a line of its
-// own on the member's id.
+// own on the member's element or node id (a face member's face stays the item's label's).
 abrLoadItem MemberItem(const abrLoadItem& item, Member member) {
     abrLoadItem one = item;
     if (member != kByName && item.Id() == 0) {
         one.SetName(std::string());
-        one.SetId(static_cast<int>(member));
+        one.SetId(static_cast<std::int32_t>(static_cast<std::uint32_t>(member)));
     }
     return one;
 }
@@ -201,9 +227,10 @@ class Restated {
     // receives the restating line and the earlier item).
     void Keep(const abrLoadItem& item, std::vector<abrLoadItem>& kept, int& replaced,
               std::vector<std::pair<int, const abrLoadItem*>>* partly = nullptr) const {
-        const std::vector<Member> members = MembersOf(kind_, item, targets_);
+        bool fromSurface = false;
+        const std::vector<Member> members = MembersOf(kind_, item, targets_, &fromSurface);
         const std::uint64_t held = by_ == KeyBy::DofRange ? BoundaryDofs(item) : 1;
-        const int label = by_ == KeyBy::Label ? LabelIndex(item.Label()) : 0;
+        const int label = by_ == KeyBy::Label ? LabelIndex(KeyLabel(kind_, item.Label())) : 0;
         std::vector<std::uint64_t> left(members.size());
         bool whole = true;
         for (std::size_t m = 0; m < members.size(); ++m) {
@@ -213,7 +240,7 @@ class Restated {
         // A surface restated on some of its faces stays whole: a face of it is no line of its
         // own (a restatement of every face replaces it).
         const bool partFaces =
-            std::any_of(members.begin(), members.end(), IsFaceMember) &&
+            fromSurface &&
             std::any_of(left.begin(), left.end(), [](std::uint64_t dofs) { return dofs != 0; });
         if (whole || partFaces) {
             kept.push_back(item);
@@ -246,10 +273,10 @@ class Restated {
                                                             : 1;
         int label = 0;
         if (by_ == KeyBy::Label) {
-            label = LabelIndex(item.Label());
+            label = LabelIndex(KeyLabel(kind_, item.Label()));
             if (label < 0) {
                 label = static_cast<int>(labels_.size());
-                labels_.push_back(UpperCaseCopy(item.Label()));
+                labels_.push_back(KeyLabel(kind_, item.Label()));
             }
         }
         for (const Member member : MembersOf(kind_, item, targets_)) {
@@ -287,9 +314,9 @@ class Restated {
         return 0;
     }
 
-    // The index of the load label (in any case) among those the step restates; -1 for another.
+    // The index of the key label (KeyLabel) among those the step restates; -1 for another.
     int LabelIndex(const std::string& label) const {
-        const auto found = std::find(labels_.begin(), labels_.end(), UpperCaseCopy(label));
+        const auto found = std::find(labels_.begin(), labels_.end(), label);
         return found != labels_.end() ? static_cast<int>(found - labels_.begin()) : -1;
     }
 
@@ -747,9 +774,32 @@ void NoteBodyRestatements(const std::vector<const abrLoadBC*>& own, const Active
 // step, as Abaqus reads it; ccx carries them on. A general step that then holds no *BOUNDARY
 // although such a step gave one has no support: named at the step.
 // opNewGiven holds, per step, the kinds the deck gives OP=NEW for.
+// Whether the own blocks step t gives of the block's kind restate every item of the block
+// (ccx's carried value is then replaced there, as Abaqus's base value is).
+bool RestatesEveryItem(const abrStep& step, const KindRule& rule, const abrLoadBC& block,
+                       const ItemTargets& targets) {
+    std::vector<const abrLoadBC*> own;
+    for (const abrLoadBC& given : step.Loads()) {
+        if (given.GetKind() == rule.kind && !given.Carried() &&
+            given.InStep() == abrLoadBC::kInStep) {
+            own.push_back(&given);
+        }
+    }
+    if (own.empty()) {
+        return false;
+    }
+    const Restated restated(rule.kind, rule.by, own, targets);
+    std::vector<abrLoadItem> kept;
+    int replaced = 0;
+    for (const abrLoadItem& item : block.Items()) {
+        restated.Keep(item, kept, replaced);
+    }
+    return kept.empty();
+}
+
 void NotePerturbationBlocks(const std::vector<abrStep>& steps,
                             const std::vector<std::set<int>>& opNewGiven,
-                            std::vector<StepStateNote>& notes) {
+                            const ItemTargets& targets, std::vector<StepStateNote>& notes) {
     std::size_t perturbationSupport = 0;
     bool supported = false;
     for (std::size_t s = 0; s < steps.size(); ++s) {
@@ -765,9 +815,11 @@ void NotePerturbationBlocks(const std::vector<abrStep>& steps,
             boundaries = boundaries || block.GetKind() == LOAD_BOUNDARY;
             ownBoundaries = ownBoundaries || (own && block.GetKind() == LOAD_BOUNDARY);
             const std::size_t next = NextGeneralStep(steps, s);
-            // ccx carries the block into the next general step unless that step gives OP=NEW.
+            // ccx carries the block into the next general step unless that step gives OP=NEW
+            // or gives every item of it again.
             if (own && IsPerturbationStep(step) && next < steps.size() &&
-                opNewGiven[next].count(block.GetKind()) == 0) {
+                opNewGiven[next].count(block.GetKind()) == 0 &&
+                !RestatesEveryItem(steps[next], *rule, block, targets)) {
                 notes.push_back({block.Line(), std::string("this ") + rule->keyword +
                                                    " block of linear perturbation step " +
                                                    StepNumber(s) +
@@ -789,6 +841,66 @@ void NotePerturbationBlocks(const std::vector<abrStep>& steps,
                                               " belong to that step alone, so this step has no "
                                               "support (CalculiX carries them into it)"});
         }
+    }
+}
+
+// A non-zero *BOUNDARY value active when a *FREQUENCY step begins: Abaqus holds it on in the
+// next general steps, ccx computes it as 0 there (it keeps the DOF held). Collected at the
+// frequency step, judged at the next general step: noted at each line that step does not give
+// again (with OP=NEW, Abaqus removes it too).
+struct ZeroedAfterFrequency {
+    abrLoadItem item;
+    std::size_t frequencyStep;
+};
+
+void CollectPrescribedValues(const ActiveBlocks& active, const abrStep& step, std::size_t s,
+                             std::vector<ZeroedAfterFrequency>& pending) {
+    const auto collect = [&pending, s](const abrLoadBC& block) {
+        for (const abrLoadItem& item : block.Items()) {
+            if (item.Magnitude() != 0.0) {
+                pending.push_back({item, s});
+            }
+        }
+    };
+    for (const int entry : active.All()) {
+        collect(active.Block(entry));
+    }
+    for (const abrLoadBC& block : step.Loads()) {
+        if (block.GetKind() == LOAD_BOUNDARY && block.InStep() == abrLoadBC::kInModelData &&
+            !block.BaseStateOnly()) {
+            collect(block);
+        }
+    }
+}
+
+void NoteZeroedAfterFrequency(const abrStep& general, const KindRule& rule,
+                              const ItemTargets& targets,
+                              const std::vector<ZeroedAfterFrequency>& pending,
+                              std::vector<StepStateNote>& notes) {
+    if (general.LoadOption(rule.kind) != 0) {
+        return;
+    }
+    std::vector<const abrLoadBC*> own;
+    for (const abrLoadBC& block : general.Loads()) {
+        if (block.GetKind() == rule.kind && !block.Carried() &&
+            block.InStep() == abrLoadBC::kInStep) {
+            own.push_back(&block);
+        }
+    }
+    const Restated restated(rule.kind, rule.by, own, targets);
+    std::set<int> noted;
+    for (const ZeroedAfterFrequency& value : pending) {
+        std::vector<abrLoadItem> kept;
+        int replaced = 0;
+        restated.Keep(value.item, kept, replaced);
+        if (kept.empty() || !noted.insert(value.item.Line()).second) {
+            continue;
+        }
+        notes.push_back({value.item.Line(),
+                         "this prescribed *BOUNDARY value holds on after frequency step " +
+                             StepNumber(value.frequencyStep) +
+                             ", as Abaqus reads it; CalculiX computes it as 0 in the general "
+                             "steps after that step"});
     }
 }
 
@@ -868,9 +980,18 @@ int BuildStepLoadStates(std::vector<abrStep>& steps, std::map<int, std::int64_t>
         ActiveBlocks active(rule.kind, steps, targets);
         // Whether a step the import leaves out changed the kind since the last imported step.
         bool leftOutChange = false;
+        std::vector<ZeroedAfterFrequency> zeroed;
         for (std::size_t s = 0; s < steps.size(); ++s) {
             abrStep& step = steps[s];
             const bool perturbation = IsPerturbationStep(step);
+            if (rule.kind == LOAD_BOUNDARY && !perturbation && !zeroed.empty()) {
+                NoteZeroedAfterFrequency(step, rule, targets, zeroed, notesHere);
+                zeroed.clear();
+            }
+            if (rule.kind == LOAD_BOUNDARY &&
+                ParameterText(step.Parameters(), PARAM_PROCEDURE) == kFrequencyProcedure) {
+                CollectPrescribedValues(active, step, s, zeroed);
+            }
             if (rule.laterBlock == LaterBlock::Replaces) {
                 ReplaceWithinStep(step, rule, targets, replaced, settledHere, notesHere);
             }
@@ -975,12 +1096,14 @@ int BuildStepLoadStates(std::vector<abrStep>& steps, std::map<int, std::int64_t>
             }
         }
     }
+    // Before the zero loads go: a zero *CLOAD of a general step gives a perturbation step's
+    // load again (as 0).
+    NotePerturbationBlocks(steps, opNewGiven, targets, notesHere);
     std::int64_t settled = 0;
     for (abrStep& step : steps) {
         DropZeroLoads(step, settled);
     }
     settledHere[LOAD_CLOAD] += settled;
-    NotePerturbationBlocks(steps, opNewGiven, notesHere);
     std::stable_sort(
         notesHere.begin(), notesHere.end(),
         [](const StepStateNote& a, const StepStateNote& b) { return a.line < b.line; });

@@ -45,13 +45,15 @@ namespace PelmorOrvia {
 // line on a set replaces the earlier values of each of its members, and two sets meet on the
 // members they share. An item on an element-based surface is matched face by face (the solver
 // keys such a load by element and face): a later line on another surface of the same faces
-// replaces it. A line that restates some of its faces, not all, leaves it whole (a face of a
-// surface is no line of its own) and notes receives a warning at that line (changed: the host
-// adds the two loads there, the solver replaces the earlier one). An item on a node-based
-// surface, and one whose set does not exist, is matched by its name.
-// A linear perturbation step (*BUCKLE, *FREQUENCY, *STATIC with PERTURBATION on *STEP) changes
-// nothing of the base state: the next general step goes on from the state the last general step
-// left, or the model data (the *BOUNDARY, *RADIATE and *SFILM blocks before the first *STEP,
+// replaces it. A face load (LoadLabel.h, FaceLoadOf) is one key whichever form names the face:
+// a *DSLOAD on a surface's face, a *DLOAD P4 on the element or on an element set that holds it
+// (and the same for *DFLUX, *SFILM and *RADIATE) restate each other. A line that restates some of
+// its faces, not all, leaves it whole (a face of a surface is no line of its own) and notes
+// receives a warning at that line (changed: the host adds the two loads there, the solver replaces
+// the earlier one). An item on a node-based surface, and one whose set does not exist, is matched
+// by its name. A linear perturbation step (*BUCKLE, *FREQUENCY, *STATIC with PERTURBATION on *STEP)
+// changes nothing of the base state: the next general step goes on from the state the last general
+// step left, or the model data (the *BOUNDARY, *RADIATE and *SFILM blocks before the first *STEP,
 // stored with step 1) when no general step came before it. Its loads (*CLOAD, *DLOAD, *TEMPERATURE,
 // *CFLUX, *DFLUX) are left as read, its own alone (a *FREQUENCY step takes none of them), and the
 // step is marked OP=NEW for each of these kinds, so that nothing earlier is carried into it; its
@@ -84,8 +86,12 @@ namespace PelmorOrvia {
 //
 // Where the import follows Abaqus's documented reading and ccx computes the deck otherwise,
 // notes receives a note at the line (the state is built as Abaqus reads it):
-//   a block of a linear perturbation step followed by a general step: it stays in its step,
-//     ccx carries it on into the later general steps;
+//   a block of a linear perturbation step followed by a general step that does not give each of
+//     its items again (nor OP=NEW for its kind): it stays in its step, ccx carries it on into
+//     the later general steps;
+//   a non-zero *BOUNDARY value active when a *FREQUENCY step begins that the next general step
+//     does not give again (nor OP=NEW): it holds on, ccx computes it as 0 after the frequency
+//     step (a *BUCKLE step leaves it as it was in ccx too);
 //   OP=NEW in a perturbation first step: the model data goes on into the later general steps;
 //   a general step that holds no *BOUNDARY after a perturbation step that gave one: the step
 //     has no support (ccx would hold the perturbation step's);

@@ -382,29 +382,6 @@ void abrHistory::EndStep() {
     loadIndexCurrent_ = false;
 }
 
-void abrHistory::KeepModelDataWithoutSteps() {
-    if (!steps_.empty()) {
-        return;
-    }
-    abrStep modelData;
-    std::vector<abrLoadBC> rest;
-    for (abrLoadBC& block : workStep_.MutableLoads()) {
-        if (block.InStep() == abrLoadBC::kInModelData) {
-            modelData.AddLoadBC(std::move(block));
-        } else {
-            rest.push_back(std::move(block));
-        }
-    }
-    if (modelData.LoadBCCount() == 0) {
-        return;
-    }
-    workStep_.MutableLoads() = std::move(rest);
-    modelData.SetModelDataOnly(true);
-    steps_.push_back(std::move(modelData));
-    designated_ = -1;
-    loadIndexCurrent_ = false;
-}
-
 // ---- Equations --------------------------------------------------------------------------
 
 void abrHistory::AddEquationTerm(int node, int dof, double coefficient) {
@@ -468,8 +445,9 @@ bool abrHistory::TakesPretensionBoundary(int node) const {
     return found != nullptr && !pretensionNodeOnSurface_[static_cast<std::size_t>(found->position)];
 }
 
-void abrHistory::AddPretensionLoad(int node, double value, int sourceKind, int line, int step) {
-    pretensionLoads_.push_back(abrPretensionLoad{node, value, sourceKind, line, step});
+void abrHistory::AddPretensionLoad(int node, double value, int sourceKind, int line, int step,
+                                   bool shared) {
+    pretensionLoads_.push_back(abrPretensionLoad{node, value, sourceKind, line, step, shared});
     pretensionLoadIndex_.Insert(
         node, IdLocation{0, static_cast<std::int32_t>(pretensionLoads_.size() - 1)});
 }

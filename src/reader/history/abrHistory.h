@@ -44,8 +44,9 @@ class ImportListing;
 // the deck up to the first *END STEP, so the model-data *BOUNDARY, *RADIATE and *SFILM blocks
 // (in-step flag 0) land in step 1. Blocks and model changes read after the last *END STEP stay
 // in the work step and are never stored: no query sees them, and a deck without *END STEP has
-// no steps of its own. A deck that stored no step keeps its model-data blocks in a step marked
-// ModelDataOnly (KeepModelDataWithoutSteps, at the end of the deck).
+// no steps of its own. A deck that stored no step keeps its model-data blocks in the work step
+// too: no step is invented to place them in (the solver computes nothing for such a deck), and
+// the import names their lines.
 //
 // Step parameters keep the no-repeat rule of their list: the first value in a step stays, for
 // the procedure placeholder and the time data too. SetStepProcedure ("UNKNOWN") adds the
@@ -203,10 +204,6 @@ class abrHistory {
     void StageModelChangeIds(int count, const int ids[], int line = 0);
     void FlushModelChangeIds();
     void EndStep();
-    // At the end of a deck that stored no step: its model-data blocks (in-step flag 0) become a
-    // stored step of their own, marked ModelDataOnly, so that they reach the host's default
-    // step; the blocks read inside an unended *STEP stay in the work step.
-    void KeepModelDataWithoutSteps();
 
     // Equations (*EQUATION).
     void AddEquationTerm(int node, int dof, double coefficient);
@@ -224,8 +221,10 @@ class abrHistory {
     // Whether the node's *BOUNDARY lines are its section's load (an ELEMENT section's node).
     bool TakesPretensionBoundary(int node) const;
     // sourceKind: abrPretensionLoad::kFromBoundary or kFromCload; line: the data line it came
-    // from; step: the deck step (1-based) that gave it.
-    void AddPretensionLoad(int node, double value, int sourceKind, int line = 0, int step = 0);
+    // from; step: the deck step (1-based) that gave it; shared: the line's other DOFs are an item
+    // of its block (abrPretensionLoad::shared).
+    void AddPretensionLoad(int node, double value, int sourceKind, int line = 0, int step = 0,
+                           bool shared = false);
     abrPretensionLoad FindPretensionLoad(int node) const;
 
     // Step queries.

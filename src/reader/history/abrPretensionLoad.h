@@ -15,6 +15,9 @@ struct abrPretensionLoad {
     std::int32_t sourceKind = kFromBoundary;
     std::int32_t line = 0;  // the deck line of the *BOUNDARY or *CLOAD data line
     std::int32_t step = 0;  // the deck step (1-based) whose block held it
+    // The line holds other DOFs of the node too, which an item of its block keeps: the item
+    // accounts for the line, the section takes DOF 1 alone.
+    bool shared = false;
 };
 
 }  // namespace PelmorOrvia

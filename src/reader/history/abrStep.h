@@ -146,17 +146,11 @@ class abrStep {
     // changes.
     void Clear() { *this = abrStep(); }
 
-    // The step that holds the model-data blocks of a deck without steps (no *STEP of the deck:
-    // no parameters, no procedure); its blocks go to the host's default step.
-    bool ModelDataOnly() const { return modelDataOnly_; }
-    void SetModelDataOnly(bool only) { modelDataOnly_ = only; }
-
   private:
     abrParameterList parameters_{false};
     int line_ = 0;
     int procedureLine_ = 0;
     std::vector<abrLoadBC> loads_;
-    bool modelDataOnly_ = false;
     std::array<std::uint8_t, kOpNewKinds.size()> opNew_{};
     std::vector<std::string> contactPairs_;
     std::vector<int> contactPairEntries_;

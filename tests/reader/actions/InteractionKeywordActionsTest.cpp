@@ -441,24 +441,31 @@ TEST(InteractionKeywordActions, PretensionSections) {
 }
 
 // Loads on the node of a section that is not stored stay the node's own loads; a stored
-// section takes the *CLOAD lines on its node as its pre-tension loads, and an ELEMENT section
-// its *BOUNDARY lines too (a SURFACE section's node keeps them as its own displacement).
+// section takes the *CLOAD lines in DOF 1 of its node as its pre-tension loads, and an ELEMENT
+// section its *BOUNDARY lines in DOF 1 too (a SURFACE section's node keeps them as its own
+// displacement). The node's other DOFs are its own: ccx computes no pre-load from them.
 TEST(InteractionKeywordActions, OnlyAStoredPretensionSectionTakesTheLoadsOnItsNode) {
     const struct {
         const char* section;
         bool stored;
         std::vector<std::string> own;
     } cases[] = {
-        {"*PRE-TENSION SECTION, NODE=5\n", false, {"4002:5/100.000000", "4001:5/0.500000"}},
-        {"*PRE-TENSION SECTION, ELEMENT=e1, NODE=5\n", true, {}},
-        {"*PRE-TENSION SECTION, NODE=5, SURFACE=s1\n", true, {"4001:5/0.500000"}},
+        {"*PRE-TENSION SECTION, NODE=5\n",
+         false,
+         {"4002:5/100.000000", "4002:5/7.000000", "4001:5/0.500000", "4001:5/0.250000"}},
+        {"*PRE-TENSION SECTION, ELEMENT=e1, NODE=5\n",
+         true,
+         {"4002:5/7.000000", "4001:5/0.250000"}},
+        {"*PRE-TENSION SECTION, NODE=5, SURFACE=s1\n",
+         true,
+         {"4002:5/7.000000", "4001:5/0.500000", "4001:5/0.250000"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.section);
         ParsedDeck deck;
         ASSERT_EQ(deck.Parse(std::string(c.section) +
-                             "*STEP\n*STATIC\n*CLOAD\n5, 1, 100.\n*BOUNDARY\n5, 2, 2, 0.5\n"
-                             "*END STEP\n"),
+                             "*STEP\n*STATIC\n*CLOAD\n5, 1, 100.\n5, 2, 7.\n*BOUNDARY\n"
+                             "5, 1, 1, 0.5\n5, 2, 2, 0.25\n*END STEP\n"),
                   kDeckAccepted);
         EXPECT_EQ(deck.history.IsPretensionNode(5), c.stored);
         EXPECT_EQ(deck.history.PretensionCount(), c.stored ? 1 : 0);

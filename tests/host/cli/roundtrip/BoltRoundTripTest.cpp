@@ -75,4 +75,51 @@ INSTANTIATE_TEST_SUITE_P(
                                    "*BOUNDARY\n        99, 1, 1, 0.001\n"}),
     [](const ::testing::TestParamInfo<BoltLoadCase>& info) { return info.param.label; });
 
+// DOF 1 of the reference node is the bolt's; its other DOFs are the node's own. A *CLOAD in DOF
+// 2 pulls nothing in ccx (the ends take no reaction), nor does a *BOUNDARY in DOF 2 (it moves
+// the node alone); a line of DOF 1 and 2 is the bolt's length adjustment and the node's own
+// displacement. The re-export computes what the deck does: no pre-load invented from DOF 2.
+struct BoltDofCase {
+    const char* label;
+    const char* load;
+    // Whether the bolt pulls (the ends take a reaction).
+    bool pulls;
+};
+
+void PrintTo(const BoltDofCase& c, std::ostream* out) {
+    *out << c.label;
+}
+
+class BoltDofRoundTrip : public ::testing::TestWithParam<BoltDofCase> {};
+
+TEST_P(BoltDofRoundTrip, OnlyDofOneIsTheBolts) {
+    const BoltDofCase& c = GetParam();
+    RoundTrip::Scratch scratch;
+    const auto deck = scratch.Write(
+        "bolt.inp", std::string(kBoltBar) + "*STEP\n*STATIC\n" + c.load +
+                        "*NODE PRINT, NSET=ENDS\nRF\n*NODE PRINT, NSET=NALL\nU\n*END STEP\n");
+    const RoundTrip::Trip trip = RoundTrip::Run(deck);
+    ASSERT_TRUE(ModelRoundTrip::WentThrough(trip));
+    const std::string listing = ModelRoundTrip::ReadText(scratch.Folder() / "bolt.lis");
+    EXPECT_EQ(listing.find("WARNING"), std::string::npos) << listing;
+    if (!RoundTrip::HaveCcx()) {
+        GTEST_SKIP() << "ccx is not installed";
+    }
+    std::vector<RoundTrip::DatBlock> blocks;
+    EXPECT_EQ(ModelRoundTrip::SolverDifference(deck, trip.exportedDeck, &blocks), "");
+    ASSERT_FALSE(blocks.empty());
+    ASSERT_FALSE(blocks.front().rows.empty());
+    const double reaction = std::fabs(blocks.front().rows.front().at(1));
+    EXPECT_EQ(reaction > 0.1, c.pulls) << reaction;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Dofs, BoltDofRoundTrip,
+    ::testing::Values(
+        BoltDofCase{"ForceInDofTwo", "*CLOAD\n99, 2, 100.\n", false},
+        BoltDofCase{"ForceInDofsOneAndThree", "*CLOAD\n99, 1, 100.\n99, 3, 50.\n", true},
+        BoltDofCase{"DisplacementInDofTwo", "*BOUNDARY\n99, 2, 2, 0.001\n", false},
+        BoltDofCase{"AdjustmentAndDisplacement", "*BOUNDARY\n99, 1, 2, 0.001\n", true}),
+    [](const ::testing::TestParamInfo<BoltDofCase>& info) { return info.param.label; });
+
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -9,7 +10,8 @@
 
 // Loads and boundaries that act on a part of the model (body loads on element sets, films on
 // surfaces built from element sets, films on the nodes of solids) and the boundaries of a deck
-// without steps: imported, exported and imported again, the re-export computes in ccx what a
+// without steps (named, as no step holds them): imported, exported and imported again, the
+// re-export computes in ccx what a
 // hand calculation gives (and, where ccx reads the deck, what the deck itself gives) and the
 // second host holds the loads the first one held.
 
@@ -123,8 +125,6 @@ const char* const kTipTemperature = "*NODE PRINT, NSET=TIP\nNT\n";
 // - a film of h = 50 and sink 20 on the tip face, the end x = 0 at 100: the heat flows through
 //   the bar (2 / 400) and the film (1 / 50) in series, 80 / 0.025 = 3200, so the tip is at
 //   100 - 3200 * 0.005 = 84;
-// - a deck without steps holding the end x = 0 on rollers and pulling the tip 0.01: a uniform
-//   strain of 0.005, a stress of 1000 over the unit section: the supports take -1000;
 // - the same supports as model data, a line on a set and lines on its nodes in one block, and
 //   the tip pulled 0.01 in a first step and 0.02 in a second (OP=MOD): in the second step the
 //   supports take -2000.
@@ -160,12 +160,6 @@ const TargetCase kTargetCases[] = {
      "",
      {},
      "ConvCoeff: real=12.5"},
-    {"BoundariesOfADeckWithoutSteps",
-     LoadTargetBar() + "*BOUNDARY\nFIX, 1, 1\n1, 2, 3\n4, 3, 3\nTIP, 1, 1, 0.01\n",
-     false,
-     kReactions,
-     {-1000.0, 0.0, 0.0},
-     "type 'UserDefinedDisplacementConstraint'"},
     {"SetWideBoundariesOverTwoSteps",
      LoadTargetBar() + "*BOUNDARY\nFIX, 1, 1\n1, 2, 3\n4, 3, 3\n" +
          "*STEP\n*STATIC\n*BOUNDARY\nTIP, 1, 1, 0.01\n*END STEP\n"
@@ -207,6 +201,44 @@ TEST(LoadTargetsNamed, AMixedDloadBlockKeepsBothKinds) {
     ASSERT_EQ(row.size(), 3u);
     EXPECT_NEAR(row[0], 3.0, 1e-6);
     EXPECT_NEAR(row[2], 7.6518e-5, 1e-9);
+}
+
+// A deck without *STEP whose model data holds the end x = 0 on rollers and pulls the tip 0.01
+// (in one *BOUNDARY block, and in two): ccx computes nothing for it (no step, no result), so no
+// step is invented to hold the boundaries: each model-data line is named at its line, and the
+// host holds no step and no boundary.
+TEST(LoadTargetsNamed, TheModelDataOfADeckWithoutStepsIsNamed) {
+    for (const std::string& data :
+         {std::string("*BOUNDARY\nFIX, 1, 1\n1, 2, 3\n4, 3, 3\nTIP, 1, 1, 0.01\n"),
+          std::string("*BOUNDARY\nFIX, 1, 3\n*BOUNDARY\nTIP, 1, 1, 0.01\n")}) {
+        SCOPED_TRACE(data);
+        const std::string text = LoadTargetBar() + data;
+        RoundTrip::Scratch scratch;
+        const auto deck = scratch.Write("model.inp", text);
+        const RoundTrip::Imported imported = RoundTrip::Import(deck);
+        ASSERT_TRUE(imported.done);
+        const std::string listing = ModelRoundTrip::ReadText(scratch.Folder() / "model.lis");
+        // Each block is named at its first line.
+        for (std::size_t at = text.find("*BOUNDARY\n"); at != std::string::npos;
+             at = text.find("*BOUNDARY\n", at + 1)) {
+            const int line =
+                2 + static_cast<int>(std::count(text.begin(), text.begin() + at, '\n'));
+            const std::string named = "model.inp, line " + std::to_string(line) + ": ";
+            EXPECT_NE(listing.find(named), std::string::npos) << named << "\n" << listing;
+        }
+        EXPECT_NE(listing.find("lines left out: the deck has no *STEP to place this model data "
+                               "in (the solver computes nothing for a deck without steps)"),
+                  std::string::npos)
+            << listing;
+        EXPECT_EQ(imported.content.find("UserDefinedDisplacementConstraint"), std::string::npos)
+            << imported.content;
+        EXPECT_EQ(imported.content.find("default step"), std::string::npos) << imported.content;
+        if (!RoundTrip::HaveCcx()) {
+            continue;
+        }
+        std::string failure;
+        EXPECT_TRUE(RoundTrip::RunCcx(deck, failure).empty()) << failure;
+    }
 }
 
 }  // namespace

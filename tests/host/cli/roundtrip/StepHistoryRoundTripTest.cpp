@@ -227,6 +227,30 @@ const HistoryCase kHistoryCases[] = {
      "to that step alone, as Abaqus reads it; CalculiX carries it on into the later general "
      "steps",
      "*BOUNDARY\nTIP"},
+    // The same load given again by the static step: ccx replaces the carried value there, as
+    // Abaqus's step does, so nothing is noted.
+    {"FrequencyStepLoadGivenAgainByTheStaticStep",
+     Bar("*BOUNDARY\nFIX, 1, 3\n*STEP\n*FREQUENCY\n1\n*CLOAD\nTIP, 1, 10.\n*END STEP\n"
+         "*STEP\n*STATIC\n*CLOAD\nTIP, 1, 5.\n" +
+         std::string(kPrint)),
+     "", nullptr, nullptr},
+    // A prescribed displacement of the model data before a frequency step: ccx computes it as 0
+    // in the static step after it, Abaqus holds it on; given again by the static step, it is
+    // what both compute.
+    {"DisplacementBeforeAFrequencyStep",
+     Bar("*BOUNDARY\nFIX, 1, 3\nTIP, 3, 3, 0.01\n*STEP\n*FREQUENCY\n1\n*END STEP\n*STEP\n"
+         "*STATIC\n*CLOAD\nTIP, 2, 5.\n" +
+         std::string(kPrint)),
+     Bar("*BOUNDARY\nFIX, 1, 3\nTIP, 3, 3, 0.01\n*STEP\n*STATIC\n*CLOAD\nTIP, 2, 5.\n" +
+         std::string(kPrint)),
+     "model.inp, line @: this prescribed *BOUNDARY value holds on after frequency step 1, as "
+     "Abaqus reads it; CalculiX computes it as 0 in the general steps after that step",
+     "TIP, 3, 3, 0.01"},
+    {"DisplacementBeforeAFrequencyStepGivenAgain",
+     Bar("*BOUNDARY\nFIX, 1, 3\nTIP, 3, 3, 0.01\n*STEP\n*FREQUENCY\n1\n*END STEP\n*STEP\n"
+         "*STATIC\n*BOUNDARY\nTIP, 3, 3, 0.02\n*CLOAD\nTIP, 2, 5.\n" +
+         std::string(kPrint)),
+     "", nullptr, nullptr},
     {"BuckleStepLoadBeforeAStaticStep",
      Bar("*BOUNDARY\nFIX, 1, 3\n*STEP\n*BUCKLE\n1\n*CLOAD\nTIP, 1, -10.\n*END STEP\n"
          "*STEP\n*STATIC\n*CLOAD\nTIP, 2, 5.\n" +
