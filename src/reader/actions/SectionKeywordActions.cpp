@@ -28,15 +28,20 @@ using F = ValueForm;
 
 // ---- Parameter sinks -----------------------------------------------------------------------
 
-void ToSection(Context& c, DeckBlock, int id, const abrParameterValue& v) {
+// The section's parameter list keeps the value; the trace follows whether the upload reads it.
+bool ToSection(Context& c, DeckBlock, int id, const abrParameterValue& v) {
     c.deck.sections.AddParameter(id, v);
     c.deck.sections.Current().SetLine(c.dataLine);
+    return true;
 }
 
 // OFFSET as a word (SPOS, SNEG, MIDDLE) is the surface Abaqus reads it as; CalculiX reads only a
 // number there and stops on the word: a note at the parameter (the host holds what Abaqus
 // reads, so nothing is lost), and the export writes the number.
-void ShellOffsetWord(Context& c, DeckBlock block, int id, const abrParameterValue& v) {
+bool ShellOffsetWord(Context& c, DeckBlock block, int id, const abrParameterValue& v) {
+    if (id != PARAM_OFFSET_SHELL_NAME) {
+        return false;
+    }
     ToSection(c, block, id, v);
     const std::string word = TextOf(v);
     const char* number = word == "SPOS" ? "0.5" : word == "SNEG" ? "-0.5" : "0";
@@ -44,26 +49,32 @@ void ShellOffsetWord(Context& c, DeckBlock block, int id, const abrParameterValu
                       "*SHELL SECTION, OFFSET=%s is read as Abaqus reads it, %s of the thickness; "
                       "CalculiX reads only a number there, and the export writes %s",
                       {word, number, number});
+    return true;
 }
 
 // Every *GASKET SECTION parameter makes the section a gasket section first.
-void ToGasketSection(Context& c, DeckBlock block, int id, const abrParameterValue& v) {
+bool ToGasketSection(Context& c, DeckBlock block, int id, const abrParameterValue& v) {
     c.deck.sections.SetKind(SECTION_GASKET);
-    ToSection(c, block, id, v);
+    return ToSection(c, block, id, v);
 }
-void MarkGasketSection(Context& c, DeckBlock, int, const abrParameterValue&) {
+// ORIENTATION of *GASKET SECTION: the mark alone.
+bool MarkGasketSection(Context& c, DeckBlock, int id, const abrParameterValue&) {
     c.deck.sections.SetKind(SECTION_GASKET);
+    return id == PARAM_ORIENTATION;
 }
 
 // STACK DIRECTION of *SHELL SECTION makes the section composite.
-void ShellStackDirection(Context& c, DeckBlock block, int id, const abrParameterValue& v) {
+bool ShellStackDirection(Context& c, DeckBlock block, int id, const abrParameterValue& v) {
+    if (id != PARAM_STACKDIRECTION) {
+        return false;
+    }
     ToSection(c, block, id, v);
-    ToSection(c, block, PARAM_COMPOSITE, abrParameterValue::OfInt(1));
+    return ToSection(c, block, PARAM_COMPOSITE, abrParameterValue::OfInt(1));
 }
 
-void SpringParameter(Context& c, DeckBlock block, int id, const abrParameterValue& v) {
+bool SpringParameter(Context& c, DeckBlock block, int id, const abrParameterValue& v) {
     c.state.sections = SectionActionState();
-    ToSection(c, block, id, v);
+    return ToSection(c, block, id, v);
 }
 
 // POISSON of *SHELL SECTION: a number is the ratio; a text says whether the material gives it.
