@@ -57,10 +57,11 @@ bool ToGasketSection(Context& c, DeckBlock block, int id, const abrParameterValu
     c.deck.sections.SetKind(SECTION_GASKET);
     return ToSection(c, block, id, v);
 }
-// ORIENTATION of *GASKET SECTION: the mark alone.
-bool MarkGasketSection(Context& c, DeckBlock, int id, const abrParameterValue&) {
+// Any other parameter of *GASKET SECTION (ORIENTATION: the host's gasket section keeps no
+// orientation from the deck) marks the section and is left, named at the keyword line.
+bool OtherGasketSectionParameter(Context& c, DeckBlock, int, const char*) {
     c.deck.sections.SetKind(SECTION_GASKET);
-    return id == PARAM_ORIENTATION;
+    return false;
 }
 
 // STACK DIRECTION of *SHELL SECTION makes the section composite.
@@ -156,7 +157,6 @@ const ParameterRow kSectionParameterRows[] = {
     {B::GasketSection, PARAM_ELSET, F::UpperText, 0, ToGasketSection},
     {B::GasketSection, PARAM_MATERIAL, F::UpperText, 0, ToGasketSection},
     {B::GasketSection, PARAM_STABILIZATIONSTIFFNESS, F::Real, 0, ToGasketSection},
-    {B::GasketSection, PARAM_ORIENTATION, F::Bare, 0, MarkGasketSection},
 
     {B::Orientation, PARAM_NAME, F::Text, 0, ToSection},
     {B::Orientation, PARAM_DEFINITION, F::UpperText, 0, ToSection},
@@ -580,6 +580,7 @@ void AddSectionKeywordActions(KeywordActionTable& table) {
     table.SetDataLineAction(B::MembraneSection, SingleValueLine, "R");
     table.SetDataLineAction(B::RotaryInertia, RotaryInertiaLine, "|R");
     table.SetDataLineAction(B::GasketSection, GasketSectionLine, "|R");
+    table.SetParameterAction(B::GasketSection, OtherGasketSectionParameter);
     // A plain shell's thickness and integration points; a composite's layers declare their own
     // fields (kCompositeLayerFields).
     table.SetDataLineAction(B::ShellSection, ShellSectionLine, "RI");

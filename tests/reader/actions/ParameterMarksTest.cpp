@@ -92,6 +92,45 @@ TEST(ParameterMarks, EveryRowsSinkLeavesAnIdItHasNoBranchFor) {
     EXPECT_EQ(silent, std::vector<std::string>{});
 }
 
+// The other half of the tie: every row of the table is read by its sink. Each row's parameter,
+// given a value of the row's form (the first word the import knows, where it knows words) in a
+// block of its own, is heard: a row whose sink has no branch for its id fails here, not only at
+// a deck's keyword line.
+TEST(ParameterMarks, EveryRowsParameterIsHeardByItsSink) {
+    const KeywordActionTable& table = KeywordActions::Table();
+    int rows = 0;
+    std::vector<std::string> unheard;
+    for (int b = 0; b < kDeckBlockCount; ++b) {
+        const DeckBlock block = static_cast<DeckBlock>(b);
+        for (const ParameterRow& row : table.ParameterRows(block)) {
+            ++rows;
+            const KnownValuesRow* known = table.KnownValues(block, row.id);
+            const std::string text =
+                known != nullptr              ? KnownWords(*known).front().word
+                : row.form == ValueForm::Real ? "1.5"
+                : row.form == ValueForm::Text || row.form == ValueForm::UpperText ? "X"
+                                                                                  : "1";
+            ParameterTrace trace;
+            const ParameterTrace::Activation tracing(trace);
+            ParsedDeck deck;
+            // Inside a step, where the load and output keywords keep their parameters.
+            deck.Written([&](KeywordActions& actions) {
+                actions.StartOfDeck();
+                deck.state.history.inHistoryData = true;
+                actions.Parameter(block, row.id, text.c_str());
+            });
+            const std::string what =
+                std::string(DeckBlockName(block)) + " " + abrParameterName(row.id) + "=" + text;
+            if (trace.Entries().size() != 1 ||
+                (trace.Entries()[0].marks & ParameterTrace::kUnheard) != 0) {
+                unheard.push_back(what);
+            }
+        }
+    }
+    EXPECT_GT(rows, 200);
+    EXPECT_EQ(unheard, std::vector<std::string>{});
+}
+
 // A parameter added to a row of *CHANGE FRICTION (OP, which the grammar hands the block) with
 // the block's sink: the friction change has no field for it, so it is unread and named at its
 // keyword line, never counted read and dropped. *TIE and *COUPLING, whose own parameter actions
@@ -173,6 +212,13 @@ TEST(ParameterMarks, ParametersTheGrammarTakesGoThroughTheSameMarks) {
         {"*INITIAL CONDITIONS, TYPE=TEMPERATURE, USER\n", "*INITIAL CONDITIONS", PARAM_USER, false},
         {"*INITIAL CONDITIONS, TYPE=TEMPERATURE, VARIABLE=2\n", "*INITIAL CONDITIONS",
          PARAM_VARIABLE, false},
+        // The host's gasket section keeps no orientation from the deck.
+        {"*GASKET SECTION, ELSET=E, ORIENTATION=O\n1.\n", "*GASKET SECTION", PARAM_ORIENTATION,
+         false},
+        // Before the first step a load block keeps none of its parameters; inside one it does.
+        {"*BOUNDARY, AMPLITUDE=A\n1, 1, 3\n", "*BOUNDARY", PARAM_AMPLITUDE, false},
+        {"*STEP\n*STATIC\n*BOUNDARY, AMPLITUDE=A\n1, 1, 3\n*END STEP\n", "*BOUNDARY",
+         PARAM_AMPLITUDE, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.deck);
