@@ -73,6 +73,15 @@ constexpr const char* kDeckLineWarningMark = "WARNING : ";
 // listing)", N as ImportFateCounts answers it:
 // the import is done, but not whole.
 constexpr const char* kImportPassedOverStatus = "of the deck's lines were not held as given";
+// How the last import ended (ImportEnding): done (kImportDoneStatus shown), aborted by the
+// upload (kImportAbortedStatus), not done after the send (kImportProblemsStatus, or records of
+// the deck without a fate, a fault of the import), or a failure caught (Import answered
+// kImportCaught); none before the process ran an import.
+constexpr int kImportEndingNone = -1;
+constexpr int kImportEndingDone = 0;
+constexpr int kImportEndingAborted = 1;
+constexpr int kImportEndingNotDone = 2;
+constexpr int kImportEndingCaught = 3;
 
 // ModelCheck: the verdict
 constexpr int kCheckClean = 0;
@@ -141,6 +150,11 @@ ORVIA_ABAQUS_ENTRY int Import(Tarvik::Caeapi::IMaster* host);
 // a note (the import is whole); either pointer may be null. Answers 0, or -1 (both 0) when the
 // process ran no import.
 ORVIA_ABAQUS_ENTRY int ImportFateCounts(int* notHeld, int* noted);
+
+// How the last Import of this process ended: kImportEndingDone, kImportEndingAborted,
+// kImportEndingNotDone or kImportEndingCaught; kImportEndingNone when the process ran none.
+// "Done" is this answer, never the text of the status line (which the host may translate).
+ORVIA_ABAQUS_ENTRY int ImportEnding();
 
 // Runs the solver on the deck inputFile with the active solution's solver parameters. A
 // background job returns once started; a foreground job is waited for. Answers the status the
@@ -213,6 +227,7 @@ using ShutdownFn = decltype(&::Shutdown);
 using ExportFn = decltype(&::Export);
 using ImportFn = decltype(&::Import);
 using ImportFateCountsFn = decltype(&::ImportFateCounts);
+using ImportEndingFn = decltype(&::ImportEnding);
 using SolveFn = decltype(&::Solve);
 using ModelCheckFn = decltype(&::ModelCheck);
 using CalculatePropsFn = decltype(&::CalculateProps);

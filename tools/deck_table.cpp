@@ -209,10 +209,11 @@ int main() {
         const char* fields = table.DataLineFields(block);
         std::printf(
             "  {\"block\": %s, \"keywords\": %s, \"fields\": %s, \"dataLine\": %s, "
-            "\"parameters\": %s}%s\n",
+            "\"parameterAction\": %s, \"parameters\": %s}%s\n",
             Quoted(DeckBlockName(block)).c_str(), List(keywords).c_str(),
             fields != nullptr ? Quoted(fields).c_str() : "null",
-            table.HasDataLineAction(block) ? "true" : "false", List(parameters).c_str(),
+            table.HasDataLineAction(block) ? "true" : "false",
+            table.HasParameterAction(block) ? "true" : "false", List(parameters).c_str(),
             b + 1 < kDeckBlockCount ? "," : "");
     }
     std::printf(" ],\n \"rows\": [\n");

@@ -150,9 +150,13 @@ int ImportCommand::ImportInto(const ModuleLoader& module,
     db.Services().environment.emplace("KESTI_FULL_VERSION", ORVIA_BUILD_VERSION);
     auto import = module.ResolveAs<OrviaAbaqus::ImportFn>("Import");
     auto fateCounts = module.ResolveAs<OrviaAbaqus::ImportFateCountsFn>("ImportFateCounts");
-    if (import == nullptr || fateCounts == nullptr) {
+    auto ending = module.ResolveAs<OrviaAbaqus::ImportEndingFn>("ImportEnding");
+    if (import == nullptr || fateCounts == nullptr || ending == nullptr) {
         err << "orvia-host: " << module.Path() << " has no entry point "
-            << (import == nullptr ? "Import" : "ImportFateCounts") << "\n";
+            << (import == nullptr       ? "Import"
+                : fateCounts == nullptr ? "ImportFateCounts"
+                                        : "ImportEnding")
+            << "\n";
         return kExitNoModule;
     }
     // Each status line reaches the terminal as the module shows it: a long import shows its
@@ -182,8 +186,8 @@ int ImportCommand::ImportInto(const ModuleLoader& module,
             << ")\n";
         return kExitCaught;
     }
-    const bool done =
-        !services.status.empty() && services.status.back() == OrviaAbaqus::kImportDoneStatus;
+    // Done as the module answers it, never as a status line reads.
+    const bool done = ending() == OrviaAbaqus::kImportEndingDone;
     // The count first, whichever way the import ended: an import that gave up names the lines
     // it refused (the deck, or the line it stopped at) as one that is done names what it left out.
     if (notHeld > 0) {

@@ -21,13 +21,14 @@ class ModuleLoader;
 // now holds and the import listing (through the module's ShowLog, type 3). With --export OUT the
 // imported model is exported again to OUT (a direct Export call).
 //
-// Import answers -1 whether it finished or gave up, so the exit code reads the last status line
-// and the module's count of the deck's lines it did not hold as given (ImportFateCounts): 0
-// after "Importing Abaqus deck data is done" with every line held (notes leave it 0), 5 when it
-// was done but changed, left out or refused lines of the deck (each reported on the error
-// stream and in the listing; the listing's summary and ledger show the same count), 1 after "Abaqus
-// Importer aborted." or "Problems Importing Abaqus deck" (or a failed
-// --export), 2 when Import answered 1 (a failure caught), 64 for a bad command line.
+// Import answers -1 whether it finished or gave up, so the exit code reads how the module says
+// the import ended (ImportEnding) and its count of the deck's lines it did not hold as given
+// (ImportFateCounts), never the words of a status line: 0 when it was done ("Importing Abaqus
+// deck data is done") with every line held (notes leave it 0), 5 when it was done but changed,
+// left out or refused lines of the deck (each reported on the error stream and in the listing;
+// the listing's summary and ledger show the same count), 1 when it was not done ("Abaqus
+// Importer aborted." or "Problems Importing Abaqus deck", or a failed --export), 2 when Import
+// answered 1 (a failure caught), 64 for a bad command line.
 class ImportCommand {
   public:
     std::optional<std::string> deck;

@@ -46,8 +46,11 @@ namespace {
 constexpr int kImportEnded = -1;
 constexpr int kImportFailed = 1;
 
-// Whether this process ran an Import (ImportFateCounts).
+// Whether this process ran an Import (ImportFateCounts), and how the last one ended
+// (ImportEnding): set where the import shows its outcome, so a host never reads it from the
+// status text. A call that throws keeps kImportEndingCaught, set when it starts.
 bool importRan = false;
+int importEnding = kImportEndingNone;
 
 // Node coordinates as the host answers them in global form.
 constexpr PelmorOrvia::RefCSOption kGlobalCoordinates = 0;
@@ -226,6 +229,7 @@ class ImportRun {
         if (importer.Upload(options.importElsetAsGroup, options.import3dMovAsField,
                             options.importSelectiveLoadAsField) != 0) {
             ShowStatus("Abaqus Importer aborted.");
+            importEnding = kImportEndingAborted;
             return kImportEnded;
         }
         ShowStatus("Sending Abaqus deck data to ORVIA......");
@@ -260,6 +264,7 @@ class ImportRun {
         if (importer.unaccountedRecords != 0) {
             // A record of the deck without a disposition is a fault of the import, never "done".
             ShowStatus(PelmorOrvia::UnaccountedRecordsLine(importer.unaccountedRecords).c_str());
+            importEnding = kImportEndingNotDone;
         } else if (sent && held.nodes == importer.nodeCount &&
                    held.elements == importer.elementCount && PelmorOrvia::SendRefusals().empty() &&
                    PelmorOrvia::ReadRefusals().empty()) {
@@ -271,6 +276,7 @@ class ImportRun {
                                .c_str());
             }
             ShowStatus(kImportDone);
+            importEnding = kImportEndingDone;
             return;
         }
         ShowHoldings(held, importer);
@@ -287,6 +293,7 @@ class ImportRun {
         }
         ShowStatus(HoldingsLine(held, importer.nodeCount, importer.elementCount).c_str());
         ShowStatus(kImportProblems);
+        importEnding = kImportEndingNotDone;
     }
 
     // The system-log logger and the holding window, which stays open: nothing of an import is
@@ -328,6 +335,8 @@ class ImportRun {
 extern "C" {
 
 int Import(IMaster* host) {
+    // Until the import shows how it ended, it ends by a failure caught (a null host included).
+    importEnding = kImportEndingCaught;
     return GuardEntry(kImportFailed, [&] { return ImportRun(host).Run(); });
 }
 
@@ -342,5 +351,9 @@ int ImportFateCounts(int* notHeld, int* noted) {
         }
         return importRan ? 0 : -1;
     });
+}
+
+int ImportEnding() {
+    return importEnding;
 }
 }

@@ -8,6 +8,14 @@ class IMaster;
 }  // namespace Caeapi
 }  // namespace Tarvik
 
+// How the last Import of this process ended (ImportEnding; the public header gives the same
+// values the same names, checked in PublicEntryDeclarations.cpp).
+constexpr int kImportEndingNone = -1;
+constexpr int kImportEndingDone = 0;
+constexpr int kImportEndingAborted = 1;
+constexpr int kImportEndingNotDone = 2;
+constexpr int kImportEndingCaught = 3;
+
 extern "C" {
 
 // Imports the Abaqus deck the import dialog names into the host: the dialog's options
@@ -33,4 +41,9 @@ ORVIA_EXPORT int Import(Tarvik::Caeapi::IMaster* host);
 // or refused), *noted those it holds with a note; either pointer may be null. Answers 0, or -1
 // (both 0) when the process ran no import.
 ORVIA_EXPORT int ImportFateCounts(int* notHeld, int* noted);
+
+// How the last Import of this process ended, as its status line showed it (orvia_abaqus.h:
+// kImportEndingDone, ...Aborted, ...NotDone, ...Caught; kImportEndingNone before any): a host
+// decides by this answer, never by the words of a status line, which the host may translate.
+ORVIA_EXPORT int ImportEnding();
 }

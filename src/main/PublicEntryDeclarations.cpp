@@ -16,3 +16,9 @@
 
 static_assert(OrviaAbaqus::kInterfaceVersion == kModuleInterfaceVersion,
               "the public header's interface version is the module's");
+static_assert(OrviaAbaqus::kImportEndingNone == kImportEndingNone &&
+                  OrviaAbaqus::kImportEndingDone == kImportEndingDone &&
+                  OrviaAbaqus::kImportEndingAborted == kImportEndingAborted &&
+                  OrviaAbaqus::kImportEndingNotDone == kImportEndingNotDone &&
+                  OrviaAbaqus::kImportEndingCaught == kImportEndingCaught,
+              "the public header's import endings are the module's");

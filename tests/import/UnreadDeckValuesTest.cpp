@@ -142,6 +142,38 @@ TEST_F(UnreadDeckValuesTest, StoredButUnreadParametersAreNamed) {
         << listing;
 }
 
+// A parameter its block accepts and no reader keeps is named at its keyword line, and the
+// import is done but not whole: a gasket section's ORIENTATION (the host's gasket section takes
+// no orientation from the deck), and a load's AMPLITUDE before the first step (its block keeps
+// no parameter there).
+TEST_F(UnreadDeckValuesTest, AParameterNoReaderKeepsIsNamed) {
+    struct Case {
+        const char* what;
+        std::string lines;  // from kNextLine on
+        int line;           // the keyword line that gives the parameter
+        const char* named;
+    };
+    const Case cases[] = {
+        {"gasket section",
+         "*ORIENTATION, NAME=OR1\n1., 0., 0., 0., 1., 0.\n*ELEMENT, TYPE=GK3D8, ELSET=G\n"
+         "2, 1, 2, 3, 4, 5, 6, 7, 8\n*GASKET SECTION, ELSET=G, BEHAVIOR=GB, ORIENTATION=OR1\n1.\n"
+         "*GASKET BEHAVIOR, NAME=GB\n*GASKET THICKNESS BEHAVIOR, TYPE=ELASTIC-PLASTIC\n"
+         "0., 0.\n100., 0.1\n",
+         kNextLine + 4, "*GASKET SECTION parameter ORIENTATION left out"},
+        {"model data load", "*BOUNDARY, AMPLITUDE=A\n8, 1, 3\n", kNextLine,
+         "*BOUNDARY parameter AMPLITUDE left out"},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string deck =
+            Write("kept" + std::to_string(++n) + ".inp",
+                  std::string(kUnreadBrick) + "1.\n" + kUnreadMaterial + c.lines + kUnreadStep);
+        EXPECT_EQ(Import(deck), "Importing Abaqus deck data is done") << out;
+        EXPECT_EQ(LinesAt(deck, c.line, c.named).size(), 1u) << listing;
+    }
+}
+
 // A data field that the keyword's reader never looks at is named at its line with its number and
 // text, and the line itself is imported.
 TEST_F(UnreadDeckValuesTest, AFieldNoReaderReadsIsNamed) {

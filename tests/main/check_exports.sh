@@ -5,7 +5,7 @@ set -eu
 lib=$1
 symbols=$(nm -DC --defined-only "$lib" | awk '{ $1 = ""; $2 = ""; sub(/^  /, ""); print }')
 [ -n "$symbols" ] || { echo "no exported symbols in $lib"; exit 1; }
-entries='^(ModuleVersion|Initialize|Shutdown|Export|Import|ImportFateCounts|Solve|ModelCheck|CalculateProps|ShowLog|QueryElements|QuerySolverLanguage|DialogCreate|DialogUpdate|DialogApply|DialogClose|ChangeContext)$'
+entries='^(ModuleVersion|Initialize|Shutdown|Export|Import|ImportFateCounts|ImportEnding|Solve|ModelCheck|CalculateProps|ShowLog|QueryElements|QuerySolverLanguage|DialogCreate|DialogUpdate|DialogApply|DialogClose|ChangeContext)$'
 exceptions='^((typeinfo|typeinfo name|vtable) for )?(PelmorOrvia::(Exception|BadAttribute|NoActiveStep|UnknownProperty|BadEntityID|BadEntityName|InvalidValue|ConstraintCollision|ThicknessQueryError|ScalarFieldQueryError|VectorFieldQueryError|NoCsysProperty)|Pelmor::(Invariant|VecMatException|FemPropException|InvalidJacobian))\b'
 unexpected=$(printf '%s\n' "$symbols" | grep -Ev "$entries" | grep -Ev "$exceptions" || true)
 if [ -n "$unexpected" ]; then

@@ -217,7 +217,8 @@ const UnreadMeaning kUnreadMeanings[] = {
     {B::Cload, PARAM_FOLLOWER, "FOLLOWER", nullptr},
 };
 
-void NoteUnreadMeaning(Context& c, DeckBlock block, int id, const abrParameterValue& value) {
+// Whether the parameter is one of them: the plain value read, any other skipping the block.
+bool NoteUnreadMeaning(Context& c, DeckBlock block, int id, const abrParameterValue& value) {
     for (const UnreadMeaning& row : kUnreadMeanings) {
         if (row.block != block || row.id != id) {
             continue;
@@ -226,12 +227,14 @@ void NoteUnreadMeaning(Context& c, DeckBlock block, int id, const abrParameterVa
         if (row.plainValue != nullptr && given == row.plainValue) {
             // The plain kind is how the block's lines are read: the value is taken.
             ParameterTrace::MarkOpenRead();
-            continue;
+            return true;
         }
         HistoryActionState& h = c.state.history;
         h.unreadParameter = given.empty() ? row.name : std::string(row.name) + "=" + given;
         h.unreadParameterLine = c.dataLine;
+        return true;
     }
+    return false;
 }
 
 // The lines of the block that no listing line named yet, named at the keyword line and left out
@@ -247,18 +250,20 @@ void LeaveOutBlockLines(Context& c, const LoadKeyword& row, const char* why) {
     tally.named[row.kind] += unnamed;
 }
 
-void LoadParameter(Context& c, DeckBlock block, int id, const abrParameterValue& value) {
+// The load's parameter list keeps the value inside a step (the trace follows whether the
+// upload reads it); before the first step the block keeps none of them.
+bool LoadParameter(Context& c, DeckBlock block, int id, const abrParameterValue& value) {
     HistoryActionState& h = c.state.history;
     if (block == B::Boundary || block == B::Cload) {
         h.pretensionLoad = false;
     }
-    NoteUnreadMeaning(c, block, id, value);
+    const bool meaning = NoteUnreadMeaning(c, block, id, value);
     if (!h.inHistoryData) {
-        return;
+        return meaning;
     }
     c.deck.history.AddLoadBCParameter(id, value);
     if (id != PARAM_OP) {
-        return;
+        return true;
     }
     // OP is read here, whether or not the block has lines: NEW drops the step's earlier loads of
     // the kind (a block without lines does only that), MOD is what a block does without it.
@@ -277,6 +282,7 @@ void LoadParameter(Context& c, DeckBlock block, int id, const abrParameterValue&
     if (op == "NEW" || op == "MOD") {
         ParameterTrace::MarkOpenRead();
     }
+    return true;
 }
 
 bool IsDropped(const LoadKeyword& row, const HistoryActionState& h) {
@@ -441,19 +447,31 @@ void TemperatureLine(Context& c, DeckBlock, const char* text, int noComma) {
 
 constexpr int kContactPairChange = 1;
 
-void ModelChangeType(Context& c, DeckBlock, int, const abrParameterValue& value) {
+bool ModelChangeType(Context& c, DeckBlock, int id, const abrParameterValue& value) {
+    if (id != PARAM_TYPE) {
+        return false;
+    }
     c.deck.history.MarkModelChange();
     c.deck.history.AddModelChangeType(TextOf(value) == "CONTACTPAIR" ? kContactPairChange : 0);
+    return true;
 }
 
-void ModelChangeAdd(Context& c, DeckBlock, int, const abrParameterValue& value) {
+bool ModelChangeAdd(Context& c, DeckBlock, int id, const abrParameterValue& value) {
+    if (id != PARAM_ADD) {
+        return false;
+    }
     c.deck.history.AddModelChangeText(TextOf(value));
     c.deck.history.AddModelChangeRemoveBit(false);
+    return true;
 }
 
-void ModelChangeRemove(Context& c, DeckBlock, int, const abrParameterValue&) {
+bool ModelChangeRemove(Context& c, DeckBlock, int id, const abrParameterValue&) {
+    if (id != PARAM_REMOVE) {
+        return false;
+    }
     c.deck.history.AddModelChangeText("NONE");
     c.deck.history.AddModelChangeRemoveBit(true);
+    return true;
 }
 
 // An element line of *MODEL CHANGE: element ids and element set names, as the solver reads
@@ -555,11 +573,14 @@ void EndModelChange(Context& c, DeckBlock block) {
 
 // ---- Initial conditions --------------------------------------------------------------------
 
-void InitialConditionsType(Context& c, DeckBlock, int, const abrParameterValue& value) {
+bool InitialConditionsType(Context& c, DeckBlock, int id, const abrParameterValue& value) {
+    if (id != PARAM_TYPE) {
+        return false;
+    }
     const std::string type = TextOf(value);
     if (type == "TEMPERATURE") {
         c.deck.fields.skipInitialConditions = 0;
-        return;
+        return true;
     }
     c.deck.fields.skipInitialConditions = 1;
     // (Each data line of the block is left out at its line: InitialConditionsLine.)
@@ -568,6 +589,7 @@ void InitialConditionsType(Context& c, DeckBlock, int, const abrParameterValue& 
     WriteFollowUpMessage(
         c.deck.listing,
         TranslatedMessage("  ...WARNING: *INITIAL CONDITIONS, TYPE=%s is skipped. ", type));
+    return true;
 }
 
 void EndInitialConditions(Context& c, DeckBlock) {
@@ -616,10 +638,13 @@ void EndPhysicalConstants(Context& c, DeckBlock) {
 }
 
 // The buckling step's solver: with LANCZOS its line's third value is a real the host holds.
-void BuckleEigensolver(KeywordActionContext& context, DeckBlock block, int id,
+bool BuckleEigensolver(KeywordActionContext& context, DeckBlock block, int id,
                        const abrParameterValue& value) {
+    if (id != PARAM_EIGENSOLVER) {
+        return false;
+    }
     context.state.history.buckleLanczos = std::string_view(value.text) == "LANCZOS";
-    ToStepParameter(context, block, id, value);
+    return ToStepParameter(context, block, id, value);
 }
 
 // ---- Tables --------------------------------------------------------------------------------
@@ -704,9 +729,10 @@ const EndActionRow kHistoryEnds[] = {
 
 }  // namespace
 
-void ToStepParameter(KeywordActionContext& context, DeckBlock, int id,
+bool ToStepParameter(KeywordActionContext& context, DeckBlock, int id,
                      const abrParameterValue& value) {
     context.deck.history.AddStepParameter(id, value);
+    return true;
 }
 
 void AddHistoryKeywordActions(KeywordActionTable& table) {

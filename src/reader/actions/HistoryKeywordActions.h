@@ -61,8 +61,9 @@ class KeywordActionTable;
 // parsing *INITIAL CONDITIONS Line" once; one initial condition counted.
 void AddHistoryKeywordActions(KeywordActionTable& table);
 
-// The parameter sink that adds the value to the current step's parameters.
-void ToStepParameter(KeywordActionContext& context, DeckBlock block, int id,
+// The parameter sink that adds the value to the current step's parameters (true: the list
+// keeps it, and the trace follows whether the upload reads it).
+bool ToStepParameter(KeywordActionContext& context, DeckBlock block, int id,
                      const abrParameterValue& value);
 
 // The load kind (abrLoadBCKind) of a load or boundary keyword's block; 0 for any other block.

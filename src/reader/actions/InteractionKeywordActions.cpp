@@ -48,9 +48,9 @@ int StepOfNextBlock(const Context& c) {
 
 // ---- Surfaces ------------------------------------------------------------------------------
 
-void ToSurface(Context& c, DeckBlock, int id, const abrParameterValue& v) {
+bool ToSurface(Context& c, DeckBlock, int id, const abrParameterValue& v) {
     c.deck.surfaces.Current().SetLine(c.dataLine);
-    c.deck.surfaces.AddParameter(id, TextOf(v));
+    return c.deck.surfaces.AddParameter(id, TextOf(v));
 }
 
 void EndSurface(Context& c, DeckBlock) {
@@ -61,10 +61,14 @@ void EndSurface(Context& c, DeckBlock) {
 
 // ---- Surface interactions, behaviour and friction -------------------------------------------
 
-void SurfaceInteractionName(Context& c, DeckBlock, int, const abrParameterValue& v) {
+bool SurfaceInteractionName(Context& c, DeckBlock, int id, const abrParameterValue& v) {
+    if (id != PARAM_NAME) {
+        return false;
+    }
     const std::string name = TextOf(v);
     c.deck.interactions.CurrentInteraction().SetName(name);
     c.state.interactions.lastInteractionName = name;
+    return true;
 }
 
 }  // namespace
@@ -403,14 +407,14 @@ void EndContactPair(Context& c, DeckBlock) {
 
 // ---- Clearances ----------------------------------------------------------------------------
 
-void ClearanceParameter(Context& c, DeckBlock, int id, const abrParameterValue& v) {
+bool ClearanceParameter(Context& c, DeckBlock, int id, const abrParameterValue& v) {
     InteractionActionState& state = c.state.interactions;
     if (id == PARAM_BOLT) {
         state.bolt = true;
     } else if (id == PARAM_TABULAR) {
         state.tabular = true;
     }
-    c.deck.clearances.AddParameter(id, v);
+    return c.deck.clearances.AddParameter(id, v);
 }
 
 void ClearanceLine(Context& c, DeckBlock, const char* text, int) {
@@ -684,9 +688,10 @@ void OpenFrictionChange(Context& c) {
     }
 }
 
-void ChangeFrictionParameter(Context& c, DeckBlock, int id, const abrParameterValue& v) {
+// A parameter the record has no field for is left, and named at the keyword line.
+bool ChangeFrictionParameter(Context& c, DeckBlock, int id, const abrParameterValue& v) {
     OpenFrictionChange(c);
-    c.deck.frictionChanges.AddParameter(id, v);
+    return c.deck.frictionChanges.AddParameter(id, v);
 }
 
 // A parameter no row records still opens friction-change mode; its value is not read.

@@ -162,10 +162,10 @@ bool KeywordActionTable::Parameter(KeywordActionContext& context, DeckBlock bloc
     for (const ParameterRow& row : slots.rows) {
         if (row.id == id) {
             abrParameterValue value;
-            if (ConvertParameterValue(row.form, row.substitute, text, value)) {
-                row.sink(context, block, id, value);
-            }
-            return true;
+            // A value that is no number of the row's form refuses its keyword line, which
+            // names it there.
+            return !ConvertParameterValue(row.form, row.substitute, text, value) ||
+                   row.sink(context, block, id, value);
         }
     }
     return slots.parameter != nullptr && slots.parameter(context, block, id, text);

@@ -34,7 +34,15 @@ class KeywordActionContext;
 // perhaps with a condition or a side effect). For one parameter call the row of (block, id)
 // runs when there is one, else the block's parameter action with the raw text; a parameter
 // neither takes (no row, and no action that stored or used it) is named as not read.
-using ParameterSink = void (*)(KeywordActionContext& context, DeckBlock block, int id,
+//
+// A sink answers, as a parameter action does, whether it stored or used the value: true only
+// from a branch that keeps the value (a parameter list, whose reads the trace follows, or a
+// field of the record or the reader's state), false for an id it has no branch for. A row
+// whose sink leaves its id is so named at the keyword line, never counted as read: a sink that
+// serves one parameter checks the id it is handed, and a switch over ids answers false in its
+// default. A table test hands every row's sink an id no row of its block lists and requires it
+// unread (ParameterMarks.EveryRowsSinkLeavesAnIdItHasNoBranchFor).
+using ParameterSink = bool (*)(KeywordActionContext& context, DeckBlock block, int id,
                                const abrParameterValue& value);
 // A block's parameter action answers whether it stored or used the value: a parameter it hears
 // and leaves is one the import does not read, named at its keyword line.

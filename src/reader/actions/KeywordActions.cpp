@@ -186,7 +186,11 @@ const KeywordActionTable& KeywordActions::Table() {
 }
 
 KeywordActions::KeywordActions(const KeywordActionTargets& deck, KeywordActionState& state)
-    : context_(deck, state), table_(Table()) {}
+    : KeywordActions(deck, state, Table()) {}
+
+KeywordActions::KeywordActions(const KeywordActionTargets& deck, KeywordActionState& state,
+                               const KeywordActionTable& table)
+    : context_(deck, state), table_(table) {}
 
 void KeywordActions::StartOfDeck() {
     context_.state.Reset();

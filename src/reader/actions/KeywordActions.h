@@ -57,6 +57,10 @@ namespace PelmorOrvia {
 class KeywordActions final : public DeckActions {
   public:
     KeywordActions(const KeywordActionTargets& deck, KeywordActionState& state);
+    // The same over another table (a test's copy of Table() with a row planted), which must
+    // outlive the actions.
+    KeywordActions(const KeywordActionTargets& deck, KeywordActionState& state,
+                   const KeywordActionTable& table);
 
     void StartOfDeck() override;
     void Title(const char* text) override;

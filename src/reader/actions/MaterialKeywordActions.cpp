@@ -45,11 +45,15 @@ void DefineMaterial(Context& c, const char* doneLine) {
     ++c.state.counters.materials;
 }
 
-void StartMaterial(Context& c, DeckBlock, int id, const abrParameterValue& v) {
+bool StartMaterial(Context& c, DeckBlock, int id, const abrParameterValue& v) {
+    if (id != PARAM_NAME) {
+        return false;
+    }
     ClosePendingMaterial(c);
     c.state.materials.lastElasticType.clear();
     c.deck.materials.AddMaterialParameter(id, v);
     DefineMaterial(c, "  ...Done parsing *MATERIAL Line");
+    return true;
 }
 
 void EndGasketBehavior(Context& c, DeckBlock) {
@@ -68,48 +72,76 @@ void EndGasketBehavior(Context& c, DeckBlock) {
 
 // ---- Parameter sinks -----------------------------------------------------------------------
 
-void ToProperty(Context& c, DeckBlock, int id, const abrParameterValue& v) {
+// The sinks that keep a value in a parameter list answer true: the trace follows whether the
+// upload reads it from there.
+bool ToProperty(Context& c, DeckBlock, int id, const abrParameterValue& v) {
     c.deck.materials.AddPropertyParameter(id, v);
+    return true;
 }
-void ToMaterial(Context& c, DeckBlock, int id, const abrParameterValue& v) {
+bool ToMaterial(Context& c, DeckBlock, int id, const abrParameterValue& v) {
     c.deck.materials.AddMaterialParameter(id, v);
+    return true;
 }
 
-void GasketName(Context& c, DeckBlock, int, const abrParameterValue& v) {
+bool GasketName(Context& c, DeckBlock, int id, const abrParameterValue& v) {
+    if (id != PARAM_NAME) {
+        return false;
+    }
     c.state.materials.pendingGasketName = TextOf(v);
+    return true;
 }
 
-void ElasticType(Context& c, DeckBlock block, int id, const abrParameterValue& v) {
+bool ElasticType(Context& c, DeckBlock block, int id, const abrParameterValue& v) {
+    if (id != PARAM_TYPE_ELASTIC) {
+        return false;
+    }
     c.state.materials.lastElasticType = TextOf(v);
-    ToProperty(c, block, id, v);
+    return ToProperty(c, block, id, v);
 }
 
-void ElasticDependencies(Context& c, DeckBlock block, int id, const abrParameterValue& v) {
+bool ElasticDependencies(Context& c, DeckBlock block, int id, const abrParameterValue& v) {
+    if (id != PARAM_DEPENDENCIES) {
+        return false;
+    }
     c.state.materials.elasticDependencies = v.intValue;
-    ToProperty(c, block, id, v);
+    return ToProperty(c, block, id, v);
 }
 
-void CreepLaw(Context& c, DeckBlock block, int id, const abrParameterValue& v) {
+bool CreepLaw(Context& c, DeckBlock block, int id, const abrParameterValue& v) {
+    if (id != PARAM_LAW) {
+        return false;
+    }
     c.state.materials.creepLawGiven = true;
-    ToMaterial(c, block, id, v);
+    return ToMaterial(c, block, id, v);
 }
 
 // COMPONENT and DIRECTION pick the kind of the block's values: read here, kept nowhere else.
-void GasketComponent(Context& c, DeckBlock, int, const abrParameterValue& v) {
+bool GasketComponent(Context& c, DeckBlock, int id, const abrParameterValue& v) {
+    if (id != PARAM_COMPONENT) {
+        return false;
+    }
     c.state.materials.membraneGasket = TextOf(v) == "MEMBRANE";
+    return true;
 }
 
-void GasketDirection(Context& c, DeckBlock, int, const abrParameterValue& v) {
+bool GasketDirection(Context& c, DeckBlock, int id, const abrParameterValue& v) {
+    if (id != PARAM_DIRECTION) {
+        return false;
+    }
     MaterialActionState& state = c.state.materials;
     state.loadingDirection = TextOf(v) == "LOADING";
     if (!state.loadingDirection) {
         ++state.unloadingCount;
     }
+    return true;
 }
 
 // TYPE of *GASKET THICKNESS BEHAVIOR: the host's gasket behaviour holds none and comes back
 // TYPE=ELASTIC-PLASTIC; the block's end names any other (DAMAGE, also where TYPE is absent).
-void GasketThicknessType(Context& c, DeckBlock, int, const abrParameterValue& v) {
+bool GasketThicknessType(Context& c, DeckBlock, int id, const abrParameterValue& v) {
+    if (id != PARAM_TYPE) {
+        return false;
+    }
     std::string type;
     for (const char ch : TextOf(v)) {
         if (ch != ' ' && ch != '-') {
@@ -118,13 +150,18 @@ void GasketThicknessType(Context& c, DeckBlock, int, const abrParameterValue& v)
     }
     c.state.materials.gasketElasticPlastic = type == "ELASTICPLASTIC";
     c.state.materials.gasketType = TextOf(v);
+    return true;
 }
 
-void ViscoelasticDomain(Context& c, DeckBlock block, int id, const abrParameterValue& v) {
+bool ViscoelasticDomain(Context& c, DeckBlock block, int id, const abrParameterValue& v) {
+    if (id != PARAM_TIME && id != PARAM_FREQUENCY) {
+        return false;
+    }
     ToMaterial(c, block, id, v);
     const int domain = id == PARAM_TIME ? 1 : 2;
     c.deck.materials.AddMaterialParameter(PARAM_VISCOELASTIC_DOMAIN,
                                           abrParameterValue::OfInt(domain));
+    return true;
 }
 
 // The hyperelastic model parameters name the model (key 40).
@@ -144,13 +181,15 @@ const HyperelasticModel kHyperelasticModels[] = {
     {PARAM_YEOH, "YEOH"},
 };
 
-void HyperelasticModelName(Context& c, DeckBlock, int id, const abrParameterValue&) {
+bool HyperelasticModelName(Context& c, DeckBlock, int id, const abrParameterValue&) {
     for (const HyperelasticModel& model : kHyperelasticModels) {
         if (model.id == id) {
             c.deck.materials.AddMaterialParameter(PARAM_HYPERELASTIC_MODEL,
                                                   abrParameterValue::OfText(model.name));
+            return true;
         }
     }
+    return false;
 }
 
 // A *HYPERELASTIC or *HYPERFOAM parameter the reader does not know drops the material, which is

@@ -25,35 +25,50 @@ using Context = KeywordActionContext;
 
 // ---- Parameter sinks -----------------------------------------------------------------------
 
-void ToAmplitude(Context& c, DeckBlock, int id, const abrParameterValue& v) {
+// The sinks that keep a value in a record's parameter list answer true: the trace follows
+// whether the upload reads it from there.
+bool ToAmplitude(Context& c, DeckBlock, int id, const abrParameterValue& v) {
     c.deck.history.AddAmplitudeParameter(id, v);
+    return true;
 }
-void ToNodeBlock(Context& c, DeckBlock, int id, const abrParameterValue& v) {
+bool ToNodeBlock(Context& c, DeckBlock, int id, const abrParameterValue& v) {
     c.deck.nodes.AddNodeBlockParameter(id, v);
     if (id == PARAM_NSET) {
         c.deck.nodes.SetWorkSetLine(c.dataLine);
     }
+    return true;
 }
-void ToNodeSet(Context& c, DeckBlock, int id, const abrParameterValue& v) {
+bool ToNodeSet(Context& c, DeckBlock, int id, const abrParameterValue& v) {
     c.deck.nodes.AddNodeSetParameter(id, v);
     c.deck.nodes.SetWorkSetLine(c.dataLine);
+    return true;
 }
-void ToTransform(Context& c, DeckBlock, int id, const abrParameterValue& v) {
+bool ToTransform(Context& c, DeckBlock, int id, const abrParameterValue& v) {
     c.deck.nodes.AddTransformParameter(id, v);
+    return true;
 }
-void ToElementBlock(Context& c, DeckBlock, int id, const abrParameterValue& v) {
+bool ToElementBlock(Context& c, DeckBlock, int id, const abrParameterValue& v) {
     c.deck.elements.AddBlockParameter(id, v);
+    return true;
 }
-void ToElementSet(Context& c, DeckBlock, int id, const abrParameterValue& v) {
+bool ToElementSet(Context& c, DeckBlock, int id, const abrParameterValue& v) {
     c.deck.elements.AddElementSetParameter(id, v);
+    return true;
 }
-void ToCouplingReferenceNode(Context& c, DeckBlock, int, const abrParameterValue& v) {
+bool ToCouplingReferenceNode(Context& c, DeckBlock, int id, const abrParameterValue& v) {
+    if (id != PARAM_REFNODE) {
+        return false;
+    }
     c.deck.elements.SetCouplingReferenceNode(v.intValue);
+    return true;
 }
 
 // ELSET= of *ELSET: the set is new or extends the stored one; either way it becomes the
 // section list's pending definition.
-void ElsetName(Context& c, DeckBlock, int id, const abrParameterValue& v) {
+bool ElsetName(Context& c, DeckBlock, int id, const abrParameterValue& v) {
+    if (id != PARAM_ELSET) {
+        return false;
+    }
     const std::string name(v.text, v.TextLength());
     abrElementList& elements = c.deck.elements;
     if (elements.HasElementSet(name)) {
@@ -64,6 +79,7 @@ void ElsetName(Context& c, DeckBlock, int id, const abrParameterValue& v) {
     elements.AddElementSetParameter(id, v);
     elements.CurrentElementSet().SetLine(c.dataLine);
     c.deck.sections.SetPendingElset(name);
+    return true;
 }
 
 using B = DeckBlock;

@@ -30,24 +30,34 @@ const PendingRow kPendingNames[] = {
     {PARAM_SLAVE, &HistoryActionState::pendingSlave},
 };
 
-void KeepPending(Context& c, DeckBlock, int id, const abrParameterValue& value) {
+bool KeepPending(Context& c, DeckBlock, int id, const abrParameterValue& value) {
     for (const PendingRow& row : kPendingNames) {
         if (row.id == id) {
             (c.state.history.*row.name).assign(value.text, value.TextLength());
+            return true;
         }
     }
+    return false;
 }
 
-void KeepKind(Context& c, DeckBlock, int, const abrParameterValue& value) {
+bool KeepKind(Context& c, DeckBlock, int id, const abrParameterValue& value) {
+    if (id != PARAM_OUTPUT_KIND) {
+        return false;
+    }
     c.state.history.pendingOutputKind = value.intValue;
     c.state.history.pendingRequestLine = c.dataLine;
+    return true;
 }
 
 // FREQUENCY: on the request, and on the step at once (the last one given is the step's).
-void KeepFrequency(Context& c, DeckBlock, int id, const abrParameterValue& value) {
+bool KeepFrequency(Context& c, DeckBlock, int id, const abrParameterValue& value) {
+    if (id != PARAM_FREQUENCY) {
+        return false;
+    }
     c.state.history.pendingFrequency = value.intValue;
     c.state.history.stepFrequency = value.intValue;
     c.deck.history.SetStepParameter(id, value);
+    return true;
 }
 
 void NotHeld(Context& c, const std::string& keyword, const std::string& name,
@@ -59,13 +69,21 @@ void NotHeld(Context& c, const std::string& keyword, const std::string& name,
 }
 
 // VARIABLE= of a node or element request: the host keeps the variables the lines list.
-void NameVariable(Context& c, DeckBlock block, int, const abrParameterValue& value) {
+// The value is left out and named here, at its line: the parameter is heard, never named twice.
+bool NameVariable(Context& c, DeckBlock block, int id, const abrParameterValue& value) {
+    if (id != PARAM_VARIABLE) {
+        return false;
+    }
     NotHeld(c, block == B::NodeOutput ? "*NODE OUTPUT" : "*ELEMENT OUTPUT", "VARIABLE",
             std::string(value.text, value.TextLength()));
+    return true;
 }
 
 // DIRECTIONS= of an element request (the grammar's own place for it).
-void ElementDirections(Context& c, DeckBlock, int, const abrParameterValue& value) {
+bool ElementDirections(Context& c, DeckBlock, int id, const abrParameterValue& value) {
+    if (id != PARAM_DIRECTION) {
+        return false;
+    }
     const std::string text(value.text, value.TextLength());
     if (c.state.history.pendingOutputKind == 2 && text == "YES") {
         c.deck.history.AddStepParameter(PARAM_OUTPUT_DIRECTIONS, abrParameterValue::OfInt(1));
@@ -74,12 +92,17 @@ void ElementDirections(Context& c, DeckBlock, int, const abrParameterValue& valu
         const int kind = c.state.history.pendingOutputKind;
         NotHeld(c, OutputRequestKeyword(B::ElementOutput, kind), "DIRECTIONS", text);
     }
+    return true;
 }
 
 // POSITION of an element request: on the step, and on the request.
-void KeepPosition(Context& c, DeckBlock block, int id, const abrParameterValue& value) {
+bool KeepPosition(Context& c, DeckBlock block, int id, const abrParameterValue& value) {
+    if (id != PARAM_POSITION_OUTPUT) {
+        return false;
+    }
     ToStepParameter(c, block, id, value);
     c.state.history.pendingPosition.assign(value.text, value.TextLength());
+    return true;
 }
 
 const ParameterRow kOutputParameterRows[] = {

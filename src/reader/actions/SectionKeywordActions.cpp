@@ -28,15 +28,20 @@ using F = ValueForm;
 
 // ---- Parameter sinks -----------------------------------------------------------------------
 
-void ToSection(Context& c, DeckBlock, int id, const abrParameterValue& v) {
+// The section's parameter list keeps the value; the trace follows whether the upload reads it.
+bool ToSection(Context& c, DeckBlock, int id, const abrParameterValue& v) {
     c.deck.sections.AddParameter(id, v);
     c.deck.sections.Current().SetLine(c.dataLine);
+    return true;
 }
 
 // OFFSET as a word (SPOS, SNEG, MIDDLE) is the surface Abaqus reads it as; CalculiX reads only a
 // number there and stops on the word: a note at the parameter (the host holds what Abaqus
 // reads, so nothing is lost), and the export writes the number.
-void ShellOffsetWord(Context& c, DeckBlock block, int id, const abrParameterValue& v) {
+bool ShellOffsetWord(Context& c, DeckBlock block, int id, const abrParameterValue& v) {
+    if (id != PARAM_OFFSET_SHELL_NAME) {
+        return false;
+    }
     ToSection(c, block, id, v);
     const std::string word = TextOf(v);
     const char* number = word == "SPOS" ? "0.5" : word == "SNEG" ? "-0.5" : "0";
@@ -44,26 +49,33 @@ void ShellOffsetWord(Context& c, DeckBlock block, int id, const abrParameterValu
                       "*SHELL SECTION, OFFSET=%s is read as Abaqus reads it, %s of the thickness; "
                       "CalculiX reads only a number there, and the export writes %s",
                       {word, number, number});
+    return true;
 }
 
 // Every *GASKET SECTION parameter makes the section a gasket section first.
-void ToGasketSection(Context& c, DeckBlock block, int id, const abrParameterValue& v) {
+bool ToGasketSection(Context& c, DeckBlock block, int id, const abrParameterValue& v) {
     c.deck.sections.SetKind(SECTION_GASKET);
-    ToSection(c, block, id, v);
+    return ToSection(c, block, id, v);
 }
-void MarkGasketSection(Context& c, DeckBlock, int, const abrParameterValue&) {
+// Any other parameter of *GASKET SECTION (ORIENTATION: the host's gasket section keeps no
+// orientation from the deck) marks the section and is left, named at the keyword line.
+bool OtherGasketSectionParameter(Context& c, DeckBlock, int, const char*) {
     c.deck.sections.SetKind(SECTION_GASKET);
+    return false;
 }
 
 // STACK DIRECTION of *SHELL SECTION makes the section composite.
-void ShellStackDirection(Context& c, DeckBlock block, int id, const abrParameterValue& v) {
+bool ShellStackDirection(Context& c, DeckBlock block, int id, const abrParameterValue& v) {
+    if (id != PARAM_STACKDIRECTION) {
+        return false;
+    }
     ToSection(c, block, id, v);
-    ToSection(c, block, PARAM_COMPOSITE, abrParameterValue::OfInt(1));
+    return ToSection(c, block, PARAM_COMPOSITE, abrParameterValue::OfInt(1));
 }
 
-void SpringParameter(Context& c, DeckBlock block, int id, const abrParameterValue& v) {
+bool SpringParameter(Context& c, DeckBlock block, int id, const abrParameterValue& v) {
     c.state.sections = SectionActionState();
-    ToSection(c, block, id, v);
+    return ToSection(c, block, id, v);
 }
 
 // POISSON of *SHELL SECTION: a number is the ratio; a text says whether the material gives it.
@@ -145,7 +157,6 @@ const ParameterRow kSectionParameterRows[] = {
     {B::GasketSection, PARAM_ELSET, F::UpperText, 0, ToGasketSection},
     {B::GasketSection, PARAM_MATERIAL, F::UpperText, 0, ToGasketSection},
     {B::GasketSection, PARAM_STABILIZATIONSTIFFNESS, F::Real, 0, ToGasketSection},
-    {B::GasketSection, PARAM_ORIENTATION, F::Bare, 0, MarkGasketSection},
 
     {B::Orientation, PARAM_NAME, F::Text, 0, ToSection},
     {B::Orientation, PARAM_DEFINITION, F::UpperText, 0, ToSection},
@@ -571,6 +582,7 @@ void AddSectionKeywordActions(KeywordActionTable& table) {
     table.SetDataLineAction(B::MembraneSection, SingleValueLine, "R");
     table.SetDataLineAction(B::RotaryInertia, RotaryInertiaLine, "|R");
     table.SetDataLineAction(B::GasketSection, GasketSectionLine, "|R");
+    table.SetParameterAction(B::GasketSection, OtherGasketSectionParameter);
     // A plain shell's thickness and integration points; a composite's layers declare their own
     // fields (kCompositeLayerFields).
     table.SetDataLineAction(B::ShellSection, ShellSectionLine, "RI");

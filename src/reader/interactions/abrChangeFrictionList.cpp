@@ -6,20 +6,20 @@
 
 namespace PelmorOrvia {
 
-void abrChangeFrictionList::AddParameter(int id, const abrParameterValue& value) {
+bool abrChangeFrictionList::AddParameter(int id, const abrParameterValue& value) {
     switch (id) {
         case PARAM_AMPLITUDE:
             current_.hasAmplitude = 1;
             current_.amplitudeName = std::string(value.text, value.TextLength());
-            break;
+            return true;
         case PARAM_INTERACTION:
             current_.interactionName = std::string(value.text, value.TextLength());
-            break;
+            return true;
         case PARAM_RESET:
             current_.reset = 1;
-            break;
+            return true;
         default:
-            break;
+            return false;
     }
 }
 

@@ -16,8 +16,9 @@ class abrChangeFrictionList : public abrRecordList<abrChangeFriction> {
     abrChangeFrictionList() : abrRecordList(abrChangeFriction()) {}
 
     // AMPLITUDE: has amplitude 1 and the amplitude name (the value's text). INTERACTION: the
-    // interaction name. RESET: reset 1. Other parameters are ignored.
-    void AddParameter(int id, const abrParameterValue& value);
+    // interaction name. RESET: reset 1. Answers whether it took the id (false for any other
+    // parameter, which is left: the keyword line names it).
+    bool AddParameter(int id, const abrParameterValue& value);
     // Stores the type and the values it names (abrChangeFriction).
     void SetFriction(int type, double coefficient, double secondValue);
     void StartNew() { current_ = abrChangeFriction(); }

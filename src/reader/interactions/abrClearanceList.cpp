@@ -12,25 +12,25 @@ std::string PairKey(const std::string& master, const std::string& slave) {
 
 }  // namespace
 
-void abrClearanceList::AddParameter(int id, const abrParameterValue& value) {
+bool abrClearanceList::AddParameter(int id, const abrParameterValue& value) {
     switch (id) {
         case PARAM_BOLT:
             current_.SetBolt(value.intValue == 1 ? 1 : 0);
-            break;
+            return true;
         case PARAM_TABULAR:
             current_.SetTabular(value.intValue == 1 ? 1 : 0);
-            break;
+            return true;
         case PARAM_MASTER:
             current_.SetMaster(std::string(value.text, value.TextLength()));
-            break;
+            return true;
         case PARAM_SLAVE:
             current_.SetSlave(std::string(value.text, value.TextLength()));
-            break;
+            return true;
         case PARAM_VALUE:
             current_.AppendTable(&value.doubleValue, 1);
-            break;
+            return true;
         default:
-            break;
+            return false;
     }
 }
 

@@ -13,7 +13,8 @@ namespace PelmorOrvia {
 //
 // Writing: AddParameter takes BOLT and TABULAR (the flag is 1 when the integer value is 1),
 // MASTER and SLAVE (the text, upper-cased by the action) and VALUE (the real value, appended
-// to the table); other parameters are ignored. A BOLT clearance's first data line gives
+// to the table); it answers whether it took the id (false for any other parameter, which is
+// left). A BOLT clearance's first data line gives
 // AddDataLine four values; table lines go to SetTable, which also marks the clearance valid.
 // AddCurrent stores the clearance and starts the next one cleared (valid 0).
 //
@@ -25,7 +26,7 @@ class abrClearanceList : public abrRecordList<abrClearance> {
   public:
     abrClearanceList() : abrRecordList(abrClearance()) {}
 
-    void AddParameter(int id, const abrParameterValue& value);
+    bool AddParameter(int id, const abrParameterValue& value);
     // Replaces the bolt data with the four values.
     void AddDataLine(const double values[4]) { current_.SetBoltData(values); }
     void SetTable(const double values[], int count);

@@ -28,19 +28,19 @@ int abrSurfaceList::FaceNumber(const std::string& faceLabel, bool& negative) {
     return 0;
 }
 
-void abrSurfaceList::AddParameter(int id, const std::string& text) {
+bool abrSurfaceList::AddParameter(int id, const std::string& text) {
     switch (id) {
         case PARAM_TYPE:
             current_.SetType(text == "NODE" ? abrSurface::kNodeBased : abrSurface::kElementBased);
-            break;
+            return true;
         case PARAM_NAME:
             current_.SetName(text);
-            break;
+            return true;
         case PARAM_TRIM:
             current_.SetTrim(text == "YES" ? abrSurface::kTrimYes : abrSurface::kTrimOther);
-            break;
+            return true;
         default:
-            break;
+            return false;
     }
 }
 

@@ -33,8 +33,9 @@ class abrSurfaceList : public abrRecordList<abrSurface> {
     abrSurfaceList() : abrRecordList(abrSurface(abrSurface::kNotFound)) {}
 
     // TYPE: node-based when the text is exactly "NODE", else element-based. NAME: the name.
-    // TRIM: 0 when the text is exactly "YES", else 1. Other parameters are ignored.
-    void AddParameter(int id, const std::string& text);
+    // TRIM: 0 when the text is exactly "YES", else 1. Answers whether it took the id (false for
+    // any other parameter, which is left).
+    bool AddParameter(int id, const std::string& text);
     void AddElementFace(int label, const std::string& faceLabel);
     void AddElementSetFace(const std::string& setName, const std::string& faceLabel);
     void AddCurrent();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstddef>
+#include <iostream>
 #include <map>
 #include <sstream>
 #include <string>
@@ -406,6 +407,110 @@ TEST(DataLineFields, AFieldPastWhatTheReaderReadsIsNamedAtItsLine) {
         ++swept;
     }
     EXPECT_GT(swept, 15);
+}
+
+// Where a block without data lines stands: the deck before its keyword line (that line last)
+// and after it.
+const std::map<DeckBlock, Placement>& KeywordPlacements() {
+    using B = DeckBlock;
+    static const std::map<DeckBlock, Placement> placements = {
+        {B::Elcopy, {kTruss + "*ELCOPY, ELEMENT SHIFT=10, SHIFT NODES=0, OLD SET=E1\n", "", ""}},
+        {B::Material, {kTruss + "*MATERIAL, NAME=M\n", "", "*ELASTIC\n1., 0.3\n"}},
+        {B::GasketBehavior,
+         {kTruss + "*GASKET BEHAVIOR, NAME=G\n", "", "*GASKET THICKNESS BEHAVIOR\n0., 0.\n"}},
+        {B::SurfaceInteraction, {"*SURFACE INTERACTION, NAME=I\n", "", "*FRICTION\n0.2\n"}},
+        {B::ChangeFriction,
+         {kTruss + "*SURFACE INTERACTION, NAME=I\n*FRICTION\n0.1\n" + kStep +
+              "*CHANGE FRICTION, INTERACTION=I\n",
+          "", "*FRICTION\n0.2\n" + kEndStep}},
+        {B::Coupling,
+         {kSolid + "*SURFACE, NAME=F\nE1, S1\n*COUPLING, REF NODE=1, SURFACE=F, "
+                   "CONSTRAINT NAME=C\n",
+          "", "*KINEMATIC\n1, 3\n"}},
+        {B::RigidBody, {kTruss + "*RIGID BODY, REF NODE=1, ELSET=E1\n", "", ""}},
+        {B::PhysicalConstants, {"*PHYSICAL CONSTANTS, ABSOLUTE ZERO=-273.15\n", "", ""}},
+        {B::Step, {kTruss + "*STEP\n", "", "*STATIC\n" + kEndStep}},
+        {B::EndStep, {kTruss + kStep + kEndStep, "", ""}},
+        {B::Output, {kTruss + kStep + "*OUTPUT, FIELD\n", "", kEndStep}},
+    };
+    return placements;
+}
+
+// Whether a listing line is at the deck's line and names text there (or refuses the line).
+int NamedAt(const std::string& out, int line, const std::string& text) {
+    const std::string place = "deck.inp, line " + std::to_string(line) + ":";
+    int named = 0;
+    std::istringstream lines(out);
+    for (std::string listed; std::getline(lines, listed);) {
+        named +=
+            listed.find(place) != std::string::npos &&
+            (listed.find(text) != std::string::npos || listed.find("ERROR") != std::string::npos);
+    }
+    return named;
+}
+
+// Every row of the reader's table (every keyword block) in a small deck of its own, planted
+// twice: a parameter no reader knows on its keyword line, and a field past the fields its first
+// data line gives. Each plant is named at its line (the parameter or the field with its text, or
+// the line refused); a block whose reader reads every field of a line as one more value or
+// member (PlantedFieldSkips) takes the field as such, and is counted apart. Nothing is dropped
+// without a word: a block added to the table fails here until it has a place in a deck.
+TEST(DataLineFields, APlantedParameterAndFieldAreNamedOnEveryRow) {
+    const KeywordActionTable& table = KeywordActions::Table();
+    int rows = 0;
+    int plants = 0;
+    int named = 0;
+    std::string read;
+    int readCount = 0;
+    std::vector<std::string> silent;
+    for (int b = 0; b < kDeckBlockCount; ++b) {
+        const auto block = static_cast<DeckBlock>(b);
+        SCOPED_TRACE(DeckBlockName(block));
+        auto placed = Placements().find(block);
+        if (placed == Placements().end()) {
+            placed = KeywordPlacements().find(block);
+        }
+        if (placed == KeywordPlacements().end()) {
+            ADD_FAILURE() << "every block of the table needs a place in a deck here";
+            continue;
+        }
+        ++rows;
+        const Placement& p = placed->second;
+        const bool data = table.HasDataLineAction(block);
+        ASSERT_EQ(data, !p.good.empty()) << "a block with a data-line reader is placed with a line";
+        const std::string line = data ? p.good + "\n" : "";
+        // The keyword line is the last line before the data line.
+        const int keywordLine = LineOf(p.before) - 1;
+        {
+            ++plants;
+            const std::string before = p.before.substr(0, p.before.size() - 1) + ", ZZPLANTED=7\n";
+            ParsedDeck d;
+            d.Parse(before + line + p.after);
+            if (NamedAt(d.out, keywordLine, "ZZPLANTED") > 0) {
+                ++named;
+            } else {
+                silent.push_back(std::string(DeckBlockName(block)) + ", ZZPLANTED=7\n" + d.out);
+            }
+        }
+        if (!data) {
+            continue;
+        }
+        ++plants;
+        ParsedDeck d;
+        d.Parse(p.before + p.good + ", 77\n" + p.after);
+        if (NamedAt(d.out, keywordLine + 1, "77") > 0) {
+            ++named;
+        } else if (PlantedFieldSkips().count(block) != 0) {
+            read += std::string(readCount++ == 0 ? "" : ", ") + DeckBlockName(block);
+        } else {
+            silent.push_back(std::string(DeckBlockName(block)) + " data line, 77\n" + d.out);
+        }
+    }
+    std::cout << "planted on every row: " << rows << " rows, " << plants << " plants, " << named
+              << " named, " << readCount << " read as one more value or member (" << read << "), "
+              << silent.size() << " silent\n";
+    EXPECT_EQ(rows, kDeckBlockCount);
+    EXPECT_EQ(silent, std::vector<std::string>{});
 }
 
 // The solver cuts a data line at its commas only, its blanks taken out ("1 2 3" is "123"); the

@@ -88,8 +88,9 @@ TEST(ParameterValueForm, TextsAreCutAt256Characters) {
 
 std::vector<std::string> calls;
 
-void RecordRow(KeywordActionContext&, DeckBlock, int id, const abrParameterValue& value) {
+bool RecordRow(KeywordActionContext&, DeckBlock, int id, const abrParameterValue& value) {
     calls.push_back("row " + std::to_string(id) + " " + std::to_string(value.intValue));
+    return true;
 }
 bool RecordParameter(KeywordActionContext&, DeckBlock, int id, const char* text) {
     calls.push_back("parameter " + std::to_string(id) + " " + (text != nullptr ? text : "-"));

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iostream>
 #include <string>
+#include <vector>
 
 #include "ParsedDeck.h"
 #include "reader/actions/KeywordActionTable.h"
 #include "reader/actions/KeywordActions.h"
+#include "reader/actions/ParameterValueForm.h"
 #include "reader/parser/DeckBlock.h"
 #include "reader/records/ParameterTrace.h"
 #include "reader/records/abrParameterId.h"
@@ -38,6 +42,147 @@ TEST(ParameterMarks, ABlocksOwnActionCountsOnlyWhatItTakes) {
     EXPECT_GE(planted, 13);
 }
 
+// The rows of a block (its parameter table), each sink once: a row planted for an id that no
+// row of the block lists, as a new row of the table would be written with an existing sink,
+// leaves the value unread (the sink has no branch for it, or a parameter list keeps it and
+// nothing reads it back), so the import names it at its keyword line: never counted read and
+// dropped. Every block of the reader's table, every sink its rows use.
+TEST(ParameterMarks, EveryRowsSinkLeavesAnIdItHasNoBranchFor) {
+    const KeywordActionTable& table = KeywordActions::Table();
+    constexpr int kPlanted = PARAM_INSTANCE;
+    int blocks = 0;
+    int planted = 0;
+    std::vector<std::string> silent;
+    for (int b = 0; b < kDeckBlockCount; ++b) {
+        const DeckBlock block = static_cast<DeckBlock>(b);
+        const std::vector<ParameterRow>& rows = table.ParameterRows(block);
+        if (rows.empty()) {
+            continue;
+        }
+        ++blocks;
+        std::vector<ParameterSink> sinks;
+        for (const ParameterRow& row : rows) {
+            ASSERT_NE(row.id, kPlanted) << DeckBlockName(block);
+            if (std::find(sinks.begin(), sinks.end(), row.sink) == sinks.end()) {
+                sinks.push_back(row.sink);
+            }
+        }
+        for (std::size_t s = 0; s < sinks.size(); ++s) {
+            SCOPED_TRACE(std::string(DeckBlockName(block)) + ", sink " + std::to_string(s + 1));
+            ++planted;
+            KeywordActionTable plantedTable = table;
+            const ParameterRow row[] = {{block, kPlanted, ValueForm::Text, 0, sinks[s]}};
+            plantedTable.AddParameterRows(row);
+            ParameterTrace trace;
+            const ParameterTrace::Activation tracing(trace);
+            ParsedDeck deck(plantedTable);
+            deck.actions.StartOfDeck();
+            deck.actions.Parameter(block, kPlanted, "PLANTED");
+            ASSERT_EQ(trace.Entries().size(), 1u);
+            if (!ParameterTrace::Unread(trace.Entries()[0])) {
+                silent.push_back(std::string(DeckBlockName(block)) + ", sink " +
+                                 std::to_string(s + 1));
+            }
+        }
+    }
+    std::cout << "planted rows: " << blocks << " blocks with rows, " << planted
+              << " sinks planted, " << planted - static_cast<int>(silent.size()) << " named, "
+              << silent.size() << " silent\n";
+    EXPECT_GE(blocks, 60);
+    EXPECT_EQ(silent, std::vector<std::string>{});
+}
+
+// The other half of the tie: every row of the table is read by its sink. Each row's parameter,
+// given a value of the row's form (the first word the import knows, where it knows words) in a
+// block of its own, is heard: a row whose sink has no branch for its id fails here, not only at
+// a deck's keyword line.
+TEST(ParameterMarks, EveryRowsParameterIsHeardByItsSink) {
+    const KeywordActionTable& table = KeywordActions::Table();
+    int rows = 0;
+    std::vector<std::string> unheard;
+    for (int b = 0; b < kDeckBlockCount; ++b) {
+        const DeckBlock block = static_cast<DeckBlock>(b);
+        for (const ParameterRow& row : table.ParameterRows(block)) {
+            ++rows;
+            const KnownValuesRow* known = table.KnownValues(block, row.id);
+            const std::string text =
+                known != nullptr              ? KnownWords(*known).front().word
+                : row.form == ValueForm::Real ? "1.5"
+                : row.form == ValueForm::Text || row.form == ValueForm::UpperText ? "X"
+                                                                                  : "1";
+            ParameterTrace trace;
+            const ParameterTrace::Activation tracing(trace);
+            ParsedDeck deck;
+            // Inside a step, where the load and output keywords keep their parameters.
+            deck.Written([&](KeywordActions& actions) {
+                actions.StartOfDeck();
+                deck.state.history.inHistoryData = true;
+                actions.Parameter(block, row.id, text.c_str());
+            });
+            const std::string what =
+                std::string(DeckBlockName(block)) + " " + abrParameterName(row.id) + "=" + text;
+            if (trace.Entries().size() != 1 ||
+                (trace.Entries()[0].marks & ParameterTrace::kUnheard) != 0) {
+                unheard.push_back(what);
+            }
+        }
+    }
+    EXPECT_GT(rows, 200);
+    EXPECT_EQ(unheard, std::vector<std::string>{});
+}
+
+// A parameter added to a row of *CHANGE FRICTION (OP, which the grammar hands the block) with
+// the block's sink: the friction change has no field for it, so it is unread and named at its
+// keyword line, never counted read and dropped. *TIE and *COUPLING, whose own parameter actions
+// hear the same plant, leave it unread alike; the rows the block lists are read.
+TEST(ParameterMarks, AParameterAddedToARowItsActionDoesNotReadIsUnread) {
+    const KeywordActionTable& table = KeywordActions::Table();
+    KeywordActionTable planted = table;
+    const ParameterRow row[] = {{DeckBlock::ChangeFriction, PARAM_OP, ValueForm::UpperText, 0,
+                                 table.ParameterRows(DeckBlock::ChangeFriction).front().sink}};
+    planted.AddParameterRows(row);
+    struct Case {
+        const char* keywordLine;
+        const char* keyword;
+        int id;
+        bool read;
+    };
+    const Case cases[] = {
+        {"*CHANGE FRICTION, INTERACTION=I, OP=NEW", "*CHANGE FRICTION", PARAM_OP, false},
+        {"*CHANGE FRICTION, INTERACTION=I, OP=NEW", "*CHANGE FRICTION", PARAM_INTERACTION, true},
+        {"*CHANGE FRICTION, INTERACTION=I, RESET", "*CHANGE FRICTION", PARAM_RESET, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.keywordLine) + ": " + abrParameterName(c.id));
+        ParameterTrace trace;
+        const ParameterTrace::Activation tracing(trace);
+        ParsedDeck deck(planted);
+        deck.Parse(std::string("*SURFACE INTERACTION, NAME=I\n*FRICTION\n0.1\n*STEP\n*STATIC\n") +
+                   c.keywordLine + "\n*FRICTION\n0.2\n*END STEP\n");
+        int found = 0;
+        for (const ParameterTrace::Entry& entry : trace.Entries()) {
+            if (entry.keyword == c.keyword && entry.id == c.id) {
+                ++found;
+                EXPECT_EQ(entry.line, 6);
+                EXPECT_EQ(ParameterTrace::Unread(entry), !c.read) << deck.out;
+            }
+        }
+        EXPECT_EQ(found, 1) << deck.out;
+    }
+    // The same plant handed to the actions of *TIE and *COUPLING, and to the planted row.
+    for (const DeckBlock block : {DeckBlock::ChangeFriction, DeckBlock::Tie, DeckBlock::Coupling}) {
+        SCOPED_TRACE(DeckBlockName(block));
+        ParameterTrace trace;
+        const ParameterTrace::Activation tracing(trace);
+        ParsedDeck deck(planted);
+        deck.actions.StartOfDeck();
+        deck.actions.Parameter(
+            block, block == DeckBlock::ChangeFriction ? PARAM_OP : PARAM_INSTANCE, "NEW");
+        ASSERT_EQ(trace.Entries().size(), 1u);
+        EXPECT_TRUE(ParameterTrace::Unread(trace.Entries()[0]));
+    }
+}
+
 // Parameters the grammar takes on a keyword line reach the keyword's actions: one no action
 // takes is named, never dropped before any action hears it; one an action takes is read.
 TEST(ParameterMarks, ParametersTheGrammarTakesGoThroughTheSameMarks) {
@@ -67,6 +212,13 @@ TEST(ParameterMarks, ParametersTheGrammarTakesGoThroughTheSameMarks) {
         {"*INITIAL CONDITIONS, TYPE=TEMPERATURE, USER\n", "*INITIAL CONDITIONS", PARAM_USER, false},
         {"*INITIAL CONDITIONS, TYPE=TEMPERATURE, VARIABLE=2\n", "*INITIAL CONDITIONS",
          PARAM_VARIABLE, false},
+        // The host's gasket section keeps no orientation from the deck.
+        {"*GASKET SECTION, ELSET=E, ORIENTATION=O\n1.\n", "*GASKET SECTION", PARAM_ORIENTATION,
+         false},
+        // Before the first step a load block keeps none of its parameters; inside one it does.
+        {"*BOUNDARY, AMPLITUDE=A\n1, 1, 3\n", "*BOUNDARY", PARAM_AMPLITUDE, false},
+        {"*STEP\n*STATIC\n*BOUNDARY, AMPLITUDE=A\n1, 1, 3\n*END STEP\n", "*BOUNDARY",
+         PARAM_AMPLITUDE, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.deck);

@@ -7,11 +7,18 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include <orvia_abaqus.h>
+
+#include "TestPaths.h"
+#include "cli/ImportCommand.h"
+#include "cli/ModuleLoader.h"
 #include "host/cli/HostProcess.h"
+#include "memhost/HostDb.h"
 
 namespace fs = std::filesystem;
 
@@ -107,6 +114,39 @@ TEST_F(ImportCommandTest, ExitCodesFollowTheLastStatusLine) {
         const Outcome outcome = RunHost(c.arguments);
         EXPECT_EQ(outcome.exitCode, c.exitCode) << outcome.out << outcome.err;
         EXPECT_TRUE(Contains(outcome.out, c.part)) << outcome.out;
+    }
+}
+
+// Whether an import was done is the module's answer (ImportEnding), never the words of the last
+// status line: a host that translates the done status gets 0 for a clean import, and a host whose
+// translation of an abort reads like the done status gets 1, as the import ended.
+TEST_F(ImportCommandTest, DoneIsTheModulesAnswerNotTheStatusText) {
+    const std::string deck = Write("brick.inp", BrickDeckText());
+    const struct {
+        const char* what;
+        std::string deck;
+        std::map<std::string, std::string> translations;
+        int exitCode;
+    } cases[] = {
+        {"done, translated", deck, {{OrviaAbaqus::kImportDoneStatus, "Import abgeschlossen"}}, 0},
+        {"aborted, translated as done",
+         dir + "/missing.inp",
+         {{OrviaAbaqus::kImportAbortedStatus, OrviaAbaqus::kImportDoneStatus}},
+         1},
+    };
+    OrviaHost::ModuleLoader module;
+    ASSERT_TRUE(module.Load(orvia_test::kModulePath)) << module.Error();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::shared_ptr<Memhost::HostDb> db = OrviaHost::ImportCommand::NewHost();
+        db->Services().translations = c.translations;
+        std::ostringstream out;
+        std::ostringstream err;
+        EXPECT_EQ(OrviaHost::ImportCommand::ImportInto(module, db, c.deck, {}, out, err),
+                  c.exitCode)
+            << out.str() << err.str();
+        ASSERT_FALSE(db->Services().status.empty());
+        EXPECT_EQ(db->Services().status.back(), c.translations.begin()->second);
     }
 }
 
