@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <set>
 #include <sstream>
 #include <string>
@@ -147,6 +149,196 @@ TEST(UnitSystemsRoundTrip, RadiatingDecksComputeTheSameTemperaturesConverted) {
             EXPECT_NEAR(after[i], want, 1e-4 * std::abs(want) + 1e-6) << "node row " << i;
         }
     }
+}
+
+// The sweep: decks that hold each quantity once, each value a marker no other value of the deck
+// comes near. A marker comes back converted by its quantity from the deck's system into the
+// export's: found among the export's reals within 1e-6 of the converted value.
+struct Marker {
+    Quantity quantity;
+    double value;
+};
+
+// A brick of steel on a spring to ground, with a point mass, under a force, a pressure and
+// gravity, from an initial temperature.
+const char* const kStructuralDeck =
+    "*HEADING\nunit sweep, structural\n*NODE, NSET=NALL\n"
+    "1, 0., 0., 0.\n2, 1.13, 0., 0.\n3, 1.13, 1.13, 0.\n4, 0., 1.13, 0.\n"
+    "5, 0., 0., 1.13\n6, 1.13, 0., 1.13\n7, 1.13, 1.13, 1.13\n8, 0., 1.13, 1.13\n"
+    "*ELEMENT, TYPE=C3D8, ELSET=BRICK\n1, 1, 2, 3, 4, 5, 6, 7, 8\n"
+    "*ELEMENT, TYPE=MASS, ELSET=POINT\n10, 7\n*MASS, ELSET=POINT\n12.3457\n"
+    "*MATERIAL, NAME=STEEL\n*ELASTIC\n2.0741E11, 0.2913\n*DENSITY\n7831.7\n"
+    "*EXPANSION\n1.1713E-05\n*SOLID SECTION, ELSET=BRICK, MATERIAL=STEEL\n"
+    "*NSET, NSET=FIX\n1, 4, 5, 8\n*BOUNDARY\nFIX, 1, 3\n"
+    "*INITIAL CONDITIONS, TYPE=TEMPERATURE\nNALL, 21.37\n"
+    "*STEP\n*STATIC\n0.137, 1.\n*CLOAD\n2, 1, 1234.7\n*DLOAD\n1, P2, 3.4567E5\n"
+    "BRICK, GRAV, 9.8123, 0., 0., -1.\n*NODE PRINT, NSET=NALL\nU\n*END STEP\n";
+
+// A brick of steel held at one face, heated on another, cooled by a film and radiation.
+const char* const kThermalDeck =
+    "*HEADING\nunit sweep, heat transfer\n*NODE, NSET=NALL\n"
+    "1, 0., 0., 0.\n2, 1.13, 0., 0.\n3, 1.13, 1.13, 0.\n4, 0., 1.13, 0.\n"
+    "5, 0., 0., 1.13\n6, 1.13, 0., 1.13\n7, 1.13, 1.13, 1.13\n8, 0., 1.13, 1.13\n"
+    "*ELEMENT, TYPE=DC3D8, ELSET=BRICK\n1, 1, 2, 3, 4, 5, 6, 7, 8\n"
+    "*MATERIAL, NAME=STEEL\n*CONDUCTIVITY\n51.37\n*SPECIFIC HEAT\n461.3\n*DENSITY\n7831.7\n"
+    "*SOLID SECTION, ELSET=BRICK, MATERIAL=STEEL\n"
+    "*PHYSICAL CONSTANTS, ABSOLUTE ZERO=-273.15, STEFAN BOLTZMANN=5.669E-08, "
+    "UNIVERSAL GAS CONSTANT=8.31434\n"
+    "*NSET, NSET=FIX\n1, 4, 5, 8\n*INITIAL CONDITIONS, TYPE=TEMPERATURE\nNALL, 17.3\n"
+    "*STEP\n*HEAT TRANSFER, STEADY STATE\n1., 1.\n*BOUNDARY\nFIX, 11, 11, 23.71\n"
+    "*DFLUX\n1, S2, 1234.5\n1, BF, 4567.8\n*FILM\n1, F3, 313.7, 12.37\n"
+    "*RADIATE\n1, R4, 333.1, 0.537\n*NODE PRINT, NSET=NALL\nNT\n*END STEP\n";
+
+// Quantities by the exponents of length, mass and temperature (a temperature is absolute).
+const Quantity kLength = {"Length", 1, 0, 0, false};
+const Quantity kMass = {"Mass", 0, 1, 0, false};
+const Quantity kNumber = {"Unitless", 0, 0, 0, false};
+const Quantity kTime = {"Time", 0, 0, 0, false};
+const Quantity kStress = {"Stress", -1, 1, 0, false};
+const Quantity kDensity = {"Mass_Density", -3, 1, 0, false};
+const Quantity kExpansion = {"Thermal_Expansion_Coefficient", 0, 0, -1, false};
+const Quantity kForce = {"Force", 1, 1, 0, false};
+const Quantity kAcceleration = {"Acceleration", 1, 0, 0, false};
+const Quantity kConductivity = {"Thermal_Conductivity", 1, 1, -1, false};
+const Quantity kSpecificHeat = {"Specific_Heat", 2, 0, -1, false};
+const Quantity kFilm = {"Convection_Coefficient", 0, 1, -1, false};
+const Quantity kHeatFlux = {"Heat_Flux", 0, 1, 0, false};
+const Quantity kHeatGeneration = {"Heat_Generation", -1, 1, 0, false};
+const Quantity kRadiation = {"Stefan_Boltzmann_Constant", 0, 1, -4, false};
+const Quantity kGasConstant = {"Universal_Gas_Constant", 2, 1, -1, false};
+
+struct SweepDeck {
+    const char* name;
+    const char* text;
+    std::vector<Marker> markers;
+};
+
+const std::vector<SweepDeck>& SweepDecks() {
+    static const std::vector<SweepDeck> decks = {
+        {"structural",
+         kStructuralDeck,
+         {{kLength, 1.13},
+          {kMass, 12.3457},
+          {kStress, 2.0741e11},
+          {kNumber, 0.2913},
+          {kDensity, 7831.7},
+          {kExpansion, 1.1713e-5},
+          {kAbsoluteTemperature, 21.37},
+          {kTime, 0.137},
+          {kForce, 1234.7},
+          {kStress, 3.4567e5},
+          {kAcceleration, 9.8123}}},
+        {"thermal",
+         kThermalDeck,
+         {{kLength, 1.13},
+          {kConductivity, 51.37},
+          {kSpecificHeat, 461.3},
+          {kDensity, 7831.7},
+          {kAbsoluteTemperature, -273.15},
+          {kRadiation, 5.669e-8},
+          {kGasConstant, 8.31434},
+          {kAbsoluteTemperature, 17.3},
+          {kAbsoluteTemperature, 23.71},
+          {kHeatFlux, 1234.5},
+          {kHeatGeneration, 4567.8},
+          {kAbsoluteTemperature, 313.7},
+          {kFilm, 12.37},
+          {kAbsoluteTemperature, 333.1},
+          {kNumber, 0.537}}},
+    };
+    return decks;
+}
+
+// The reals of a deck's lines, comments left out.
+std::vector<double> DeckReals(const fs::path& deck) {
+    std::vector<double> reals;
+    std::ifstream in(deck);
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("**", 0) == 0) {
+            continue;
+        }
+        for (char& c : line) {
+            c = (c == ',' || c == '=') ? ' ' : c;
+        }
+        std::istringstream words(line);
+        for (std::string word; words >> word;) {
+            char* end = nullptr;
+            const double value = std::strtod(word.c_str(), &end);
+            if (end != word.c_str() && *end == '\0') {
+                reals.push_back(value);
+            }
+        }
+    }
+    return reals;
+}
+
+bool Holds(const std::vector<double>& reals, double value) {
+    for (const double real : reals) {
+        if (std::abs(real - value) <= 1e-6 * std::abs(value)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The markers a deck in system `from` exported in `to` does not hold converted, one line each.
+std::string Unconverted(const SweepDeck& deck, int from, int to, int& checked) {
+    RoundTrip::Scratch scratch;
+    const fs::path written = scratch.Write("model.inp", deck.text);
+    const fs::path exported = Exported(written, from, to, "exported.inp");
+    if (exported.empty()) {
+        return std::string(deck.name) + ": not exported\n";
+    }
+    const std::vector<double> reals = DeckReals(exported);
+    std::string missed;
+    for (const Marker& marker : deck.markers) {
+        ++checked;
+        const double want = Converted(marker.quantity, marker.value, from, to);
+        if (!Holds(reals, want)) {
+            std::ostringstream line;
+            line.precision(10);
+            line << deck.name << " " << from << " -> " << to << ": " << marker.quantity.name << " "
+                 << marker.value << " should be " << want
+                 << (Holds(reals, marker.value) ? " (written unconverted)" : " (not found)")
+                 << "\n";
+            missed += line.str();
+        }
+    }
+    return missed;
+}
+
+// Every pair of the units menu's systems (ORVIA_ALL_UNITS=1, ./dev units) or one pair each way
+// within and across the metric and English families.
+TEST(UnitSystemsRoundTrip, EveryRealOfTheSweepDecksConvertsBetweenSystems) {
+    std::vector<std::pair<int, int>> pairs;
+    if (std::getenv("ORVIA_ALL_UNITS") != nullptr) {
+        for (int from = 0; from < kSystemCount; ++from) {
+            for (int to = 0; to < kSystemCount; ++to) {
+                if (from != to) {
+                    pairs.emplace_back(from, to);
+                }
+            }
+        }
+    } else {
+        pairs = {{8, 0}, {0, 6}, {6, 2}};
+    }
+    int checked = 0;
+    std::string missed;
+    for (const SweepDeck& deck : SweepDecks()) {
+        for (const auto& [from, to] : pairs) {
+            missed += Unconverted(deck, from, to, checked);
+        }
+    }
+    std::set<std::string> quantities;
+    for (const SweepDeck& deck : SweepDecks()) {
+        for (const Marker& marker : deck.markers) {
+            quantities.insert(marker.quantity.name);
+        }
+    }
+    std::cout << "unit sweep: " << pairs.size() << " pairs, " << quantities.size()
+              << " quantities, " << checked << " reals checked, "
+              << std::count(missed.begin(), missed.end(), '\n') << " unconverted\n";
+    EXPECT_EQ(missed, "");
 }
 
 }  // namespace unit_systems
