@@ -93,6 +93,16 @@ std::map<int, std::vector<double>> NodeFactors(const HostDb& db, const PropertyT
     return factors;
 }
 
+}  // namespace
+
+const std::array<const char*, 3>* VectorComponentNames(const std::string& lbcType, int csys) {
+    const ComponentRow* row = ComponentsOf(lbcType);
+    return row != nullptr && csys >= 0 && csys < 3 ? &row->names[static_cast<size_t>(csys)]
+                                                   : nullptr;
+}
+
+namespace {
+
 int CsysIndex(const PropertyTableRecord& table) {
     const int at = table.Find(Names::Lbc::kCSYSOption);
     if (at < 0 || table.values[static_cast<size_t>(at)].isNull) {

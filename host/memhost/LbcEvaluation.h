@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <memory>
+#include <string>
 
 #include "memhost/EntityRecord.h"
 
@@ -27,5 +29,9 @@ struct LbcDistribution;
 // vector of its vector field's components. An LBC without target items has a distribution without
 // locations.
 std::shared_ptr<LbcDistribution> EvaluateDistribution(const HostDb& db, const EntityRecord& lbc);
+
+// The component names of an LBC type's vector fields in a coordinate system (0 Cartesian,
+// 1 cylindrical, 2 spherical): Fx Fy Fz, Fr Ft Fz ...; null for a type without them.
+const std::array<const char*, 3>* VectorComponentNames(const std::string& lbcType, int csys);
 
 }  // namespace Memhost

@@ -6,6 +6,9 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "caeapi/names/LbcNames.h"
+#include "memhost/LbcEvaluation.h"
+
 namespace Memhost {
 
 namespace {
@@ -133,6 +136,27 @@ void ForEachLine(const std::string& file, Handler line) {
     ForEachLineOf(ReadBytes(file), line);
 }
 
+// The vector fields of an LBC type whose components have names (the force, moment and gravity
+// fields: Fx Fy Fz ...) name them with the dimensions of the field, by the coordinate system of
+// the magnitude: a distributed component ("Fx" at a location) then carries its quantity.
+void NameVectorComponents(const std::string& lbcType, std::vector<ValueRecord>& values) {
+    namespace Lbc = Tarvik::Caeapi::Names::Lbc;
+    static constexpr const char* kMagnitudes[] = {
+        Lbc::kCartesianMagnitude, Lbc::kCylindricalMagnitude, Lbc::kSphericalMagnitude};
+    for (ValueRecord& value : values) {
+        if (!value.kinds.Has(ValueKind::VectorField) || !value.hasComponentDimensions) {
+            continue;
+        }
+        for (int csys = 0; csys < 3; ++csys) {
+            const auto* names =
+                value.name == kMagnitudes[csys] ? VectorComponentNames(lbcType, csys) : nullptr;
+            for (size_t c = 0; names != nullptr && c < 3; ++c) {
+                value.componentNames[c] = (*names)[c];
+            }
+        }
+    }
+}
+
 }  // namespace
 
 Schema::Schema(std::string directory) : directory_(std::move(directory)) {}
@@ -202,6 +226,11 @@ void Schema::LoadKind(EntityKind kind) {
         }
         current->push_back(ParseProperty(line, file, lineNumber));
     });
+    if (kind == EntityKind::Lbc) {
+        for (auto& [tableKey, values] : tables) {
+            NameVectorComponents(tableKey.first, values);
+        }
+    }
     auto& shared = tables_[kind];
     for (auto& [tableKey, values] : tables) {
         shared[tableKey] = std::make_shared<const PropertyPrototypes>(std::move(values));

@@ -265,7 +265,10 @@ TEST_F(FilmConstraintsTest, TheBtuFactorScalesCoefficientValuesOnly) {
     PelmorOrvia::UnitsConverter& units = PelmorOrvia::UnitsConverter::Instance();
     units.SetMode(1);
     units.SetUseBtu(true);
+    // Read in the system it is held in: only the BTU factor applies (the film's temperature and
+    // coefficient carry their quantities, which a change of system converts).
     units.SetSourceSystem(1);
+    units.SetTargetSystem(1);
     const std::string history = History(1, 1);
     EXPECT_NE(history.find("*CFILM\n"
                            "          1,  20.,  3890.8463113298244\n**%"),

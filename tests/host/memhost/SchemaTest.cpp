@@ -6,6 +6,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include <unistd.h>
 
@@ -92,3 +93,53 @@ TEST(SchemaTest, MalformedFilesNameTheFileAndLine) {
 }
 
 }  // namespace
+
+// Every real the host holds as a number (a double, an array of them, a material constant) names
+// its quantity in the schema, "Unitless" for a number the solver takes as given in every unit
+// system: the module converts a host real by its quantity, and a real with none is never
+// converted. A row without one is named with its file and line.
+TEST(SchemaQuantities, EveryRealNamesItsQuantity) {
+    const std::string directory = MEMHOST_SCHEMA_DIR;
+    const char* const files[] = {
+        "element_collector", "lbc",  "material", "mesh_collector", "physical", "region", "section",
+        "solution",          "ssmo", "step"};
+    const auto trimmed = [](std::string text) {
+        const auto first = text.find_first_not_of(" \t\r");
+        const auto last = text.find_last_not_of(" \t\r");
+        return first == std::string::npos ? std::string() : text.substr(first, last - first + 1);
+    };
+    std::string untyped;
+    int reals = 0;
+    for (const char* file : files) {
+        std::ifstream in(directory + "/" + file + ".schema");
+        ASSERT_TRUE(in) << file;
+        int lineNumber = 0;
+        for (std::string line; std::getline(in, line);) {
+            ++lineNumber;
+            if (line.empty() || line[0] == '#' || line[0] == '[') {
+                continue;
+            }
+            std::vector<std::string> fields;
+            std::size_t start = 0;
+            for (std::size_t bar = line.find('|'); bar != std::string::npos;
+                 start = bar + 1, bar = line.find('|', start)) {
+                fields.push_back(trimmed(line.substr(start, bar - start)));
+            }
+            fields.push_back(trimmed(line.substr(start)));
+            fields.resize(3);
+            const std::string& kinds = fields[1];
+            const bool real = kinds.find("double") != std::string::npos ||
+                              kinds.find("material prop") != std::string::npos;
+            if (!real) {
+                continue;
+            }
+            ++reals;
+            if (fields[2].empty()) {
+                untyped += std::string(file) + ".schema:" + std::to_string(lineNumber) + ": " +
+                           fields[0] + "\n";
+            }
+        }
+    }
+    EXPECT_GT(reals, 0);
+    EXPECT_EQ(untyped, "");
+}

@@ -1,0 +1,344 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "ModelRoundTrip.h"
+#include "RoundTrip.h"
+#include "host/cli/HostProcess.h"
+#include "support/TestPaths.h"
+
+// A deck imported with its unit system named and exported in another: every real the host holds
+// comes out converted by its quantity, the physical constants included (absolute zero, the
+// Stefan-Boltzmann constant, the universal gas constant). A radiating deck in mm, t, s exported in
+// SI wrote the constant of the mm deck beside converted lengths and conductivity: ccx computed
+// 20.06 where the deck computes 73.03.
+
+namespace unit_systems {
+
+namespace fs = std::filesystem;
+
+// The systems of the import and export dialogs' units menu, by index, as SI units of each: the
+// length, the mass and whether temperatures are in degrees Fahrenheit (else Celsius). The
+// kilogram-force systems take g as 9.81, the pound-force 4.448222 N, as the menu's systems do.
+struct System {
+    double metre;
+    double kilogram;
+    bool fahrenheit;
+};
+constexpr double kFoot = 0.3048;
+constexpr double kInch = 0.0254;
+constexpr double kPoundForce = 4.448222;
+const System kSystems[] = {
+    {1.0, 1.0, false},                   // 0 SI: metre, newton, kilogram
+    {kFoot, kPoundForce / kFoot, true},  // 1 BG: foot, pound-force, slug
+    {1.0, 9.81, false},                  // 2 MG: metre, kilogram-force
+    {kFoot, 0.45359237, true},           // 3 BA: foot, poundal, pound
+    {1e-3, 1.0, false},                  // 4 MM: mm, milli-newton, kilogram
+    {1e-2, 1.0, false},                  // 5 CM: cm, centi-newton, kilogram
+    {kInch, kPoundForce / kInch, true},  // 6 IN: inch, pound-force, lbf s2/in
+    {1e-3, 9.81 / 1e-3, false},          // 7 GM: mm, kilogram-force, kgf s2/mm
+    {1e-3, 1000.0, false},               // 8 MN: mm, newton, tonne
+};
+constexpr int kSystemCount = static_cast<int>(sizeof kSystems / sizeof kSystems[0]);
+
+// A quantity by the exponents of length, mass and temperature (time is the second in every
+// system); an absolute temperature also moves by the scale's zero.
+struct Quantity {
+    const char* name;
+    int length;
+    int mass;
+    int temperature;
+    bool absolute;
+};
+
+double Converted(const Quantity& q, double value, int from, int to) {
+    const System& a = kSystems[from];
+    const System& b = kSystems[to];
+    const double degree = (a.fahrenheit ? 1.0 / 1.8 : 1.0) / (b.fahrenheit ? 1.0 / 1.8 : 1.0);
+    if (q.absolute) {
+        const double celsius = a.fahrenheit ? (value - 32.0) / 1.8 : value;
+        return b.fahrenheit ? celsius * 1.8 + 32.0 : celsius;
+    }
+    return value * std::pow(a.metre / b.metre, q.length) *
+           std::pow(a.kilogram / b.kilogram, q.mass) * std::pow(degree, q.temperature);
+}
+
+// A brick held at 20 at x = 0 that radiates at x = size to a sink at 300, with its
+// Stefan-Boltzmann constant: size 1 in metres, 1000 in millimetres.
+std::string RadiatingBrick(double size, const char* stefanBoltzmann) {
+    const std::string s = std::to_string(size);
+    return "*HEADING\nradiating brick\n*NODE, NSET=NALL\n1, 0., 0., 0.\n2, " + s + ", 0., 0.\n3, " +
+           s + ", " + s + ", 0.\n4, 0., " + s + ", 0.\n5, 0., 0., " + s + "\n6, " + s + ", 0., " +
+           s + "\n7, " + s + ", " + s + ", " + s + "\n8, 0., " + s + ", " + s +
+           "\n*ELEMENT, TYPE=DC3D8, ELSET=BRICK\n1, 1, 2, 3, 4, 5, 6, 7, 8\n"
+           "*NSET, NSET=FIX\n1, 4, 5, 8\n*MATERIAL, NAME=STEEL\n*CONDUCTIVITY\n50.\n"
+           "*SOLID SECTION, ELSET=BRICK, MATERIAL=STEEL\n"
+           "*PHYSICAL CONSTANTS, ABSOLUTE ZERO=-273.15, STEFAN BOLTZMANN=" +
+           stefanBoltzmann +
+           "\n*STEP\n*HEAT TRANSFER, STEADY STATE\n1., 1.\n*BOUNDARY\nFIX, 11, 11, 20.\n"
+           "*RADIATE\n1, R4, 300., 0.5\n*NODE PRINT, NSET=NALL\nNT\n*END STEP\n";
+}
+
+// Imports the deck with its units named and exports it in the other system through the dialog;
+// answers the exported deck, empty when either did not end with 0.
+fs::path Exported(const fs::path& deck, int from, int to, const std::string& name) {
+    const fs::path out = deck.parent_path() / name;
+    const Outcome run =
+        RunInProcess({"--module", orvia_test::kModulePath, "export", "--from-deck", deck.string(),
+                      "--import-option", "units=" + std::to_string(from), "--deck", out.string(),
+                      "--dialog", "--option", "units=" + std::to_string(to)});
+    EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
+    return run.exitCode == 0 ? out : fs::path();
+}
+
+// The temperatures of every node printed, in order.
+std::vector<double> Temperatures(const std::vector<RoundTrip::DatBlock>& blocks) {
+    std::vector<double> values;
+    for (const RoundTrip::DatBlock& block : blocks) {
+        for (const std::vector<double>& row : block.rows) {
+            values.push_back(row.back());
+        }
+    }
+    return values;
+}
+
+const Quantity kAbsoluteTemperature = {"Temperature", 0, 0, 1, true};
+
+// The radiating brick in one system and its export in another compute the same temperatures,
+// converted: mm, t, s to SI and back, and the heat-transfer bar of the shape decks (radiation,
+// films on faces and nodes, two steps) from SI to mm, t, s and to inches and degrees Fahrenheit.
+TEST(UnitSystemsRoundTrip, RadiatingDecksComputeTheSameTemperaturesConverted) {
+    if (!RoundTrip::HaveCcx()) {
+        GTEST_SKIP() << "ccx is not installed";
+    }
+    const struct Case {
+        const char* what;
+        std::string deck;
+        int from;
+        int to;
+    } cases[] = {
+        {"brick mm-t-s to SI", RadiatingBrick(1000.0, "5.669E-11"), 8, 0},
+        {"brick SI to mm-t-s", RadiatingBrick(1.0, "5.669E-08"), 0, 8},
+        {"bar SI to mm-t-s",
+         ModelRoundTrip::ReadText(fs::path(orvia_test::kTestDataDir) / "shapes/radiate.inp"), 0, 8},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RoundTrip::Scratch scratch;
+        const fs::path deck = scratch.Write("model.inp", c.deck);
+        const fs::path exported = Exported(deck, c.from, c.to, "exported.inp");
+        ASSERT_FALSE(exported.empty());
+        std::string failure;
+        const std::vector<double> before = Temperatures(RoundTrip::RunCcx(deck, failure));
+        ASSERT_EQ(failure, "");
+        const std::vector<double> after = Temperatures(RoundTrip::RunCcx(exported, failure));
+        ASSERT_EQ(failure, "");
+        ASSERT_EQ(after.size(), before.size());
+        ASSERT_FALSE(before.empty());
+        for (std::size_t i = 0; i < before.size(); ++i) {
+            const double want = Converted(kAbsoluteTemperature, before[i], c.from, c.to);
+            EXPECT_NEAR(after[i], want, 1e-4 * std::abs(want) + 1e-6) << "node row " << i;
+        }
+    }
+}
+
+// The sweep: decks that hold each quantity once, each value a marker no other value of the deck
+// comes near. A marker comes back converted by its quantity from the deck's system into the
+// export's: found among the export's reals within 1e-6 of the converted value.
+struct Marker {
+    Quantity quantity;
+    double value;
+};
+
+// A brick of steel on a spring to ground, with a point mass, under a force, a pressure and
+// gravity, from an initial temperature.
+const char* const kStructuralDeck =
+    "*HEADING\nunit sweep, structural\n*NODE, NSET=NALL\n"
+    "1, 0., 0., 0.\n2, 1.13, 0., 0.\n3, 1.13, 1.13, 0.\n4, 0., 1.13, 0.\n"
+    "5, 0., 0., 1.13\n6, 1.13, 0., 1.13\n7, 1.13, 1.13, 1.13\n8, 0., 1.13, 1.13\n"
+    "*ELEMENT, TYPE=C3D8, ELSET=BRICK\n1, 1, 2, 3, 4, 5, 6, 7, 8\n"
+    "*ELEMENT, TYPE=MASS, ELSET=POINT\n10, 7\n*MASS, ELSET=POINT\n12.3457\n"
+    "*MATERIAL, NAME=STEEL\n*ELASTIC\n2.0741E11, 0.2913\n*DENSITY\n7831.7\n"
+    "*EXPANSION\n1.1713E-05\n*SOLID SECTION, ELSET=BRICK, MATERIAL=STEEL\n"
+    "*NSET, NSET=FIX\n1, 4, 5, 8\n*BOUNDARY\nFIX, 1, 3\n"
+    "*INITIAL CONDITIONS, TYPE=TEMPERATURE\nNALL, 21.37\n"
+    "*STEP\n*STATIC\n0.137, 1.\n*CLOAD\n2, 1, 1234.7\n*DLOAD\n1, P2, 3.4567E5\n"
+    "BRICK, GRAV, 9.8123, 0., 0., -1.\n*NODE PRINT, NSET=NALL\nU\n*END STEP\n";
+
+// A brick of steel held at one face, heated on another, cooled by a film and radiation.
+const char* const kThermalDeck =
+    "*HEADING\nunit sweep, heat transfer\n*NODE, NSET=NALL\n"
+    "1, 0., 0., 0.\n2, 1.13, 0., 0.\n3, 1.13, 1.13, 0.\n4, 0., 1.13, 0.\n"
+    "5, 0., 0., 1.13\n6, 1.13, 0., 1.13\n7, 1.13, 1.13, 1.13\n8, 0., 1.13, 1.13\n"
+    "*ELEMENT, TYPE=DC3D8, ELSET=BRICK\n1, 1, 2, 3, 4, 5, 6, 7, 8\n"
+    "*MATERIAL, NAME=STEEL\n*CONDUCTIVITY\n51.37\n*SPECIFIC HEAT\n461.3\n*DENSITY\n7831.7\n"
+    "*SOLID SECTION, ELSET=BRICK, MATERIAL=STEEL\n"
+    "*PHYSICAL CONSTANTS, ABSOLUTE ZERO=-273.15, STEFAN BOLTZMANN=5.669E-08, "
+    "UNIVERSAL GAS CONSTANT=8.31434\n"
+    "*NSET, NSET=FIX\n1, 4, 5, 8\n*INITIAL CONDITIONS, TYPE=TEMPERATURE\nNALL, 17.3\n"
+    "*STEP\n*HEAT TRANSFER, STEADY STATE\n1., 1.\n*BOUNDARY\nFIX, 11, 11, 23.71\n"
+    "*DFLUX\n1, S2, 1234.5\n1, BF, 4567.8\n*FILM\n1, F3, 313.7, 12.37\n"
+    "*RADIATE\n1, R4, 333.1, 0.537\n*NODE PRINT, NSET=NALL\nNT\n*END STEP\n";
+
+// Quantities by the exponents of length, mass and temperature (a temperature is absolute).
+const Quantity kLength = {"Length", 1, 0, 0, false};
+const Quantity kMass = {"Mass", 0, 1, 0, false};
+const Quantity kNumber = {"Unitless", 0, 0, 0, false};
+const Quantity kTime = {"Time", 0, 0, 0, false};
+const Quantity kStress = {"Stress", -1, 1, 0, false};
+const Quantity kDensity = {"Mass_Density", -3, 1, 0, false};
+const Quantity kExpansion = {"Thermal_Expansion_Coefficient", 0, 0, -1, false};
+const Quantity kForce = {"Force", 1, 1, 0, false};
+const Quantity kAcceleration = {"Acceleration", 1, 0, 0, false};
+const Quantity kConductivity = {"Thermal_Conductivity", 1, 1, -1, false};
+const Quantity kSpecificHeat = {"Specific_Heat", 2, 0, -1, false};
+const Quantity kFilm = {"Convection_Coefficient", 0, 1, -1, false};
+const Quantity kHeatFlux = {"Heat_Flux", 0, 1, 0, false};
+const Quantity kHeatGeneration = {"Heat_Generation", -1, 1, 0, false};
+const Quantity kRadiation = {"Stefan_Boltzmann_Constant", 0, 1, -4, false};
+const Quantity kGasConstant = {"Universal_Gas_Constant", 2, 1, -1, false};
+
+struct SweepDeck {
+    const char* name;
+    const char* text;
+    std::vector<Marker> markers;
+};
+
+const std::vector<SweepDeck>& SweepDecks() {
+    static const std::vector<SweepDeck> decks = {
+        {"structural",
+         kStructuralDeck,
+         {{kLength, 1.13},
+          {kMass, 12.3457},
+          {kStress, 2.0741e11},
+          {kNumber, 0.2913},
+          {kDensity, 7831.7},
+          {kExpansion, 1.1713e-5},
+          {kAbsoluteTemperature, 21.37},
+          {kTime, 0.137},
+          {kForce, 1234.7},
+          {kStress, 3.4567e5},
+          {kAcceleration, 9.8123}}},
+        {"thermal",
+         kThermalDeck,
+         {{kLength, 1.13},
+          {kConductivity, 51.37},
+          {kSpecificHeat, 461.3},
+          {kDensity, 7831.7},
+          {kAbsoluteTemperature, -273.15},
+          {kRadiation, 5.669e-8},
+          {kGasConstant, 8.31434},
+          {kAbsoluteTemperature, 17.3},
+          {kAbsoluteTemperature, 23.71},
+          {kHeatFlux, 1234.5},
+          {kHeatGeneration, 4567.8},
+          {kAbsoluteTemperature, 313.7},
+          {kFilm, 12.37},
+          {kAbsoluteTemperature, 333.1},
+          {kNumber, 0.537}}},
+    };
+    return decks;
+}
+
+// The reals of a deck's lines, comments left out.
+std::vector<double> DeckReals(const fs::path& deck) {
+    std::vector<double> reals;
+    std::ifstream in(deck);
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("**", 0) == 0) {
+            continue;
+        }
+        for (char& c : line) {
+            c = (c == ',' || c == '=') ? ' ' : c;
+        }
+        std::istringstream words(line);
+        for (std::string word; words >> word;) {
+            char* end = nullptr;
+            const double value = std::strtod(word.c_str(), &end);
+            if (end != word.c_str() && *end == '\0') {
+                reals.push_back(value);
+            }
+        }
+    }
+    return reals;
+}
+
+bool Holds(const std::vector<double>& reals, double value) {
+    for (const double real : reals) {
+        if (std::abs(real - value) <= 1e-6 * std::abs(value)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The markers a deck in system `from` exported in `to` does not hold converted, one line each.
+std::string Unconverted(const SweepDeck& deck, int from, int to, int& checked) {
+    RoundTrip::Scratch scratch;
+    const fs::path written = scratch.Write("model.inp", deck.text);
+    const fs::path exported = Exported(written, from, to, "exported.inp");
+    if (exported.empty()) {
+        return std::string(deck.name) + ": not exported\n";
+    }
+    const std::vector<double> reals = DeckReals(exported);
+    std::string missed;
+    for (const Marker& marker : deck.markers) {
+        ++checked;
+        const double want = Converted(marker.quantity, marker.value, from, to);
+        if (!Holds(reals, want)) {
+            std::ostringstream line;
+            line.precision(10);
+            line << deck.name << " " << from << " -> " << to << ": " << marker.quantity.name << " "
+                 << marker.value << " should be " << want
+                 << (Holds(reals, marker.value) ? " (written unconverted)" : " (not found)")
+                 << "\n";
+            missed += line.str();
+        }
+    }
+    return missed;
+}
+
+// Every pair of the units menu's systems (ORVIA_ALL_UNITS=1, ./dev units) or one pair each way
+// within and across the metric and English families.
+TEST(UnitSystemsRoundTrip, EveryRealOfTheSweepDecksConvertsBetweenSystems) {
+    std::vector<std::pair<int, int>> pairs;
+    if (std::getenv("ORVIA_ALL_UNITS") != nullptr) {
+        for (int from = 0; from < kSystemCount; ++from) {
+            for (int to = 0; to < kSystemCount; ++to) {
+                if (from != to) {
+                    pairs.emplace_back(from, to);
+                }
+            }
+        }
+    } else {
+        pairs = {{8, 0}, {0, 6}, {6, 2}};
+    }
+    int checked = 0;
+    std::string missed;
+    for (const SweepDeck& deck : SweepDecks()) {
+        for (const auto& [from, to] : pairs) {
+            missed += Unconverted(deck, from, to, checked);
+        }
+    }
+    std::set<std::string> quantities;
+    for (const SweepDeck& deck : SweepDecks()) {
+        for (const Marker& marker : deck.markers) {
+            quantities.insert(marker.quantity.name);
+        }
+    }
+    std::cout << "unit sweep: " << pairs.size() << " pairs, " << quantities.size()
+              << " quantities, " << checked << " reals checked, "
+              << std::count(missed.begin(), missed.end(), '\n') << " unconverted\n";
+    EXPECT_EQ(missed, "");
+}
+
+}  // namespace unit_systems
