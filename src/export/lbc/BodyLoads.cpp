@@ -27,10 +27,7 @@
 //
 //   "componentAcceleration"         one GRAV block per non-zero component: |c| along the axis
 //   "ComponentGravityField"         one GRAV block of the vector (Ax, Ay, Az); with a magnitude
-//                                   that depends on time, one block along the scales' vector
-//                                   when its columns are one curve, else a block per column of
-//                                   its table, the size of the column's scale along the axis its
-//                                   sign gives
+//                                   that depends on time, a block per column of its table
 //   "AxiXYComponentAcceleration"    one GRAV block of Ay along y
 //   "magnitudeDirectionAcceration"  one GRAV block along the location's direction (0, -1, 0 in
 //                                   an axisymmetric structural analysis)
@@ -71,8 +68,6 @@ const char* const kFieldMagnitudes[] = {
 const NameTriple kFieldComponents = {LbcNames::kAx, LbcNames::kAy, LbcNames::kAz};
 const char* const kFieldSuffixes[] = {"_x", "_y", "_z"};
 const char* const kUnitAxes[] = {", 1.0, 0.0, 0.0", ", 0.0, 1.0, 0.0", ", 0.0, 0.0, 1.0"};
-const char* const kNegativeUnitAxes[] = {", -1.0, 0.0, 0.0", ", 0.0, -1.0, 0.0",
-                                         ", 0.0, 0.0, -1.0"};
 
 constexpr int kNameSets = static_cast<int>(sizeof kComponentNames / sizeof kComponentNames[0]);
 constexpr int kAxisymmetricStructural = 2;
@@ -206,20 +201,6 @@ LoadCount WriteComponentAcceleration(const BodyLoad& b) {
     return kLoadCounted;
 }
 
-// Whether the table's dependent columns (from 1) hold the same values in every row.
-bool SameColumns(const Table& table, const std::vector<int>& columns) {
-    for (int row = 0; row < table.NumRows(); ++row) {
-        const Table::Row& values = table.GetDependentValues(row);
-        for (const int column : columns) {
-            if (values[static_cast<std::size_t>(column - 1)] !=
-                values[static_cast<std::size_t>(columns.front() - 1)]) {
-                return false;
-            }
-        }
-    }
-    return true;
-}
-
 LoadCount WriteGravityField(const BodyLoad& b) {
     const int set = b.NameSet();
     if (set < 0) {
@@ -242,43 +223,21 @@ LoadCount WriteGravityField(const BodyLoad& b) {
         return kLoadCounted;
     }
     const Table table = b.first.GetTable(magnitude.c_str());
-    const std::string curve = deckNamePart(table.GetName(), kMadeAmplitudeName);
-    std::vector<int> columns;
-    Vector3 factors{};
     for (int c = 0; c < 3; ++c) {
         const double factor = b.ValueOrZero(kFieldComponents[c], true);
-        if (tableColumnHasValue(table, c + 1) && factor != 0.0) {
-            columns.push_back(c + 1);
-            factors[c] = factor;
+        if (!tableColumnHasValue(table, c + 1) || factor == 0.0) {
+            continue;
         }
-    }
-    if (columns.size() > 1 && SameColumns(table, columns)) {
-        // One curve under every component (an imported gravity's): one block along the
-        // factors' vector, as a deck gives it (ccx 2.20 stops on two GRAV blocks of one set
-        // that both name an amplitude).
-        const double length =
-            std::sqrt(factors[0] * factors[0] + factors[1] * factors[1] + factors[2] * factors[2]);
-        const std::string amplitude = curve + kFieldSuffixes[columns.front() - 1];
-        b.Declare(amplitude, magnitude, columns.front(), curve);
-        b.KeywordLine(amplitude);
-        WriteGravLine(b, length, {factors[0] / length, factors[1] / length, factors[2] / length});
-        b.Amplitude(amplitude, magnitude, columns.front(), curve);
-        return kLoadCounted;
-    }
-    for (const int column : columns) {
-        const int c = column - 1;
-        const double factor = factors[c];
+        const std::string curve = deckNamePart(table.GetName(), kMadeAmplitudeName);
         const std::string amplitude = curve + kFieldSuffixes[c];
         b.Declare(amplitude, magnitude, c + 1, curve);
         b.KeywordLine(amplitude);
-        // The sign goes with the axis, the magnitude is the factor's size: the curve is written
-        // as the table holds it, so one curve is one *AMPLITUDE whatever the direction.
         b.Deck()
             .writeText(" ")
             .writeString(b.set)
             .writeText(", GRAV, ")
-            .writeReal(std::fabs(factor))
-            .writeText(factor < 0.0 ? kNegativeUnitAxes[c] : kUnitAxes[c]);
+            .writeReal(factor)
+            .writeText(kUnitAxes[c]);
         b.Deck().writeText("\n");
         b.Amplitude(amplitude, magnitude, c + 1, curve);
     }
