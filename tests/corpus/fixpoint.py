@@ -12,7 +12,9 @@ and D1 against D2, D2 against D3. A name "sample-<NAME>" (a file of that stem in
 its content unread) is the host's built-in sample NAME: the first trip is orvia-host export
 --sample NAME, and its judgement starts at D2 (D3 against D2: a host model's deck carries what
 only the host holds, such as the banner's file names and the names' case). Every trip writes a file of the same name, so the banner's file lines agree; the
-banner's creation date and time are the only lines left out of the comparison.
+banner's creation date and time are the only lines left out of the comparison. A name
+"writer-<NAME>" is a deck the export wrote (./dev fixpoint takes those of the writers' sweep):
+its first trip must exit 0 as well.
 
 Verdicts, one line per deck and the totals at the end:
   fixed            D2 is D1 and D3 is D2, the second and third trips exit 0, and no keyword
@@ -45,6 +47,7 @@ CLOCK_LINE = re.compile(r"^\*\*%\s+CREATION (DATE|TIME):")
 # A keyword line's parameter without its value: "NAME=" before a comma or the line's end.
 EMPTY_PARAMETER = re.compile(r"^\*[^*].*=\s*(,|$)")
 SAMPLE = "sample-"
+WRITER = "writer-"
 
 
 def export(host, what, target):
@@ -95,6 +98,10 @@ def judge(host, decks_dir, work_dir, name):
     ok, code, err = export(host, source, trips[0])
     if not ok:
         return name, "no first trip", "exit %d" % code
+    # A deck the writers' sweep wrote is the export's own: its first trip must be clean too.
+    if name.startswith(WRITER) and code != 0:
+        named = [line for line in err.splitlines() if line.strip()][:2]
+        return name, "not clean", "1/%s.inp: exit %d: %s" % (name, code, " | ".join(named))
     for source, target in ((trips[0], trips[1]), (trips[1], trips[2])):
         ok, code, err = export(host, ["--from-deck", source], target)
         if not ok:
