@@ -205,6 +205,19 @@ int UploadBeamSections(AbaqusImporter& importer) {
             importer.beamProfilesLeftOut[profile.number] = why;
             continue;
         }
+        // TEMPERATURE=GRADIENTS (the default, and what the export writes) is how the host's beam
+        // section takes its temperatures: read, nothing to hold. Temperatures at points (VALUES)
+        // it does not hold: named, the section read as giving gradients.
+        abrParameterValue temperature;
+        if (section.Kind() == SECTION_BEAM &&
+            section.Parameters().Get(PARAM_TEMPERATURE_BEAM, temperature) != 0 &&
+            TextOf(temperature) != "GRADIENTS") {
+            importer.LeaveOutParameterAtLine(
+                section.Line(), "TEMPERATURE",
+                "*BEAM SECTION parameter TEMPERATURE=" + TextOf(temperature) +
+                    " left out: the host's beam section takes its temperatures with their "
+                    "gradients (TEMPERATURE=GRADIENTS)");
+        }
         // The host's beam section holds the centroid's offset and no shear center.
         if (section.HasShearCenter()) {
             importer.WarnAtLine(section.ShearCenterLine(),

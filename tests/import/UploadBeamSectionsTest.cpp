@@ -175,3 +175,26 @@ TEST_F(UploadBeamSectionsTest, ProfilesWithoutAHostFormAreLeftOutAndNamed) {
         EXPECT_EQ(listing.find("Missing Data"), std::string::npos) << listing;
     }
 }
+
+// TEMPERATURE=GRADIENTS, the default and what the export writes on every *BEAM SECTION, is read
+// and names nothing; temperatures at points (VALUES) the host's section does not hold: named at
+// the keyword line, the section held all the same.
+TEST_F(UploadBeamSectionsTest, TheTemperatureParameterIsReadAndOnlyValuesIsNamed) {
+    const struct {
+        const char* parameter;
+        bool named;
+    } cases[] = {{"", false}, {", TEMPERATURE=GRADIENTS", false}, {", TEMPERATURE=VALUES", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.parameter);
+        Upload(std::string("*BEAM SECTION, SECTION=RECT, ELSET=B1, MATERIAL=STEEL") + c.parameter +
+               "\n10., 20.\n");
+        EXPECT_EQ(Count(), 1);
+        const std::string listing = Listing();
+        EXPECT_EQ(listing.find("deck.inp, line 11: *BEAM SECTION parameter TEMPERATURE=VALUES "
+                               "left out: the host's beam section takes its temperatures with "
+                               "their gradients (TEMPERATURE=GRADIENTS)") != std::string::npos,
+                  c.named)
+            << listing;
+        EXPECT_EQ(listing.find("TEMPERATURE=GRADIENTS left out"), std::string::npos) << listing;
+    }
+}

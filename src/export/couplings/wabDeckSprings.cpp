@@ -175,10 +175,9 @@ int wabDeck::writeGroundSprings() {
     return 0;
 }
 
-// Per SPRING2 collector one block and one *SPRING per DOF with a stiffness above 0: the first DOF
-// that has a stiffness attribute under the collector's set name and own element ids, each later
-// one under <name>_DOF<L>, with new ids above highestElementId once the own ids are taken. A
-// property without any stiffness attribute writes nothing.
+// Per SPRING2 collector one block and one *SPRING per DOF with a stiffness above 0: the first such
+// DOF under the collector's set name and own element ids, each later one under <name>_DOF<L>,
+// with new ids above highestElementId. A property without any stiffness above 0 writes nothing.
 int wabDeck::writeNodeSprings() {
     ElemManager& elements = model->GetElemManager();
     for (int i = 0; i < elements.NumCollectors(); ++i) {
@@ -191,8 +190,12 @@ int wabDeck::writeNodeSprings() {
         if (preparation == Preparation::kNotASpring) {
             continue;
         }
+        // The first DOF with a stiffness takes the collector's name: a collector whose earlier
+        // DOFs hold 0 (an imported "<name>_DOF6", whose other stiffnesses read 0) keeps its name
+        // instead of growing "_DOF6" on every trip.
         int j = 1;
-        while (j <= kSpringDofs && !spring.property->Has(kNodeSpringStiffness[j - 1])) {
+        while (j <= kSpringDofs &&
+               !(DoubleOr(*spring.property, kNodeSpringStiffness[j - 1], 0.0) > 0.0)) {
             ++j;
         }
         if (j > kSpringDofs) {

@@ -26,9 +26,8 @@ const char* const kContactNames[] = {
 };
 const char* const kElementRemovalName = LbcTypes::kAbaqusElementRemoval;
 
-constexpr const char* kHistoryKind = "history data of solution";
-constexpr const char* kNoStepReason =
-    "the solution has no step: the deck holds none, and the solver computes nothing from it";
+constexpr const char* kNoStepNote =
+    "   Note: the solution has no step: the deck holds the model data and no step.";
 
 bool isContact(const std::string& neutralName) {
     return std::any_of(std::begin(kContactNames), std::end(kContactNames),
@@ -183,10 +182,11 @@ int wabSolHisData::wabFormat(wabDeck& deck) {
         deck.writeText("NALL, ").writeReal(defaultTemperature).writeText("\n");
     }
     if (numSteps < 1) {
-        // The deck is whole but holds no analysis: the solver reads it and computes nothing.
-        // Named, so the export answers with a warning the user sees, not "Successfully Written"
-        // (no step is made up for it).
-        deck.skipItem(kHistoryKind, solution->GetName(), kNoStepReason);
+        // A mesh without an analysis (a mesher's commonest output) is a whole deck: nothing of
+        // the model is left out, so the answer is success, and the log says there is no step
+        // (none is made up for it).
+        LogIndentedTimeStamp("   ", 20);
+        logDeckText(kNoStepNote);
         return 0;
     }
     std::vector<std::unique_ptr<abqStep>> built = buildSteps(walkedSteps(), deck);

@@ -17,8 +17,8 @@ class wabDeck;
 //   **% Initial Temperature             when the solution holds its initial temperature
 //   *INITIAL CONDITIONS, TYPE=TEMPERATURE (none without: the solver's 0, never a made-up one)
 //   NALL, <temperature>
-//                                        the call ends here for a solution without steps,
-//                                        which is named (skipItem): no step is made up
+//                                        the call ends here, answering 0, for a solution
+//                                        without steps: a note in the log, no step made up
 //   (bolt pre-tension model data)        of every walked step, before the banner
 //   **%  HISTORY DATA banner
 //   one numbered block per step record   through abqStep::wabFormat

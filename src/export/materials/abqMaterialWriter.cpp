@@ -220,7 +220,7 @@ enum class LineValue {
     kNone,
     kOrder,      // hyperOrder by writeInt
     kFoamOrder,  // foamOrder by writeInt
-    kPoisson,    // hyperPoisson by writeReal
+    kPoisson,    // ", POISSON=" and hyperPoisson by writeReal, when the record holds one
 };
 
 // What follows the keyword line.
@@ -282,7 +282,7 @@ const std::vector<HyperRow>& HyperRows() {
         {MaterialTypes::kMarlowMaterial,
          -1,
          true,
-         "*HYPERELASTIC, MARLOW, POISSON=",
+         "*HYPERELASTIC, MARLOW",
          V::kPoisson,
          "",
          nullptr,
@@ -408,7 +408,11 @@ void WriteHyperKeyword(const abqMaterial& record, wabDeck& deck, const HyperRow&
     } else {
         deck.writeText(row.head);
         if (row.value == LineValue::kPoisson) {
-            deck.writeReal(record.hyperPoisson);
+            // A parameter is written with its value or not at all: without a held ratio the
+            // solver's own default stands (an empty "POISSON=" is a line no reader takes).
+            if (!IsUnsetValue(record.hyperPoisson)) {
+                deck.writeText(", POISSON=").writeReal(record.hyperPoisson);
+            }
         } else if (row.value != LineValue::kNone) {
             deck.writeInt(order);
         }

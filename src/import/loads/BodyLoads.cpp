@@ -22,7 +22,7 @@
 //                       "Gravity": "Ax" "Ay" "Az" = magnitude times the normalised direction
 //   gravity, amplitude  "ComponentGravityField" ("AxiXYComponentAcceleration" axisymmetric),
 //                       "Components": "CartesianMagnitude" = the table ("acce_1" to "acce_3" =
-//                       a times the direction) scaled by the magnitude
+//                       a each) scaled by the magnitude times the direction
 //   centrifugal         "angularAcceleration", "Centrifugal load": "angularVel" = the root of
 //                       the magnitude, "Local Axis" = axis point and direction
 //   rotary              "angularAcceleration", "Centrifugal load": "angularAccel" = the
@@ -305,16 +305,21 @@ int AbaqusImporter::UploadBodyLoads(int n) {
                                              kCard, "Gravity", eLOAD};
                 AddPerEntityRecord(lbcs, type, position, attributes, target, name);
             } else {
-                Table* table = AddAmplitudeTable(
-                    model->GetFieldsManager(), amplitude, history, amplitude,
-                    {FieldVariable("acce_1", kAccelerationQuantity),
-                     FieldVariable("acce_2", kAccelerationQuantity),
-                     FieldVariable("acce_3", kAccelerationQuantity)},
-                    [&direction](double a) {
-                        return Table::Row{a * direction[0], a * direction[1], a * direction[2]};
-                    });
-                attributes.SetTableWithValues(LbcNames::kCartesianMagnitude, table,
-                                              {magnitude, magnitude, magnitude});
+                // The table is the amplitude's curve in every column, as for a *CLOAD, and the
+                // direction goes with the magnitude into the scale of each component: one curve
+                // is one table whatever the direction of the loads that use it (a curve scaled
+                // by a direction was a table per direction under the curve's one name).
+                Table* table =
+                    AddAmplitudeTable(model->GetFieldsManager(), amplitude, history, amplitude,
+                                      {FieldVariable("acce_1", kAccelerationQuantity),
+                                       FieldVariable("acce_2", kAccelerationQuantity),
+                                       FieldVariable("acce_3", kAccelerationQuantity)},
+                                      [](double a) {
+                                          return Table::Row{a, a, a};
+                                      });
+                attributes.SetTableWithValues(
+                    LbcNames::kCartesianMagnitude, table,
+                    {magnitude * direction[0], magnitude * direction[1], magnitude * direction[2]});
                 const LoadRecordType type = {axisymmetric ? LbcTypes::kAxiXYComponentAcceleration
                                                           : LbcTypes::kComponentGravityField,
                                              kCard, "Components", eLOAD};

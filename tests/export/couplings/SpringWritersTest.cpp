@@ -140,7 +140,10 @@ TEST_F(SpringWritersTest, NodeToNodeSpringsOneBlockPerStiffDof) {
     EXPECT_EQ(lastHighest, 104);
 }
 
-TEST_F(SpringWritersTest, AZeroFirstStiffnessLeavesTheOwnIdsToTheNextDof) {
+// A DOF whose stiffness is 0 writes nothing, and the first DOF with a stiffness takes the
+// collector's name and ids: the import of "Pair_DOF4" (its other stiffnesses 0) is written as
+// "Pair_DOF4" again, not "Pair_DOF4_DOF4" (the name grew on every trip).
+TEST_F(SpringWritersTest, AZeroFirstStiffnessLeavesTheNameAndOwnIdsToTheNextDof) {
     builder.Physical("Link", "Spring2 Property", 1)
         .Set("spring dof 2 stiffness", 0.0)
         .Set("spring dof 4 stiffness", 40.0)
@@ -150,11 +153,11 @@ TEST_F(SpringWritersTest, AZeroFirstStiffnessLeavesTheOwnIdsToTheNextDof) {
     Springs("Nothing", "SPRING2", 8, {{3, 4}}, "Empty");
     LoadModel();
     EXPECT_EQ(Write(&wabDeck::writeNodeSprings),
-              Header("SPRING2", "Pair_DOF4") + Line(7, {1, 2}) +
-                  Spring("Pair_DOF4", Field(4) + ", " + Field(4), " 40.") +
-                  Header("SPRING2", "Pair_DOF5") + Line(102, {1, 2}) +
+              Header("SPRING2", "Pair") + Line(7, {1, 2}) +
+                  Spring("Pair", Field(4) + ", " + Field(4), " 40.") +
+                  Header("SPRING2", "Pair_DOF5") + Line(101, {1, 2}) +
                   Spring("Pair_DOF5", Field(5) + ", " + Field(5), " 50."));
-    EXPECT_EQ(lastHighest, 102);
+    EXPECT_EQ(lastHighest, 101);
 }
 
 // Orientation numbers follow the orientations already written and the collector's index, so a

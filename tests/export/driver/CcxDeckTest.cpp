@@ -73,10 +73,8 @@ TEST_F(CcxDeckTest, ADeckWithTransformedNodesRuns) {
     RodBeamCollector();
     LoadModel();
     const std::string path = DeckPath("transformed.inp");
-    // The model has no step: the deck is written whole without one, and says so (the solver
-    // reads it and computes nothing).
-    ASSERT_EQ(PelmorOrvia::runDeckWriter(model.get(), path.c_str(), 0, 4, kAllSections),
-              PelmorOrvia::kItemsSkipped);
+    // The model has no step: the deck is written whole without one, and that is success.
+    ASSERT_EQ(PelmorOrvia::runDeckWriter(model.get(), path.c_str(), 0, 4, kAllSections), 0);
     ASSERT_NE(Deck("transformed.inp").find("*TRANSFORM, NSET=nset_transform_by_csys5, TYPE=R"),
               std::string::npos);
     const std::string output = RunCcx("transformed");
@@ -115,10 +113,8 @@ TEST_F(CcxDeckTest, UnnamedEntitiesGetGeneratedNamesTheDeckUsesThroughout) {
     builder.Group("orvia_nset_2", 3, {1}, {});
     LoadModel();
     const std::string path = DeckPath("unnamed.inp");
-    // The model has no step: the deck is written whole without one, and says so (the solver
-    // reads it and computes nothing).
-    ASSERT_EQ(PelmorOrvia::runDeckWriter(model.get(), path.c_str(), 0, 4, kAllSections),
-              PelmorOrvia::kItemsSkipped);
+    // The model has no step: the deck is written whole without one, and that is success.
+    ASSERT_EQ(PelmorOrvia::runDeckWriter(model.get(), path.c_str(), 0, 4, kAllSections), 0);
     const std::string deck = Deck("unnamed.inp");
     for (const char* empty : {"NAME=\n", "NAME=,", "ELSET=\n", "ELSET=,", "NSET=\n", "NSET=,",
                               "MATERIAL=\n", "MATERIAL=,", "\n ,", "\n,", "=ORVIA_\n"}) {

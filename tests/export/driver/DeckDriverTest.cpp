@@ -656,20 +656,23 @@ TEST_F(DeckDriverTest, RunDeckWriterWritesTheDeckOfTheModel) {
     EXPECT_TRUE(Logged("Export ends."));
 }
 
-// A solution without a step: the deck holds no step (none is made up), and the export names the
-// solution as a skipped item, so it answers with a warning, not "Successfully Written".
-TEST_F(DeckDriverTest, ASolutionWithoutAStepIsNamedAndGetsNoStep) {
+// A solution without a step (a mesh and its properties, a mesher's commonest output): the deck
+// holds the model data and no step (none is made up), nothing is left out, so the answer is
+// success; the log says so in a note.
+TEST_F(DeckDriverTest, ASolutionWithoutAStepIsAWholeDeckWithoutAStep) {
     HostWithSolution();
     LoadModel();
     writers.historySteps = PelmorOrvia::DeckWriters::Standard().historySteps;
-    EXPECT_EQ(WriteDeck("nostep.inp"), PelmorOrvia::kItemsSkipped);
-    ASSERT_EQ(skipped.size(), 1u);
-    EXPECT_EQ(skipped[0].kind, "history data of solution");
-    EXPECT_EQ(skipped[0].name, "Solution 1");
-    EXPECT_EQ(Deck("nostep.inp").find("*STEP"), std::string::npos);
-    EXPECT_NE(logged.str().find("\"Solution 1\" is not written: the solution has no step"),
-              std::string::npos)
+    EXPECT_EQ(WriteDeck("nostep.inp"), PelmorOrvia::kDeckWritten);
+    EXPECT_TRUE(skipped.empty());
+    const std::string deck = Deck("nostep.inp");
+    EXPECT_EQ(deck.find("*STEP"), std::string::npos) << deck;
+    EXPECT_EQ(deck.find("HISTORY DATA"), std::string::npos) << deck;
+    EXPECT_TRUE(
+        Logged("   Note: the solution has no step: the deck holds the model data and no "
+               "step."))
         << logged.str();
+    EXPECT_EQ(logged.str().find("ERROR"), std::string::npos) << logged.str();
 }
 
 // What the writers remember lives in the deck: a second export of the same model, in the same

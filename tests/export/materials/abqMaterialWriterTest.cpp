@@ -323,6 +323,11 @@ TEST_F(MaterialWriterTest, FoamAndMarlowAndTestTables) {
     EXPECT_EQ(Written(marlow),
               "*MATERIAL, NAME=Marlow\n*HYPERELASTIC, MARLOW, POISSON= 0.45\n"
               "*BIAXIAL TEST DATA\n 1., 0.1\n 2.,\n");
+    // Without a ratio the parameter is left out, never written empty (the solver's default holds).
+    marlow.hyperPoisson = PelmorOrvia::kUnsetValue;
+    EXPECT_EQ(Written(marlow),
+              "*MATERIAL, NAME=Marlow\n*HYPERELASTIC, MARLOW\n"
+              "*BIAXIAL TEST DATA\n 1., 0.1\n 2.,\n");
 
     // All four: the empty ones write nothing.
     abqMaterial mooney;

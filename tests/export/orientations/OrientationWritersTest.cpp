@@ -420,10 +420,8 @@ TEST_F(OrientationWritersTest, CalculixRunsOrientedSections) {
     builder.Element(2, {1, 2, 3, 4});
     LoadModel();
     const std::string path = DeckPath("oriented.inp");
-    // The model has no step: the deck is written whole without one, and says so (the solver
-    // reads it and computes nothing).
-    ASSERT_EQ(PelmorOrvia::runDeckWriter(model.get(), path.c_str(), 0, 4, kAllSections),
-              PelmorOrvia::kItemsSkipped);
+    // The model has no step: the deck is written whole without one, and that is success.
+    ASSERT_EQ(PelmorOrvia::runDeckWriter(model.get(), path.c_str(), 0, 4, kAllSections), 0);
     const std::string deckText = DeckHostTest::Deck("oriented.inp");
     ASSERT_NE(deckText.find("ORIENTATION=Cyl"), std::string::npos) << deckText;
     ASSERT_NE(deckText.find("ORIENTATION=CS"), std::string::npos) << deckText;

@@ -94,14 +94,16 @@ TEST_F(BodyLoadsTest, GravityActsOnThePartAlongItsNormalisedDirection) {
 
 // With an amplitude: "ComponentGravityField" with the table of a times the direction, scaled by
 // the magnitude; no warnings.
-TEST_F(BodyLoadsTest, GravityWithAnAmplitudeScalesADirectionTable) {
+// The table is the curve in every column; the direction goes into the scales with the magnitude,
+// so gravity loads of other directions under one curve share one table of its values.
+TEST_F(BodyLoadsTest, GravityWithAnAmplitudeScalesTheCurveByItsVector) {
     LoadMesh(kModel + Step("*DLOAD, AMPLITUDE=RAMP\nBRICK, GRAV, 9.81, 0., 3., 4.\n"))
         .UploadDistributedLoads();
     EXPECT_EQ(Records(true), (std::vector<std::string>{
                                  "ComponentGravityField | Components | 1 | Imported_gravity(1) "
-                                 "| CartesianMagnitude=RAMP*9.81,9.81,9.81 | Part:",
+                                 "| CartesianMagnitude=RAMP*0,5.886,7.848 | Part:",
                              }));
-    EXPECT_EQ(TableLine("RAMP"), "RAMP (17 -> 56 56 56): 0->0,0,0 1->0,1.2,1.6");
+    EXPECT_EQ(TableLine("RAMP"), "RAMP (17 -> 56 56 56): 0->0,0,0 1->2,2,2");
     EXPECT_EQ(Count(Listing(), "WARNING"), 0u);
 }
 
@@ -114,7 +116,7 @@ TEST_F(BodyLoadsTest, AxisymmetricGravityIsAnAxisymmetricAcceleration) {
                                  "AxiXYComponentAcceleration | Gravity | 1 | Imported_gravity(1) "
                                  "| Ax=0 Ay=-2 Az=0 | Part:",
                                  "AxiXYComponentAcceleration | Components | 2 | "
-                                 "Imported_gravity(2) | CartesianMagnitude=RAMP*2,2,2 | Part:",
+                                 "Imported_gravity(2) | CartesianMagnitude=RAMP*0,-2,0 | Part:",
                              }));
 }
 

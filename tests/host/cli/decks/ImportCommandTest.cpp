@@ -465,6 +465,85 @@ round trip
     EXPECT_EQ(DataOf(exported, "*SHELL SECTION"), DataOf(text, "*SHELL SECTION"));
 }
 
+// Decks the export writes are read back whole: imported with --export each exits 0, names no
+// error, and the deck it writes comes back the same way, written byte for byte again but for the
+// banner's clock. A mesh without an analysis (nodes, elements, a material, a section: a mesher's
+// commonest output) is a whole model and its deck holds no step (it answered "written with 1
+// errors", exit 5); a Marlow law without its Poisson's ratio writes no empty POISSON= (which the
+// import refused, exit 1); a *BEAM SECTION's TEMPERATURE=GRADIENTS is read (it was named as left
+// out, exit 5).
+TEST_F(ImportCommandTest, DecksTheExportWritesAreReadBackWhole) {
+    const std::string mesh = "*NODE\n1, 0., 0., 0.\n2, 1., 0., 0.\n3, 1., 1., 0.\n4, 0., 1., 0.\n";
+    const std::string cube =
+        "*NODE\n1, 0., 0., 0.\n2, 1., 0., 0.\n3, 1., 1., 0.\n4, 0., 1., 0.\n"
+        "5, 0., 0., 1.\n6, 1., 0., 1.\n7, 1., 1., 1.\n8, 0., 1., 1.\n"
+        "*ELEMENT, TYPE=C3D8, ELSET=CUBE\n1, 1, 2, 3, 4, 5, 6, 7, 8\n";
+    const std::string step = "*STEP\n*STATIC\n*END STEP\n";
+    const struct {
+        const char* name;
+        std::string deck;
+        const char* written;  // a line the first export writes
+        const char* unwritten;
+    } cases[] = {
+        {"mesh",
+         mesh + "*ELEMENT, TYPE=S4, ELSET=PLATE\n1, 1, 2, 3, 4\n"
+                "*MATERIAL, NAME=STEEL\n*ELASTIC\n210000., 0.3\n"
+                "*SHELL SECTION, ELSET=PLATE, MATERIAL=STEEL\n0.5\n",
+         "\n*SHELL SECTION, ELSET=PLATE", "*STEP"},
+        {"marlow",
+         cube +
+             "*MATERIAL, NAME=RUBBER\n*HYPERELASTIC, MARLOW\n*UNIAXIAL TEST DATA\n"
+             "0.1, 0.05\n0.3, 0.2\n*SOLID SECTION, ELSET=CUBE, MATERIAL=RUBBER\n" +
+             step,
+         "\n*HYPERELASTIC, MARLOW\n", "POISSON="},
+        {"beam",
+         "*NODE\n1, 0., 0., 0.\n2, 1., 0., 0.\n3, 2., 0., 0.\n"
+         "*ELEMENT, TYPE=B31, ELSET=BEAM\n1, 1, 2\n2, 2, 3\n"
+         "*MATERIAL, NAME=STEEL\n*ELASTIC\n210000., 0.3\n"
+         "*BEAM SECTION, ELSET=BEAM, MATERIAL=STEEL, SECTION=RECT\n10., 20.\n0., 0., -1.\n" +
+             step,
+         ", TEMPERATURE=GRADIENTS, SECTION=RECT\n", "left out"},
+    };
+    const auto withoutClock = [](const std::string& deck) {
+        std::istringstream lines(deck);
+        std::string kept;
+        for (std::string line; std::getline(lines, line);) {
+            if (line.find("CREATION DATE:") == std::string::npos &&
+                line.find("CREATION TIME:") == std::string::npos) {
+                kept += line + "\n";
+            }
+        }
+        return kept;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Both exports are named alike (in folders of their own), so the banner's file lines
+        // agree.
+        const std::string name = std::string(c.name) + ".inp";
+        fs::create_directories(dir + "/1");
+        fs::create_directories(dir + "/2");
+        const std::string first = dir + "/1/" + name;
+        const std::string second = dir + "/2/" + name;
+        const Outcome outcome =
+            RunHost("import '" + Write(name, c.deck) + "' --export '" + first + "'");
+        EXPECT_EQ(outcome.exitCode, 0) << outcome.out << outcome.err;
+        EXPECT_FALSE(Contains(outcome.out + outcome.err, "ERROR")) << outcome.out << outcome.err;
+        EXPECT_FALSE(Contains(outcome.out + outcome.err, "written with"))
+            << outcome.out << outcome.err;
+        const std::string exported = ReadFile(first);
+        EXPECT_TRUE(Contains(exported, c.written)) << exported;
+        EXPECT_FALSE(Contains(exported, c.unwritten)) << exported;
+        const Outcome again = RunHost("import '" + first + "' --export '" + second + "'");
+        EXPECT_EQ(again.exitCode, 0) << again.out << again.err;
+        EXPECT_FALSE(Contains(again.err, c.unwritten)) << again.err;
+        EXPECT_EQ(withoutClock(ReadFile(second)), withoutClock(exported));
+    }
+    // The mesh itself comes back as the deck gave it.
+    const std::string exported = ReadFile(dir + "/1/mesh.inp");
+    EXPECT_EQ(DataOf(exported, "*NODE"), DataOf(cases[0].deck, "*NODE"));
+    EXPECT_EQ(DataOf(exported, "*ELEMENT, TYPE=S4"), DataOf(cases[0].deck, "*ELEMENT, TYPE=S4"));
+}
+
 // A deck of two static steps with a constraint, loads and output requests: the import puts two
 // steps and the three load records into the host, and the export of the imported model, imported
 // and exported again, gives the same nodes, elements, material, sections, sets, steps, boundary
@@ -522,8 +601,11 @@ S
 TIP, 3, -20.
 *END STEP
 )";
-    const std::string first = dir + "/first.inp";
-    const std::string second = dir + "/second.inp";
+    // Both exports are named alike (in folders of their own), so the banner's file lines agree.
+    fs::create_directories(dir + "/1");
+    fs::create_directories(dir + "/2");
+    const std::string first = dir + "/1/mesh.inp";
+    const std::string second = dir + "/2/mesh.inp";
     const Outcome once =
         RunHost("import '" + Write("steps.inp", text) + "' --export '" + first + "'");
     // The loads and the boundary condition come back: nothing is dropped, so nothing is counted.

@@ -97,5 +97,62 @@ TEST_P(AmplitudeCurves, AreWrittenOnceWhateverLoadKindsUseThem) {
 INSTANTIATE_TEST_SUITE_P(EveryLoadKeyword, AmplitudeCurves, ::testing::ValuesIn(Cases()),
                          [](const auto& info) { return info.param.name; });
 
+// A gravity's direction goes with its magnitude, never into its curve: one curve that gravity
+// loads of opposite directions use (step by step) is one *AMPLITUDE, and a second curve, the
+// first negated, under a load of the other direction is the second curve as the deck gave it.
+// The curve scaled by the direction was a table per direction under one name: the second step's
+// load was taken for the first one's again and ccx computed the second step's gravity upside
+// down, and a negated curve came back as the first curve under a second name.
+std::string GravityCube(const std::string& secondCurve, const char* secondDirection) {
+    return "*NODE\n1, 0., 0., 0.\n2, 1., 0., 0.\n3, 1., 1., 0.\n4, 0., 1., 0.\n5, 0., 0., 1.\n"
+           "6, 1., 0., 1.\n7, 1., 1., 1.\n8, 0., 1., 1.\n"
+           "*ELEMENT, TYPE=C3D8, ELSET=CUBE\n1, 1, 2, 3, 4, 5, 6, 7, 8\n*NSET, NSET=TOP\n7\n"
+           "*MATERIAL, NAME=STEEL\n*ELASTIC\n210000., 0.3\n*DENSITY\n7.8E-9\n"
+           "*SOLID SECTION, ELSET=CUBE, MATERIAL=STEEL\n"
+           "*AMPLITUDE, NAME=UP\n0., 0., 1., 1.\n*AMPLITUDE, NAME=DOWN\n0., 0., 1., -1.\n"
+           "*BOUNDARY\n1, 1, 3\n4, 1, 3\n5, 1, 3\n8, 1, 3\n"
+           "*STEP\n*STATIC\n*DLOAD, AMPLITUDE=UP\nCUBE, GRAV, 9810., 0., 0., -1.\n"
+           "*NODE PRINT, NSET=TOP\nU\n*END STEP\n"
+           "*STEP\n*STATIC\n*DLOAD, AMPLITUDE=" +
+           secondCurve + ", OP=NEW\nCUBE, GRAV, 9810., " + secondDirection +
+           "\n*NODE PRINT, NSET=TOP\nU\n*END STEP\n";
+}
+
+TEST(GravityCurves, AreWrittenOnceWhateverTheDirectionOfTheLoadsThatUseThem) {
+    const struct {
+        const char* name;
+        std::string deck;
+        // The curves the re-export writes, each once, under the deck's names.
+        std::vector<std::string> curves;
+    } cases[] = {
+        {"one curve, opposite directions",
+         GravityCube("UP", "0., 0., 1."),
+         {"*AMPLITUDE, Name=UP, DEFINITION=TABULAR\n 0., 0., 1., 1.\n"}},
+        {"the negated curve, the other direction",
+         GravityCube("DOWN", "0., 0., 1."),
+         {"*AMPLITUDE, Name=UP, DEFINITION=TABULAR\n 0., 0., 1., 1.\n",
+          "*AMPLITUDE, Name=DOWN, DEFINITION=TABULAR\n 0., 0., 1.,-1.\n"}},
+        {"a slanted direction",
+         GravityCube("UP", "0., 0.6, 0.8"),
+         {"*AMPLITUDE, Name=UP, DEFINITION=TABULAR\n 0., 0., 1., 1.\n"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        RoundTrip::Scratch scratch;
+        const auto deck = scratch.Write("model.inp", c.deck);
+        const RoundTrip::Trip trip = RoundTrip::Run(deck);
+        ASSERT_TRUE(ModelRoundTrip::WentThrough(trip));
+        EXPECT_EQ(ModelRoundTrip::ModelDifference(trip), "");
+        const std::string exported = ModelRoundTrip::ReadText(trip.exportedDeck);
+        EXPECT_EQ(CountOf(exported, "\n*AMPLITUDE"), static_cast<int>(c.curves.size())) << exported;
+        for (const std::string& curve : c.curves) {
+            EXPECT_EQ(CountOf(exported, curve), 1) << curve << exported;
+        }
+        if (RoundTrip::HaveCcx()) {
+            EXPECT_EQ(ModelRoundTrip::SolverDifference(deck, trip.exportedDeck), "");
+        }
+    }
+}
+
 }  // namespace
 }  // namespace amplitude_curves

@@ -181,12 +181,37 @@ std::multiset<double> NumbersOf(const std::string& content) {
 
 // The extremes of one deck there and back: every extreme the first host holds is held by the
 // second with the same bits. Answers how many the first host held.
+// What every deck the sweep's exports wrote must hold, and where ./dev fixpoint takes them: no
+// keyword line gives a parameter without its value ("POISSON=" before a comma or at the line's
+// end: a line the import refuses), and, with ORVIA_WRITER_DECKS set to a folder, a copy of the
+// deck there as writer-<name>.inp, which ./dev fixpoint takes three trips deep.
+void CheckWrittenDeck(const std::filesystem::path& exported, const std::string& name) {
+    std::istringstream lines(ModelRoundTrip::ReadText(exported));
+    for (std::string line; std::getline(lines, line);) {
+        const bool keyword = line.size() > 1 && line[0] == '*' && line[1] != '*';
+        for (std::size_t at = keyword ? line.find('=') : std::string::npos; at != std::string::npos;
+             at = line.find('=', at + 1)) {
+            const std::size_t next = line.find_first_not_of(" \t", at + 1);
+            EXPECT_FALSE(next == std::string::npos || line[next] == ',')
+                << "a parameter without its value: " << line;
+        }
+    }
+    if (const char* folder = std::getenv("ORVIA_WRITER_DECKS")) {
+        std::filesystem::copy_file(exported,
+                                   std::filesystem::path(folder) / ("writer-" + name + ".inp"),
+                                   std::filesystem::copy_options::overwrite_existing);
+    }
+}
+
 int SweepDeck(const std::filesystem::path& source, const RoundTrip::Scratch& scratch) {
     std::set<std::string> used;
     const std::string deck = WithExtremeReals(ModelRoundTrip::ReadText(source), used);
     const RoundTrip::Trip trip =
         RoundTrip::Run(scratch.Write(source.stem().string() + ".inp", deck));
     EXPECT_TRUE(ModelRoundTrip::WentThrough(trip));
+    if (!trip.exportedDeck.empty() && std::filesystem::exists(trip.exportedDeck)) {
+        CheckWrittenDeck(trip.exportedDeck, "reals-" + source.stem().string());
+    }
     const std::multiset<double> before = NumbersOf(trip.first.content);
     const std::multiset<double> after = NumbersOf(trip.second.content);
     int held = 0;
@@ -243,6 +268,7 @@ void SweepBuilt(const HostBuilt::Model& model, const RoundTrip::Scratch& scratch
     const RoundTrip::Trip trip =
         RoundTrip::RunBuilt(builder.Db(), scratch.Folder() / (model.name + ".inp"));
     ASSERT_TRUE(trip.exported) << ::testing::PrintToString(trip.exportStatus);
+    CheckWrittenDeck(trip.exportedDeck, "built-" + model.name);
     const std::string deck = ModelRoundTrip::ReadText(trip.exportedDeck);
     const std::multiset<double> written = NumbersOfDeck(deck);
     const bool reimported = model.judged == HostBuilt::Judged::kReimported;

@@ -14,11 +14,13 @@
 #include "TestPaths.h"
 #include "host/cli/HostProcess.h"
 
-// The round trip's fixed point: a deck the export wrote, imported and exported again, is written
-// byte for byte as it was, but for the banner's creation date and time. Over the copies of the
-// CalculiX suite's decks (tests/data/roundtrip/ccx-suite), the project's own round-trip decks,
-// and decks of the other folders whose orientation names, formed from a coordinate system's name,
-// once grew on the way; ./dev fixpoint runs the whole suite.
+// The round trip's fixed point: a deck the export wrote is read back whole (the import of it
+// exits 0), and imported and exported again it is written byte for byte as it was, but for the
+// banner's creation date and time, three trips deep; and no keyword line of it gives a parameter
+// without its value. Over the copies of the CalculiX suite's decks
+// (tests/data/roundtrip/ccx-suite), the project's own round-trip decks, decks of the other
+// folders whose orientation names, formed from a coordinate system's name, once grew on the way,
+// and the host's samples; ./dev fixpoint runs the whole suite.
 
 namespace {
 
@@ -63,6 +65,15 @@ const std::map<std::string, std::string>& KnownToDiffer() {
     return known;
 }
 
+// A keyword line that gives a parameter without its value ("POISSON=," or "NAME=" at the end).
+bool EmptyParameter(const std::string& line) {
+    static const std::regex kEmpty(R"(^\*[^*].*=\s*(,|$))");
+    return std::regex_search(line, kEmpty);
+}
+
+// A deck of tests/data, or "sample:<name>" for the host's built-in sample.
+constexpr const char* kSample = "sample:";
+
 std::vector<std::string> Decks() {
     std::vector<std::string> decks;
     for (const char* folder : {"roundtrip/ccx-suite", "roundtrip/models"}) {
@@ -73,7 +84,8 @@ std::vector<std::string> Decks() {
             }
         }
     }
-    for (const char* deck : {"roundtrip/reals/sens_orien1.inp", "shapes/couplings.inp"}) {
+    for (const char* deck : {"roundtrip/reals/sens_orien1.inp", "shapes/couplings.inp",
+                             "sample:cantilever", "sample:shell-plate"}) {
         decks.push_back(deck);
     }
     std::sort(decks.begin(), decks.end());
@@ -82,33 +94,50 @@ std::vector<std::string> Decks() {
 
 class FixedPoint : public ::testing::TestWithParam<std::string> {};
 
-TEST_P(FixedPoint, TheSecondTripWritesTheFirstTripsDeck) {
+TEST_P(FixedPoint, EveryTripReadsBackWholeAndWritesTheFirstTripsDeck) {
     RoundTrip::Scratch scratch;
-    const fs::path source = fs::path(orvia_test::kTestDataDir) / GetParam();
-    const std::string name = source.filename().string();
-    const fs::path deck = scratch.Folder() / name;
-    fs::copy_file(source, deck);
-    fs::create_directories(scratch.Folder() / "1");
-    fs::create_directories(scratch.Folder() / "2");
-    const fs::path first = scratch.Folder() / "1" / name;
-    const fs::path second = scratch.Folder() / "2" / name;
-    const Outcome one =
-        RunHost("export --from-deck " + deck.string() + " --deck " + first.string());
+    const bool sample = GetParam().rfind(kSample, 0) == 0;
+    const std::string name = sample ? GetParam().substr(std::string(kSample).size()) + ".inp"
+                                    : fs::path(GetParam()).filename().string();
+    std::string source;
+    if (sample) {
+        source = "--sample " + name.substr(0, name.size() - 4);
+    } else {
+        const fs::path deck = scratch.Folder() / name;
+        fs::copy_file(fs::path(orvia_test::kTestDataDir) / GetParam(), deck);
+        source = "--from-deck " + deck.string();
+    }
+    std::vector<fs::path> trips;
+    for (const char* trip : {"1", "2", "3"}) {
+        fs::create_directories(scratch.Folder() / trip);
+        trips.push_back(scratch.Folder() / trip / name);
+    }
+    const Outcome one = RunHost("export " + source + " --deck " + trips[0].string());
     ASSERT_TRUE(one.exitCode == 0 || one.exitCode == 5) << one.out;
-    const Outcome two =
-        RunHost("export --from-deck " + first.string() + " --deck " + second.string());
-    ASSERT_TRUE(two.exitCode == 0 || two.exitCode == 5) << two.out;
-    const std::vector<std::string> before = ComparableLines(first);
-    const std::vector<std::string> after = ComparableLines(second);
-    ASSERT_FALSE(before.empty());
+    // A deck the export wrote is read back whole: nothing passed over, refused or left out.
+    for (std::size_t trip = 1; trip < trips.size(); ++trip) {
+        const Outcome again = RunHost("export --from-deck " + trips[trip - 1].string() +
+                                      " --deck " + trips[trip].string());
+        ASSERT_EQ(again.exitCode, 0) << "trip " << trip + 1 << "\n" << again.out << again.err;
+    }
+    const std::vector<std::string> first = ComparableLines(trips[0]);
+    const std::vector<std::string> second = ComparableLines(trips[1]);
+    const std::vector<std::string> third = ComparableLines(trips[2]);
+    ASSERT_FALSE(first.empty());
+    for (const std::string& line : first) {
+        EXPECT_FALSE(EmptyParameter(line)) << line;
+    }
     const auto known = KnownToDiffer().find(GetParam());
     if (known == KnownToDiffer().end()) {
-        EXPECT_TRUE(before == after) << FirstDifference(before, after);
+        // A sample's deck carries what only the host holds (the banner's file names, names in
+        // their case): its fixed point starts at its first read-back.
+        EXPECT_TRUE(sample || first == second) << FirstDifference(first, second);
+        EXPECT_TRUE(second == third) << FirstDifference(second, third);
         return;
     }
     // A known difference is held to: once the deck comes back whole, the list must change.
     RecordProperty("known difference", known->second);
-    EXPECT_FALSE(before == after)
+    EXPECT_FALSE(first == second)
         << "the second trip is the first now: take the deck off KnownToDiffer";
 }
 

@@ -12,8 +12,8 @@
 // same in mm, t, s compute the same in ccx before and after the trip, and the same as each other
 // (the SI constants in the mm deck gave 449.93 where the deck computes 300.44).
 //
-// A deck without a step (its only step left out, named) is written without one, and the export
-// says so: a warning, never "Successfully Written" for a deck the solver computes nothing from.
+// A deck without a step (its only step left out by the import, named there) is written without
+// one, and the export of that model is whole: success, with a note.
 
 namespace physical_constants {
 
@@ -146,8 +146,9 @@ INSTANTIATE_TEST_SUITE_P(Blocks, PhysicalConstantsGivenAgain, ::testing::ValuesI
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The deck's only step is left out (a procedure the host does not hold): the export writes no
-// step, makes none up, and answers with a warning that names the solution.
-TEST(DeckWithoutStep, IsWrittenWithAWarningAndNoStep) {
+// step, makes none up, and answers success (nothing of the model it holds is left out), with a
+// note in its diagnostics.
+TEST(DeckWithoutStep, IsWrittenWholeWithoutAStep) {
     RoundTrip::Scratch scratch;
     std::string text = RadiatingBrick(1.0, "5.669E-08");
     text.replace(text.find("*HEAT TRANSFER, STEADY STATE\n1., 1.\n"),
@@ -159,14 +160,12 @@ TEST(DeckWithoutStep, IsWrittenWithAWarningAndNoStep) {
     for (const std::string& line : trip.exportStatus) {
         status += line + "\n";
     }
-    EXPECT_EQ(status.find("Successfully Written"), std::string::npos) << status;
-    EXPECT_NE(status.find("Abaqus deck written with 1 errors"), std::string::npos) << status;
+    EXPECT_NE(status.find("Successfully Written"), std::string::npos) << status;
+    EXPECT_EQ(status.find("errors"), std::string::npos) << status;
     ASSERT_FALSE(trip.exportedDeck.empty());
     const std::string exported = ModelRoundTrip::ReadText(trip.exportedDeck);
     EXPECT_EQ(exported.find("*STEP"), std::string::npos) << exported;
-    const std::string diagnostics =
-        ModelRoundTrip::ReadText(trip.exportedDeck.parent_path() / "model_export.diag");
-    EXPECT_NE(diagnostics.find("the solution has no step"), std::string::npos) << diagnostics;
+    EXPECT_NE(exported.find("*PHYSICAL CONSTANTS"), std::string::npos) << exported;
 }
 
 }  // namespace physical_constants
