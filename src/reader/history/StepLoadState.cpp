@@ -337,8 +337,9 @@ class ActiveBlocks {
         ++alive_;
         ForEachKey(Block(entry), [this, entry](const Key& key) { index_.emplace(key, entry); });
     }
-    // The block no longer active: its keys leave the index, so that a target restated in every
-    // step finds the one block active on it, not every earlier one.
+    // The block no longer active. Its keys leave the index when a look-up next finds them
+    // (Sharing), each once, so that a target restated in every step finds the one block active
+    // on it, not every earlier one, and an ended block's members are not walked again to end it.
     void End(int entry) {
         Entry& at = entries_[static_cast<std::size_t>(entry)];
         if (!at.alive) {
@@ -346,15 +347,6 @@ class ActiveBlocks {
         }
         at.alive = false;
         --alive_;
-        ForEachKey(Block(entry), [this, entry](const Key& key) {
-            const auto range = index_.equal_range(key);
-            for (auto it = range.first; it != range.second; ++it) {
-                if (it->second == entry) {
-                    index_.erase(it);
-                    return;
-                }
-            }
-        });
     }
     void Clear() {
         entries_.clear();
@@ -373,13 +365,18 @@ class ActiveBlocks {
     }
     // The active blocks that share a target (a member, or the name of an item matched by name)
     // with an item of the blocks, in the order they became active.
-    std::vector<int> Sharing(const std::vector<const abrLoadBC*>& blocks) const {
+    std::vector<int> Sharing(const std::vector<const abrLoadBC*>& blocks) {
         std::vector<int> found;
         for (const abrLoadBC* block : blocks) {
             ForEachKey(*block, [this, &found](const Key& key) {
-                const auto range = index_.equal_range(key);
-                for (auto it = range.first; it != range.second; ++it) {
+                auto range = index_.equal_range(key);
+                for (auto it = range.first; it != range.second;) {
+                    if (!entries_[static_cast<std::size_t>(it->second)].alive) {
+                        it = index_.erase(it);
+                        continue;
+                    }
                     found.push_back(it->second);
+                    ++it;
                 }
             });
         }
@@ -922,12 +919,15 @@ int BuildStepLoadStates(std::vector<abrStep>& steps, std::map<int, std::int64_t>
             std::vector<abrLoadBC> copies;
             std::vector<int> ended;
             if (step.LoadOption(rule.kind) == 0 && !active.Empty()) {
+                const std::vector<int> sharing =
+                    byReference || (rule.laterBlock == LaterBlock::AddsBodyLoadsInOne && imported)
+                        ? active.Sharing(ownBlocks)
+                        : std::vector<int>();
                 if (rule.laterBlock == LaterBlock::AddsBodyLoadsInOne && imported) {
-                    NoteBodyRestatements(ownBlocks, active, active.Sharing(ownBlocks), targets,
-                                         notesHere);
+                    NoteBodyRestatements(ownBlocks, active, sharing, targets, notesHere);
                 }
                 const Restated restated(rule.kind, rule.by, ownBlocks, targets);
-                for (const int entry : byReference ? active.Sharing(ownBlocks) : active.All()) {
+                for (const int entry : byReference ? sharing : active.All()) {
                     const abrLoadBC& block = active.Block(entry);
                     if (KeptOf(restated, block, copies, replaced, notesHere)) {
                         ended.push_back(entry);
