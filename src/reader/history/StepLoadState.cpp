@@ -192,6 +192,17 @@ class Restated {
                 Add(item);
             }
         }
+        // By key, each key once with the DOFs of all its items: looked up by halving.
+        std::sort(memberDofs_.begin(), memberDofs_.end());
+        std::size_t kept = 0;
+        for (std::size_t k = 0; k < memberDofs_.size(); ++k) {
+            if (kept > 0 && memberDofs_[kept - 1].first == memberDofs_[k].first) {
+                memberDofs_[kept - 1].second |= memberDofs_[k].second;
+            } else {
+                memberDofs_[kept++] = memberDofs_[k];
+            }
+        }
+        memberDofs_.resize(kept);
     }
 
     // The item as it stays active under the restatement: none, itself, or what is left of it
@@ -256,7 +267,7 @@ class Restated {
             if (member == kByName) {
                 namedDofs_[NameKey(item, label)] |= dofs;
             } else {
-                memberDofs_[MemberKey(label, member)] |= dofs;
+                memberDofs_.emplace_back(MemberKey(label, member), dofs);
                 if (IsFaceMember(member)) {
                     faceLines_.emplace(MemberKey(label, member), item.Line());
                 }
@@ -272,8 +283,11 @@ class Restated {
             const auto found = namedDofs_.find(NameKey(item, label));
             dofs = found != namedDofs_.end() ? found->second : 0;
         } else if (label >= 0) {
-            const auto found = memberDofs_.find(MemberKey(label, member));
-            dofs = found != memberDofs_.end() ? found->second : 0;
+            const std::uint64_t key = MemberKey(label, member);
+            const auto found = std::lower_bound(memberDofs_.begin(), memberDofs_.end(), key,
+                                                [](const std::pair<std::uint64_t, std::uint64_t>& a,
+                                                   std::uint64_t b) { return a.first < b; });
+            dofs = found != memberDofs_.end() && found->first == key ? found->second : 0;
         }
         switch (by_) {
             case KeyBy::Target:
@@ -309,7 +323,8 @@ class Restated {
     std::vector<std::string> labels_;
     // The line of the first item that restates a face.
     std::unordered_map<std::uint64_t, int> faceLines_;
-    std::unordered_map<std::uint64_t, std::uint64_t> memberDofs_;
+    // The restated members' keys with their DOFs, sorted by key once the blocks are read.
+    std::vector<std::pair<std::uint64_t, std::uint64_t>> memberDofs_;
     std::unordered_map<std::string, std::uint64_t> namedDofs_;
 };
 
@@ -331,11 +346,11 @@ class ActiveBlocks {
     // The index of the step that holds the block (from 0).
     std::size_t StepOf(int entry) const { return entries_[static_cast<std::size_t>(entry)].step; }
 
+    // The block's keys join the index when a look-up next needs them (Sharing): the blocks of a
+    // step that no later step restates, the last step's among them, are never keyed.
     void Add(std::size_t step, std::size_t block) {
-        const int entry = static_cast<int>(entries_.size());
         entries_.push_back({step, block, true});
         ++alive_;
-        ForEachKey(Block(entry), [this, entry](const Key& key) { index_.emplace(key, entry); });
     }
     // The block no longer active. Its keys leave the index when a look-up next finds them
     // (Sharing), each once, so that a target restated in every step finds the one block active
@@ -351,6 +366,7 @@ class ActiveBlocks {
     void Clear() {
         entries_.clear();
         index_.clear();
+        indexed_ = 0;
         alive_ = 0;
     }
     // The active blocks, in the order they became active.
@@ -366,6 +382,13 @@ class ActiveBlocks {
     // The active blocks that share a target (a member, or the name of an item matched by name)
     // with an item of the blocks, in the order they became active.
     std::vector<int> Sharing(const std::vector<const abrLoadBC*>& blocks) {
+        for (; indexed_ < entries_.size(); ++indexed_) {
+            const int entry = static_cast<int>(indexed_);
+            if (entries_[indexed_].alive) {
+                ForEachKey(Block(entry),
+                           [this, entry](const Key& key) { index_.emplace(key, entry); });
+            }
+        }
         std::vector<int> found;
         for (const abrLoadBC* block : blocks) {
             ForEachKey(*block, [this, &found](const Key& key) {
@@ -427,6 +450,8 @@ class ActiveBlocks {
     const ItemTargets& targets_;
     std::vector<Entry> entries_;
     std::unordered_multimap<Key, int, KeyHash> index_;
+    // The entries from here on are not yet in the index.
+    std::size_t indexed_ = 0;
     int alive_ = 0;
 };
 
