@@ -1,6 +1,7 @@
 #include "import/HeaderNames.h"
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -60,15 +61,31 @@ bool SameLbc(const LbcRecord& a, const LbcRecord& b) {
            a.attributes.Equals(b.attributes, ValueMatch::kExact) && SameTargets(a, b);
 }
 
-// A key that records SameLbc finds alike share.
-std::string ContentsKey(const LbcRecord& record) {
-    std::string key = record.neutralName + '\n' + record.card + '\n' + record.subtype + '\n' +
-                      std::to_string(static_cast<int>(record.category)) + '\n' +
-                      std::to_string(record.attributes.Hash());
+std::size_t Mix(std::size_t seed, std::size_t value) {
+    return seed ^ (value + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2));
+}
+
+// A key that records SameLbc finds alike share: their texts, the category, the values by their
+// bits and the targets by their ids, so that the records of one key are one record again but
+// for a clash of hashes (a hundred one-node loads of different nodes or values are a hundred
+// keys, not one key of a hundred records compared pair by pair).
+std::size_t ContentsKey(const LbcRecord& record) {
+    const std::hash<std::string> text;
+    std::size_t key = Mix(text(record.neutralName), text(record.card));
+    key = Mix(key, text(record.subtype));
+    key = Mix(key, static_cast<std::size_t>(record.category));
+    key = Mix(key, record.attributes.ExactHash());
     for (const TargetSet& targets : record.targetSets) {
-        key += '\n' + std::to_string(targets.GetKind()) + ':' + std::to_string(targets.NumItems());
+        key = Mix(key, targets.ItemsHash());
     }
     return key;
+}
+
+// The key of a record a header names: its name and its contents (a record again is the same
+// record under the same name; a name restated with other values in every step is a new record
+// each time, found by one key each, not compared with every earlier one).
+std::size_t NamedKey(const std::string& name, const LbcRecord& record) {
+    return Mix(std::hash<std::string>()(name), ContentsKey(record));
 }
 
 // What the import knows of each block position: the header naming the block and the deck step
@@ -147,7 +164,8 @@ HeaderNaming NameRecordsFromHeaders(AbaqusImporter& importer) {
     LbcManager& lbcs = importer.model->GetLbcManager();
     // The records that are no earlier record again, in manager order: by the name a header gives
     // them, or by their contents where no header names them.
-    std::unordered_map<std::string, std::vector<int>> firsts;
+    std::unordered_map<std::size_t, std::vector<int>> namedFirsts;
+    std::unordered_map<std::size_t, std::vector<int>> unnamedFirsts;
     // The blocks whose header named a record.
     std::unordered_set<int> headed;
     Header header;
@@ -163,7 +181,7 @@ HeaderNaming NameRecordsFromHeaders(AbaqusImporter& importer) {
                            !header.name.empty() && header.type == record.neutralName &&
                            headed.insert(record.tag).second;
         std::vector<int>& candidates =
-            firsts[named ? "name " + header.name : "contents " + ContentsKey(record)];
+            named ? namedFirsts[NamedKey(header.name, record)] : unnamedFirsts[ContentsKey(record)];
         const int step = blocks.StepAt(record.tag);
         int earlier = -1;
         for (const int other : candidates) {

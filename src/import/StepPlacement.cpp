@@ -228,13 +228,49 @@ class Placement {
             if (record.neutralName == kInterference) {
                 interferences_.push_back(index);
             } else if (record.category == eSIMULATION_OBJECT) {
-                others_.push_back(index);
+                IndexObject(record, index);
             } else if (record.category == eCONSTRAINT || record.category == eLOAD) {
                 const auto same = sameAs_.find(index);
                 ByTag(record.category)[record.tag].push_back(same != sameAs_.end() ? same->second
                                                                                    : index);
             }
         }
+    }
+    // A simulation object by the steps that may take it: the solution's objects (the first
+    // imported step places them), the element removals by the steps their elements are off in,
+    // and the rest (contact objects), which every step looks at.
+    void IndexObject(const LbcRecord& record, int index) {
+        if (IsOneOf(record.neutralName, kSolutionObjects)) {
+            solutionObjects_.push_back(index);
+        } else if (record.neutralName == kElementRemoval) {
+            const auto found = importer_.removalSteps.find(record.id);
+            if (found != importer_.removalSteps.end()) {
+                for (const int step : found->second) {
+                    removalsByStep_[step].push_back(index);
+                }
+            }
+        } else {
+            contactObjects_.push_back(index);
+        }
+    }
+    // The simulation objects step s may take, in manager order.
+    std::vector<int> ObjectsOfStep(int s, bool first) const {
+        std::vector<int> objects = contactObjects_;
+        const auto merge = [&objects](const std::vector<int>& more) {
+            const std::size_t middle = objects.size();
+            objects.insert(objects.end(), more.begin(), more.end());
+            std::inplace_merge(objects.begin(),
+                               objects.begin() + static_cast<std::ptrdiff_t>(middle),
+                               objects.end());
+        };
+        if (first) {
+            merge(solutionObjects_);
+        }
+        const auto removals = removalsByStep_.find(s);
+        if (removals != removalsByStep_.end()) {
+            merge(removals->second);
+        }
+        return objects;
     }
     std::unordered_map<int, std::vector<int>>& ByTag(LbcCategory category) {
         return category == eCONSTRAINT ? constraintsByTag_ : loadsByTag_;
@@ -298,7 +334,7 @@ class Placement {
                                                   : LoadPositions(s);
         const bool modelChange = history_.SelectStep(s);
         LbcManager& target = StepLbcs(step);
-        std::vector<int> indices = others_;
+        std::vector<int> indices = ObjectsOfStep(s, previous == nullptr);
         AddRecordsAt(constraints, loads, indices);
         indices.insert(indices.end(), interferences_.begin(), interferences_.end());
         for (const int index : indices) {
@@ -443,7 +479,9 @@ class Placement {
     std::vector<int> kindAt_;
     std::unordered_map<int, std::vector<int>> constraintsByTag_;
     std::unordered_map<int, std::vector<int>> loadsByTag_;
-    std::vector<int> others_;
+    std::vector<int> solutionObjects_;
+    std::unordered_map<int, std::vector<int>> removalsByStep_;
+    std::vector<int> contactObjects_;
     std::vector<int> interferences_;
     // The records the step being placed holds.
     std::unordered_set<int> placedHere_;

@@ -735,6 +735,33 @@ TEST_F(UploadStepsTest, HeadersNameTheRecordsAndARestatementIsTheRecordAgain) {
     EXPECT_EQ(names.back().rfind("#8 Components_", 0), 0U) << names.back();
 }
 
+// A restatement is the record again only with the same values and the same targets: among
+// loads of one size on sets of one size (TIP and OTHER hold two nodes each), each later step's
+// load finds the earlier one it restates, by value and by node ids; a header's name given again
+// with another value is a record of its own under that name.
+TEST_F(UploadStepsTest, ARestatementIsTheRecordOfTheSameValuesAndTargets) {
+    const auto pull = [](const std::string& value) {
+        // (A comment line other than "**%" ends what the header names.)
+        return "**%\n**%Comment Pull (ComponentForceField)\n**%\n*CLOAD\n5, 3, " + value +
+               "\n** -\n";
+    };
+    Import("*NSET, NSET=OTHER\n6, 8\n" + kStatic + "*CLOAD\nTIP, 2, 1.\n*CLOAD\nOTHER, 2, 1.\n" +
+           pull("10.") + "*END STEP\n" + kStatic +
+           "*CLOAD, OP=NEW\nOTHER, 2, 1.\n*CLOAD\nTIP, 2, 2.\n" + pull("20.") + "*END STEP\n" +
+           kStatic + "*CLOAD, OP=NEW\nTIP, 2, 1.\n" + pull("10.") + "*END STEP\n");
+    EXPECT_EQ(Placement(),
+              (Lines{"STATIC_1: *CLOAD#1 *CLOAD#2 *CLOAD#3", "STATIC_2: *CLOAD#2 *CLOAD#5 *CLOAD#6",
+                     "STATIC_3: *CLOAD#1 *CLOAD#3"}));
+    Lines pulls;
+    const LbcManager& lbcs = model->GetLbcManager();
+    for (int i = 0; i < lbcs.NumLbcs(); ++i) {
+        if (lbcs.GetRecord(i).name == "Pull") {
+            pulls.push_back("#" + std::to_string(lbcs.GetRecord(i).tag));
+        }
+    }
+    EXPECT_EQ(pulls, (Lines{"#3", "#6"}));
+}
+
 // ---- What the host receives ------------------------------------------------------------------
 
 // "step name (type): load, constraint and object type names" of the host's steps.

@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <any>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <utility>
 
 #include "pelmor_api/errors/Exception.h"
 #include "pelmor_api/errors/Invariant.h"
+#include "pelmor_api/values/Table.h"
 
 namespace PelmorOrvia {
 
@@ -330,6 +332,43 @@ std::size_t AttributeHashMix(std::size_t seed, std::size_t value) {
     return seed ^ (value + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2));
 }
 
+// A real number's bits; 0 and -0, which compare equal, alike.
+std::size_t RealBits(double value) {
+    if (value == 0.0) {
+        return 0;
+    }
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    return static_cast<std::size_t>(bits);
+}
+
+// The hash of one attribute's real numbers, for Attribute::Equals with ValueMatch::kExact.
+std::size_t RealsHash(std::size_t hash, const Attribute& attribute) {
+    switch (attribute.type) {
+        case ATT_DOUBLE:
+            return AttributeHashMix(hash, RealBits(attribute.doubleValue));
+        case ATT_DOUBLE_ARRAY:
+        case ATT_POINT:
+        case ATT_VECTOR:
+        case ATT_AXIS:
+            for (const double value : attribute.doubles) {
+                hash = AttributeHashMix(hash, RealBits(value));
+            }
+            return hash;
+        case ATT_TABLE:
+            // The table by its name (none: an empty one), its values when sampled.
+            hash = AttributeHashMix(hash, std::hash<std::string>()(attribute.table != nullptr
+                                                                       ? attribute.table->GetName()
+                                                                       : std::string()));
+            for (std::size_t k = 0; attribute.sampled && k < attribute.doubles.size(); ++k) {
+                hash = AttributeHashMix(hash, RealBits(attribute.doubles[k]));
+            }
+            return hash;
+        default:
+            return hash;
+    }
+}
+
 // The hash of one attribute, from what Attribute::Equals compares exactly.
 std::size_t OneAttributeHash(const Attribute& attribute) {
     std::size_t hash = std::hash<std::string>()(attribute.name);
@@ -370,6 +409,14 @@ std::size_t Attributes::Hash() const {
     std::size_t sum = attributes.size();
     for (const Attribute& attribute : attributes) {
         sum += OneAttributeHash(attribute);
+    }
+    return sum;
+}
+
+std::size_t Attributes::ExactHash() const {
+    std::size_t sum = attributes.size();
+    for (const Attribute& attribute : attributes) {
+        sum += RealsHash(OneAttributeHash(attribute), attribute);
     }
     return sum;
 }

@@ -104,6 +104,9 @@ class Attributes {
     // texts and their lists); other values do not take part. For finding a list among many by
     // key, with Equals on the few of one hash.
     std::size_t Hash() const;
+    // As Hash, for Equals with ValueMatch::kExact: the real numbers take part too, by their bits
+    // (0 and -0 alike), so lists that differ only in a value hash apart.
+    std::size_t ExactHash() const;
 
   private:
     // The first attribute of the name; a fresh attribute of that name is appended when there

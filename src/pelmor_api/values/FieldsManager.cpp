@@ -63,7 +63,9 @@ Table* FieldsManager::AddField(const std::string& name,
     }
     tables_.emplace_back(name, independentVariables, dependentVariables, independentRows,
                          dependentRows, context, typeCode);
-    return &tables_.back();
+    Table* table = &tables_.back();
+    byName_[{context, name}].push_back(table);
+    return table;
 }
 
 Table* FieldsManager::Find(const std::string& name, int context) {
@@ -72,9 +74,13 @@ Table* FieldsManager::Find(const std::string& name, int context) {
 
 Table* FieldsManager::Find(const std::string& name, int context,
                            const std::function<bool(const Table&)>& accept) {
-    for (Table& table : tables_) {
-        if (table.GetContext() == context && table.GetName() == name && accept(table)) {
-            return &table;
+    const auto found = byName_.find({context, name});
+    if (found == byName_.end()) {
+        return nullptr;
+    }
+    for (Table* table : found->second) {
+        if (accept(*table)) {
+            return table;
         }
     }
     return nullptr;

@@ -2,8 +2,11 @@
 
 #include <functional>
 #include <list>
+#include <map>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "pelmor_api/base/ImportOffsets.h"
 #include "pelmor_api/values/FieldVariable.h"
@@ -47,6 +50,9 @@ class FieldsManager {
 
   private:
     std::list<Table> tables_;
+    // The tables by (context, name), each list in the order they were added: a find looks at
+    // the tables of its key, never at every table of the model.
+    std::map<std::pair<int, std::string>, std::vector<Table*>> byName_;
 };
 
 }  // namespace PelmorOrvia

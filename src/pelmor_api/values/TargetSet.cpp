@@ -254,6 +254,21 @@ bool TargetSet::SameItems(const TargetSet& other) const {
     return defined == other.defined && kind == other.kind && items == other.items;
 }
 
+std::size_t TargetSet::ItemsHash() const {
+    const auto mix = [](std::size_t seed, std::size_t value) {
+        return seed ^ (value + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2));
+    };
+    std::size_t hash = mix(defined ? 1 : 0, static_cast<std::size_t>(kind));
+    if (host) {
+        return hash;
+    }
+    for (const Item& item : items) {
+        hash = mix(hash, static_cast<std::size_t>(static_cast<unsigned>(item.first)));
+        hash = mix(hash, static_cast<std::size_t>(static_cast<unsigned>(item.second)));
+    }
+    return hash;
+}
+
 TargetSet::Item TargetSet::FirstCommon(const TargetSet& other) const {
     CheckLocal();
     if (kind != other.kind) {

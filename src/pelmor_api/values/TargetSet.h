@@ -150,6 +150,9 @@ class TargetSet {
     TargetSet ExtractCommon(TargetSet& other);
     // Whether both sets are defined alike, of one kind, with the same items.
     bool SameItems(const TargetSet& other) const;
+    // A hash that sets SameItems finds alike share: whether defined, the kind and every item's
+    // ids (a host set by its kind alone).
+    std::size_t ItemsHash() const;
     // Adds the items of other, whatever its kind; answers how many were new.
     int Merge(const TargetSet& other);
 

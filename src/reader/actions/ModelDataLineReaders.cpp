@@ -4,6 +4,8 @@
 #include <cmath>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -911,29 +913,31 @@ void InitialConditionsLine(Context& c, DeckBlock, const char* text, int) {
 
 // The line (an index into lines) whose temperature each node starts at, by node id ascending:
 // a later line replaces an earlier one for the nodes they share, within a block and across
-// blocks, as the solver takes them.
+// blocks, as the solver takes them. The lines are taken from the last, and each node keeps the
+// first line so found (its last writer): what is held is a line per node, never a pair per
+// member and line, and a target (a set or a node) an earlier line names again gives none of its
+// nodes a start, so it is not walked again (lines on one large set cost its members once, not
+// once a line; the members of distinct sets are walked once each, as many as the set ids the
+// deck's bound allows).
 std::vector<std::pair<int, std::size_t>> StartingLines(
     const Context& c, const std::vector<InitialTemperatureLine>& lines) {
-    std::vector<std::pair<int, std::size_t>> starts;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
+    std::unordered_map<int, std::size_t> lastWriter;
+    std::unordered_set<std::string> targetsTaken;
+    for (std::size_t i = lines.size(); i-- > 0;) {
+        if (!targetsTaken.insert(lines[i].target).second) {
+            continue;
+        }
         int id = 0;
         if (const abrNodeSet* set = c.deck.nodes.NodeSetByName(lines[i].target)) {
             for (const int node : set->Ids()) {
-                starts.emplace_back(node, i);
+                lastWriter.emplace(node, i);
             }
         } else if (ReadTargetId(lines[i].target, id)) {
-            starts.emplace_back(id, i);
+            lastWriter.emplace(id, i);
         }
     }
-    // By node, then line: the last of each node is its start.
+    std::vector<std::pair<int, std::size_t>> starts(lastWriter.begin(), lastWriter.end());
     std::sort(starts.begin(), starts.end());
-    std::size_t kept = 0;
-    for (std::size_t k = 0; k < starts.size(); ++k) {
-        if (k + 1 == starts.size() || starts[k + 1].first != starts[k].first) {
-            starts[kept++] = starts[k];
-        }
-    }
-    starts.resize(kept);
     return starts;
 }
 
@@ -983,6 +987,25 @@ void KeepValues(abrMaterialData& data, Keep keep) {
     }
 }
 
+// The rows of a table (width values each) whose fields offset .. offset + length - 1 are all
+// numbers, ordered by those fields and, among equal ones, by row: the rows of one key stand
+// together, the first of them first. (A row with a NaN there equals no row, not even itself.)
+std::vector<std::size_t> RowsByKey(const std::vector<double>& values, std::size_t width,
+                                   std::size_t rows, std::size_t offset, std::size_t length) {
+    const auto key = [&](std::size_t row) { return values.data() + row * width + offset; };
+    std::vector<std::size_t> order;
+    order.reserve(rows);
+    for (std::size_t row = 0; row < rows; ++row) {
+        if (std::none_of(key(row), key(row) + length, [](double v) { return std::isnan(v); })) {
+            order.push_back(row);
+        }
+    }
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        return std::lexicographical_compare(key(a), key(a) + length, key(b), key(b) + length);
+    });
+    return order;
+}
+
 // The rows of a table that give a temperature (and field variables) an earlier row gave: the
 // solver takes the first of such rows below that temperature and the last at and above it, so
 // no one row holds what it computes. Each such row is named at its line and left out: the
@@ -997,32 +1020,38 @@ void LeaveOutRepeatedTemperatures(KeywordActionContext& c, const std::vector<int
     if (rows < 2 || width < keyLength || values.size() != rows * width) {
         return;
     }
-    const auto key = [&](std::size_t row) {
-        const auto from =
-            values.begin() + static_cast<std::ptrdiff_t>((row + 1) * width - keyLength);
-        return std::vector<double>(from, from + static_cast<std::ptrdiff_t>(keyLength));
-    };
-    std::vector<bool> repeated(rows, false);
+    const std::size_t offset = width - keyLength;
+    const auto key = [&](std::size_t row) { return values.data() + row * width + offset; };
+    // Each row that repeats an earlier one's key, with the first row of that key.
+    constexpr std::size_t kFirst = static_cast<std::size_t>(-1);
+    std::vector<std::size_t> firstOfKey(rows, kFirst);
     bool any = false;
-    for (std::size_t row = 1; row < rows; ++row) {
-        for (std::size_t earlier = 0; earlier < row && !repeated[row]; ++earlier) {
-            if (!repeated[earlier] && key(earlier) == key(row)) {
-                repeated[row] = true;
-                any = true;
-                c.WarnLine(rowLines[row],
-                           "the row repeats the temperature %s of the row of line %s: the "
-                           "solver takes the first of such rows below it and the last at and "
-                           "above it, the host holds one row for a temperature; this row is "
-                           "left out",
-                           {ShortestRealText(key(row).front()),
-                            std::to_string(c.deck.fields.lineMap.Line(rowLines[earlier]))});
-            }
+    const std::vector<std::size_t> order = RowsByKey(values, width, rows, offset, keyLength);
+    for (std::size_t k = 1, first = 0; k < order.size(); ++k) {
+        if (!std::equal(key(order[first]), key(order[first]) + keyLength, key(order[k]))) {
+            first = k;
+            continue;
         }
+        firstOfKey[order[k]] = order[first];
+        any = true;
     }
     if (!any) {
         return;
     }
-    KeepValues(data, [&repeated, width](std::size_t i) { return !repeated[i / width]; });
+    for (std::size_t row = 1; row < rows; ++row) {
+        if (firstOfKey[row] == kFirst) {
+            continue;
+        }
+        c.WarnLine(rowLines[row],
+                   "the row repeats the temperature %s of the row of line %s: the "
+                   "solver takes the first of such rows below it and the last at and "
+                   "above it, the host holds one row for a temperature; this row is "
+                   "left out",
+                   {ShortestRealText(key(row)[0]),
+                    std::to_string(c.deck.fields.lineMap.Line(rowLines[firstOfKey[row]]))});
+    }
+    KeepValues(data,
+               [&firstOfKey, width](std::size_t i) { return firstOfKey[i / width] == kFirst; });
 }
 
 // The rows of a table whose temperature falls below the row before it at the same field
@@ -1038,24 +1067,29 @@ void NameRowsOutOfOrder(KeywordActionContext& c, const std::vector<int>& rowLine
     if (rows < 2 || width < keyLength || values.size() != rows * width) {
         return;
     }
-    const auto key = [&](std::size_t row) { return values.data() + (row + 1) * width - keyLength; };
-    for (std::size_t row = 1; row < rows; ++row) {
-        // The row before it at the same field variables.
-        std::size_t before = row;
-        while (before-- > 0) {
-            if (std::equal(key(row) + 1, key(row) + keyLength, key(before) + 1)) {
-                break;
-            }
+    const std::size_t offset = width - keyLength;
+    const auto key = [&](std::size_t row) { return values.data() + row * width + offset; };
+    // The row before each row at the same field variables (the rows of one set of field
+    // variables stand together in row order in the index).
+    constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+    std::vector<std::size_t> before(rows, kNone);
+    const std::vector<std::size_t> order =
+        RowsByKey(values, width, rows, offset + 1, keyLength - 1);
+    for (std::size_t k = 1; k < order.size(); ++k) {
+        if (std::equal(key(order[k]) + 1, key(order[k]) + keyLength, key(order[k - 1]) + 1)) {
+            before[order[k]] = order[k - 1];
         }
-        if (before >= row || key(row)[0] >= key(before)[0]) {
+    }
+    for (std::size_t row = 1; row < rows; ++row) {
+        if (before[row] == kNone || key(row)[0] >= key(before[row])[0]) {
             continue;
         }
         c.WarnLine(rowLines[row],
                    "the row's temperature %s is below the temperature %s of the row of line %s: "
                    "the solver takes the rows in their order (the first row for any temperature "
                    "below the second's), the host holds them sorted by temperature",
-                   {ShortestRealText(key(row)[0]), ShortestRealText(key(before)[0]),
-                    std::to_string(c.deck.fields.lineMap.Line(rowLines[before]))});
+                   {ShortestRealText(key(row)[0]), ShortestRealText(key(before[row])[0]),
+                    std::to_string(c.deck.fields.lineMap.Line(rowLines[before[row]]))});
     }
 }
 

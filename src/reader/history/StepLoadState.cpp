@@ -218,6 +218,17 @@ class Restated {
                 Add(item);
             }
         }
+        // By key, each key once with the DOFs of all its items: looked up by halving.
+        std::sort(memberDofs_.begin(), memberDofs_.end());
+        std::size_t kept = 0;
+        for (std::size_t k = 0; k < memberDofs_.size(); ++k) {
+            if (kept > 0 && memberDofs_[kept - 1].first == memberDofs_[k].first) {
+                memberDofs_[kept - 1].second |= memberDofs_[k].second;
+            } else {
+                memberDofs_[kept++] = memberDofs_[k];
+            }
+        }
+        memberDofs_.resize(kept);
     }
 
     // The item as it stays active under the restatement: none, itself, or what is left of it
@@ -283,7 +294,7 @@ class Restated {
             if (member == kByName) {
                 namedDofs_[NameKey(item, label)] |= dofs;
             } else {
-                memberDofs_[MemberKey(label, member)] |= dofs;
+                memberDofs_.emplace_back(MemberKey(label, member), dofs);
                 if (IsFaceMember(member)) {
                     faceLines_.emplace(MemberKey(label, member), item.Line());
                 }
@@ -299,8 +310,11 @@ class Restated {
             const auto found = namedDofs_.find(NameKey(item, label));
             dofs = found != namedDofs_.end() ? found->second : 0;
         } else if (label >= 0) {
-            const auto found = memberDofs_.find(MemberKey(label, member));
-            dofs = found != memberDofs_.end() ? found->second : 0;
+            const std::uint64_t key = MemberKey(label, member);
+            const auto found = std::lower_bound(memberDofs_.begin(), memberDofs_.end(), key,
+                                                [](const std::pair<std::uint64_t, std::uint64_t>& a,
+                                                   std::uint64_t b) { return a.first < b; });
+            dofs = found != memberDofs_.end() && found->first == key ? found->second : 0;
         }
         switch (by_) {
             case KeyBy::Target:
@@ -336,7 +350,8 @@ class Restated {
     std::vector<std::string> labels_;
     // The line of the first item that restates a face.
     std::unordered_map<std::uint64_t, int> faceLines_;
-    std::unordered_map<std::uint64_t, std::uint64_t> memberDofs_;
+    // The restated members' keys with their DOFs, sorted by key once the blocks are read.
+    std::vector<std::pair<std::uint64_t, std::uint64_t>> memberDofs_;
     std::unordered_map<std::string, std::uint64_t> namedDofs_;
 };
 
@@ -358,14 +373,15 @@ class ActiveBlocks {
     // The index of the step that holds the block (from 0).
     std::size_t StepOf(int entry) const { return entries_[static_cast<std::size_t>(entry)].step; }
 
+    // The block's keys join the index when a look-up next needs them (Sharing): the blocks of a
+    // step that no later step restates, the last step's among them, are never keyed.
     void Add(std::size_t step, std::size_t block) {
-        const int entry = static_cast<int>(entries_.size());
         entries_.push_back({step, block, true});
         ++alive_;
-        ForEachKey(Block(entry), [this, entry](const Key& key) { index_.emplace(key, entry); });
     }
-    // The block no longer active: its keys leave the index, so that a target restated in every
-    // step finds the one block active on it, not every earlier one.
+    // The block no longer active. Its keys leave the index when a look-up next finds them
+    // (Sharing), each once, so that a target restated in every step finds the one block active
+    // on it, not every earlier one, and an ended block's members are not walked again to end it.
     void End(int entry) {
         Entry& at = entries_[static_cast<std::size_t>(entry)];
         if (!at.alive) {
@@ -373,19 +389,11 @@ class ActiveBlocks {
         }
         at.alive = false;
         --alive_;
-        ForEachKey(Block(entry), [this, entry](const Key& key) {
-            const auto range = index_.equal_range(key);
-            for (auto it = range.first; it != range.second; ++it) {
-                if (it->second == entry) {
-                    index_.erase(it);
-                    return;
-                }
-            }
-        });
     }
     void Clear() {
         entries_.clear();
         index_.clear();
+        indexed_ = 0;
         alive_ = 0;
     }
     // The active blocks, in the order they became active.
@@ -400,13 +408,25 @@ class ActiveBlocks {
     }
     // The active blocks that share a target (a member, or the name of an item matched by name)
     // with an item of the blocks, in the order they became active.
-    std::vector<int> Sharing(const std::vector<const abrLoadBC*>& blocks) const {
+    std::vector<int> Sharing(const std::vector<const abrLoadBC*>& blocks) {
+        for (; indexed_ < entries_.size(); ++indexed_) {
+            const int entry = static_cast<int>(indexed_);
+            if (entries_[indexed_].alive) {
+                ForEachKey(Block(entry),
+                           [this, entry](const Key& key) { index_.emplace(key, entry); });
+            }
+        }
         std::vector<int> found;
         for (const abrLoadBC* block : blocks) {
             ForEachKey(*block, [this, &found](const Key& key) {
-                const auto range = index_.equal_range(key);
-                for (auto it = range.first; it != range.second; ++it) {
+                auto range = index_.equal_range(key);
+                for (auto it = range.first; it != range.second;) {
+                    if (!entries_[static_cast<std::size_t>(it->second)].alive) {
+                        it = index_.erase(it);
+                        continue;
+                    }
                     found.push_back(it->second);
+                    ++it;
                 }
             });
         }
@@ -457,6 +477,8 @@ class ActiveBlocks {
     const ItemTargets& targets_;
     std::vector<Entry> entries_;
     std::unordered_multimap<Key, int, KeyHash> index_;
+    // The entries from here on are not yet in the index.
+    std::size_t indexed_ = 0;
     int alive_ = 0;
 };
 
@@ -1043,12 +1065,15 @@ int BuildStepLoadStates(std::vector<abrStep>& steps, std::map<int, std::int64_t>
             std::vector<abrLoadBC> copies;
             std::vector<int> ended;
             if (step.LoadOption(rule.kind) == 0 && !active.Empty()) {
+                const std::vector<int> sharing =
+                    byReference || (rule.laterBlock == LaterBlock::AddsBodyLoadsInOne && imported)
+                        ? active.Sharing(ownBlocks)
+                        : std::vector<int>();
                 if (rule.laterBlock == LaterBlock::AddsBodyLoadsInOne && imported) {
-                    NoteBodyRestatements(ownBlocks, active, active.Sharing(ownBlocks), targets,
-                                         notesHere);
+                    NoteBodyRestatements(ownBlocks, active, sharing, targets, notesHere);
                 }
                 const Restated restated(rule.kind, rule.by, ownBlocks, targets);
-                for (const int entry : byReference ? active.Sharing(ownBlocks) : active.All()) {
+                for (const int entry : byReference ? sharing : active.All()) {
                     const abrLoadBC& block = active.Block(entry);
                     if (KeptOf(restated, block, copies, replaced, notesHere)) {
                         ended.push_back(entry);

@@ -596,6 +596,33 @@ TEST(AttributesTest, ListEqualityIgnoresOrder) {
     EXPECT_FALSE(a.Equals(c));
 }
 
+// The exact hash: lists Equals finds alike with exact values hash alike (in any order, 0 and -0
+// alike); a list that differs in a real value, where Hash leaves values out, hashes apart.
+TEST(AttributesTest, ExactHashTakesTheValuesByTheirBits) {
+    Attributes a;
+    a.SetInteger("n", 1);
+    a.SetDouble("d", 0.0);
+    a.SetDoubles("v", {1.0, 2.0, 3.0}, 0);
+    Attributes b;
+    b.SetDoubles("v", {1.0, 2.0, 3.0}, 0);
+    b.SetDouble("d", -0.0);
+    b.SetInteger("n", 1);
+    ASSERT_TRUE(a.Equals(b, PelmorOrvia::ValueMatch::kExact));
+    EXPECT_EQ(a.ExactHash(), b.ExactHash());
+    EXPECT_EQ(a.Hash(), b.Hash());
+    for (const auto& change : std::vector<std::function<void(Attributes&)>>{
+             [](Attributes& l) { l.SetDouble("d", 1e-8); },
+             [](Attributes& l) {
+                 l.SetDoubles("v", {1.0, 2.0, 3.5}, 0);
+             },
+             [](Attributes& l) { l.SetInteger("n", 2); }}) {
+        Attributes c = a;
+        change(c);
+        EXPECT_FALSE(a.Equals(c, PelmorOrvia::ValueMatch::kExact));
+        EXPECT_NE(a.ExactHash(), c.ExactHash());
+    }
+}
+
 TEST(AttributesTest, EqualsExceptStillCountsIgnoredAttributesInTheSize) {
     Attributes a;
     a.SetInteger("n", 1);

@@ -95,6 +95,13 @@ TEST(FieldsManager, FindByExactNameAndContext) {
     EXPECT_EQ(nullptr, manager.Find("amp ", 0));
     EXPECT_EQ(nullptr, manager.Find("amp", 2));
     EXPECT_EQ(nullptr, FieldsManager().Find("amp", 0));
+    // With a predicate: the first of the name and context that it accepts, in the order added.
+    Table* third = AddSimple(manager, "amp", 0);
+    EXPECT_EQ(secondFem, manager.Find("amp", 0, [fem](const Table& t) { return &t != fem; }));
+    EXPECT_EQ(third, manager.Find("amp", 0, [fem, secondFem](const Table& t) {
+        return &t != fem && &t != secondFem;
+    }));
+    EXPECT_EQ(nullptr, manager.Find("amp", 1, [sim](const Table& t) { return &t != sim; }));
 }
 
 TEST(FieldsManager, SendsTheTablesOfOneContextInOrder) {

@@ -130,6 +130,21 @@ TEST(TargetSetTest, FirstCommonNeedsEqualKinds) {
               TargetSet::kNoItem);
 }
 
+// Sets SameItems finds alike hash alike, however their items were given; sets of one size that
+// differ in an id or in their kind hash apart.
+TEST(TargetSetTest, ItemsHashFollowsSameItems) {
+    const TargetSet nodes(TargetSet::kNodes, std::vector<int>{4, 8, 9});
+    const TargetSet again(TargetSet::kNodes, std::vector<int>{9, 4, 8, 4});
+    ASSERT_TRUE(nodes.SameItems(again));
+    EXPECT_EQ(nodes.ItemsHash(), again.ItemsHash());
+    for (const TargetSet& other :
+         {TargetSet(TargetSet::kNodes, std::vector<int>{4, 8, 10}),
+          TargetSet(TargetSet::kElements, std::vector<int>{4, 8, 9}), TargetSet()}) {
+        EXPECT_FALSE(nodes.SameItems(other));
+        EXPECT_NE(nodes.ItemsHash(), other.ItemsHash());
+    }
+}
+
 TEST(TargetSetTest, IntersectsWithOneItemIgnoresKinds) {
     const TargetSet nodes(TargetSet::kNodes, std::vector<int>{4, 8});
     struct Case {

@@ -231,6 +231,23 @@ TEST(ModelDataLineReaders, MaterialTablesAreReadRowByRow) {
          "line 5: the row repeats the temperature 20 of the row of line 3: the solver takes the "
          "first of such rows below it and the last at and above it, the host holds one row for a "
          "temperature; this row is left out"},
+        // A repeat is of the temperature and the field variables together, whichever rows
+        // stand between: the last row repeats the second, not the first (another field
+        // variable at 20).
+        {"RepeatAtItsFieldVariables",
+         "*CONDUCTIVITY, DEPENDENCIES=1\n50., 20., 1.\n60., 20., 2.\n70., 100., 1.\n"
+         "80., 100., 2.\n75., 20., 2.\n",
+         {50., 20., 1., 60., 20., 2., 70., 100., 1., 80., 100., 2.},
+         "line 7: the row repeats the temperature 20 of the row of line 4: the solver takes the "
+         "first of such rows below it and the last at and above it, the host holds one row for a "
+         "temperature; this row is left out"},
+        // A falling temperature is read against the row before it at the same field variables.
+        {"FallingAtItsFieldVariables",
+         "*CONDUCTIVITY, DEPENDENCIES=1\n50., 100., 1.\n60., 20., 2.\n70., 20., 1.\n",
+         {50., 100., 1., 60., 20., 2., 70., 20., 1.},
+         "line 5: the row's temperature 20 is below the temperature 100 of the row of line 3: the "
+         "solver takes the rows in their order (the first row for any temperature below the "
+         "second's), the host holds them sorted by temperature"},
         {"TwoRowsWithoutTemperature",
          "*EXPANSION\n1.2e-5\n1.4e-5\n",
          {1.2e-5, 0.},
@@ -557,6 +574,18 @@ TEST(ModelDataLineReaders, InitialTemperatureOfEveryNodeOrNone) {
         {"ALL, 20.\nALL, , 0.\n", 0.0, {}},
         {"ALL, 50.\n*INITIAL CONDITIONS, TYPE=TEMPERATURE\nALL, 70.\n", 70.0, {}},
         {"ALL, 50.\nPART, 70.\n3, 70.\n", 70.0, {}},
+        // A set named again: its last line gives its nodes their start, whatever came between.
+        {"ALL, 50.\nALL, 60.\nPART, 50.\nALL, 70.\n", 70.0, {}},
+        {"ALL, 50.\nPART, 70.\n3, 70.\nALL, 50.\nPART, 70.\n",
+         0.0,
+         {"line 11" + named +
+              "'50.') is not read by the import: the host holds one initial "
+              "temperature for every node, and the deck's lines give nodes "
+              "different ones: the model comes back starting at 0",
+          "line 12" + named +
+              "'70.') is not read by the import: the host holds one initial "
+              "temperature for every node, and the deck's lines give nodes "
+              "different ones: the model comes back starting at 0"}},
         {"ALL, 50.\nPART, 70.\n",
          0.0,
          {"line 8" + named +
