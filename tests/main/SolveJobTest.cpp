@@ -27,8 +27,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const char* const kResultExtensions[] = {".odb", ".fil", ".com", ".dat",
-                                         ".msg", ".log", ".prt", ".sta"};
+// Abaqus's result files and some of CalculiX's: the earlier results of either solver.
+const char* const kResultExtensions[] = {".odb", ".fil", ".com", ".dat", ".msg", ".log",
+                                         ".prt", ".sta", ".frd", ".cvg", ".12d"};
 
 // The stand-in solver: records its argument vector (each argument ended by a NUL) in argv.bin
 // beside itself and writes <job>.sta and <job>.log for the job= argument.
@@ -823,13 +824,13 @@ TEST(SolveJobFiles, TheLaunchersListIsSolvesCalculixTable) {
         }
     }
     EXPECT_EQ(listed, table);
-    // And Abaqus's table holds every file the clean-up removes.
+    // And every file the clean-up removes is a job file of a solver's table.
     for (const char* extension : kResultExtensions) {
-        const auto& abaqus = SolveJob::JobFilesOfSolvers().front();
-        EXPECT_EQ(std::string(abaqus.solver), "Abaqus");
-        EXPECT_NE(std::find(abaqus.extensions.begin(), abaqus.extensions.end(), extension),
-                  abaqus.extensions.end())
-            << extension;
+        const auto& solvers = SolveJob::JobFilesOfSolvers();
+        EXPECT_TRUE(std::any_of(solvers.begin(), solvers.end(), [&](const SolverJobFiles& solver) {
+            return std::find(solver.extensions.begin(), solver.extensions.end(), extension) !=
+                   solver.extensions.end();
+        })) << extension;
     }
 }
 
