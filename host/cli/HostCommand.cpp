@@ -288,7 +288,12 @@ bool HostCommand::TakeOption(const std::vector<std::string>& args, std::size_t& 
         return true;
     }
     const std::string& value = args[++i];
-    if (arg == "--module") {
+    std::string refused;
+    if (arg == "--module" && !PathValueAccepted(arg, value, refused)) {
+        // The module is a file as every path option names one: "-" is refused the same way.
+        err << "orvia-host: " << refused << "\n";
+        exitCode = kExitUsage;
+    } else if (arg == "--module") {
         modulePath_ = value;
     } else if (arg == "--host-version") {
         if (!ParseInt(value, hostVersion_)) {
