@@ -63,6 +63,9 @@ constexpr int kImportCaught = 1;  // a failure was caught; the status line stays
 constexpr const char* kImportDoneStatus = "Importing Abaqus deck data is done";
 constexpr const char* kImportAbortedStatus = "Abaqus Importer aborted.";
 constexpr const char* kImportProblemsStatus = "Problems Importing Abaqus deck";
+// The last status line of an import whose listing could not be written (then the path, and what
+// became of it): the import does not end as done.
+constexpr const char* kImportListingNotWrittenStatus = "The import listing ";
 // A status line of the import that holds one of these marks reports a deck line the import
 // refused or passed over ("  ...ERROR : deck.inp, line 12: ...", "  ...WARNING : ..."); the
 // listing holds the same line.

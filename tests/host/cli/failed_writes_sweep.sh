@@ -148,6 +148,11 @@ for kind in full fsize readonly; do
         status=0
         run "$kind" "$host" --module "$module" import d.inp || status=$?
         judge listing "$kind" "$status" d.lis 'the earlier listing' d.inp d.lis
+        # The model is imported all the same: the last words say so.
+        if ! grep -q "d.inp is done, but its listing could not be written" "$top/out"; then
+            echo "listing x $kind: the ending does not say the import is done"
+            unnamed=$((unnamed + 1))
+        fi
     else
         echo "listing x $kind: not run here"
         skipped=$((skipped + 1))
