@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 #include <utility>
@@ -288,22 +289,34 @@ std::string AsideName(const std::string& path, const std::string& extension, lon
 }
 
 // Results a process that is gone left set aside (killed while its job ran): put back under their
-// name when it is free, removed when a later run wrote there.
-void RestoreStaleSetAside(const std::string& path, const std::string& extension) {
-    const std::string head = AsideName(path, extension, 0);
-    const std::string prefix = head.substr(0, head.size() - std::string("0.aside").size());
-    const std::string folder = FolderOf(path);
+// name when it is free, removed when a later run wrote there. `files` are the result paths with
+// their extensions, all in one folder (the job's), which is read once.
+void RestoreStaleSetAside(const std::vector<std::pair<std::string, std::string>>& files) {
+    if (files.empty()) {
+        return;
+    }
+    // The name an aside file of each result starts with (before its pid).
+    std::map<std::string, std::string> resultOfPrefix;
+    for (const auto& [path, extension] : files) {
+        const std::string head = AsideName(path, extension, 0);
+        resultOfPrefix[head.substr(0, head.size() - std::string("0.aside").size())] = path;
+    }
+    const std::string folder = FolderOf(files.front().first);
     std::error_code failed;
     for (const auto& entry :
          std::filesystem::directory_iterator(folder.empty() ? "." : folder, failed)) {
-        const std::string name = entry.path().filename().string();
-        const std::string candidate = folder + name;
-        if (candidate.size() <= prefix.size() + 6 ||
-            candidate.compare(0, prefix.size(), prefix) != 0 || !EndsWith(candidate, ".aside")) {
+        const std::string candidate = folder + entry.path().filename().string();
+        if (!EndsWith(candidate, ".aside")) {
             continue;
         }
-        const std::string pid =
-            candidate.substr(prefix.size(), candidate.size() - prefix.size() - 6);
+        const std::string stem = candidate.substr(0, candidate.size() - 6);
+        const std::size_t dot = stem.find_last_of('.');
+        const auto result = dot == std::string::npos ? resultOfPrefix.end()
+                                                     : resultOfPrefix.find(stem.substr(0, dot + 1));
+        if (result == resultOfPrefix.end()) {
+            continue;
+        }
+        const std::string pid = stem.substr(dot + 1);
         if (pid.empty() || pid.size() > 12 ||
             pid.find_first_not_of("0123456789") != std::string::npos) {
             continue;
@@ -314,6 +327,7 @@ void RestoreStaleSetAside(const std::string& path, const std::string& extension)
             lstat(candidate.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) {
             continue;
         }
+        const std::string& path = result->second;
         struct stat taken {};
         if (lstat(path.c_str(), &taken) != 0 && errno == ENOENT) {
             std::rename(candidate.c_str(), path.c_str());
@@ -378,15 +392,22 @@ void SolveJob::DeleteResultFiles() {
 }
 
 std::vector<SetAside> SolveJob::SetResultFilesAside() {
-    std::vector<SetAside> aside;
+    // A deck named like a result file ("beam.dat") is the input of this run, never a result; so
+    // is a file the deck includes.
+    std::vector<const ResultFile*> rows;
+    std::vector<std::pair<std::string, std::string>> results;
     for (const ResultFile& row : ResultFiles()) {
         const std::string path = JobName() + row.extension;
-        // A deck named like a result file ("beam.dat") is the input of this run, never a result;
-        // so is a file the deck includes.
-        if (PelmorOrvia::SameFile(path, inputPath) || IsReadByDeck(path)) {
-            continue;
+        if (!PelmorOrvia::SameFile(path, inputPath) && !IsReadByDeck(path)) {
+            rows.push_back(&row);
+            results.emplace_back(path, row.extension);
         }
-        RestoreStaleSetAside(path, row.extension);
+    }
+    RestoreStaleSetAside(results);
+    std::vector<SetAside> aside;
+    for (const ResultFile* result : rows) {
+        const ResultFile& row = *result;
+        const std::string path = JobName() + row.extension;
         if (!FileExists(path)) {
             continue;
         }

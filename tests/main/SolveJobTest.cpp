@@ -1,6 +1,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -644,6 +645,30 @@ TEST_F(SolveTest, AJobThatCannotStartKeepsTheEarlierResults) {
         for (const char* extension : kResultExtensions) {
             EXPECT_EQ(ReadBytes(folder / (std::string("beam") + extension)), "old") << extension;
         }
+    }
+}
+
+// Results a killed run left set aside (its process is gone) are found in one reading of the job's
+// folder: put back where their name is free, dropped where a later run wrote there; then they
+// are the earlier results of the next job like any other (here one the launcher cannot start).
+TEST_F(SolveTest, ResultsAKilledRunLeftAsideAreTakenBackFirst) {
+    const pid_t gone = ::fork();
+    if (gone == 0) {
+        ::_exit(0);
+    }
+    ::waitpid(gone, nullptr, 0);
+    const std::string pid = std::to_string(gone);
+    WriteFile(folder / (".beam.frd." + pid + ".aside"), "the killed run's frd");
+    WriteFile(folder / (".beam.cvg." + pid + ".aside"), "the killed run's cvg");
+    WriteFile(folder / "beam.cvg", "a later cvg");
+    SetInteger("Foreground", 0);
+    db->Aids().InjectFailure("IServices::SpawnProcess", 1, 0);
+    EXPECT_EQ(Solve(deck), -999);
+    EXPECT_EQ(ReadBytes(folder / "beam.frd"), "the killed run's frd");
+    EXPECT_EQ(ReadBytes(folder / "beam.cvg"), "a later cvg");
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        EXPECT_EQ(entry.path().filename().string().find(".aside"), std::string::npos)
+            << entry.path();
     }
 }
 
