@@ -56,6 +56,9 @@ constexpr const char* kExportWrittenStatus = "Abaqus Deck Successfully Written t
 // be (a FIFO no one reads, a file the run read, a deck written in place). The deck's own status
 // stands as it is.
 constexpr const char* kDiagnosticsNotWrittenStatus = "The diagnostics file could not be written:";
+// How that line ends when the file system failed it (no space, the file size limit, a read-only
+// folder): what lay at its path is left as it was, and the export is not whole.
+constexpr const char* kDiagnosticsFailedEnding = "(it could not be made or written)";
 
 // Import: both endings answer kImportEnded; the last status line tells them apart.
 constexpr int kImportEnded = -1;

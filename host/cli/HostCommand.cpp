@@ -130,8 +130,8 @@ const CommandHelp kCommandHelp[] = {
      "    --dialog              export as the export dialog does, not as a direct call\n"
      "    --option NAME=VALUE   set an item of the export dialog (with --dialog; repeatable)\n"
      "    exits 0 when the deck was written whole, 5 when it was written without items it\n"
-     "    could not write, 1 when no deck was written, 7 when the deck of --from-deck could\n"
-     "    not be imported\n",
+     "    could not write, 1 when no deck was written or its .diag could not be (no space, the\n"
+     "    file size limit), 7 when the deck of --from-deck could not be imported\n",
      &ExportCommand::Describe},
     {"solve",
      "  solve --deck PATH [--sample NAME] [--foreground] [--batch] [--param NAME=VALUE ...]\n"

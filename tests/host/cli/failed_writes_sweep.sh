@@ -175,6 +175,20 @@ for kind in full fsize readonly; do
     fi
 done
 
+# The .diag alone: the translator's trace makes it longer than the deck, and the file size limit
+# lies between the two (in 512-byte blocks): the deck is written, the .diag fails.
+fresh diag-alone
+printf 'the earlier diagnostics\n' >"$dir/d.diag"
+status=0
+(
+    cd "$dir" || exit 2
+    (ulimit -f 8 && KESTI_TRANSLATOR_DEBUG=1 exec "$host" --module "$module" export \
+        --sample box-hex:1 --deck d.inp)
+    echo $? >"$top/status"
+) 2>&1 | cat >"$top/out"
+status=$(cat "$top/status")
+judge diag "fsize, the deck written" "$status" d.diag 'the earlier diagnostics' d.inp d.diag
+
 # The deck through a descriptor opened read-write onto a longer file: of this process
 # (/dev/fd/3) and of another one (/proc/PID/fd/3): written in place (the same file), cut at the
 # end of the new deck.
