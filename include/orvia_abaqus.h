@@ -56,6 +56,9 @@ constexpr const char* kExportWrittenStatus = "Abaqus Deck Successfully Written t
 // be (a FIFO no one reads, a file the run read, a deck written in place). The deck's own status
 // stands as it is.
 constexpr const char* kDiagnosticsNotWrittenStatus = "The diagnostics file could not be written:";
+// How that line ends when the file system failed it (no space, the file size limit, a read-only
+// folder): what lay at its path is left as it was, and the export is not whole.
+constexpr const char* kDiagnosticsFailedEnding = "(it could not be made or written)";
 
 // Import: both endings answer kImportEnded; the last status line tells them apart.
 constexpr int kImportEnded = -1;
@@ -63,6 +66,9 @@ constexpr int kImportCaught = 1;  // a failure was caught; the status line stays
 constexpr const char* kImportDoneStatus = "Importing Abaqus deck data is done";
 constexpr const char* kImportAbortedStatus = "Abaqus Importer aborted.";
 constexpr const char* kImportProblemsStatus = "Problems Importing Abaqus deck";
+// The last status line of an import whose listing could not be written (then the path, and what
+// became of it): the import does not end as done.
+constexpr const char* kImportListingNotWrittenStatus = "The import listing ";
 // A status line of the import that holds one of these marks reports a deck line the import
 // refused or passed over ("  ...ERROR : deck.inp, line 12: ...", "  ...WARNING : ..."); the
 // listing holds the same line.

@@ -194,16 +194,30 @@ int ExportCommand::ExportModel(const ModuleLoader& module,
     const bool diagnosticsHeld =
         std::none_of(services.status.begin(), services.status.end(),
                      [&](const std::string& line) { return startsWith(line, noDiagnostics); });
-    const bool whole =
+    const bool deckWhole =
         answer == OrviaAbaqus::kExportWritten &&
         std::all_of(services.status.begin(), services.status.end(), [&](const std::string& line) {
             return startsWith(line, written) || startsWith(line, noDiagnostics);
         });
     for (const std::string& status : services.status) {
-        (whole && startsWith(status, written) ? out : err) << status << "\n";
+        (deckWhole && startsWith(status, written) ? out : err) << status << "\n";
     }
-    if (whole) {
+    // A .diag the file system failed (no space, the file size limit) is a failed write like the
+    // deck's; one that may not be written (a FIFO, a link at its path) only loses the copy.
+    const std::string failedEnding = OrviaAbaqus::kDiagnosticsFailedEnding;
+    const bool diagnosticsFailed =
+        std::any_of(services.status.begin(), services.status.end(), [&](const std::string& line) {
+            return startsWith(line, noDiagnostics) && line.size() >= failedEnding.size() &&
+                   line.compare(line.size() - failedEnding.size(), failedEnding.size(),
+                                failedEnding) == 0;
+        });
+    if (deckWhole && !diagnosticsFailed) {
         return kExitWritten;
+    }
+    if (deckWhole) {
+        err << "orvia-host: the deck is written whole, but its diagnostics file could not be "
+               "written (what lay at its path is left as it was)\n";
+        return kExitFailed;
     }
     // The reason: the system log names what was left out or why the export failed; the
     // diagnostics file beside the deck holds every message of the call, when it was written.

@@ -130,8 +130,8 @@ const CommandHelp kCommandHelp[] = {
      "    --dialog              export as the export dialog does, not as a direct call\n"
      "    --option NAME=VALUE   set an item of the export dialog (with --dialog; repeatable)\n"
      "    exits 0 when the deck was written whole, 5 when it was written without items it\n"
-     "    could not write, 1 when no deck was written, 7 when the deck of --from-deck could\n"
-     "    not be imported\n",
+     "    could not write, 1 when no deck was written or its .diag could not be (no space, the\n"
+     "    file size limit), 7 when the deck of --from-deck could not be imported\n",
      &ExportCommand::Describe},
     {"solve",
      "  solve --deck PATH [--sample NAME] [--foreground] [--batch] [--param NAME=VALUE ...]\n"
@@ -288,7 +288,12 @@ bool HostCommand::TakeOption(const std::vector<std::string>& args, std::size_t& 
         return true;
     }
     const std::string& value = args[++i];
-    if (arg == "--module") {
+    std::string refused;
+    if (arg == "--module" && !PathValueAccepted(arg, value, refused)) {
+        // The module is a file as every path option names one: "-" is refused the same way.
+        err << "orvia-host: " << refused << "\n";
+        exitCode = kExitUsage;
+    } else if (arg == "--module") {
         modulePath_ = value;
     } else if (arg == "--host-version") {
         if (!ParseInt(value, hostVersion_)) {

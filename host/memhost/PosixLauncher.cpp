@@ -5,11 +5,16 @@
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/types.h>
+#ifdef __linux__
+#include <sys/prctl.h>
+#endif
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstddef>
+#include <ctime>
+#include <optional>
 #include <vector>
 
 extern char** environ;
@@ -31,9 +36,11 @@ bool ReplaceableOutput(const std::string& path) {
 }
 
 // The signals that end a waiting host: while a process started without noWait runs, each is
-// passed on to it, and once it has ended the host takes the signal itself (its own handlers, or
-// the default action, end it as they would have). A host that ends while its solver runs on
-// would leave the solver writing results nobody waits for, over files the host puts back.
+// passed on to its whole process group (the process and every process it started that stayed
+// in the group: a script's solver as much as the script), and once every process of the group
+// has ended the host takes the signal itself (its own handlers, or the default action, end it as
+// they would have). A host that ends while its solver runs on would leave the solver writing
+// results nobody waits for, over files the host puts back.
 constexpr int kForwardedSignals[] = {SIGINT, SIGTERM, SIGHUP};
 constexpr std::size_t kForwardedCount = sizeof(kForwardedSignals) / sizeof(kForwardedSignals[0]);
 
@@ -43,7 +50,7 @@ volatile sig_atomic_t caughtSignal = 0;
 extern "C" void PassOnSignal(int signal) {
     const int savedErrno = errno;
     caughtSignal = signal;
-    if (waitedChild > 0) {
+    if (waitedChild > 0 && ::kill(-static_cast<pid_t>(waitedChild), signal) != 0) {
         ::kill(static_cast<pid_t>(waitedChild), signal);
     }
     errno = savedErrno;
@@ -88,6 +95,55 @@ class SignalsPassedOn {
     bool installed_[kForwardedCount] = {};
 };
 
+// While it lives, the processes of the group that lose their parent (a script's solver whose
+// script ended first) become the host's children, so that the host can wait for them; the
+// earlier setting is given back when it goes.
+class GroupReaped {
+  public:
+    GroupReaped() {
+#ifdef __linux__
+        int earlier = 0;
+        if (::prctl(PR_GET_CHILD_SUBREAPER, &earlier) == 0) {
+            earlier_ = earlier;
+            set_ = earlier == 0 && ::prctl(PR_SET_CHILD_SUBREAPER, 1) == 0;
+        }
+#endif
+    }
+    ~GroupReaped() {
+#ifdef __linux__
+        if (set_) {
+            ::prctl(PR_SET_CHILD_SUBREAPER, earlier_);
+        }
+#endif
+    }
+    GroupReaped(const GroupReaped&) = delete;
+    GroupReaped& operator=(const GroupReaped&) = delete;
+
+  private:
+    int earlier_ = 0;
+    bool set_ = false;
+};
+
+// Waits for every process of the group `group` that is (or became) the host's child; where
+// orphans do not come to the host, until no process of the group is left.
+void WaitForGroup(pid_t group) {
+    for (;;) {
+        int ignored = 0;
+        const pid_t done = ::waitpid(-group, &ignored, 0);
+        if (done > 0 || (done < 0 && errno == EINTR)) {
+            continue;
+        }
+        if (::kill(-group, 0) != 0) {
+            return;
+        }
+        // A member the host cannot wait for (no subreaper): its end is polled.
+        struct timespec pause {
+            0, 20 * 1000 * 1000
+        };
+        ::nanosleep(&pause, nullptr);
+    }
+}
+
 }  // namespace
 
 int PosixLauncher::Spawn(const SpawnRequest& request, int& status) {
@@ -121,7 +177,17 @@ int PosixLauncher::Spawn(const SpawnRequest& request, int& status) {
     }
     pthread_sigmask(SIG_BLOCK, &forwarded, &hostMask);
     posix_spawnattr_setsigmask(&attributes, &hostMask);
-    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK);
+    // A waited process leads a process group of its own, which the signals are passed on to.
+    short flags = POSIX_SPAWN_SETSIGMASK;
+    if (!request.noWait) {
+        posix_spawnattr_setpgroup(&attributes, 0);
+        flags |= POSIX_SPAWN_SETPGROUP;
+    }
+    posix_spawnattr_setflags(&attributes, flags);
+    std::optional<GroupReaped> reaped;
+    if (!request.noWait) {
+        reaped.emplace();
+    }
     pid_t pid = 0;
     const bool redirected = request.noWait && !backgroundOutput_.empty();
     const bool started =
@@ -155,6 +221,8 @@ int PosixLauncher::Spawn(const SpawnRequest& request, int& status) {
         do {
             done = waitpid(pid, &waitStatus, 0);
         } while (done < 0 && errno == EINTR);
+        // The job has ended only when every process of it has.
+        WaitForGroup(pid);
     }
     if (done == pid && WIFEXITED(waitStatus)) {
         status = WEXITSTATUS(waitStatus);

@@ -8,9 +8,10 @@
 namespace Memhost {
 
 // Runs the executable itself with posix_spawn and an argument vector (no shell is involved, so no
-// argument is ever interpreted as a command). A process started without noWait is waited for;
-// SIGINT, SIGTERM or SIGHUP to the host meanwhile is passed on to it, and the host takes the
-// signal itself once the process has ended.
+// argument is ever interpreted as a command). A process started without noWait leads a process
+// group of its own and is waited for, with every process of its group (a script's solver among
+// them); SIGINT, SIGTERM or SIGHUP to the host meanwhile is passed on to the whole group, and the
+// host takes the signal itself once every process of the group has ended.
 // With a working directory the child starts there (a solver writes its job files into its
 // working directory); without one it inherits the host's. With a background output file, a
 // process started with noWait writes its standard output and error to that file and reads

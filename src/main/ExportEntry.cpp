@@ -121,6 +121,8 @@ const char* DiagnosticsRefusalText(PelmorOrvia::WriteRefusal refusal) {
             return "it is the deck or a file this run read";
         case WriteRefusal::kAttributesNotKept:
             return "its access list or extended attributes cannot be kept";
+        case WriteRefusal::kDescriptorNotOpen:
+            return "it names a descriptor that is not open";
         case WriteRefusal::kNotOpened:
         case WriteRefusal::kNone:
             break;

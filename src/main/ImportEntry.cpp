@@ -1,6 +1,7 @@
 #include "main/ImportEntry.h"
 
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <new>
 #include <string>
@@ -187,6 +188,7 @@ class ImportRun {
             ~ListingClosed() { PelmorOrvia::ProcessImportListing().Close(); }
         } listingClosed;
         PelmorOrvia::ProcessImportListing().Fates().Clear();
+        PelmorOrvia::ProcessImportListing().ForgetWriteFailure();
         importRan = true;
         StartLoggers();
         services.reset(
@@ -230,14 +232,33 @@ class ImportRun {
                             options.importSelectiveLoadAsField) != 0) {
             ShowStatus("Abaqus Importer aborted.");
             importEnding = kImportEndingAborted;
+            ShowListingFailure();
             return kImportEnded;
         }
         ShowStatus("Sending Abaqus deck data to ORVIA......");
         Send(importer, offsets);
+        ShowListingFailure();
         return kImportEnded;
     }
 
   private:
+    // A listing that could not be written whole (no space left, the file size limit) is not put
+    // in place, and the import does not end as done: the user learns that the earlier listing
+    // stays and why.
+    void ShowListingFailure() {
+        PelmorOrvia::ImportListing& listing = PelmorOrvia::ProcessImportListing();
+        listing.Close();
+        if (!listing.WriteFailed()) {
+            return;
+        }
+        const int error = listing.WriteError();
+        importEnding = kImportEndingNotDone;
+        ShowStatus(("The import listing " + listing.FilePath() +
+                    " could not be written; what lay at its path is left as it was" +
+                    (error != 0 ? std::string(" (") + std::strerror(error) + ")" : std::string()))
+                       .c_str());
+    }
+
     // The send, and what the host holds after it. "done" only when the send answered success, the
     // host refused nothing it was sent and it holds every node and element of the deck (after a
     // warning status when the import passed over records of the deck);

@@ -54,6 +54,15 @@ int ShowBesideDeck(Tarvik::Caeapi::IMaster* host, int type) {
         std::unique_ptr<Tarvik::Caeapi::IPropList>(host->GetPropList()), "No dialog property list");
     std::string deck;
     PelmorOrvia::PropListReader::ReadString(*dialog, "solverInputFileFullPath", deck, "");
+    if (!deck.empty() && !PelmorOrvia::DerivedFileBaseAccepted(deck)) {
+        // Nothing is made beside a deck that is no regular file (a descriptor such as
+        // /dev/stdin, a device, a FIFO): there is no file to look for.
+        HostServices::WriteListing(
+            (HostServices::Translate("No file is written beside the deck") + " " + deck + ": " +
+             HostServices::Translate("it is no regular file (a descriptor, a device or a FIFO)."))
+                .c_str());
+        return 1;
+    }
     return ListFile(PelmorOrvia::DerivedFilePath(deck, extension));
 }
 

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 #include <utility>
@@ -47,11 +48,12 @@ struct SetAside {
 
 namespace {
 
-// The result files of a run, in the order they are removed, with the text of a failed removal.
+// Abaqus's result files of a run, in the order they are removed, with the text of a failed
+// removal.
 constexpr struct {
     const char* extension;
     const char* failure;
-} kResultFiles[] = {
+} kAbaqusResultFiles[] = {
     {".odb", "Cannot delete odb results file"}, {".fil", "Cannot delete fil results file"},
     {".com", "Cannot delete job scratch file"}, {".dat", "Cannot delete job data file"},
     {".msg", "Cannot delete job message file"}, {".log", "Cannot delete job log file"},
@@ -71,6 +73,34 @@ constexpr const char* kCalculixJobFiles[] = {
     ".dat", ".frd", ".sta",     ".cvg",     ".12d",     ".eig", ".fcv", ".mtx",
     ".mas", ".sti", ".stm",     ".dof",     ".rout",    ".cel", ".con", ".sph",
     ".urf", ".vwf", ".rfn.inp", ".rfn.frd", ".urf.frd", ".log", ".out"};
+
+// A result file of an earlier run that the job sets aside, and the text when it cannot.
+struct ResultFile {
+    std::string extension;
+    std::string failure;
+};
+
+// The result files of every solver the job may run (the executable decides which runs: an
+// earlier run of either solver leaves files named after the job): Abaqus's, then CalculiX's job
+// files Abaqus does not write. Each is set aside while the job runs, put back when it is
+// interrupted or cannot start, and removed when it ended.
+const std::vector<ResultFile>& ResultFiles() {
+    static const std::vector<ResultFile> files = [] {
+        std::vector<ResultFile> rows;
+        for (const auto& row : kAbaqusResultFiles) {
+            rows.push_back({row.extension, row.failure});
+        }
+        for (const char* extension : kCalculixJobFiles) {
+            if (std::none_of(rows.begin(), rows.end(),
+                             [&](const ResultFile& row) { return row.extension == extension; })) {
+                rows.push_back({extension, std::string("Cannot delete the job's ") + extension +
+                                               " file of an earlier run"});
+            }
+        }
+        return rows;
+    }();
+    return files;
+}
 
 // "TaskEntry" values and the check-only mode each asks for.
 constexpr struct {
@@ -180,6 +210,8 @@ bool WriteAll(int fd, const std::string& text) {
 // Writes text to a new file of a unique name in directory (never through a link or an existing
 // file), executable by its owner only, and renames it to path. False when any step fails.
 bool ReplaceFile(const std::string& directory, const std::string& path, const std::string& text) {
+    // A write past the file size limit fails (EFBIG) rather than end the process.
+    const PelmorOrvia::FileSizeSignalGuard sizeGuard;
     PelmorOrvia::SweepStaleFiles(directory + "/", kBatchName);
     for (int attempt = 0; attempt < 100; ++attempt) {
         const std::string temporary =
@@ -237,7 +269,10 @@ void PutBack(const std::vector<SetAside>& files) {
     }
 }
 
+// The job ended: its results replace the earlier ones. Signals are held back meanwhile, so that
+// none puts some earlier results back over the new ones while others are gone.
 void RemoveSetAside(const std::vector<SetAside>& files) {
+    const PelmorOrvia::PendingSignalsHeld held;
     for (const SetAside& file : files) {
         std::remove(file.aside.c_str());
         PelmorOrvia::RemovePendingFile(file.pending);
@@ -247,29 +282,41 @@ void RemoveSetAside(const std::vector<SetAside>& files) {
 // The hidden name a result file is set aside under while a job of the process `pid` starts:
 // "." + file name + "." + pid + ".aside" beside it; a name near the file system's limit (255
 // bytes) is set aside under a short one.
-std::string AsideName(const std::string& path, const char* extension, long pid) {
+std::string AsideName(const std::string& path, const std::string& extension, long pid) {
     const std::string name = PelmorOrvia::FileNameOf(path);
-    return FolderOf(path) + "." + (name.size() > 200 ? "orvia" + std::string(extension) : name) +
-           "." + std::to_string(pid) + ".aside";
+    return FolderOf(path) + "." + (name.size() > 200 ? "orvia" + extension : name) + "." +
+           std::to_string(pid) + ".aside";
 }
 
 // Results a process that is gone left set aside (killed while its job ran): put back under their
-// name when it is free, removed when a later run wrote there.
-void RestoreStaleSetAside(const std::string& path, const char* extension) {
-    const std::string head = AsideName(path, extension, 0);
-    const std::string prefix = head.substr(0, head.size() - std::string("0.aside").size());
-    const std::string folder = FolderOf(path);
+// name when it is free, removed when a later run wrote there. `files` are the result paths with
+// their extensions, all in one folder (the job's), which is read once.
+void RestoreStaleSetAside(const std::vector<std::pair<std::string, std::string>>& files) {
+    if (files.empty()) {
+        return;
+    }
+    // The name an aside file of each result starts with (before its pid).
+    std::map<std::string, std::string> resultOfPrefix;
+    for (const auto& [path, extension] : files) {
+        const std::string head = AsideName(path, extension, 0);
+        resultOfPrefix[head.substr(0, head.size() - std::string("0.aside").size())] = path;
+    }
+    const std::string folder = FolderOf(files.front().first);
     std::error_code failed;
     for (const auto& entry :
          std::filesystem::directory_iterator(folder.empty() ? "." : folder, failed)) {
-        const std::string name = entry.path().filename().string();
-        const std::string candidate = folder + name;
-        if (candidate.size() <= prefix.size() + 6 ||
-            candidate.compare(0, prefix.size(), prefix) != 0 || !EndsWith(candidate, ".aside")) {
+        const std::string candidate = folder + entry.path().filename().string();
+        if (!EndsWith(candidate, ".aside")) {
             continue;
         }
-        const std::string pid =
-            candidate.substr(prefix.size(), candidate.size() - prefix.size() - 6);
+        const std::string stem = candidate.substr(0, candidate.size() - 6);
+        const std::size_t dot = stem.find_last_of('.');
+        const auto result = dot == std::string::npos ? resultOfPrefix.end()
+                                                     : resultOfPrefix.find(stem.substr(0, dot + 1));
+        if (result == resultOfPrefix.end()) {
+            continue;
+        }
+        const std::string pid = stem.substr(dot + 1);
         if (pid.empty() || pid.size() > 12 ||
             pid.find_first_not_of("0123456789") != std::string::npos) {
             continue;
@@ -280,6 +327,7 @@ void RestoreStaleSetAside(const std::string& path, const char* extension) {
             lstat(candidate.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) {
             continue;
         }
+        const std::string& path = result->second;
         struct stat taken {};
         if (lstat(path.c_str(), &taken) != 0 && errno == ENOENT) {
             std::rename(candidate.c_str(), path.c_str());
@@ -344,15 +392,22 @@ void SolveJob::DeleteResultFiles() {
 }
 
 std::vector<SetAside> SolveJob::SetResultFilesAside() {
-    std::vector<SetAside> aside;
-    for (const auto& row : kResultFiles) {
+    // A deck named like a result file ("beam.dat") is the input of this run, never a result; so
+    // is a file the deck includes.
+    std::vector<const ResultFile*> rows;
+    std::vector<std::pair<std::string, std::string>> results;
+    for (const ResultFile& row : ResultFiles()) {
         const std::string path = JobName() + row.extension;
-        // A deck named like a result file ("beam.dat") is the input of this run, never a result;
-        // so is a file the deck includes.
-        if (PelmorOrvia::SameFile(path, inputPath) || IsReadByDeck(path)) {
-            continue;
+        if (!PelmorOrvia::SameFile(path, inputPath) && !IsReadByDeck(path)) {
+            rows.push_back(&row);
+            results.emplace_back(path, row.extension);
         }
-        RestoreStaleSetAside(path, row.extension);
+    }
+    RestoreStaleSetAside(results);
+    std::vector<SetAside> aside;
+    for (const ResultFile* result : rows) {
+        const ResultFile& row = *result;
+        const std::string path = JobName() + row.extension;
         if (!FileExists(path)) {
             continue;
         }
@@ -360,7 +415,7 @@ std::vector<SetAside> SolveJob::SetResultFilesAside() {
         struct stat taken {};
         if (lstat(moved.c_str(), &taken) == 0) {
             PutBack(aside);
-            throw Exception(row.failure);
+            throw Exception(row.failure.c_str());
         }
         // Registered before the rename, so that SIGINT, SIGTERM or SIGHUP at any point puts it
         // back.
@@ -368,7 +423,7 @@ std::vector<SetAside> SolveJob::SetResultFilesAside() {
         if (std::rename(path.c_str(), moved.c_str()) != 0) {
             PelmorOrvia::RemovePendingFile(pending);
             PutBack(aside);
-            throw Exception(row.failure);
+            throw Exception(row.failure.c_str());
         }
         aside.push_back({path, moved, pending});
     }

@@ -65,9 +65,10 @@ class SolveJob {
     // JobNameOf the input path (computed once).
     const std::string& JobName();
     // Removes job name + ".odb", ".fil", ".com", ".dat", ".msg", ".log", ".prt", ".sta" in that
-    // order, each only when it is a regular file and neither the input deck itself nor a file it
-    // includes (a link at a result file's name that leads to one of them stays); the first that
-    // cannot be removed throws its text, and the files before it are put back.
+    // order, then the other job files CalculiX writes (".frd", ".cvg", ".12d", ... as its table
+    // lists them), each only when it is a regular file and neither the input deck itself nor a
+    // file it includes (a link at a result file's name that leads to one of them stays); the
+    // first that cannot be removed throws its text, and the files before it are put back.
     void DeleteResultFiles();
     // The job files of Abaqus and of CalculiX (the solvers a job may run), one table each.
     static const std::vector<SolverJobFiles>& JobFilesOfSolvers();
@@ -93,9 +94,11 @@ class SolveJob {
     // file is missing), the executable (a regular file the process may execute; a script whose
     // interpreter is one too) and the arguments; then sets the old results aside, hands the
     // arguments over, writes the command as started (program and arguments) to the system log and
-    // starts the job (the launcher waits for a foreground job). The old results are removed once
-    // the job started, and put back when the launcher could not start it. A check that fails
-    // leaves every file as it was. Answers the status the launcher reported.
+    // starts the job (the launcher waits for a foreground job). The old results (every solver's,
+    // DeleteResultFiles's list) are removed once the job ended (a foreground job) or started,
+    // and put back when the launcher could not start it or a signal ends the process while the
+    // job runs. A check that fails leaves every file as it was. Answers the status the launcher
+    // reported.
     int Launch();
 
     // One poll of a foreground job's files (the job name's ".sta", ".cid" and ".log"): true when

@@ -195,7 +195,8 @@ TEST_F(ImportEntryTest, ALinkPlantedAtTheListingIsNotWrittenThrough) {
 
 // The nodes lie in an included file, and nothing can be written beside the deck (a full disk,
 // a read-only folder): the include expansion writes nothing, so the deck imports its included
-// nodes all the same.
+// nodes all the same; the listing that could not be written is the import's last word, so it
+// does not end as done.
 TEST_F(ImportEntryTest, ADeckBesideWhichNothingCanBeWrittenImportsItsIncludes) {
     const std::string brick = BrickDeckText();
     std::ofstream(dir + "/mesh.inp") << brick.substr(brick.find("*NODE"));
@@ -204,7 +205,11 @@ TEST_F(ImportEntryTest, ADeckBesideWhichNothingCanBeWrittenImportsItsIncludes) {
         FileSizeLimit full(0);
         EXPECT_EQ(RunImport(), -1);
     }
-    EXPECT_EQ(Status().back(), "Importing Abaqus deck data is done");
+    ASSERT_GE(Status().size(), 2u);
+    EXPECT_EQ(Status()[Status().size() - 2], "Importing Abaqus deck data is done");
+    EXPECT_EQ(Status().back(), "The import listing " + dir +
+                                   "/brick.lis could not be written; what lay at its path is left "
+                                   "as it was (File too large)");
     EXPECT_EQ(HostNodes(), 8u);
     EXPECT_EQ(db->Aids().LiveProxies(), baseline);
 
@@ -214,7 +219,9 @@ TEST_F(ImportEntryTest, ADeckBesideWhichNothingCanBeWrittenImportsItsIncludes) {
         ::chmod(dir.c_str(), 0555);
         EXPECT_EQ(RunImport(), -1);
         ::chmod(dir.c_str(), 0755);
-        EXPECT_EQ(Status().back(), "Importing Abaqus deck data is done");
+        EXPECT_EQ(Status().back(), "The import listing " + dir +
+                                       "/brick.lis could not be written; what lay at its path is "
+                                       "left as it was (Permission denied)");
     }
 }
 

@@ -1,6 +1,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -27,8 +28,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const char* const kResultExtensions[] = {".odb", ".fil", ".com", ".dat",
-                                         ".msg", ".log", ".prt", ".sta"};
+// Abaqus's result files and some of CalculiX's: the earlier results of either solver.
+const char* const kResultExtensions[] = {".odb", ".fil", ".com", ".dat", ".msg", ".log",
+                                         ".prt", ".sta", ".frd", ".cvg", ".12d"};
 
 // The stand-in solver: records its argument vector (each argument ended by a NUL) in argv.bin
 // beside itself and writes <job>.sta and <job>.log for the job= argument.
@@ -646,6 +648,30 @@ TEST_F(SolveTest, AJobThatCannotStartKeepsTheEarlierResults) {
     }
 }
 
+// Results a killed run left set aside (its process is gone) are found in one reading of the job's
+// folder: put back where their name is free, dropped where a later run wrote there; then they
+// are the earlier results of the next job like any other (here one the launcher cannot start).
+TEST_F(SolveTest, ResultsAKilledRunLeftAsideAreTakenBackFirst) {
+    const pid_t gone = ::fork();
+    if (gone == 0) {
+        ::_exit(0);
+    }
+    ::waitpid(gone, nullptr, 0);
+    const std::string pid = std::to_string(gone);
+    WriteFile(folder / (".beam.frd." + pid + ".aside"), "the killed run's frd");
+    WriteFile(folder / (".beam.cvg." + pid + ".aside"), "the killed run's cvg");
+    WriteFile(folder / "beam.cvg", "a later cvg");
+    SetInteger("Foreground", 0);
+    db->Aids().InjectFailure("IServices::SpawnProcess", 1, 0);
+    EXPECT_EQ(Solve(deck), -999);
+    EXPECT_EQ(ReadBytes(folder / "beam.frd"), "the killed run's frd");
+    EXPECT_EQ(ReadBytes(folder / "beam.cvg"), "a later cvg");
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        EXPECT_EQ(entry.path().filename().string().find(".aside"), std::string::npos)
+            << entry.path();
+    }
+}
+
 // A job the launcher cannot start after every check passed (a script whose interpreter is
 // missing, a start the launcher refuses) keeps the earlier results: they are set aside while the
 // job starts and put back when it does not. A script whose interpreter is missing is refused
@@ -823,13 +849,13 @@ TEST(SolveJobFiles, TheLaunchersListIsSolvesCalculixTable) {
         }
     }
     EXPECT_EQ(listed, table);
-    // And Abaqus's table holds every file the clean-up removes.
+    // And every file the clean-up removes is a job file of a solver's table.
     for (const char* extension : kResultExtensions) {
-        const auto& abaqus = SolveJob::JobFilesOfSolvers().front();
-        EXPECT_EQ(std::string(abaqus.solver), "Abaqus");
-        EXPECT_NE(std::find(abaqus.extensions.begin(), abaqus.extensions.end(), extension),
-                  abaqus.extensions.end())
-            << extension;
+        const auto& solvers = SolveJob::JobFilesOfSolvers();
+        EXPECT_TRUE(std::any_of(solvers.begin(), solvers.end(), [&](const SolverJobFiles& solver) {
+            return std::find(solver.extensions.begin(), solver.extensions.end(), extension) !=
+                   solver.extensions.end();
+        })) << extension;
     }
 }
 

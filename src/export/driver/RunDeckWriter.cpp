@@ -94,6 +94,8 @@ const char* RefusalText(WriteRefusal refusal, int error) {
     switch (refusal) {
         case WriteRefusal::kNoReader:
             return "The deck path is a FIFO that no program reads; it is left as it is: ";
+        case WriteRefusal::kDescriptorNotOpen:
+            return "The deck path names a descriptor that is not open; nothing is written: ";
         case WriteRefusal::kNotWritable:
             return "The deck path is not open for writing; it is left as it is: ";
         case WriteRefusal::kAttributesNotKept:
@@ -108,34 +110,6 @@ const char* RefusalText(WriteRefusal refusal, int error) {
 bool Complete(int result) {
     return result == kDeckWritten || result == kItemsSkipped;
 }
-
-// While it lives, a write past the process's file size limit fails with EFBIG instead of ending
-// the process with SIGXFSZ, so that the failed export removes its temporary file. Only the
-// default disposition (which ends the process) is replaced; a handler the host set stays, and
-// the write fails after it all the same. The disposition is given back when the object goes.
-class FileSizeSignalGuard {
-  public:
-    FileSizeSignalGuard() {
-        struct sigaction ignore {};
-        ignore.sa_handler = SIG_IGN;
-        sigemptyset(&ignore.sa_mask);
-        if (::sigaction(SIGXFSZ, nullptr, &earlier_) == 0 && earlier_.sa_handler == SIG_DFL &&
-            (earlier_.sa_flags & SA_SIGINFO) == 0) {
-            replaced_ = ::sigaction(SIGXFSZ, &ignore, nullptr) == 0;
-        }
-    }
-    ~FileSizeSignalGuard() {
-        if (replaced_) {
-            ::sigaction(SIGXFSZ, &earlier_, nullptr);
-        }
-    }
-    FileSizeSignalGuard(const FileSizeSignalGuard&) = delete;
-    FileSizeSignalGuard& operator=(const FileSizeSignalGuard&) = delete;
-
-  private:
-    struct sigaction earlier_ {};
-    bool replaced_ = false;
-};
 
 }  // namespace
 
@@ -198,19 +172,17 @@ int runDeckWriter(FeModel* model, const char* deckPath, int continueOnError, int
         LogWithPath(RefusalText(replacement.Refusal(), error), path.c_str());
         return kDeckNotOpened;
     }
+    // (From Open until Commit or Discard a write past the file size limit fails, EFBIG.)
     int result = kDeckNotWritten;
-    {
-        const FileSizeSignalGuard fileSizeSignal;
-        try {
-            result = deck.writeDeck();
-        } catch (...) {
-            deck.close();
-            replacement.Discard();
-            throw;
-        }
-        if (!deck.close() && Complete(result)) {
-            result = kDeckNotWritten;
-        }
+    try {
+        result = deck.writeDeck();
+    } catch (...) {
+        deck.close();
+        replacement.Discard();
+        throw;
+    }
+    if (!deck.close() && Complete(result)) {
+        result = kDeckNotWritten;
     }
     if (skippedItems != nullptr) {
         *skippedItems = deck.skippedItems().size();

@@ -1,6 +1,7 @@
 #include "pelmor_api/base/DerivedFile.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -72,12 +73,16 @@ std::string NamePart(const std::string& path) {
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-// The descriptor a path names when it is an entry of this process's descriptor folder
-// (/proc/self/fd/N, /dev/fd/N, /proc/<pid>/fd/N and the same of one of its threads); -1 else.
-int DescriptorNamed(const std::string& path) {
+bool AllDigits(const std::string& text) {
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
+}
+
+// Whether a path is an entry of a descriptor folder (/proc/<pid>/fd/N, the same of one of a
+// process's threads, and what leads there: /dev/fd/N, /proc/self/fd/N): its descriptor's number
+// and whether the folder is this process's own; -1 else.
+int DescriptorNamed(const std::string& path, bool& own) {
     const std::string name = NamePart(path);
-    if (name.empty() || name.size() > 9 ||
-        name.find_first_not_of("0123456789") != std::string::npos) {
+    if (name.size() > 9 || !AllDigits(name)) {
         return -1;
     }
     const std::string folder = FolderPart(path);
@@ -87,12 +92,22 @@ int DescriptorNamed(const std::string& path) {
     }
     const std::string real = resolved;
     std::free(resolved);
-    const std::string own = "/proc/" + std::to_string(::getpid());
-    const bool ownFolder = real == own + "/fd";
-    const bool threadFolder = real.compare(0, own.size() + 6, own + "/task/") == 0 &&
-                              real.size() > own.size() + 9 &&
-                              real.compare(real.size() - 3, 3, "/fd") == 0;
-    return ownFolder || threadFolder ? std::atoi(name.c_str()) : -1;
+    // "/proc/<pid>/fd" or "/proc/<pid>/task/<tid>/fd".
+    const std::string head = "/proc/";
+    if (real.compare(0, head.size(), head) != 0 || real.size() < head.size() + 4 ||
+        real.compare(real.size() - 3, 3, "/fd") != 0) {
+        return -1;
+    }
+    const std::string middle = real.substr(head.size(), real.size() - head.size() - 3);
+    const std::size_t slash = middle.find('/');
+    const std::string pid = middle.substr(0, slash);
+    const bool thread = slash != std::string::npos && middle.compare(slash, 6, "/task/") == 0 &&
+                        AllDigits(middle.substr(slash + 6));
+    if (!AllDigits(pid) || (slash != std::string::npos && !thread)) {
+        return -1;
+    }
+    own = pid == std::to_string(::getpid());
+    return std::atoi(name.c_str());
 }
 
 }  // namespace
@@ -101,10 +116,15 @@ WritePath ExamineWritePath(const std::string& path) {
     WritePath at;
     std::string current = path;
     for (int hops = 0; hops <= kMostLinks; ++hops) {
-        const int descriptor = DescriptorNamed(current);
-        if (descriptor >= 0 && ::fstat(descriptor, &at.status) == 0) {
+        // A descriptor, never the link its folder shows for it: one of this process's is
+        // written through itself, another process's through its path (the file it has open).
+        bool own = false;
+        const int descriptor = DescriptorNamed(current, own);
+        if (descriptor >= 0) {
             at.kind = WritePathKind::kDescriptor;
-            at.descriptor = descriptor;
+            at.descriptor = own ? descriptor : -1;
+            at.descriptorOpen = own ? ::fstat(descriptor, &at.status) == 0
+                                    : ::stat(current.c_str(), &at.status) == 0;
             at.target = current;
             return at;
         }
@@ -379,7 +399,7 @@ bool TakeAttributes(int fd, const std::string& earlierPath, const struct stat& e
 // so writes follow the user's own in order), a device or a FIFO (never waited on: a FIFO
 // without a reader fails with ENXIO). -1 when it cannot be, or is no longer what was examined.
 int OpenInPlace(const WritePath& at) {
-    if (at.kind == WritePathKind::kDescriptor) {
+    if (at.kind == WritePathKind::kDescriptor && at.descriptor >= 0) {
         const int flags = ::fcntl(at.descriptor, F_GETFL);
         if (flags < 0 || (flags & O_ACCMODE) == O_RDONLY) {
             errno = EBADF;
@@ -387,8 +407,9 @@ int OpenInPlace(const WritePath& at) {
         }
         return ::fcntl(at.descriptor, F_DUPFD_CLOEXEC, 0);
     }
-    const int fd =
-        ::open(at.target.c_str(), O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC | O_NOFOLLOW);
+    // Another process's descriptor is a link of its folder that leads to the file it has open.
+    const int follow = at.kind == WritePathKind::kDescriptor ? 0 : O_NOFOLLOW;
+    const int fd = ::open(at.target.c_str(), O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC | follow);
     if (fd < 0) {
         return -1;
     }
@@ -408,12 +429,48 @@ int OpenInPlace(const WritePath& at) {
 
 }  // namespace
 
+namespace {
+
+std::mutex& FileSizeSignalMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+
+int fileSizeGuards = 0;
+bool fileSizeSignalReplaced = false;
+struct sigaction fileSizeEarlier {};
+
+}  // namespace
+
+FileSizeSignalGuard::FileSizeSignalGuard() {
+    const std::lock_guard<std::mutex> lock(FileSizeSignalMutex());
+    if (fileSizeGuards++ > 0) {
+        return;
+    }
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    fileSizeSignalReplaced = ::sigaction(SIGXFSZ, nullptr, &fileSizeEarlier) == 0 &&
+                             (fileSizeEarlier.sa_flags & SA_SIGINFO) == 0 &&
+                             fileSizeEarlier.sa_handler == SIG_DFL &&
+                             ::sigaction(SIGXFSZ, &ignore, nullptr) == 0;
+}
+
+FileSizeSignalGuard::~FileSizeSignalGuard() {
+    const std::lock_guard<std::mutex> lock(FileSizeSignalMutex());
+    if (--fileSizeGuards == 0 && fileSizeSignalReplaced) {
+        ::sigaction(SIGXFSZ, &fileSizeEarlier, nullptr);
+        fileSizeSignalReplaced = false;
+    }
+}
+
 DerivedFileReplacement::~DerivedFileReplacement() {
     Discard();
 }
 
 int DerivedFileReplacement::Refuse(WriteRefusal refusal) {
     refusal_ = refusal;
+    sizeGuard_.reset();
     return -1;
 }
 
@@ -422,6 +479,9 @@ int DerivedFileReplacement::Open(const std::string& path, const std::vector<std:
     Discard();
     refusal_ = WriteRefusal::kNone;
     inPlace_ = false;
+    // Before the file is pending: the clean-up of pending files never takes SIGXFSZ over while
+    // the guard holds it off.
+    sizeGuard_ = std::make_unique<FileSizeSignalGuard>();
     if (path.empty() || std::find(keep.begin(), keep.end(), path) != keep.end() ||
         !std::all_of(keep.begin(), keep.end(), DerivedFileBaseAccepted)) {
         return Refuse(WriteRefusal::kNotAccepted);
@@ -439,6 +499,9 @@ int DerivedFileReplacement::Open(const std::string& path, const std::vector<std:
         case WritePathKind::kDescriptor:
         case WritePathKind::kDevice:
         case WritePathKind::kFifo: {
+            if (at.kind == WritePathKind::kDescriptor && !at.descriptorOpen) {
+                return Refuse(WriteRefusal::kDescriptorNotOpen);
+            }
             if (IsKept(at.status, keep, keepFiles)) {
                 return Refuse(WriteRefusal::kKept);
             }
@@ -451,6 +514,16 @@ int DerivedFileReplacement::Open(const std::string& path, const std::vector<std:
             }
             path_ = path;
             inPlace_ = true;
+            if (S_ISREG(at.status.st_mode)) {
+                cutAt_ = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+                if (cutAt_ < 0) {
+                    const int error = errno;
+                    ::close(fd);
+                    inPlace_ = false;
+                    errno = error;
+                    return Refuse(WriteRefusal::kNotOpened);
+                }
+            }
             return fd;
         }
         case WritePathKind::kRegular:
@@ -500,8 +573,20 @@ int DerivedFileReplacement::Open(const std::string& path, const std::vector<std:
 
 bool DerivedFileReplacement::Commit() {
     if (inPlace_) {
+        // A regular file ends where the new text ends (its descriptor's offset): the tail of an
+        // earlier, longer text goes.
+        bool cut = true;
+        if (cutAt_ >= 0) {
+            const off_t end = ::lseek(cutAt_, 0, SEEK_CUR);
+            cut = end >= 0 && ::ftruncate(cutAt_, end) == 0;
+            const int error = errno;
+            ::close(cutAt_);
+            cutAt_ = -1;
+            errno = error;
+        }
         inPlace_ = false;
-        return true;
+        sizeGuard_.reset();
+        return cut;
     }
     if (temporary_.empty()) {
         return false;
@@ -514,18 +599,24 @@ bool DerivedFileReplacement::Commit() {
     RemovePendingFile(pending_);
     pending_ = -1;
     temporary_.clear();
+    sizeGuard_.reset();
     errno = error;
     return placed;
 }
 
 void DerivedFileReplacement::Discard() {
     inPlace_ = false;
+    if (cutAt_ >= 0) {
+        ::close(cutAt_);
+        cutAt_ = -1;
+    }
     if (!temporary_.empty()) {
         ::unlink(temporary_.c_str());
         temporary_.clear();
     }
     RemovePendingFile(pending_);
     pending_ = -1;
+    sizeGuard_.reset();
 }
 
 std::FILE* OpenDerivedStdioFile(const std::string& path, const std::vector<std::string>& keep,
@@ -624,9 +715,13 @@ bool DerivedFileStream::Close() {
         return false;
     }
     const bool written = buffer_.Detach() && !fail();
-    const bool placed = replacement_.Commit();
+    // A file not written whole never takes the earlier one's place.
+    const bool placed = written && replacement_.Commit();
+    if (!placed) {
+        replacement_.Discard();
+    }
     setstate(std::ios::badbit);
-    return written && placed;
+    return placed;
 }
 
 }  // namespace PelmorOrvia

@@ -4,6 +4,7 @@
 #include <sys/types.h>
 
 #include <cstdio>
+#include <memory>
 #include <ostream>
 #include <streambuf>
 #include <string>
@@ -81,8 +82,9 @@ void ClearFilesRead();
 enum class WritePathKind {
     kNone,          // nothing: the file is made there
     kRegular,       // a regular file: replaced (written beside it, renamed into place)
-    kDescriptor,    // a descriptor of this process (/dev/stdout, /dev/fd/N, /proc/self/fd/N):
-                    // written in place, in order, through the descriptor
+    kDescriptor,    // an entry of a descriptor folder (/dev/stdout, /dev/fd/N, /proc/self/fd/N,
+                    // /proc/<pid>/fd/N of any process): written in place, never replaced; a
+                    // regular file there is cut at the end of what was written
     kDevice,        // a character device (a terminal, /dev/null): written in place
     kFifo,          // a FIFO: written in place while a reader holds it open
     kFolder,        // refused
@@ -95,8 +97,10 @@ struct WritePath {
     // Where the links lead (the file replaced or made); the path itself when it is no link.
     std::string target;
     bool throughLink = false;
-    // kDescriptor: the descriptor's number.
+    // kDescriptor: the descriptor's number when it is one of this process's (-1 for another
+    // process's, which is opened through its path), and whether it is open.
     int descriptor = -1;
+    bool descriptorOpen = false;
     // The file there (kRegular, kDescriptor, kDevice, kFifo).
     struct stat status {};
 };
@@ -115,6 +119,19 @@ enum class WriteRefusal {
     kAttributesNotKept,  // the file it replaces has an access list or extended attributes that
                          // the new file cannot take: the earlier file stays as it was
     kNotOpened,          // the system refused the open (errno tells why)
+    kDescriptorNotOpen,  // an entry of a descriptor folder whose descriptor is not open
+};
+
+// While one lives (any number at once), a write past the process's file size limit fails with
+// EFBIG instead of ending the process with SIGXFSZ, so that a failed file is removed and named
+// like any other failed write. Only the default disposition (which ends the process) is replaced;
+// a handler the host set stays. The disposition is given back when the last one goes.
+class FileSizeSignalGuard {
+  public:
+    FileSizeSignalGuard();
+    ~FileSizeSignalGuard();
+    FileSizeSignalGuard(const FileSizeSignalGuard&) = delete;
+    FileSizeSignalGuard& operator=(const FileSizeSignalGuard&) = delete;
 };
 
 // How a symbolic link at the path is taken: a derived file refuses it (a link planted at its
@@ -133,9 +150,13 @@ enum class LinkRule { kRefused, kFollowed };
 //     gives the group the rights of all others; with an access list that is refused). Until it
 //     is renamed it is a pending file (PendingFiles.h): SIGINT, SIGTERM or SIGHUP remove it, and a
 //     later run removes one a killed process left;
-//   - a descriptor of the process, a character device (a terminal, /dev/null) or a FIFO a
-//     reader holds open is written in place, in order, never replaced: nothing can be undone
-//     there, so Discard leaves what was written;
+//   - a descriptor (of this process or, through its path, of another), a character device (a
+//     terminal, /dev/null) or a FIFO a reader holds open is written in place, in order, never
+//     replaced: nothing can be undone there, so Discard leaves what was written; a regular file
+//     written so is cut at the end of what was written when it is committed, so no tail of an
+//     earlier, longer text stays behind the new one;
+//   - from Open until Commit or Discard a write past the file size limit fails (EFBIG) instead
+//     of ending the process (FileSizeSignalGuard);
 //   - a folder, a block device, a socket, a dangling link or a link loop is refused, and so is
 //     a file it must not be (`keep`, `keepFiles`, a file read in the process), under any name;
 //   - a symbolic link at the path is refused or followed as `links` says.
@@ -152,7 +173,9 @@ class DerivedFileReplacement {
     int Open(const std::string& path, const std::vector<std::string>& keep,
              const std::vector<FileIdentity>& keepFiles = {}, LinkRule links = LinkRule::kRefused);
     // Renames the new file to the path; false (the new file removed) when it cannot be. A file
-    // written in place is in place already.
+    // written in place is in place already; a regular file written so is cut at its descriptor's
+    // offset (false when it cannot be). Call it only when every write and the close succeeded;
+    // otherwise Discard, and the earlier file stays as it was.
     bool Commit();
     // Removes the new file.
     void Discard();
@@ -167,6 +190,9 @@ class DerivedFileReplacement {
     std::string temporary_;
     int pending_ = -1;
     bool inPlace_ = false;
+    // A copy of an in-place regular file's descriptor (sharing its offset), to cut it at Commit.
+    int cutAt_ = -1;
+    std::unique_ptr<FileSizeSignalGuard> sizeGuard_;
     WriteRefusal refusal_ = WriteRefusal::kNone;
 };
 
@@ -176,8 +202,10 @@ std::FILE* OpenDerivedStdioFile(const std::string& path, const std::vector<std::
 
 // An output stream over a derived file, written beside its path and renamed into place
 // (DerivedFileReplacement). Fails (fail() true, nothing written) when Open did not open the file.
-// Close flushes, closes and puts the file in place, and answers whether every write reached the
-// file and the file its path; the destructor closes an open stream the same way.
+// Close flushes and closes, puts the file in place only when every write and the close
+// succeeded (else the new file is removed and the earlier one stays), and answers whether every
+// write reached the file and the file its path; the destructor closes an open stream the same
+// way.
 class DerivedFileStream : public std::ostream {
   public:
     DerivedFileStream();

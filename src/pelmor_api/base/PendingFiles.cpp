@@ -21,8 +21,11 @@ namespace {
 // the name it is made for ("." in front, ".<pid>.<n>.tmp" behind).
 constexpr std::size_t kPendingLongestName = 255;
 constexpr std::size_t kPendingRoom = 32;
-constexpr std::size_t kPendingEntries = 32;
-constexpr int kPendingSignals[] = {SIGINT, SIGTERM, SIGHUP};
+// Room for the result files of every solver a job may run, set aside at once, and the new files
+// of an export.
+constexpr std::size_t kPendingEntries = 64;
+// SIGXFSZ among them: a write past the file size limit ends the process as the others do.
+constexpr int kPendingSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGXFSZ};
 
 // One pending file. `used` is set after the paths are written and cleared before they change,
 // so the handler reads only whole paths.
@@ -140,6 +143,21 @@ std::string PendingFileName(const std::string& folder, const std::string& name, 
     const std::string stem = name.size() + kPendingRoom > kPendingLongestName ? "orvia" : name;
     return folder + "." + stem + "." + std::to_string(::getpid()) + "." + std::to_string(attempt) +
            ".tmp";
+}
+
+PendingSignalsHeld::PendingSignalsHeld() {
+    sigset_t held;
+    sigemptyset(&held);
+    for (const int signal : kPendingSignals) {
+        sigaddset(&held, signal);
+    }
+    held_ = ::pthread_sigmask(SIG_BLOCK, &held, &earlier_) == 0;
+}
+
+PendingSignalsHeld::~PendingSignalsHeld() {
+    if (held_) {
+        ::pthread_sigmask(SIG_SETMASK, &earlier_, nullptr);
+    }
 }
 
 bool ProcessAlive(long pid) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <signal.h>
+
 #include <string>
 
 namespace PelmorOrvia {
@@ -8,7 +10,8 @@ namespace PelmorOrvia {
 // diagnostics file beside its path (removed when the run ends before it is renamed into place)
 // and an earlier result set aside while a job starts (renamed back under its name).
 //
-// While one is pending, SIGINT, SIGTERM and SIGHUP (the terminal closed) end the process cleanly:
+// While one is pending, SIGINT, SIGTERM, SIGHUP (the terminal closed) and SIGXFSZ (a write past
+// the file size limit) end the process cleanly:
 // the handler removes every pending new file and renames every set-aside file back, then ends the
 // process by the signal's default action (the exit status shows the signal as before). The handler
 // makes only async-signal-safe calls (unlink, rename, sigaction, raise) over a fixed table that is
@@ -35,6 +38,21 @@ std::string PendingFileName(const std::string& folder, const std::string& name, 
 // process which is no longer alive left (its pid in the name answers no signal): regular files
 // only, never this process's, never through a link. Answers how many were removed.
 int SweepStaleFiles(const std::string& folder, const std::string& name);
+
+// While it lives, the signals the handler answers are held back (this thread's mask), so that
+// files that change their fate together (the earlier results of a job that ended, removed
+// instead of put back) do so as one step; a signal held back is taken when it goes.
+class PendingSignalsHeld {
+  public:
+    PendingSignalsHeld();
+    ~PendingSignalsHeld();
+    PendingSignalsHeld(const PendingSignalsHeld&) = delete;
+    PendingSignalsHeld& operator=(const PendingSignalsHeld&) = delete;
+
+  private:
+    sigset_t earlier_{};
+    bool held_ = false;
+};
 
 // Whether a process of that id is alive (or may be: one of another user answers EPERM).
 bool ProcessAlive(long pid);

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 
 #include "pelmor_api/base/DerivedFile.h"
 
@@ -16,11 +17,24 @@ ImportListing::~ImportListing() {
 bool ImportListing::OpenFile(const std::string& path, const std::string& deckPath,
                              const std::vector<FileIdentity>& keepFiles) {
     CloseFile();
+    filePath_ = path;
+    writeFailed_ = false;
+    writeError_ = 0;
     const int fd = replacement_.Open(path, {deckPath}, keepFiles);
+    const int error = errno;
     file_ = fd >= 0 ? ::fdopen(fd, "w") : nullptr;
     if (fd >= 0 && file_ == nullptr) {
+        writeFailed_ = true;
+        writeError_ = errno;
         ::close(fd);
         replacement_.Discard();
+    }
+    // The system refused the new file (a read-only folder, no space, no permission): a failed
+    // write like any other. A path that may not take a listing (a link, a folder there) is a
+    // refusal the import names and goes on past.
+    if (fd < 0 && replacement_.Refusal() == WriteRefusal::kNotOpened) {
+        writeFailed_ = true;
+        writeError_ = error;
     }
     mode_ = file_ != nullptr ? Mode::File : Mode::Silent;
     WriteHeld();
@@ -87,13 +101,30 @@ ImportListing& ImportListing::EndLine() {
     return WriteText("\n");
 }
 
-void ImportListing::CloseFile() {
-    if (file_ != nullptr) {
-        // A listing that cannot be completed still takes its place: it names what it reached.
-        std::fclose(file_);
-        file_ = nullptr;
-        replacement_.Commit();
+bool ImportListing::CloseFile() {
+    if (file_ == nullptr) {
+        return true;
     }
+    // A listing that could not be written whole (no space, the file size limit) never takes
+    // the earlier listing's place.
+    errno = 0;
+    const bool flushed = std::fflush(file_) == 0 && std::ferror(file_) == 0;
+    int error = errno;
+    const bool closed = std::fclose(file_) == 0;
+    if (error == 0) {
+        error = errno;
+    }
+    file_ = nullptr;
+    const bool placed = flushed && closed && replacement_.Commit();
+    if (!placed) {
+        if (error == 0) {
+            error = errno;
+        }
+        replacement_.Discard();
+        writeFailed_ = true;
+        writeError_ = error;
+    }
+    return placed;
 }
 
 std::string ListingPathBesideFiles(std::string path, const std::vector<FileIdentity>& files) {

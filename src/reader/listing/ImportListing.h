@@ -44,8 +44,19 @@ class ImportListing {
     // Closes the file, if any, and writes nothing from then on.
     void SetSilent();
     // Closes the file, if any, and keeps the mode: in file mode nothing is written until the
-    // next OpenFile.
-    void Close() { CloseFile(); }
+    // next OpenFile. The file takes its path only when every write and the close succeeded;
+    // otherwise it is removed, the earlier file stays as it was, and WriteFailed tells it.
+    // False when a file was open and did not take its path.
+    bool Close() { return CloseFile(); }
+    // Whether the file of the last OpenFile could not be made (the system refused it) or
+    // written whole (known once it is closed), its path, and the system's error.
+    bool WriteFailed() const { return writeFailed_; }
+    const std::string& FilePath() const { return filePath_; }
+    int WriteError() const { return writeError_; }
+    void ForgetWriteFailure() {
+        writeFailed_ = false;
+        writeError_ = 0;
+    }
     Mode GetMode() const { return mode_; }
 
     ImportListing& WriteText(const char* text);
@@ -59,7 +70,7 @@ class ImportListing {
 
   private:
     std::FILE* Target() const;
-    void CloseFile();
+    bool CloseFile();
     // Writes the held texts where the listing now goes, and forgets them.
     void WriteHeld();
 
@@ -67,6 +78,9 @@ class ImportListing {
     Mode beforeHold_ = Mode::Silent;
     std::FILE* file_ = nullptr;
     DerivedFileReplacement replacement_;
+    std::string filePath_;
+    bool writeFailed_ = false;
+    int writeError_ = 0;
     std::string held_;
     ImportFates fates_;
 };

@@ -1,17 +1,24 @@
 #include "pelmor_api/base/DerivedFile.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 
 #include "FileSizeLimit.h"
+#include "pelmor_api/base/PendingFiles.h"
 
 namespace fs = std::filesystem;
 using PelmorOrvia::DerivedFilePath;
@@ -120,13 +127,100 @@ TEST_F(DerivedFileTest, TheStreamWritesAndItsCloseTellsAFailedWrite) {
     stream << "dropped";
     EXPECT_EQ(ReadFile(deck), "*HEADING\n");
 
-    // A full disk: the close answers false.
+    // A full disk: the close answers false, the earlier file stays byte for byte and nothing is
+    // left beside it.
     ASSERT_TRUE(stream.Open(path.string(), {}));
     {
         FileSizeLimit full(10);
         stream << std::string(100, 'x') << "\n";
         EXPECT_FALSE(stream.Close());
     }
+    EXPECT_EQ(ReadFile(path), "line 1\n");
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        EXPECT_NE(entry.path().extension(), ".tmp") << entry.path();
+    }
+}
+
+// The file size limit's signal never ends the process while a derived file is open: the write
+// fails (EFBIG) and the file is discarded like any failed one. The default disposition is back
+// once the last file is done.
+TEST_F(DerivedFileTest, TheFileSizeSignalIsHeldOffWhileAFileIsOpen) {
+    // (A FileSizeLimit that outlives a file it was made inside gives back the ignore.)
+    ::signal(SIGXFSZ, SIG_DFL);
+    WriteFile(folder / "beam.lis", "the earlier listing\n");
+    {
+        PelmorOrvia::DerivedFileReplacement replacement;
+        const int fd = replacement.Open((folder / "beam.lis").string(), {deck});
+        ASSERT_GE(fd, 0);
+        struct sigaction during {};
+        ::sigaction(SIGXFSZ, nullptr, &during);
+        EXPECT_EQ(during.sa_handler, SIG_IGN);
+        struct rlimit saved {};
+        ::getrlimit(RLIMIT_FSIZE, &saved);
+        struct rlimit none = saved;
+        none.rlim_cur = 0;
+        ::setrlimit(RLIMIT_FSIZE, &none);
+        errno = 0;
+        EXPECT_EQ(::write(fd, "x", 1), -1);
+        EXPECT_EQ(errno, EFBIG);
+        ::setrlimit(RLIMIT_FSIZE, &saved);
+        ::close(fd);
+        replacement.Discard();
+    }
+    struct sigaction after {};
+    ::sigaction(SIGXFSZ, nullptr, &after);
+    EXPECT_EQ(after.sa_handler, SIG_DFL);
+    EXPECT_EQ(ReadFile(folder / "beam.lis"), "the earlier listing\n");
+}
+
+// A descriptor path is written in place and cut at the end of what was written: one opened
+// read-write onto a longer file (`3<>f`) keeps no tail of the earlier text, whether it is this
+// process's (/dev/fd/N) or another process's (/proc/<pid>/fd/N, opened through its path; the
+// same file, never replaced). A descriptor folder's entry that is not open is refused as such.
+TEST_F(DerivedFileTest, ADescriptorIsWrittenInPlaceAndCutAtItsEnd) {
+    const fs::path file = folder / "f.inp";
+    for (const bool own : {true, false}) {
+        SCOPED_TRACE(own ? "this process's" : "another process's");
+        WriteFile(file, "an earlier, longer deck\n*END STEP\n");
+        struct stat before {};
+        ASSERT_EQ(::stat(file.c_str(), &before), 0);
+        const int held = ::open(file.c_str(), O_RDWR);
+        ASSERT_GE(held, 0);
+        pid_t other = 0;
+        std::string path = "/dev/fd/" + std::to_string(held);
+        if (!own) {
+            other = ::fork();
+            if (other == 0) {
+                ::pause();
+                ::_exit(0);
+            }
+            ::close(held);
+            path = "/proc/" + std::to_string(other) + "/fd/" + std::to_string(held);
+        }
+        const PelmorOrvia::WritePath at = PelmorOrvia::ExamineWritePath(path);
+        EXPECT_EQ(at.kind, PelmorOrvia::WritePathKind::kDescriptor);
+        EXPECT_EQ(at.descriptor, own ? held : -1);
+        PelmorOrvia::DerivedFileReplacement replacement;
+        const int fd = replacement.Open(path, {}, {}, PelmorOrvia::LinkRule::kFollowed);
+        ASSERT_GE(fd, 0);
+        EXPECT_TRUE(replacement.InPlace());
+        EXPECT_EQ(::write(fd, "new\n", 4), 4);
+        ::close(fd);
+        EXPECT_TRUE(replacement.Commit());
+        EXPECT_EQ(ReadFile(file), "new\n");
+        struct stat after {};
+        ASSERT_EQ(::stat(file.c_str(), &after), 0);
+        EXPECT_EQ(after.st_ino, before.st_ino);
+        if (own) {
+            ::close(held);
+        } else {
+            ::kill(other, SIGKILL);
+            ::waitpid(other, nullptr, 0);
+        }
+    }
+    PelmorOrvia::DerivedFileReplacement replacement;
+    EXPECT_LT(replacement.Open("/dev/fd/987", {}, {}, PelmorOrvia::LinkRule::kFollowed), 0);
+    EXPECT_EQ(replacement.Refusal(), PelmorOrvia::WriteRefusal::kDescriptorNotOpen);
 }
 
 // The one rule, for both ways a derived file is made (a listing or .diag created or emptied; a
@@ -328,3 +422,50 @@ TEST_F(DerivedFileTest, AReplacementKeepsTheExtendedAttributesExactly) {
 }
 
 }  // namespace
+
+namespace {
+
+// In a child process: a result set aside (pending, to be put back) beside the new one, then
+// SIGTERM while the set-aside file is removed as a job that ended removes it, with the signals
+// held back or not. Answers the child's wait status.
+int EndWhileTheEarlierResultGoes(const fs::path& result, const fs::path& aside, bool held) {
+    WriteFile(result, "the new results\n");
+    WriteFile(aside, "the earlier results\n");
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::signal(SIGTERM, SIG_DFL);
+        const int entry = PelmorOrvia::AddPendingFile(aside.string(), result.string());
+        {
+            std::unique_ptr<PelmorOrvia::PendingSignalsHeld> holding;
+            if (held) {
+                holding = std::make_unique<PelmorOrvia::PendingSignalsHeld>();
+            }
+            ::raise(SIGTERM);
+            ::unlink(aside.c_str());
+            PelmorOrvia::RemovePendingFile(entry);
+        }
+        ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return status;
+}
+
+}  // namespace
+
+// A signal while the earlier results of a job that ended are removed: held back, it ends the
+// process only once they are gone, so it never puts them back over the new results; not held
+// back, it would.
+TEST_F(DerivedFileTest, ASignalHeldBackNeverPutsTheEarlierResultsBack) {
+    const fs::path result = folder / "beam.frd";
+    const fs::path aside = folder / ".beam.frd.1.aside";
+    int status = EndWhileTheEarlierResultGoes(result, aside, true);
+    ASSERT_TRUE(WIFSIGNALED(status)) << status;
+    EXPECT_EQ(WTERMSIG(status), SIGTERM);
+    EXPECT_EQ(ReadFile(result), "the new results\n");
+    EXPECT_FALSE(fs::exists(aside));
+
+    status = EndWhileTheEarlierResultGoes(result, aside, false);
+    ASSERT_TRUE(WIFSIGNALED(status)) << status;
+    EXPECT_EQ(ReadFile(result), "the earlier results\n");
+}

@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
+#include "FileSizeLimit.h"
 #include "ReadTextFile.h"
 #include "reader/listing/ImportListing.h"
 
@@ -51,4 +56,34 @@ TEST(ImportListing, HeldTextsGoWhereTheListingGoes) {
     listing.SetSilent();
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "fourth\n");
     EXPECT_EQ(ReadTextFile(path), "first\nsecond\nthird\n");
+}
+
+// A listing that cannot be written whole (the file size limit here, a full disk alike) never
+// takes the earlier listing's place: the close says so, with the system's error, the earlier
+// file stays byte for byte and nothing is left beside it. The next listing opened forgets it.
+TEST(ImportListing, AListingNotWrittenWholeKeepsTheEarlierOne) {
+    const std::string folder = testing::TempDir() + "listing_failed/";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    const std::string path = folder + "d.lis";
+    std::ofstream(path) << "the earlier listing\n";
+    ImportListing listing;
+    ASSERT_TRUE(listing.OpenFile(path));
+    {
+        FileSizeLimit full(10);
+        listing.WriteText(std::string(100000, 'x')).EndLine();
+        EXPECT_FALSE(listing.Close());
+    }
+    EXPECT_TRUE(listing.WriteFailed());
+    EXPECT_EQ(listing.WriteError(), EFBIG);
+    EXPECT_EQ(listing.FilePath(), path);
+    EXPECT_EQ(ReadTextFile(path), "the earlier listing\n");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1);
+
+    ASSERT_TRUE(listing.OpenFile(path));
+    EXPECT_FALSE(listing.WriteFailed());
+    listing.WriteText("whole").EndLine();
+    EXPECT_TRUE(listing.Close());
+    EXPECT_EQ(ReadTextFile(path), "whole\n");
+    std::filesystem::remove_all(folder);
 }

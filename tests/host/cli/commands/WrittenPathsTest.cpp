@@ -10,6 +10,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -280,62 +281,161 @@ TEST_F(WrittenPathsTest, ASignalDuringAnExportLeavesTheEarlierFilesAndNothingBes
     EXPECT_TRUE(Shows(WrittenText(folder / "big.inp"), "*HEADING"));
 }
 
-// SIGINT or SIGTERM (to the process group, as a terminal sends it) while a foreground solve
-// waits for its solver: the earlier results set aside for the job are back under their names.
-TEST_F(WrittenPathsTest, ASignalDuringAForegroundSolvePutsTheEarlierResultsBack) {
-    std::ofstream(folder / "beam.inp") << "*HEADING\n";
-    std::ofstream(folder / "solver") << "#!/bin/sh\n: > started\nexec sleep 30\n";
-    fs::permissions(folder / "solver", fs::perms::owner_all);
-    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
-        SCOPED_TRACE(signal);
-        std::ofstream(folder / "beam.dat") << "the earlier data file\n";
-        std::ofstream(folder / "beam.msg") << "the earlier messages\n";
-        fs::remove(folder / "started");
-        const pid_t pid = Start({"solve", "--deck", "beam.inp", "--foreground", "--param",
-                                 "solver executable=" + (folder / "solver").string()});
-        ASSERT_GT(pid, 0);
-        const bool running = WaitFor([](const std::string& name) { return name == "started"; });
-        ::kill(-pid, signal);
-        int status = 0;
-        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
-        ::kill(-pid, SIGKILL);
-        ASSERT_TRUE(running) << "the solver never started";
-        ASSERT_TRUE(WIFSIGNALED(status)) << status;
-        EXPECT_EQ(WTERMSIG(status), signal);
-        EXPECT_EQ(WrittenText(folder / "beam.dat"), "the earlier data file\n");
-        EXPECT_EQ(WrittenText(folder / "beam.msg"), "the earlier messages\n");
+// Each path that cannot be taken says what happened: a descriptor path whose descriptor is not
+// open (not "the folder does not exist"), a deck read from a descriptor has no listing beside it
+// (not "no such file"), and "-" for the module is refused as every path option refuses it (not
+// "cannot load ./-"); each in two forms.
+TEST_F(WrittenPathsTest, EachPathThatCannotBeTakenSaysWhatHappened) {
+    std::ofstream(folder / "d.inp") << "*NODE\n1, 0., 0., 0.\n";
+    const struct {
+        const char* arguments;
+        const char* tail;
+        const char* said;
+        bool failed;
+    } cases[] = {
+        {"export --sample box-hex:1 --deck /dev/fd/5", "2>&1",
+         "The deck path names a descriptor that is not open; nothing is written: /dev/fd/5", true},
+        {"export --sample box-hex:1 --deck /proc/self/fd/7", "2>&1",
+         "The deck path names a descriptor that is not open; nothing is written: /proc/self/fd/7",
+         true},
+        {"import /dev/stdin", "< d.inp 2>&1",
+         "No file is written beside the deck /dev/stdin: it is no regular file", false},
+        {"import /dev/fd/3", "3< d.inp 2>&1",
+         "No file is written beside the deck /dev/fd/3: it is no regular file", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments);
+        const Outcome run = Shell(c.arguments, c.tail);
+        EXPECT_NE(run.out.find(c.said), std::string::npos) << run.out;
+        EXPECT_EQ(run.out.find("does not exist"), std::string::npos) << run.out;
+        EXPECT_EQ(run.out.find("no such file"), std::string::npos) << run.out;
+        if (c.failed) {
+            EXPECT_NE(run.exitCode, 0);
+        }
+    }
+    EXPECT_EQ(Names(), (std::vector<std::string>{"d.inp"}));
+    for (const char* line : {"--module - version", "version --module -"}) {
+        SCOPED_TRACE(line);
+        const Outcome run = RunShell(std::string(orvia_test::kHostPath) + " " + line);
+        EXPECT_EQ(run.exitCode, 64) << run.out;
+        EXPECT_NE(run.out.find("--module - : a file is named here"), std::string::npos) << run.out;
+        EXPECT_EQ(run.out.find("cannot load"), std::string::npos) << run.out;
+    }
+}
+
+// A foreground solve through the shipped ccx-launcher, ended by SIGINT, SIGTERM or SIGHUP sent to
+// orvia-host alone (kill, a closed terminal) or to its process group (Ctrl-C at a terminal):
+// every process of the job ends with it (the launcher and the solver it runs, which records its
+// own pid and parent's), orvia-host ends by that signal only after them, and the earlier results
+// of both solvers' lists are back under their names byte for byte, nothing set aside left.
+// `solver` is the program the launcher runs as ccx; `earlier` the files made before each run.
+struct SignalledSolve {
+    pid_t host = 0;
+    int status = 0;
+    pid_t solver = 0;
+    pid_t launcher = 0;
+    bool started = false;
+};
+
+class SignalledSolveTest : public WrittenPathsTest {
+  protected:
+    SignalledSolveTest() { ::setenv("CCX", (folder / "ccx").c_str(), 1); }
+    ~SignalledSolveTest() override { ::unsetenv("CCX"); }
+
+    // The stand-in for ccx: writes "<pid> <parent's pid>" to ccx.pid once it runs, then
+    // becomes `program` (its arguments after it).
+    void StandIn(const std::string& program) const {
+        std::ofstream(folder / "ccx") << "#!/bin/sh\necho $$ $PPID > ccx.pid.new\n"
+                                         "mv ccx.pid.new ccx.pid\nexec "
+                                      << program << "\n";
+        fs::permissions(folder / "ccx", fs::perms::owner_all);
+    }
+
+    SignalledSolve Interrupt(int signal, bool toGroup) const {
+        SignalledSolve run;
+        fs::remove(folder / "ccx.pid");
+        const fs::path launcher = fs::path(orvia_test::kHostPath).parent_path() / "ccx-launcher";
+        run.host = Start({"solve", "--deck", "beam.inp", "--foreground", "--param",
+                          "solver executable=" + launcher.string()});
+        if (run.host <= 0) {
+            return run;
+        }
+        run.started = WaitFor([](const std::string& name) { return name == "ccx.pid"; });
+        if (run.started) {
+            std::istringstream(WrittenText(folder / "ccx.pid")) >> run.solver >> run.launcher;
+        }
+        ::kill(toGroup ? -run.host : run.host, signal);
+        ::waitpid(run.host, &run.status, 0);
+        return run;
+    }
+
+    static bool Gone(pid_t pid) { return pid > 0 && ::kill(pid, 0) != 0 && errno == ESRCH; }
+
+    void ExpectEndedBy(const SignalledSolve& run, int signal) const {
+        ASSERT_TRUE(run.started) << "the solver never started";
+        ASSERT_TRUE(WIFSIGNALED(run.status)) << run.status;
+        EXPECT_EQ(WTERMSIG(run.status), signal);
+        EXPECT_TRUE(Gone(run.solver)) << "the solver " << run.solver << " runs on";
+        EXPECT_TRUE(Gone(run.launcher)) << "the launcher " << run.launcher << " runs on";
         for (const std::string& name : Names()) {
             EXPECT_EQ(name.find(".aside"), std::string::npos) << name;
+            EXPECT_EQ(name.find(".tmp"), std::string::npos) << name;
+        }
+    }
+};
+
+// The earlier results, one of each solver's list and the files both write.
+const char* const kEarlierResults[] = {"beam.dat", "beam.frd", "beam.cvg", "beam.sta",
+                                       "beam.12d", "beam.log", "beam.msg", "beam.odb"};
+
+TEST_F(SignalledSolveTest, EveryProcessOfTheLaunchersJobHearsTheSignal) {
+    std::ofstream(folder / "beam.inp") << "*HEADING\n";
+    StandIn("sleep 60");
+    for (const bool toGroup : {false, true}) {
+        for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+            SCOPED_TRACE(std::to_string(signal) + (toGroup ? " to the group" : " to the host"));
+            for (const char* name : kEarlierResults) {
+                std::ofstream(folder / name) << "the earlier " << name << "\n";
+            }
+            const SignalledSolve run = Interrupt(signal, toGroup);
+            ExpectEndedBy(run, signal);
+            for (const char* name : kEarlierResults) {
+                EXPECT_EQ(WrittenText(folder / name), std::string("the earlier ") + name + "\n");
+            }
+            std::vector<std::string> expected = {"beam.inp", "ccx", "ccx.pid"};
+            expected.insert(expected.end(), std::begin(kEarlierResults), std::end(kEarlierResults));
+            std::sort(expected.begin(), expected.end());
+            EXPECT_EQ(Names(), expected);
         }
     }
 }
 
-// A signal to orvia-host alone (kill, a closed terminal's SIGHUP) while a foreground solve waits:
-// the solver ends with it rather than run on writing results nobody waits for, and the earlier
-// results are back under their names.
-TEST_F(WrittenPathsTest, ASignalToTheHostAloneEndsItsForegroundSolverToo) {
-    std::ofstream(folder / "beam.inp") << "*HEADING\n";
-    std::ofstream(folder / "solver") << "#!/bin/sh\necho $$ > pid\nmv pid started\nexec sleep 30\n";
-    fs::permissions(folder / "solver", fs::perms::owner_all);
-    for (const int signal : {SIGTERM, SIGHUP}) {
-        SCOPED_TRACE(signal);
-        std::ofstream(folder / "beam.dat") << "the earlier data file\n";
-        fs::remove(folder / "started");
-        const pid_t pid = Start({"solve", "--deck", "beam.inp", "--foreground", "--param",
-                                 "solver executable=" + (folder / "solver").string()});
-        ASSERT_GT(pid, 0);
-        const bool running = WaitFor([](const std::string& name) { return name == "started"; });
-        const pid_t solver = running ? std::stoi(WrittenText(folder / "started")) : 0;
-        ::kill(pid, signal);
-        int status = 0;
-        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
-        const bool solverGone = solver > 0 && ::kill(solver, 0) != 0 && errno == ESRCH;
-        ::kill(-pid, SIGKILL);
-        ASSERT_TRUE(running) << "the solver never started";
-        ASSERT_TRUE(WIFSIGNALED(status)) << status;
-        EXPECT_EQ(WTERMSIG(status), signal);
-        EXPECT_TRUE(solverGone) << "the solver " << solver << " runs on";
-        EXPECT_EQ(WrittenText(folder / "beam.dat"), "the earlier data file\n");
+// The same with the real ccx on a deck it solves for several seconds: ccx ends with the signal,
+// the earlier results come back, and a run interrupted with no earlier results is never shown as
+// a success.
+TEST_F(SignalledSolveTest, TheRealCcxEndsWithTheSignal) {
+    const Outcome exported = Shell("export --sample box-hex:16 --deck beam.inp", "2>&1");
+    ASSERT_EQ(exported.exitCode, 0) << exported.out;
+    StandIn("ccx \"$@\"");
+    ::setenv("OMP_NUM_THREADS", "1", 1);
+
+    const SignalledSolve first = Interrupt(SIGTERM, false);
+    ExpectEndedBy(first, SIGTERM);
+    const Outcome shown = Shell("showlog --type 1 --dir . --base beam", "2>&1");
+    EXPECT_NE(shown.exitCode, 0) << shown.out;
+    EXPECT_EQ(shown.out.find("completed successfully"), std::string::npos) << shown.out;
+
+    for (const bool toGroup : {false, true}) {
+        for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+            SCOPED_TRACE(std::to_string(signal) + (toGroup ? " to the group" : " to the host"));
+            for (const char* name : kEarlierResults) {
+                std::ofstream(folder / name) << "the earlier " << name << "\n";
+            }
+            ExpectEndedBy(Interrupt(signal, toGroup), signal);
+            for (const char* name : kEarlierResults) {
+                EXPECT_EQ(WrittenText(folder / name), std::string("the earlier ") + name + "\n");
+            }
+        }
     }
 }
 
