@@ -159,8 +159,7 @@ void NoteUnreadElementTypes(const abrElementList& elements, const abrModelFields
 // The elements of read types that use a node the deck does not define (an id of 0 stands for a
 // node left out, as a mid-side node may be), taken off the summary's Elements row.
 // Elements on a node the deck does not define are left out (the host holds no such node): each
-// is named at the line that gave it, the first kNamedElementsOnUndefinedNodes of them one by one.
-constexpr int kNamedElementsOnUndefinedNodes = 20;
+// is named at the line that gave it (the messages of a block bounded, kMessagesOfAKind).
 
 void FindElementsOnUndefinedNodes(const abrElementList& elements, const abrNodePart& nodes,
                                   const abrModelFields& fields, KeywordActionState& state,
@@ -183,16 +182,9 @@ void FindElementsOnUndefinedNodes(const abrElementList& elements, const abrNodeP
                 if (node != 0 && !nodes.DefinesNode(node)) {
                     const bool first = found.insert(element.Id()).second;
                     const int line = state.readers.element.lines.LineOf(element.Id());
-                    if (first &&
-                        found.size() > static_cast<std::size_t>(kNamedElementsOnUndefinedNodes)) {
-                        // Named together below, each with its own fate.
-                        listing.Fates().Record({Fate::kLeftOut,
-                                                fields.lineMap.File(line),
-                                                fields.lineMap.Line(line),
-                                                {},
-                                                {}});
-                    } else if (first) {
-                        WriteFateMessage(
+                    const int blockLine = fields.lineMap.KeywordLineAtOrBefore(line);
+                    if (first) {
+                        WriteFateMessageOfKind(
                             listing, Fate::kLeftOut, fields.lineMap.File(line),
                             fields.lineMap.Line(line),
                             TranslatedMessage(
@@ -200,7 +192,9 @@ void FindElementsOnUndefinedNodes(const abrElementList& elements, const abrNodeP
                                 "is not defined in the deck",
                                 {fields.lineMap.File(line),
                                  std::to_string(fields.lineMap.Line(line)),
-                                 std::to_string(element.Id()), std::to_string(node)}));
+                                 std::to_string(element.Id()), std::to_string(node)}),
+                            "element on a node not defined", blockLine,
+                            fields.lineMap.Place(blockLine));
                     }
                     break;
                 }
@@ -208,36 +202,28 @@ void FindElementsOnUndefinedNodes(const abrElementList& elements, const abrNodeP
         }
     }
     const int count = static_cast<int>(found.size());
-    if (count > kNamedElementsOnUndefinedNodes) {
-        WriteFollowUpMessage(
-            listing, TranslatedMessage("  ...WARNING : %s more elements are left out: each uses "
-                                       "a node the deck does not define",
-                                       std::to_string(count - kNamedElementsOnUndefinedNodes)));
-    }
     state.counters.elements -= std::min(count, state.counters.elements);
 }
 
-// *MPC constraints are read but have no host form the import sends: named once, with the file and
-// line of the first, and counted as passed over, so a deck's constraints never vanish unsaid.
-void NoteUnsentMpcs(const abrElementList& elements, const abrModelFields& fields,
-                    KeywordActionState& state, ImportListing& listing) {
-    if (elements.MpcCount() == 0) {
-        return;
-    }
-    const int line = state.readers.element.firstMpcLine;
-    WriteFateMessage(
-        listing, Fate::kLeftOut, fields.lineMap.File(line), fields.lineMap.Line(line),
-        TranslatedMessage("  ...WARNING : %s, line %s: *MPC is not imported: its %s "
-                          "constraints are left out",
-                          {fields.lineMap.File(line), std::to_string(fields.lineMap.Line(line)),
-                           std::to_string(elements.MpcCount())}));
-    for (const int later : state.readers.element.laterMpcBlockLines) {
+// *MPC constraints are read but have no host form the import sends: each block is named at its
+// keyword line with the count of its constraints, and each of its data lines goes with it, so a
+// deck's constraints never vanish unsaid.
+void NoteUnsentMpcs(const abrModelFields& fields, KeywordActionState& state,
+                    ImportListing& listing) {
+    const DeckLineMap& lines = fields.lineMap;
+    for (const auto& [line, constraints] : state.readers.element.mpcBlocks) {
         WriteFateMessage(
-            listing, Fate::kLeftOut, fields.lineMap.File(later), fields.lineMap.Line(later),
-            TranslatedMessage(
-                "  ...WARNING : %s, line %s: *MPC is not imported: the "
-                "constraints of this block are left out",
-                {fields.lineMap.File(later), std::to_string(fields.lineMap.Line(later))}));
+            listing, Fate::kLeftOut, lines.File(line), lines.Line(line),
+            TranslatedMessage("  ...WARNING : %s, line %s: *MPC is not imported: its %s "
+                              "left out",
+                              {lines.File(line), std::to_string(lines.Line(line)),
+                               constraints == 1 ? "1 constraint is"
+                                                : std::to_string(constraints) +
+                                                      " constraints are"}));
+        const int count = lines.DataLinesFrom(line + 1);
+        for (int n = line + 1; n <= line + count; ++n) {
+            WriteFateNamedWith(listing, Fate::kLeftOut, lines, n, line);
+        }
     }
 }
 
@@ -373,7 +359,7 @@ int AbaqusImporter::ParseInputFile() {
         NoteUnreadElementTypes(elements, fields, actionState, listing, ledger);
         FindElementsOnUndefinedNodes(elements, nodes, fields, actionState, listing,
                                      elementsOnUndefinedNodes);
-        NoteUnsentMpcs(elements, fields, actionState, listing);
+        NoteUnsentMpcs(fields, actionState, listing);
         if (IsStructuralAnalysis(GetAnalysisType()) && !EveryStepIsAHeatTransfer()) {
             NoteHeatLoadsOfAStructuralModel(history, fields, actionState, listing);
         }

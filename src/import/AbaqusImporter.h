@@ -275,7 +275,9 @@ class AbaqusImporter : public abrModel {
     bool AmplitudeOfBlockHeld(const abrLoadBC& block) const;
     // The lines of the kind passed over with one listing line at the first (file and line when
     // it is above 0); each line takes a fate of its own at its file and line.
-    void PassOverLoadLines(int kind, const std::vector<int>& lines, const char* why);
+    // keyword: the block's own (LoadKeyword(kind, block)); LoadKeyword(kind) when null.
+    void PassOverLoadLines(int kind, const std::vector<int>& lines, const char* why,
+                           const char* keyword = nullptr);
     // One line of a block that a converter leaves out, named with its file and line and passed
     // over in place of waiting for its step (nothing for a block carried into a later step: the
     // step that gave it named the line).
@@ -311,6 +313,11 @@ class AbaqusImporter : public abrModel {
     // recorded (WriteFateMessage): text is the whole message, place included.
     void NameAt(Fate fate, int line, const std::string& text, const std::string& detail = {},
                 const std::string& part = {});
+    // The same for a message of a kind (a text of its own naming it) that many lines of one block
+    // may each have: the messages of the kind at the line's block are bounded
+    // (WriteFateMessageOfKind), each line keeps its fate.
+    void NameAtOfKind(Fate fate, int line, const char* kind, const std::string& text,
+                      const std::string& detail = {}, const std::string& part = {});
     // A warning of the conversion stage at the record's deck line: "  ...WARNING : <file>, line
     // <n>: <what>" (without the place when line is 0). WarnAtLine: the record is left out (or
     // held without what `what` names); ChangeAtLine: it is held as `became` says;
@@ -325,6 +332,9 @@ class AbaqusImporter : public abrModel {
     // The warning for fields (numbered from 1) of the data line the import does not hold: the
     // line stays, those fields are left out.
     void LeaveOutFieldsAtLine(int line, const std::vector<int>& fields, const std::string& what);
+    // The warning for members (ids) a set block lists at its keyword line and the set is held
+    // without: the set stays, those members are left out.
+    void LeaveOutMembersAtLine(int line, const std::vector<int>& ids, const std::string& what);
     // "<file>, line <n>: " for a line of the parsed deck, "" for 0.
     std::string PlaceOf(int line) const;
     // The user's file and line of a line of the parsed deck (empty and 0 for 0).
@@ -381,13 +391,9 @@ class AbaqusImporter : public abrModel {
     // The indexes of the pre-tension loads a bolt record took.
     std::set<int> takenPretensionLoads;
     // The data lines of a record passed over whole at its keyword line (a block of its own):
-    // each takes the left-out fate, but a line named left out or refused already.
+    // each takes the left-out fate, named with the keyword line, but a line named left out or
+    // refused already (WriteFateNamedWith).
     void TakeLinesOfRecord(int keywordLine);
-    // The lines (file, line) that have a whole-line left-out or refused fate, from the listing's
-    // records up to wholeLinesScanned_: read on from there at each call, so the records are
-    // walked once in all.
-    std::set<std::pair<std::string, int>> wholeLinesNamed_;
-    std::size_t wholeLinesScanned_ = 0;
     struct Step;
     struct ChainStep;
 

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "import/abrModel.h"
+#include "reader/history/LoadLabel.h"
+#include "reader/history/abrLoadBC.h"
 #include "reader/history/abrLoadBCKind.h"
 #include "reader/listing/ImportListing.h"
 #include "reader/listing/ListingMessage.h"
@@ -38,6 +40,14 @@ const char* LoadKeyword(int kind) {
         }
     }
     return "load";
+}
+
+const char* LoadKeyword(int kind, const abrLoadItem& item) {
+    return kind == LOAD_DLOAD && item.Label() == kSurfaceLoadLabel ? "*DSLOAD" : LoadKeyword(kind);
+}
+
+const char* LoadKeyword(int kind, const abrLoadBC& block) {
+    return block.Items().empty() ? LoadKeyword(kind) : LoadKeyword(kind, block.Items().front());
 }
 
 void ImportLedger::Hold(const std::string& kind, std::int64_t count) {

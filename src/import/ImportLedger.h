@@ -113,8 +113,15 @@ class ImportLedger {
     bool taken_ = false;
 };
 
+class abrLoadBC;
+class abrLoadItem;
+
 // The keyword of a load or boundary block kind (abrLoadBCKind): "*CLOAD".
 const char* LoadKeyword(int kind);
+// The keyword the deck gave a load line or block of that kind by: "*DSLOAD" for a surface load,
+// which is held as a *DLOAD line, else LoadKeyword(kind).
+const char* LoadKeyword(int kind, const abrLoadItem& item);
+const char* LoadKeyword(int kind, const abrLoadBC& block);
 
 // "N records of the deck were neither imported nor named".
 std::string UnaccountedRecordsLine(std::int64_t count);

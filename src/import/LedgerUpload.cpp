@@ -423,7 +423,8 @@ void AbaqusImporter::TakeLedgerCensus() {
                               ? "the deck has no *STEP to place this model data in (the solver "
                                 "computes nothing for a deck without steps)"
                               : "the block lies outside every step (after the last *END STEP, "
-                                "or in a deck without one)");
+                                "or in a deck without one)",
+                          LoadKeyword(block.GetKind(), block));
     }
 }
 
@@ -484,6 +485,18 @@ void AbaqusImporter::NameAt(Fate fate, int line, const std::string& text, const 
                      line > 0 ? fields.lineMap.Line(line) : 0, text, detail, part);
 }
 
+void AbaqusImporter::NameAtOfKind(Fate fate, int line, const char* kind, const std::string& text,
+                                  const std::string& detail, const std::string& part) {
+    if (line <= 0) {
+        NameAt(fate, line, text, detail, part);
+        return;
+    }
+    const DeckLineMap& lines = fields.lineMap;
+    const int block = lines.KeywordLineAtOrBefore(line);
+    WriteFateMessageOfKind(Listing(), fate, lines.File(line), lines.Line(line), text, kind, block,
+                           lines.Place(block), detail, part);
+}
+
 FatePlace AbaqusImporter::FatePlaceOf(int line) const {
     return line > 0 ? FatePlace{fields.lineMap.File(line), fields.lineMap.Line(line)} : FatePlace{};
 }
@@ -507,6 +520,12 @@ void AbaqusImporter::LeaveOutFieldsAtLine(int line, const std::vector<int>& numb
                                           const std::string& what) {
     NameAt(Fate::kLeftOut, line, TranslatedMessage("  ...WARNING : %s%s", {PlaceOf(line), what}),
            {}, FieldsPart(numbers));
+}
+
+void AbaqusImporter::LeaveOutMembersAtLine(int line, const std::vector<int>& ids,
+                                           const std::string& what) {
+    NameAt(Fate::kLeftOut, line, TranslatedMessage("  ...WARNING : %s%s", {PlaceOf(line), what}),
+           {}, MembersPart(ids));
 }
 
 void AbaqusImporter::LeaveOutParameterAtLine(int line, const std::string& parameter,
@@ -549,23 +568,9 @@ void AbaqusImporter::TakeLinesOfRecord(int keywordLine) {
     if (keywordLine <= 0 || lines.KeywordLineAtOrBefore(keywordLine) != keywordLine) {
         return;
     }
-    const std::vector<FateRecord>& records = Listing().Fates().Records();
-    if (wholeLinesScanned_ > records.size()) {
-        wholeLinesNamed_.clear();
-        wholeLinesScanned_ = 0;
-    }
-    for (; wholeLinesScanned_ < records.size(); ++wholeLinesScanned_) {
-        const FateRecord& record = records[wholeLinesScanned_];
-        if (record.part.empty() &&
-            (record.fate == Fate::kLeftOut || record.fate == Fate::kRefused)) {
-            wholeLinesNamed_.emplace(record.file, record.line);
-        }
-    }
     const int count = lines.DataLinesFrom(keywordLine + 1);
     for (int n = keywordLine + 1; n <= keywordLine + count; ++n) {
-        if (wholeLinesNamed_.emplace(lines.File(n), lines.Line(n)).second) {
-            RecordFateNamedWith(Listing(), Fate::kLeftOut, lines.File(n), lines.Line(n));
-        }
+        WriteFateNamedWith(Listing(), Fate::kLeftOut, lines, n, keywordLine);
     }
 }
 
@@ -731,7 +736,7 @@ void AbaqusImporter::PassOverBlockLines(int kind, const abrLoadBC& block, const 
             lines.push_back(line);
         }
     }
-    PassOverLoadLines(kind, lines, why);
+    PassOverLoadLines(kind, lines, why, LoadKeyword(kind, block));
 }
 
 void AbaqusImporter::TakePretensionLoad(int index) {
@@ -779,7 +784,8 @@ void AbaqusImporter::SettlePretensionLoads() {
     takenPretensionLoads.clear();
 }
 
-void AbaqusImporter::PassOverLoadLines(int kind, const std::vector<int>& lines, const char* why) {
+void AbaqusImporter::PassOverLoadLines(int kind, const std::vector<int>& lines, const char* why,
+                                       const char* keyword) {
     if (lines.empty()) {
         return;
     }
@@ -788,12 +794,17 @@ void AbaqusImporter::PassOverLoadLines(int kind, const std::vector<int>& lines, 
     NameAt(
         Fate::kLeftOut, line,
         TranslatedMessage("  ...WARNING : %s%s %s lines left out: %s",
-                          {PlaceOf(line), std::to_string(lines.size()), LoadKeyword(kind), why}));
-    // The message names them all; each is a line of its own to the counts and the judge.
+                          {PlaceOf(line), std::to_string(lines.size()),
+                           keyword != nullptr ? keyword : LoadKeyword(kind), why}));
+    // The message names them all; each is a line of its own to the counts and the judge (a
+    // line of another block than the first is named on its own).
     for (std::size_t i = 1; i < lines.size(); ++i) {
-        if (lines[i] > 0) {
-            RecordFateNamedWith(Listing(), Fate::kLeftOut, fields.lineMap.File(lines[i]),
-                                fields.lineMap.Line(lines[i]));
+        if (lines[i] > 0 &&
+            !WriteFateNamedWith(Listing(), Fate::kLeftOut, fields.lineMap, lines[i], line)) {
+            NameAt(Fate::kLeftOut, lines[i],
+                   TranslatedMessage("  ...WARNING : %s%s line left out: %s",
+                                     {PlaceOf(lines[i]),
+                                      keyword != nullptr ? keyword : LoadKeyword(kind), why}));
         }
     }
 }
@@ -806,7 +817,7 @@ void AbaqusImporter::PassOverConvertedLine(int kind, const abrLoadBC& block,
     ledger.PassOver(LinesOf(kind), 1);
     NameAt(Fate::kLeftOut, item.Line(),
            TranslatedMessage("  ...WARNING : %s%s line left out: %s",
-                             {PlaceOf(item.Line()), LoadKeyword(kind), why}));
+                             {PlaceOf(item.Line()), LoadKeyword(kind, item), why}));
 }
 
 const char* AbaqusImporter::LoadTargetMissing(int kind, const abrLoadItem& item) const {
@@ -931,7 +942,8 @@ void AbaqusImporter::CheckLoadTargets() {
                     Fate::kLeftOut, item.Line(),
                     TranslatedMessage("  ...WARNING : %s%s line on %s, %s: the line "
                                       "is left out",
-                                      {PlaceOf(item.Line()), LoadKeyword(kind), target, missing}));
+                                      {PlaceOf(item.Line()), LoadKeyword(kind, item), target,
+                                       missing}));
             }
         }
     }
@@ -986,7 +998,7 @@ void AbaqusImporter::SettleLoadLines(const std::vector<bool>& stepImported) {
                            TranslatedMessage("  ...ERROR : %s%s line neither imported "
                                              "nor named: no converter took it (a fault of the "
                                              "import)",
-                                             {PlaceOf(line), LoadKeyword(kind)}));
+                                             {PlaceOf(line), LoadKeyword(kind, block)}));
                 } else if (imported) {
                     ledger.Send(LinesOf(kind), 1);
                 } else {
@@ -1000,7 +1012,7 @@ void AbaqusImporter::SettleLoadLines(const std::vector<bool>& stepImported) {
                     settle(item.Line(), item.Taken());
                 }
             }
-            PassOverLoadLines(kind, leftOut, notImported.c_str());
+            PassOverLoadLines(kind, leftOut, notImported.c_str(), LoadKeyword(kind, block));
         }
     }
 }

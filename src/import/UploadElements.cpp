@@ -211,14 +211,6 @@ class ElementUpload {
         for (int b = 0; b < importer_.elements.BlockCount(); ++b) {
             UploadBlock(importer_.elements.BlockAt(b));
         }
-        if (withoutSection_ > kNamedElementsWithoutSection) {
-            // (Each has its fate, recorded by NameWithoutSection.)
-            WriteFollowUpMessage(
-                importer_.Listing(),
-                TranslatedMessage("  ...WARNING : %s more elements have no section: "
-                                  "no section's element set holds them",
-                                  std::to_string(withoutSection_ - kNamedElementsWithoutSection)));
-        }
         ReferOrientationField();
         UploadRigidLinks();
     }
@@ -280,9 +272,8 @@ class ElementUpload {
 
     // An element that no section's element set holds gets no property (the export then says
     // so for its collector; the solver refuses it). In a deck that gives sections, it is named
-    // at its line, the first kNamedElementsWithoutSection of them one by one; a deck without
-    // any (a mesh) is read as the mesh it is.
-    static constexpr int kNamedElementsWithoutSection = 20;
+    // at its line (the messages of a block bounded, kMessagesOfAKind); a deck without any (a
+    // mesh) is read as the mesh it is.
     void NameWithoutSection(const Block& block, int id) {
         if (block.blockClass.propertyName == nullptr || importer_.sections.Count() == 0) {
             return;
@@ -290,13 +281,9 @@ class ElementUpload {
         // The host holds the element as the deck gives it, without a section.
         const DeckLineMap& lines = importer_.fields.lineMap;
         const int line = importer_.elementLines.LineOf(id);
-        if (++withoutSection_ > kNamedElementsWithoutSection) {
-            importer_.Listing().Fates().Record(
-                {Fate::kNoted, lines.File(line), lines.Line(line), {}, {}});
-            return;
-        }
-        importer_.NameAt(
-            Fate::kNoted, line,
+        static constexpr const char* kWithoutSection = "element without a section";
+        importer_.NameAtOfKind(
+            Fate::kNoted, line, kWithoutSection,
             TranslatedMessage("  ...WARNING : %s, line %s: element %s (%s) has no section: no "
                               "section's element set holds it, and the solver refuses an "
                               "element without one",
@@ -758,7 +745,6 @@ class ElementUpload {
     std::set<int> orientedMeshes_;
     std::set<std::string> revisedTypes_;
     int highestElement_ = 1;
-    int withoutSection_ = 0;
     std::set<int> elbowNamed_;
     std::set<std::pair<int, std::string>> otherKindNamed_;
     int nextPropertyId_ = 0;

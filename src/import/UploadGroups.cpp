@@ -102,34 +102,61 @@ void NotTaken(AbaqusImporter& importer, const char* kind, const abrSet& set, boo
         return;
     }
     importer.ledger.PassOver(kind, set.Count());
-    const DeckLineMap& lines = importer.fields.lineMap;
-    importer.Listing().Fates().Record({Fate::kLeftOut,
-                                       set.Line() > 0 ? lines.File(set.Line()) : std::string(),
-                                       set.Line() > 0 ? lines.Line(set.Line()) : 0,
-                                       {},
-                                       {}});
-    WriteListingLine(importer.Listing(),
-                     TranslatedMessage("     Warning: set %s is not made a group: a group of that "
-                                       "name exists already",
-                                       name));
+    importer.WarnAtLine(set.Line(), "set " + name +
+                                        " is not made a group: a group of that name exists "
+                                        "already; the set is left out");
+}
+
+// Names, at the set's keyword line, the members of a set that are no node (no element) the deck
+// defines, the first few of them in the message, each in the fate's part: the set is held
+// without them, as the solver, which warns and passes them over, holds it.
+void NameUndefinedMembers(AbaqusImporter& importer, const abrSet& set, const char* kind,
+                          const char* member, const std::vector<int>& undefined) {
+    if (undefined.empty()) {
+        return;
+    }
+    constexpr std::size_t kNamedIds = 5;
+    std::string named;
+    for (std::size_t i = 0; i < undefined.size() && i < kNamedIds; ++i) {
+        named += (i == 0 ? "" : ", ") + std::to_string(undefined[i]);
+    }
+    named += undefined.size() > kNamedIds ? ", ..." : "";
+    importer.LeaveOutMembersAtLine(set.Line(), undefined,
+                                   std::string(kind) + " set " + set.GetName() + ": " +
+                                       std::to_string(undefined.size()) + " members are " +
+                                       member + "s the deck does not define (" + named +
+                                       "); they are left out of the set");
 }
 
 // The members of the set the model holds, when some are missing: true and the kept ids in kept,
-// the count of the others added to leftOut. False when the model holds every member.
-bool KeptElementIds(const ElemManager& elements, const std::vector<int>& ids,
-                    std::vector<int>& kept, long long& leftOut) {
+// the count of the others added to leftOut. False when the model holds every member. Members
+// that are no element of the deck are named with the set (NameUndefinedMembers) and counted in
+// undefinedCount too; the others went with their elements, each named at its line.
+bool KeptElementIds(AbaqusImporter& importer, const abrElementSet& set, std::vector<int>& kept,
+                    long long& leftOut, long long& undefinedCount) {
+    const ElemManager& elements = importer.model->GetElemManager();
+    const std::vector<int>& ids = set.Ids();
     const auto held = [&elements](int id) { return id > 0 && elements.HasElement(id); };
     if (std::all_of(ids.begin(), ids.end(), held)) {
         return false;
     }
     kept.clear();
-    std::copy_if(ids.begin(), ids.end(), std::back_inserter(kept), held);
+    std::vector<int> undefined;
+    for (const int id : ids) {
+        if (held(id)) {
+            kept.push_back(id);
+        } else if (!importer.elements.DefinesElement(id)) {
+            undefined.push_back(id);
+        }
+    }
     leftOut += static_cast<long long>(ids.size() - kept.size());
+    undefinedCount += static_cast<long long>(undefined.size());
+    NameUndefinedMembers(importer, set, "element", "element", undefined);
     return true;
 }
 
-// The same for the members of a node set; the set's members on nodes the deck does not define
-// are named with the set (the first few of their ids).
+// The same for the members of a node set: every member the model lacks is one the deck does
+// not define as a node.
 bool KeptNodeIds(AbaqusImporter& importer, const abrNodeSet& set, std::vector<int>& kept,
                  long long& leftOut) {
     const NodeManager& nodes = importer.model->GetNodeManager();
@@ -139,21 +166,12 @@ bool KeptNodeIds(AbaqusImporter& importer, const abrNodeSet& set, std::vector<in
         return false;
     }
     kept.clear();
-    std::copy_if(ids.begin(), ids.end(), std::back_inserter(kept), held);
-    const std::size_t missing = ids.size() - kept.size();
-    leftOut += static_cast<long long>(missing);
-    constexpr std::size_t kNamedIds = 5;
-    std::string named;
-    std::size_t count = 0;
+    std::vector<int> undefined;
     for (const int id : ids) {
-        if (!held(id) && count++ < kNamedIds) {
-            named += (named.empty() ? "" : ", ") + std::to_string(id);
-        }
+        (held(id) ? kept : undefined).push_back(id);
     }
-    named += missing > kNamedIds ? ", ..." : "";
-    importer.WarnAtLine(set.Line(), "node set " + set.GetName() + ": " + std::to_string(missing) +
-                                        " members are nodes the deck does not define (" + named +
-                                        "); they are left out of the set");
+    leftOut += static_cast<long long>(undefined.size());
+    NameUndefinedMembers(importer, set, "node", "node", undefined);
     return true;
 }
 
@@ -183,6 +201,7 @@ int UploadGroups(AbaqusImporter& importer) {
     }
     const ElemManager& elements = importer.model->GetElemManager();
     long long leftOut = 0;
+    long long undefinedMembers = 0;
     // The element sets that became groups, by name: the members the model holds when some are
     // missing, and the node set that joins it.
     struct ElementGroup {
@@ -197,7 +216,8 @@ int UploadGroups(AbaqusImporter& importer) {
     for (int j = 1; j <= elementCount; ++j) {
         const abrElementSet& set = elementSets[static_cast<std::size_t>(j - 1)];
         const long long before = leftOut;
-        const bool missing = KeptElementIds(elements, set.Ids(), kept, leftOut);
+        const long long undefinedBefore = undefinedMembers;
+        const bool missing = KeptElementIds(importer, set, kept, leftOut, undefinedMembers);
         if (missing && kept.empty()) {
             continue;  // every member left out, and counted
         }
@@ -216,6 +236,7 @@ int UploadGroups(AbaqusImporter& importer) {
                 (writers && SameWithoutBlanks(set.GetName(), kAllElementsSetName));
             NotTaken(importer, ImportLedger::kElementSetMembers, set, writers);
             leftOut = before;  // the set's members are named with it
+            undefinedMembers = undefinedBefore;
         }
     }
     // Node set members the deck does not define as nodes are left out of the group too: the
@@ -291,8 +312,9 @@ int UploadGroups(AbaqusImporter& importer) {
     }
     ledger.PassOver(ImportLedger::kElementSetMembers, leftOut);
     ledger.PassOver(ImportLedger::kNodeSetMembers, nodesLeftOut);
-    if (leftOut > 0) {
-        importer.Listing().WriteText("     Warning: total " + std::to_string(leftOut) +
+    if (leftOut > undefinedMembers) {
+        importer.Listing().WriteText("     Warning: total " +
+                                     std::to_string(leftOut - undefinedMembers) +
                                      " element set members have been left out with their "
                                      "elements.\n");
     }

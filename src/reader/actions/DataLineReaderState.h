@@ -44,12 +44,11 @@ struct ElementLineState {
     std::string type;
     // Each element type named by TYPE=, with the deck line of its first *ELEMENT block.
     std::vector<std::pair<std::string, int>> typeLines;
-    // The deck line of the first *MPC data line (0: none yet).
-    int firstMpcLine = 0;
-    // The keyword line of each *MPC block after the first that stored a constraint, and the
-    // constraints stored when the last *MPC block ended.
-    std::vector<int> laterMpcBlockLines;
-    int mpcsBeforeBlock = 0;
+    // Each *MPC block that gave a constraint: its keyword line and its constraints (the data
+    // lines that begin one: a continuation line is its constraint's), and the constraints of the
+    // block being read.
+    std::vector<std::pair<int, int>> mpcBlocks;
+    int mpcBlockConstraints = 0;
     // The line each element stored was given at.
     ElementLineRuns lines;
     int expectedNodeCount = 0;

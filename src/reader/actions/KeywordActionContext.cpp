@@ -49,9 +49,12 @@ void KeywordActionContext::WriteFollowUp(const char* message) const {
 void KeywordActionContext::NameLine(Fate fate, const char* format, int deckLine, const char* what,
                                     const std::vector<std::string>& values,
                                     const std::string& detail, const std::string& part) {
+    // Messages of one kind are bounded per block (kMessagesOfAKind); each line keeps its fate.
     const DeckLineMap& lines = deck.fields.lineMap;
-    WriteFateMessage(deck.listing, fate, lines.File(deckLine), lines.Line(deckLine),
-                     PlacedLine(format, deckLine, what, values), detail, part);
+    const int block = lines.KeywordLineAtOrBefore(deckLine);
+    WriteFateMessageOfKind(deck.listing, fate, lines.File(deckLine), lines.Line(deckLine),
+                           PlacedLine(format, deckLine, what, values), what, block,
+                           lines.Place(block), detail, part);
 }
 
 void KeywordActionContext::LeaveOutParameter(int deckLine, const std::string& parameter,
@@ -251,64 +254,34 @@ void KeywordActionContext::RefuseBlock(const char* what, const std::vector<std::
 }
 
 void KeywordActionContext::TakeLinesWithBlock(int deckLine, Fate fate) {
-    const DeckLineMap& lines = deck.fields.lineMap;
-    if (!state.blockLinesUnnamed.empty() &&
-        state.blockLinesUnnamedOf == lines.KeywordLineAtOrBefore(deckLine)) {
-        // The lines named since they were kept (left out or refused whole) have their fate.
-        const std::vector<FateRecord>& records = deck.listing.Fates().Records();
-        std::set<std::pair<std::string, int>> named;
-        for (std::size_t i = state.blockLinesRecordsFrom; i < records.size(); ++i) {
-            const FateRecord& record = records[i];
-            if (record.part.empty() &&
-                (record.fate == Fate::kLeftOut || record.fate == Fate::kRefused)) {
-                named.emplace(record.file, record.line);
-            }
-        }
-        for (const int line : state.blockLinesUnnamed) {
-            if (named.count({lines.File(line), lines.Line(line)}) == 0) {
-                RecordFateNamedWith(deck.listing, fate, lines.File(line), lines.Line(line));
-            }
-        }
+    // A kept line of another block than deckLine's is held as read: the record refuses it.
+    for (const int line : state.blockLinesUnnamed) {
+        WriteFateNamedWith(deck.listing, fate, deck.fields.lineMap, line, deckLine);
     }
     state.blockLinesUnnamed.clear();
     state.blockFollowedLine = deckLine;
     state.blockFollowedFate = fate;
 }
 
-void KeywordActionContext::LeaveOutWithBlock(int deckLine) {
-    if (state.blockFollowedLine == 0) {
-        return;
-    }
-    const DeckLineMap& lines = deck.fields.lineMap;
-    RecordFateNamedWith(deck.listing, state.blockFollowedFate, lines.File(deckLine),
-                        lines.Line(deckLine));
+bool KeywordActionContext::LeaveOutWithBlock(int deckLine) {
+    return state.blockFollowedLine != 0 &&
+           WriteFateNamedWith(deck.listing, state.blockFollowedFate, deck.fields.lineMap,
+                              deckLine, state.blockFollowedLine);
 }
 
-void KeywordActionContext::KeepUnnamedLine(int deckLine, std::size_t recordsBefore) {
+void KeywordActionContext::KeepUnnamedLine(int deckLine) {
     const DeckLineMap& lines = deck.fields.lineMap;
-    const std::vector<FateRecord>& records = deck.listing.Fates().Records();
-    const int line = lines.Line(deckLine);
-    for (std::size_t i = recordsBefore; i < records.size(); ++i) {
-        const FateRecord& record = records[i];
-        if (record.line == line && record.part.empty() &&
-            (record.fate == Fate::kLeftOut || record.fate == Fate::kRefused) &&
-            record.file == lines.File(deckLine)) {
-            return;
-        }
+    // A line its reader left out or refused whole has its fate. The list is the block's: every
+    // block's end forgets it (ForgetLeftOutBlock).
+    if (!deck.listing.Fates().LostWhole(lines.File(deckLine), lines.Line(deckLine))) {
+        state.blockLinesUnnamed.push_back(deckLine);
     }
-    // The list is the block's: every block's end forgets it (ForgetLeftOutBlock).
-    if (state.blockLinesUnnamed.empty()) {
-        state.blockLinesUnnamedOf = lines.KeywordLineAtOrBefore(deckLine);
-        state.blockLinesRecordsFrom = records.size();
-    }
-    state.blockLinesUnnamed.push_back(deckLine);
 }
 
 void KeywordActionContext::ForgetLeftOutBlock() {
     state.blockFollowedLine = 0;
     state.blockFollowedFate = Fate::kLeftOut;
     state.blockLinesUnnamed.clear();
-    state.blockLinesUnnamedOf = 0;
 }
 
 void KeywordActionContext::NoteLine(int deckLine, const char* what,

@@ -131,11 +131,14 @@ class KeywordActionContext {
     // upload later): its data lines take the fate, each its own, as LeaveOutBlock says.
     void TakeLinesWithBlock(int deckLine, Fate fate);
     // A data line (deckLine) of the block LeaveOutBlock or RefuseBlock named: its fate, recorded
-    // without a message of its own. Nothing when no block is left out.
-    void LeaveOutWithBlock(int deckLine);
-    // After a data line's action: keeps the line (deckLine) for LeaveOutBlock when no message
-    // left it out or refused it since the listing held recordsBefore fates.
-    void KeepUnnamedLine(int deckLine, std::size_t recordsBefore);
+    // without a message of its own, with the line whose message names it (WriteFateNamedWith).
+    // False, recording nothing, when no block is left out or the one left out is another block
+    // than the line's (a block that had no message of its own came between): the caller names
+    // the line itself.
+    bool LeaveOutWithBlock(int deckLine);
+    // After a data line's action: keeps the line (deckLine) for LeaveOutBlock unless a message
+    // left it out or refused it whole.
+    void KeepUnnamedLine(int deckLine);
     // No block is left out any more, and no line waits for one: a block ends or another begins.
     void ForgetLeftOutBlock();
     // deckLine is a line of the parsed deck, as dataLine is.

@@ -120,16 +120,14 @@ class KeywordActionState {
     std::bitset<kDeckBlockCount> blockInput;
     bool blockLeftOut = false;
     // A block left out whole takes each of its data lines with it, each with a fate of its own
-    // (KeywordActionContext::LeaveOutBlock): the keyword line of the block whose later lines go
-    // with it (0: none) and the fate they take; and the data lines of the block being read that
-    // nothing named yet, with that block's keyword line, for a block left out at its end.
+    // (KeywordActionContext::LeaveOutBlock): the line whose message names the block, whose
+    // later lines go with it (0: none), and the fate they take; and the data lines of the block
+    // being read that nothing took whole when they were read, for a block left out at its end
+    // (a line taken whole later, as a block's end names its rows, keeps that fate alone:
+    // ImportFates::LostWhole).
     int blockFollowedLine = 0;
     Fate blockFollowedFate = Fate::kLeftOut;
     std::vector<int> blockLinesUnnamed;
-    int blockLinesUnnamedOf = 0;
-    // The listing's fate count when the first of those lines was kept: a line named after that
-    // (a block's end names its rows) is not taken again.
-    std::size_t blockLinesRecordsFrom = 0;
     std::string blockName;
     std::string blockType;
 

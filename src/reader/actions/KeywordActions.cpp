@@ -457,7 +457,11 @@ void KeywordActions::ReadDataLine(DeckBlock block, const char* text, int argumen
                           context_.deck.fields.lineMap.KeywordLineAtOrBefore(DataLineNumber()));
     if (needed_[static_cast<std::size_t>(block)].leftOut) {
         // The block was named at its keyword line; the line goes with it.
-        context_.LeaveOutWithBlock(DataLineNumber());
+        if (!context_.LeaveOutWithBlock(DataLineNumber())) {
+            context_.dataLine = DataLineNumber();
+            context_.LeaveOutLine("%s data line is left out with its block",
+                                  {KeywordOf(block)});
+        }
         return;
     }
     context_.dataLine = DataLineNumber();
@@ -474,7 +478,6 @@ void KeywordActions::ReadDataLine(DeckBlock block, const char* text, int argumen
     RefusedNumber::Clear();
     const int refused = context_.state.refusedLines + context_.state.leftOutLines;
     const int named = context_.state.NamedLines();
-    const std::size_t records = context_.deck.listing.Fates().Records().size();
     context_.fields.ForgetSplit();
     context_.state.blockDataLines.set(static_cast<std::size_t>(block));
     table_.DataLine(context_, block, text, argument);
@@ -488,7 +491,7 @@ void KeywordActions::ReadDataLine(DeckBlock block, const char* text, int argumen
     if (context_.state.refusedLines + context_.state.leftOutLines == refused) {
         NameLineWithoutComma(block, text);
     }
-    context_.KeepUnnamedLine(DataLineNumber(), records);
+    context_.KeepUnnamedLine(DataLineNumber());
 }
 
 // The solver cuts a data line at its commas only, with every blank taken out: "1 2 3" is the
@@ -782,14 +785,16 @@ void KeywordActions::SkippedBlock(int line, const std::string& keyword,
 }
 
 void KeywordActions::LineOfSkippedBlock(int line) {
-    context_.LeaveOutWithBlock(line);
+    if (!context_.LeaveOutWithBlock(line)) {
+        context_.dataLine = line;
+        context_.LeaveOutLine("the data line's block is skipped: the line is left out");
+    }
 }
 
 void KeywordActions::LineOfBlockWithoutLines(int line, int keyword, int before) {
     // A block left out whole takes the line with it; else it is named on its own. A block left
     // out at its end (a material defined again) finds the line named and does not name it again.
-    if (context_.state.blockFollowedLine != 0) {
-        context_.LeaveOutWithBlock(line);
+    if (context_.LeaveOutWithBlock(line)) {
         return;
     }
     // The keyword line's continuations are its own: the first line after them is the first.

@@ -434,15 +434,13 @@ void MpcLine(Context& c, DeckBlock, const char* text, int) {
         c.LeaveOutLine("the *MPC line gives no type in its first field");
         return;
     }
-    if (c.state.readers.element.firstMpcLine == 0) {
-        c.state.readers.element.firstMpcLine = c.dataLine;
-    }
     int first = 0;
     const bool firstIsNumber = ReadInt(c.fields[0], first);
     if (firstIsNumber && first != -1) {
         AddMpcFields(c, 1, count);
         return;
     }
+    ++c.state.readers.element.mpcBlockConstraints;
     const std::string type = firstIsNumber ? std::string() : UpperField(c.fields, 0);
     if (type == "BEAM" || type == "LINK") {
         BeamOrLinkMpcLine(c, type, text != nullptr ? text : "", count);

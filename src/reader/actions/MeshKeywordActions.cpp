@@ -407,13 +407,12 @@ void EndElset(Context& c, DeckBlock block) {
 
 void EndMpc(Context& c, DeckBlock) {
     c.deck.elements.AddMpc();
-    // The first block is named with the count of all (the import sends none); each later one at
-    // its own line.
-    int& before = c.state.readers.element.mpcsBeforeBlock;
-    if (before > 0 && c.deck.elements.MpcCount() > before) {
-        c.state.readers.element.laterMpcBlockLines.push_back(c.blockLine);
+    // Each block is named at its keyword line with its constraints (the import sends none).
+    int& constraints = c.state.readers.element.mpcBlockConstraints;
+    if (constraints > 0) {
+        c.state.readers.element.mpcBlocks.emplace_back(c.blockLine, constraints);
     }
-    before = c.deck.elements.MpcCount();
+    constraints = 0;
     c.WriteDoneOnce(B::Mpc, "  ...Done parsing *MPC Block");
 }
 

@@ -221,13 +221,19 @@ void StoreSetByGroup(Context& c, DeckBlock block, const GroupKey (&keys)[N], std
     }
 }
 
+// "  ...Done parsing *NODE PRINT Line": the keyword the request was given by.
+void DoneLine(Context& c, DeckBlock block) {
+    c.WriteLine("  ...Done parsing " + OutputRequestKeyword(block, c.state.history.pendingOutputKind) +
+                " Line");
+}
+
 void EndNodeOutput(Context& c, DeckBlock block) {
-    c.WriteLine("  ...Done parsing *NODE FILE Line");
+    DoneLine(c, block);
     StoreSetByGroup(c, block, kNodeSetKeys, c.state.history.pendingNodeSet);
 }
 
 void EndElementOutput(Context& c, DeckBlock block) {
-    c.WriteLine("  ...Done parsing *EL FILE Line");
+    DoneLine(c, block);
     HistoryActionState& h = c.state.history;
     if (h.globalPrintLines.count(h.pendingRequestLine) != 0) {
         h.globalElementPrints.push_back({h.pendingRequestLine, h.pendingElementSet});
@@ -236,7 +242,7 @@ void EndElementOutput(Context& c, DeckBlock block) {
 }
 
 void EndContactOutput(Context& c, DeckBlock block) {
-    c.WriteLine("  ...Done parsing *CONTACT FILE Line");
+    DoneLine(c, block);
     HistoryActionState& h = c.state.history;
     KeepRequest(c, block, h.pendingNodeSet);
     StoreName(c, PARAM_CONTACT_OUTPUT_NSET, h.pendingNodeSet);

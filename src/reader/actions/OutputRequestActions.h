@@ -29,8 +29,8 @@ std::string OutputRequestKeyword(DeckBlock block, int kind);
 // requests) is stored on the step at once, upper-cased; NSET, ELSET, MASTER and SLAVE are kept
 // pending, upper-cased; VARIABLE of a contact request is ignored.
 //
-// Ends, each writing its line every time ("  ...Done parsing *NODE FILE Line", "*EL FILE",
-// "*CONTACT FILE"), then storing the pending names as step parameters:
+// Ends, each writing its line every time, named by the request's own keyword ("  ...Done
+// parsing *NODE PRINT Line", "*EL FILE", "*CONTACT OUTPUT"), then storing the pending names as step parameters:
 //   node request      the node set under the key of every group asked for: displacement 216,
 //                     reaction force 217, heat 218
 //   element request   the element set under stress 212, strain 213, energy 214, heat 215

@@ -22,12 +22,64 @@ std::string ParameterPart(const std::string& name) {
     return "parameter " + name;
 }
 
-std::string FieldsPart(const std::vector<int>& numbers) {
-    std::string part = "fields ";
+namespace {
+
+std::string NumbersPart(std::string part, const std::vector<int>& numbers) {
     for (std::size_t i = 0; i < numbers.size(); ++i) {
         part += (i == 0 ? "" : ",") + std::to_string(numbers[i]);
     }
     return part;
+}
+
+}  // namespace
+
+std::string FieldsPart(const std::vector<int>& numbers) {
+    return NumbersPart("fields ", numbers);
+}
+
+std::string MembersPart(const std::vector<int>& ids) {
+    return NumbersPart("members ", ids);
+}
+
+void ImportFates::Clear() {
+    records_.clear();
+    fileIndex_.clear();
+    wholeLines_.clear();
+    partLines_.clear();
+}
+
+std::uint64_t ImportFates::Key(const std::string& file, int line, Fate fate) {
+    const std::uint64_t index = fileIndex_.emplace(file, fileIndex_.size()).first->second;
+    return (index << 34) | (static_cast<std::uint64_t>(static_cast<std::uint32_t>(line)) << 2) |
+           static_cast<std::uint64_t>(fate);
+}
+
+std::uint64_t ImportFates::Key(const std::string& file, int line, Fate fate) const {
+    const auto found = fileIndex_.find(file);
+    if (found == fileIndex_.end()) {
+        return ~std::uint64_t{0};
+    }
+    return (found->second << 34) |
+           (static_cast<std::uint64_t>(static_cast<std::uint32_t>(line)) << 2) |
+           static_cast<std::uint64_t>(fate);
+}
+
+bool ImportFates::Record(FateRecord record) {
+    const std::uint64_t key = Key(record.file, record.line, record.fate);
+    const bool whole = record.part.empty() && record.detail.empty();
+    // A fate of the whole deck or of no one line (line 0) is its message's own: never one again.
+    const bool added = record.line <= 0 ? true
+                       : whole          ? wholeLines_.insert(key).second
+                             : partLines_.emplace(key, record.part, record.detail).second;
+    if (added) {
+        records_.push_back(std::move(record));
+    }
+    return added;
+}
+
+bool ImportFates::LostWhole(const std::string& file, int line) const {
+    return wholeLines_.count(Key(file, line, Fate::kLeftOut)) != 0 ||
+           wholeLines_.count(Key(file, line, Fate::kRefused)) != 0;
 }
 
 std::int64_t ImportFates::Count(Fate fate) const {

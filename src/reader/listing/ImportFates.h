@@ -1,7 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
+#include <set>
 #include <string>
+#include <tuple>
+#include <unordered_set>
 #include <vector>
 
 namespace PelmorOrvia {
@@ -14,8 +18,9 @@ namespace PelmorOrvia {
 //             can say it as deck text, the message at the line says it in words)
 //   kLeftOut  not held (the message at the line says why)
 //   kRefused  not held, and the deck is refused or its block with it
-// The message that names the line records its fate (WriteFateMessage and the naming calls of
-// the reader and the import over it). Every count an import shows (the listing's summary and
+// The message that names the line records its fate: one writer makes both (WriteFateMessage,
+// WriteFateNamedWith in ListingMessage.h, through the class FateWriter, the one caller of
+// Record); no fate is recorded without the message that says it. Every count an import shows (the listing's summary and
 // ledger, the status line, the host's count through the entry point ImportFateCounts) and its
 // verdict derive from these records, never from the messages' text: a deck whose every record
 // is a note is held whole.
@@ -36,11 +41,16 @@ struct FateRecord {
     int line = 0;
     // The part of the line the fate is of: empty for the whole record (a keyword line's block,
     // a data line), "parameter NAME" for one parameter of a keyword line, "fields 3,4" for fields
-    // of a data line (numbered from 1).
+    // of a data line (numbered from 1), "members 7,9" for ids a set block (at its keyword line)
+    // lists and the set does not hold.
     std::string part;
     // For kChanged: what the line or part became, as deck text where it can be ("TYPE=S8R"),
     // else in words, or empty when only the message at the line says it.
     std::string detail;
+    // For a line named with its block (WriteFateNamedWith): the line whose message names it, a
+    // line of the same block; 0 for a fate with a message at its own line.
+    std::string withFile;
+    int withLine = 0;
 };
 
 // The deck line a message is about, for a routine that names it without knowing the deck: the
@@ -53,15 +63,18 @@ struct FatePlace {
 // The parts of FateRecord::part.
 std::string ParameterPart(const std::string& name);
 std::string FieldsPart(const std::vector<int>& numbers);
+std::string MembersPart(const std::vector<int>& ids);
 
 // The fates of one import. Cleared when an import starts (ImportListing::Fates is one per
 // listing, and an import has one listing).
 class ImportFates {
   public:
-    void Clear() { records_.clear(); }
-    void Record(FateRecord record) { records_.push_back(std::move(record)); }
+    void Clear();
 
     const std::vector<FateRecord>& Records() const { return records_; }
+    // Whether the user's line has a fate of its own that takes it whole, left out or refused
+    // (a line named with its block has one already, and is not named again).
+    bool LostWhole(const std::string& file, int line) const;
     std::int64_t Count(Fate fate) const;
     // The records whose line the import did not hold as the deck gives it (changed, left out,
     // refused): the count of an import that is done but not whole.
@@ -74,7 +87,20 @@ class ImportFates {
     static constexpr const char* kLineMark = "FATE\t";
 
   private:
+    friend class FateWriter;
+    // Records the fate; false, recording nothing, when the same fate of the same line, part and
+    // detail is recorded already (a file included twice gives its lines again: each keeps one
+    // fate).
+    bool Record(FateRecord record);
+    // The user's line as one key: its file's index among the files named, its line, its fate.
+    std::uint64_t Key(const std::string& file, int line, Fate fate);
+    std::uint64_t Key(const std::string& file, int line, Fate fate) const;
+
     std::vector<FateRecord> records_;
+    std::map<std::string, std::uint64_t> fileIndex_;
+    // The fates recorded of whole lines (no part, no detail), by key; the others in full.
+    std::unordered_set<std::uint64_t> wholeLines_;
+    std::set<std::tuple<std::uint64_t, std::string, std::string>> partLines_;
 };
 
 }  // namespace PelmorOrvia

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "pelmor_api/services/HostServices.h"
+#include "reader/base/DeckLineMap.h"
 #include "reader/listing/ImportListing.h"
 
 namespace PelmorOrvia {
@@ -110,8 +111,16 @@ void WriteListingLine(ImportListing& listing, const std::string& text) {
 
 namespace {
 
-// The listing line, and the text on the host's status line.
+void ShowLine(ImportListing& listing, const std::string& text) {
+    WriteListingLine(listing, text);
+    const std::size_t from = text.find_first_not_of(" .");
+    HostServices::ShowStatus(from == std::string::npos ? text.c_str() : text.c_str() + from);
+}
+
+// The listing line, and the text on the host's status line, after the count of the messages
+// held back before it.
 void ShowMessage(ImportListing& listing, const std::string& text) {
+    WriteHeldBackCounts(listing);
     WriteListingLine(listing, text);
     const std::size_t from = text.find_first_not_of(" .");
     HostServices::ShowStatus(from == std::string::npos ? text.c_str() : text.c_str() + from);
@@ -119,14 +128,72 @@ void ShowMessage(ImportListing& listing, const std::string& text) {
 
 }  // namespace
 
+// The one writer of fates: each with the message that says it, or with the line whose message
+// names it.
+class FateWriter {
+  public:
+    static bool Record(ImportListing& listing, FateRecord record) {
+        return listing.Fates().Record(std::move(record));
+    }
+};
+
 void WriteFateMessage(ImportListing& listing, Fate fate, const std::string& file, int line,
                       const std::string& text, const std::string& detail, const std::string& part) {
-    ShowMessage(listing, text);
-    listing.Fates().Record({fate, file, line, part, detail});
+    if (FateWriter::Record(listing, {fate, file, line, part, detail, std::string(), 0})) {
+        ShowMessage(listing, text);
+    }
 }
 
-void RecordFateNamedWith(ImportListing& listing, Fate fate, const std::string& file, int line) {
-    listing.Fates().Record({fate, file, line, std::string(), std::string()});
+void WriteFateMessageOfKind(ImportListing& listing, Fate fate, const std::string& file, int line,
+                            const std::string& text, const char* kind, int blockLine,
+                            const std::string& blockPlace, const std::string& detail,
+                            const std::string& part) {
+    if (!FateWriter::Record(listing, {fate, file, line, part, detail, std::string(), 0})) {
+        return;
+    }
+    const std::pair<std::string, int> key(kind != nullptr ? kind : "", blockLine);
+    ImportListing::MessageRun& run = listing.MessageRuns()[key];
+    if (run.shown < kMessagesOfAKind) {
+        ++run.shown;
+        ShowMessage(listing, text);
+        return;
+    }
+    if (run.heldBack++ == 0) {
+        run.place = blockPlace;
+        listing.RunsHeldBack().push_back(key);
+    }
+}
+
+void WriteHeldBackCounts(ImportListing& listing) {
+    std::vector<std::pair<std::string, int>> runs;
+    runs.swap(listing.RunsHeldBack());
+    for (const std::pair<std::string, int>& key : runs) {
+        ImportListing::MessageRun& run = listing.MessageRuns()[key];
+        if (run.heldBack == 0) {
+            continue;
+        }
+        ShowLine(listing,
+                 TranslatedMessage("  ...WARNING : %s: %s more lines of this block are named as "
+                                   "the last %s above; each has its FATE line",
+                                   {run.place, std::to_string(run.heldBack),
+                                    std::to_string(kMessagesOfAKind)}));
+        run.heldBack = 0;
+    }
+}
+
+bool WriteFateNamedWith(ImportListing& listing, Fate fate, const DeckLineMap& lines, int deckLine,
+                        int withLine) {
+    if (lines.KeywordLineAtOrBefore(deckLine) != lines.KeywordLineAtOrBefore(withLine)) {
+        return false;
+    }
+    const std::string& file = lines.File(deckLine);
+    const int line = lines.Line(deckLine);
+    if (!listing.Fates().LostWhole(file, line)) {
+        FateWriter::Record(listing,
+                           {fate, file, line, std::string(), std::string(), lines.File(withLine),
+                            lines.Line(withLine)});
+    }
+    return true;
 }
 
 void WriteFollowUpMessage(ImportListing& listing, const std::string& text) {
@@ -138,6 +205,7 @@ void WriteRunMessage(ImportListing& listing, const std::string& text) {
 }
 
 void WriteFateLines(ImportListing& listing) {
+    WriteHeldBackCounts(listing);
     const ImportFates& fates = listing.Fates();
     if (fates.Records().empty()) {
         return;

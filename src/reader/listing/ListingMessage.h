@@ -8,6 +8,7 @@
 
 namespace PelmorOrvia {
 
+class DeckLineMap;
 class ImportListing;
 
 // The reader's listing messages. Every message passes through the host's translation first.
@@ -51,14 +52,36 @@ inline constexpr MessageKind kMessageKinds[] = {MessageKind::kFate, MessageKind:
 
 // A message about what became of a deck line (at file and line; 0 for a record of the whole deck
 // or of no one line): shown, and its fate recorded in the listing's fates with part and detail
-// (FateRecord: the part of the line, what a changed line became).
+// (FateRecord: the part of the line, what a changed line became). The one way a fate is recorded
+// with a message of its own. A fate recorded already (the same fate of the same line and part: a
+// file included twice) is neither recorded nor shown again.
 void WriteFateMessage(ImportListing& listing, Fate fate, const std::string& file, int line,
                       const std::string& text, const std::string& detail = std::string(),
                       const std::string& part = std::string());
-// The fate of a line that a message recorded at another line names with it (each data line of a
-// block left out whole, under the message at the block's keyword line): recorded at its own
-// file and line, with no message of its own.
-void RecordFateNamedWith(ImportListing& listing, Fate fate, const std::string& file, int line);
+
+// The most messages of one kind at one block that are shown: the fates of the lines past them are
+// recorded as ever (each keeps its FATE line), and one line, written before the next other
+// message (or with the fate lines at the end), gives their count.
+constexpr int kMessagesOfAKind = 5;
+// The same as WriteFateMessage for a message of a kind (the untranslated text it was made from)
+// about a line of the block whose keyword line is blockLine (of the parsed deck), at blockPlace
+// ("<file>, line <n>"): shown while the block has had fewer than kMessagesOfAKind of the kind.
+void WriteFateMessageOfKind(ImportListing& listing, Fate fate, const std::string& file, int line,
+                            const std::string& text, const char* kind, int blockLine,
+                            const std::string& blockPlace,
+                            const std::string& detail = std::string(),
+                            const std::string& part = std::string());
+// Writes the count line of every run of messages held back and not yet counted.
+void WriteHeldBackCounts(ImportListing& listing);
+
+// The fate of a data line (deckLine, of the parsed deck lines) that the message at withLine names
+// with its block (each data line of a block left out whole, under the message at the block's
+// keyword line): recorded at its own file and line, the line it goes with in the record, when
+// both lines are of one block; nothing when the line has a fate that takes it whole already
+// (ImportFates::LostWhole). False, recording nothing, when deckLine is of another block than
+// withLine: the caller names the line itself.
+bool WriteFateNamedWith(ImportListing& listing, Fate fate, const DeckLineMap& lines, int deckLine,
+                        int withLine);
 void WriteFollowUpMessage(ImportListing& listing, const std::string& text);
 void WriteRunMessage(ImportListing& listing, const std::string& text);
 

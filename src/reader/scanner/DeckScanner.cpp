@@ -156,6 +156,23 @@ int DeckScanner::OnKeywordLookup(const char* text, std::size_t length) {
         return token;
     }
     trace_("UnknownKeyword: ", text);
+    // The keyword is named in messages as the deck writes it, its blanks kept (a run of blanks
+    // or tabs as one blank, none at its ends): "*SECTION PRINT", never "*SECTIONPRINT".
+    CopyToBuffer(text, length, false);
+    char* out = buffer_;
+    for (const char* in = buffer_; *in != '\0'; ++in) {
+        const bool blank = *in == ' ' || *in == '\t';
+        if (!blank) {
+            *out++ = *in;
+        } else if (out != buffer_ && out[-1] != ' ') {
+            *out++ = ' ';
+        }
+    }
+    while (out != buffer_ && out[-1] == ' ') {
+        --out;
+    }
+    *out = '\0';
+    UpperCaseAscii(buffer_, std::strlen(buffer_));
     value_ = buffer_;
     keywordLine_ = false;
     return UNKNOWNKEYWORD;

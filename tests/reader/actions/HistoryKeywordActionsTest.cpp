@@ -367,14 +367,17 @@ TEST(HistoryKeywordActions, OutputRequestEndsClearWhatTheyUse) {
     const std::string written = deck.Written([&](KeywordActions& actions) {
         actions.StartOfDeck();
         actions.EndBlock(DeckBlock::Step);
+        actions.Parameter(DeckBlock::ElementOutput, PARAM_OUTPUT_KIND, "2");
         actions.Parameter(DeckBlock::ElementOutput, PARAM_FREQUENCY, "5");
         actions.Parameter(DeckBlock::ElementOutput, PARAM_POSITION_OUTPUT, "nodes");
         deck.state.history.MarkOutputGroup(OutputGroup::Stress);
         deck.state.history.MarkOutputGroup(OutputGroup::Displacement);
         actions.EndBlock(DeckBlock::ElementOutput);
+        actions.Parameter(DeckBlock::ContactOutput, PARAM_OUTPUT_KIND, "2");
         actions.Parameter(DeckBlock::ContactOutput, PARAM_MASTER, "m1");
         actions.Parameter(DeckBlock::ContactOutput, PARAM_SLAVE, "s1");
         actions.EndBlock(DeckBlock::ContactOutput);
+        actions.Parameter(DeckBlock::NodeOutput, PARAM_OUTPUT_KIND, "2");
         actions.Parameter(DeckBlock::NodeOutput, PARAM_NSET, "n1");
         actions.EndBlock(DeckBlock::NodeOutput);  // the displacement group is still marked
     });
@@ -391,6 +394,18 @@ TEST(HistoryKeywordActions, OutputRequestEndsClearWhatTheyUse) {
     EXPECT_EQ(ParameterText(step, PARAM_CONTACT_OUTPUT_SLAVE), "S1");
     EXPECT_EQ(ParameterText(step, PARAM_NODE_OUTPUT_SET_DISPLACEMENT), "N1");
     EXPECT_TRUE(deck.state.history.outputGroups.none());
+}
+
+// An output request's "Done" line names the keyword the deck gave: *NODE PRINT is no *NODE FILE.
+TEST(HistoryKeywordActions, OutputRequestDoneLineNamesItsKeyword) {
+    for (const char* keyword : {"*NODE PRINT", "*NODE FILE", "*NODE OUTPUT", "*EL PRINT",
+                                "*EL FILE", "*ELEMENT OUTPUT", "*CONTACT PRINT", "*CONTACT FILE"}) {
+        SCOPED_TRACE(keyword);
+        ParsedDeck deck;
+        ASSERT_EQ(deck.Parse(std::string("*STEP\n*STATIC\n") + keyword + "\n*END STEP\n"),
+                  kDeckAccepted);
+        EXPECT_EQ(deck.Count(std::string("  ...Done parsing ") + keyword + " Line"), 1);
+    }
 }
 
 // A second parse starts outside history data, whatever the first left open.
