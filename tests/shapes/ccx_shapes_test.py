@@ -6,6 +6,7 @@ import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import ccx_shapes as cs  # noqa: E402
+import forms_sweep as fs  # noqa: E402
 import host_shapes as hs  # noqa: E402
 
 TABLE = cs.Table({
@@ -418,6 +419,29 @@ class HostJudge(unittest.TestCase):
         self.assertEqual(hs.swept_keywords(["** sweep: *SYSTEM, *KINEMATIC COUPLING\n"]),
                          ["*SYSTEM", "*KINEMATIC COUPLING"])
         self.assertEqual(hs.swept_keywords(["*HEADING\n"]), [])
+
+
+class Forms(unittest.TestCase):
+    DECK = ["** forms: *SYSTEM\n", "*HEADING\n", "x\n", "** form\n", "*NODE\n",
+            "1, 0., 0., 0.\n"]
+
+    def test_a_form_takes_the_marker_line_and_names_its_lines(self):
+        lines, at = fs.with_form(self.DECK, "*SYSTEM", "10., 0., 0.\n9., 0., 1.")
+        self.assertEqual(lines[3:6], ["*SYSTEM\n", "10., 0., 0.\n", "9., 0., 1.\n"])
+        self.assertEqual(at, {4, 5, 6})
+        self.assertEqual(lines[6:], self.DECK[4:])
+
+    def test_an_empty_block_is_its_keyword_line_alone(self):
+        lines, at = fs.with_form(self.DECK, "*SYSTEM", "")
+        self.assertEqual(lines[3], "*SYSTEM\n")
+        self.assertEqual(at, {4})
+        self.assertEqual(lines[4:], self.DECK[4:])
+
+    def test_a_system_first_line_without_its_second_point_is_a_translation(self):
+        self.assertEqual(hs.system_origin_alone(["10.", " 2."]),
+                         ["10.", " 2.", "", " 11.0", " 2.0", " 0.0"])
+        self.assertEqual(hs.system_origin_alone(["1.", "", "", "", " 0.", ""]),
+                         ["1.", "", "", "", " 0.", ""])
 
 
 if __name__ == "__main__":

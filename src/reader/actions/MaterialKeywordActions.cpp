@@ -452,13 +452,17 @@ void EndHyper(Context& c, DeckBlock block) {
             // ccx 2.20 reads on past the line and stops (measured: a segmentation fault on
             // *HYPERFOAM, N=3 and *HYPERELASTIC, OGDEN, N=3 rows of six values).
             constexpr int kValuesOfOneLine = 8;
-            if (given > 0 && given < shape.coefficients && shape.coefficients > kValuesOfOneLine &&
-                rowLines.size() == 1) {
+            int lastGiven = 0;
+            for (int i = 0; i < shape.coefficients; ++i) {
+                lastGiven = materials.CurrentProperty().IsGiven(i) ? i + 1 : lastGiven;
+            }
+            if (given > 0 && lastGiven < shape.coefficients &&
+                shape.coefficients > kValuesOfOneLine && rowLines.size() == 1) {
                 c.RemarkLine(rowLines.front(),
                              "the row gives %s of the %s values of its law on one line: the "
                              "others are held as 0, as Abaqus reads values left off; ccx 2.20 "
                              "reads on for its second line and stops",
-                             {std::to_string(given), std::to_string(shape.coefficients)});
+                             {std::to_string(lastGiven), std::to_string(shape.coefficients)});
             }
             // A blank stiffness term is the solver's 0 too, which leaves its term out of the
             // strain energy (C30 of a Yeoh law: the law of lower order), or divides it (an
