@@ -58,7 +58,7 @@ namespace PelmorOrvia {
 // *CFLUX, *DFLUX) are left as read, its own alone (a *FREQUENCY step takes none of them), and the
 // step is marked OP=NEW for each of these kinds, so that nothing earlier is carried into it; its
 // boundary conditions, films and radiation are those of the base state as its own blocks modify
-// them, for that step only (the table of kinds in the source decides which kind is which). A step
+// them, for that step only (the table of load kinds, LoadKindTable.h, decides which kind is which). A step
 // the import leaves out (a procedure the import does not read: *DYNAMIC ..., named or not) changes
 // the state as any step does, since the solver carries its loads and boundary conditions on: the
 // next imported step that has no blocks of a kind it changed gets the state copied in (marked
