@@ -4,6 +4,7 @@
 #include <string>
 
 #include "import/abrModel.h"
+#include "reader/history/LoadKindTable.h"
 #include "reader/history/LoadLabel.h"
 #include "reader/history/abrLoadBC.h"
 #include "reader/history/abrLoadBCKind.h"
@@ -19,27 +20,8 @@ const ImportLedger::Account kNoAccount{};
 }  // namespace
 
 const char* LoadKeyword(int kind) {
-    static constexpr struct {
-        int kind;
-        const char* keyword;
-    } kKeywords[] = {
-        {LOAD_BOUNDARY, "*BOUNDARY"},
-        {LOAD_CLOAD, "*CLOAD"},
-        {LOAD_DLOAD, "*DLOAD"},
-        {LOAD_TEMPERATURE, "*TEMPERATURE"},
-        {LOAD_CFLUX, "*CFLUX"},
-        {LOAD_DFLUX, "*DFLUX"},
-        {LOAD_SFILM, "*SFILM"},
-        {LOAD_CFILM, "*CFILM"},
-        {LOAD_PRETENSION, "*PRE-TENSION SECTION"},
-        {LOAD_RADIATE, "*RADIATE"},
-    };
-    for (const auto& row : kKeywords) {
-        if (row.kind == kind) {
-            return row.keyword;
-        }
-    }
-    return "load";
+    const LoadKindRow* row = LoadKindRowOf(kind);
+    return row != nullptr ? row->keyword : "load";
 }
 
 const char* LoadKeyword(int kind, const abrLoadItem& item) {

@@ -19,6 +19,7 @@
 #include "pelmor_api/model/FeModel.h"
 #include "reader/base/DeckLineMap.h"
 #include "reader/base/DeckText.h"
+#include "reader/history/LoadKindTable.h"
 #include "reader/history/abrEquation.h"
 #include "reader/history/abrLoadBCKind.h"
 #include "reader/listing/ImportListing.h"
@@ -32,29 +33,6 @@
 namespace PelmorOrvia {
 
 namespace {
-
-// Where the targets of a load kind's lines lie.
-enum class Targets { kNodes, kElements, kFaces };
-
-struct LoadKindRow {
-    int kind;
-    Targets targets;
-    bool thermal;     // a heat load: read in a heat-transfer model only
-    bool structural;  // read in a structural model only
-};
-
-constexpr LoadKindRow kLoadKinds[] = {
-    {LOAD_BOUNDARY, Targets::kNodes, false, false},
-    {LOAD_CLOAD, Targets::kNodes, false, true},
-    {LOAD_DLOAD, Targets::kElements, false, true},
-    {LOAD_TEMPERATURE, Targets::kNodes, false, true},
-    {LOAD_CFLUX, Targets::kNodes, true, false},
-    {LOAD_DFLUX, Targets::kElements, true, false},
-    {LOAD_SFILM, Targets::kFaces, true, false},
-    {LOAD_CFILM, Targets::kNodes, true, false},
-    {LOAD_PRETENSION, Targets::kNodes, false, true},
-    {LOAD_RADIATE, Targets::kFaces, true, false},
-};
 
 std::string LinesOf(int kind) {
     return ImportLedger::Lines(LoadKeyword(kind));
@@ -821,10 +799,7 @@ void AbaqusImporter::PassOverConvertedLine(int kind, const abrLoadBC& block,
 }
 
 const char* AbaqusImporter::LoadTargetMissing(int kind, const abrLoadItem& item) const {
-    const LoadKindRow* row = nullptr;
-    for (const LoadKindRow& r : kLoadKinds) {
-        row = r.kind == kind ? &r : row;
-    }
+    const LoadKindRow* row = LoadKindRowOf(kind);
     if (row == nullptr || kind == LOAD_PRETENSION) {
         return nullptr;
     }
@@ -834,7 +809,7 @@ const char* AbaqusImporter::LoadTargetMissing(int kind, const abrLoadItem& item)
         "an element the import leaves out (a type it does not read, or on nodes the deck does "
         "not define)";
     const std::string& name = item.Name();
-    const bool onNodes = row->targets == Targets::kNodes;
+    const bool onNodes = row->actsOn == ActsOn::Nodes;
     if (name.empty()) {
         if (item.Id() <= 0) {
             return nullptr;  // a body load on the whole model
@@ -898,14 +873,9 @@ void AbaqusImporter::CheckLoadTargets() {
             if (block.Carried() || kind == LOAD_PRETENSION) {
                 continue;  // a copy is accounted in the step that gave it
             }
-            bool heat = false;
-            bool structuralOnly = false;
-            for (const LoadKindRow& r : kLoadKinds) {
-                if (r.kind == kind) {
-                    heat = r.thermal;
-                    structuralOnly = r.structural;
-                }
-            }
+            const LoadKindRow* row = LoadKindRowOf(kind);
+            const bool heat = row != nullptr && row->thermal;
+            const bool structuralOnly = row != nullptr && row->structural;
             if (!AmplitudeOfBlockHeld(block)) {
                 const std::string why =
                     "its amplitude is not held: " +

@@ -22,6 +22,7 @@
 #include "pelmor_api/solution/Solution.h"
 #include "pelmor_api/solution/StepManager.h"
 #include "pelmor_api/values/TargetSet.h"
+#include "reader/history/LoadKindTable.h"
 #include "reader/history/abrLoadBC.h"
 #include "reader/history/abrLoadBCKind.h"
 
@@ -49,27 +50,13 @@ bool IsOneOf(const std::string& name, const char* const (&names)[N]) {
     return std::find(std::begin(names), std::end(names), name) != std::end(names);
 }
 
-// The kinds carried from step to step, in the order they are carried, with the category and the
-// cards of their records.
-struct CarriedKind {
-    int kind;
-    LbcCategory category;
-    const char* card;
-    const char* otherCard;
-};
-const CarriedKind kCarriedKinds[] = {
-    {LOAD_BOUNDARY, eCONSTRAINT, "*BOUNDARY", nullptr},
-    {LOAD_CFILM, eCONSTRAINT, "*CFILM", "*FILM"},
-    {LOAD_SFILM, eCONSTRAINT, "*SFILM", "*FILM"},
-    {LOAD_CLOAD, eLOAD, "*CLOAD", nullptr},
-    {LOAD_DLOAD, eLOAD, "*DLOAD", nullptr},
-    {LOAD_TEMPERATURE, eLOAD, "*TEMPERATURE", nullptr},
-    {LOAD_CFLUX, eLOAD, "*CFLUX", nullptr},
-    {LOAD_DFLUX, eLOAD, "*DFLUX", nullptr},
-    {LOAD_RADIATE, eLOAD, "*RADIATE", nullptr},
-};
+// The kinds carried from step to step are the carried rows of the table of load kinds
+// (LoadKindTable.h), in its order; a row's records are the constraints or loads of its cards.
+LbcCategory CategoryOf(const LoadKindRow& kind) {
+    return kind.constraint ? eCONSTRAINT : eLOAD;
+}
 
-bool HasCard(const CarriedKind& kind, const std::string& card) {
+bool HasCard(const LoadKindRow& kind, const std::string& card) {
     return card == kind.card || (kind.otherCard != nullptr && card == kind.otherCard);
 }
 
@@ -141,11 +128,15 @@ class Placement {
             placedHere_.clear();
             PlaceOwnRecords(step, previous);
             EndRestated(step);
-            for (std::size_t k = 0; k < std::size(kCarriedKinds); ++k) {
-                Carry(step, kCarriedKinds[k], carried_[k]);
+            for (std::size_t k = 0; k < kLoadKindCount; ++k) {
+                if (kLoadKindRows[k].carried) {
+                    Carry(step, kLoadKindRows[k], carried_[k]);
+                }
             }
-            for (std::size_t k = 0; k < std::size(kCarriedKinds); ++k) {
-                Remember(step, kCarriedKinds[k], carried_[k]);
+            for (std::size_t k = 0; k < kLoadKindCount; ++k) {
+                if (kLoadKindRows[k].carried) {
+                    Remember(step, kLoadKindRows[k], carried_[k]);
+                }
             }
             previous = &step;
         }
@@ -206,10 +197,10 @@ class Placement {
                 continue;
             }
             for (const int position : ending->second) {
-                for (std::size_t k = 0; k < std::size(kCarriedKinds); ++k) {
-                    if (kCarriedKinds[k].kind == KindAt(position)) {
+                for (std::size_t k = 0; k < kLoadKindCount; ++k) {
+                    if (kLoadKindRows[k].carried && kLoadKindRows[k].kind == KindAt(position)) {
                         std::vector<int>& carried = carried_[k];
-                        ForEachCarriedRecord(kCarriedKinds[k], position, [&carried](int index) {
+                        ForEachCarriedRecord(kLoadKindRows[k], position, [&carried](int index) {
                             EraseSorted(carried, index);
                         });
                     }
@@ -413,7 +404,7 @@ class Placement {
     // blocks of).
     // carried holds the records of the kind's blocks the general steps so far define, back to the
     // last that states the kind's whole state (Remember), less those a restatement ended.
-    void Carry(const ImportedStep& step, const CarriedKind& kind, const std::vector<int>& carried) {
+    void Carry(const ImportedStep& step, const LoadKindRow& kind, const std::vector<int>& carried) {
         if (history_.StepLoadOption(step.deckNumber, kind.kind)) {
             return;
         }
@@ -434,7 +425,7 @@ class Placement {
     // Adds the blocks of the kind an imported general step defines to those carried on; a step
     // that states the kind's whole state starts them anew. Kept step by step, so that a step's
     // carried blocks are never found by walking back over every step before it.
-    void Remember(const ImportedStep& step, const CarriedKind& kind, std::vector<int>& carried) {
+    void Remember(const ImportedStep& step, const LoadKindRow& kind, std::vector<int>& carried) {
         if (IsPerturbationStep(step.type)) {
             return;
         }
@@ -442,7 +433,7 @@ class Placement {
         if (history_.StepLoadOption(n, kind.kind)) {
             carried.clear();
         }
-        const bool constraints = kind.category == eCONSTRAINT;
+        const bool constraints = kind.constraint;
         const int count = constraints ? history_.StepConstraintCount(n) : history_.StepLoadCount(n);
         for (int k = 1; k <= count; ++k) {
             const int position = constraints ? history_.StepConstraintPosition(n, k)
@@ -456,8 +447,8 @@ class Placement {
 
     // The indices of the records of the block at the position that carry the kind's card.
     template <class F>
-    void ForEachCarriedRecord(const CarriedKind& kind, int position, F&& f) {
-        const auto& byTag = ByTag(kind.category);
+    void ForEachCarriedRecord(const LoadKindRow& kind, int position, F&& f) {
+        const auto& byTag = ByTag(CategoryOf(kind));
         const auto found = byTag.find(position);
         if (found == byTag.end()) {
             return;
@@ -486,8 +477,8 @@ class Placement {
     // The records the step being placed holds.
     std::unordered_set<int> placedHere_;
     // The records carried on (their indices in the model's manager, in manager order), one set
-    // for each of kCarriedKinds.
-    std::vector<int> carried_[std::size(kCarriedKinds)];
+    // for each carried row of kLoadKindRows (by its index there).
+    std::vector<int> carried_[kLoadKindCount];
     // Deck step -> the positions of the blocks whose restatement in it ends them, and the last
     // step whose ends are done.
     std::unordered_map<int, std::vector<int>> endingAt_;

@@ -59,10 +59,11 @@ struct ImportedStep {
 //                                the first imported step places it and later ones when the
 //                                previous imported step holds an object on the same two regions
 //   any other record             nowhere
-// Then the loads and constraints of earlier steps are carried, kind by kind in the order
-// *BOUNDARY, *CFILM, *SFILM, *CLOAD, *DLOAD, *TEMPERATURE, *CFLUX, *DFLUX: unless step s gives
-// OP=NEW for the kind, every record of the kind's category and card (film conditions also under
-// "*FILM") whose tag is the position of a block of that kind in an earlier imported general
+// Then the loads and constraints of earlier steps are carried, kind by kind in the order of the
+// carried rows of the table of load kinds (LoadKindTable.h: *BOUNDARY, *CFILM, *FILM, *CLOAD,
+// *DLOAD, *TEMPERATURE, *CFLUX, *DFLUX, *RADIATE): unless step s gives OP=NEW for the kind, every
+// record of the kind's category and cards (film conditions under "*SFILM", "*CFILM" and "*FILM")
+// whose tag is the position of a block of that kind in an earlier imported general
 // step, walking back from the previous imported step over the general steps (a perturbation
 // step's own records stay in it) and stopping after the first step or after a step with OP=NEW
 // for the kind, less the blocks a restatement in a step up to s ended (abrLoadBC::EndStep): a

@@ -21,8 +21,8 @@
 // that took it (the first load on the node) or named at its own line
 // (AbaqusImporter::SettlePretensionLoads).
 //
-// Records: card kBoltPreLoadCards (no carrying into later steps), category load, the section's
-// block position as tag, the names "Imported_bolt_preload_force(i)" /
+// Records: card of the pre-tension row of the table of load kinds (not carried into later steps),
+// category load, the section's block position as tag, the names "Imported_bolt_preload_force(i)" /
 // "Imported_bolt_preload_adjust(i)" with i the section's index among the sections, per-entity
 // policy.
 
@@ -40,13 +40,13 @@
 #include "pelmor_api/sets/Region.h"
 #include "pelmor_api/sets/RegionManager.h"
 #include "pelmor_api/values/TargetSet.h"
+#include "reader/history/LoadKindTable.h"
 #include "reader/history/abrLoadBCKind.h"
 
 namespace PelmorOrvia {
 
 namespace {
 
-const char* const kBoltPreLoadCards = "*CLOAD/*BOUNDARY/*PRE-TENSION SECTION";
 constexpr int kSectionNodeMissing = 0;
 constexpr int kSectionNodeUnresolved = -1;
 // CSYSOption of a bolt whose direction is its "Local Axis".
@@ -70,8 +70,9 @@ constexpr BoltForm kSurfaceForce = {LbcTypes::kAbaqus3DBoltPreLoadForce, "Force 
 void AddBolt(LbcManager& lbcs, const BoltForm& form, int section, int position,
              Attributes& attributes, std::vector<TargetSet>& sets) {
     SetPerEntityPolicy(lbcs, form.neutralName);
-    lbcs.Add(NumberedName(form.name, section), form.neutralName, kBoltPreLoadCards, form.subtype,
-             position, eLOAD, attributes, sets.data(), static_cast<int>(sets.size()));
+    lbcs.Add(NumberedName(form.name, section), form.neutralName,
+             LoadKindRowOf(LOAD_PRETENSION)->card, form.subtype, position, eLOAD, attributes,
+             sets.data(), static_cast<int>(sets.size()));
 }
 
 // The index of the first load on the node among the history's pre-tension loads; -1 for none.

@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "reader/base/DeckText.h"
+#include "reader/history/LoadKindTable.h"
 #include "reader/history/LoadLabel.h"
 #include "reader/history/abrLoadBCKind.h"
 #include "reader/records/ParameterText.h"
@@ -20,61 +21,13 @@
 namespace PelmorOrvia {
 namespace {
 
-// What a restatement of the kind replaces (StepLoadState.h).
-enum class KeyBy { DofRange, Dof, Label, Target };
-
-// What a later block does in the step of an earlier one of the kind.
-enum class LaterBlock {
-    // A held value (a displacement, a temperature, a film's or radiation's sink): a later block
-    // that names the target again replaces it, as a later line of one block does.
-    Replaces,
-    // A load or flux: the two blocks add, and both stay.
-    Adds,
-    // The same, and the body loads of one type and amplitude join the first block that gives
-    // one (ccx reads them as one block's lines: two on one target add, and it takes one
-    // rotation per element; the upload reads a block's body lines so).
-    AddsBodyLoadsInOne,
-};
-
-// What a linear perturbation step holds of the kind.
-enum class InPerturbation {
-    // The base state as the step's own blocks modify it, for that step alone (a support, a
-    // film, a radiation).
-    BaseState,
-    // Its own blocks alone (a load, a flux, a temperature): nothing of the base state joins
-    // them, and the step is marked OP=NEW for the kind, so that the placement carries none of
-    // the earlier steps' blocks into it.
-    OwnOnly,
-};
-
-struct KindRule {
-    int kind;
-    KeyBy by;
-    LaterBlock laterBlock;
-    InPerturbation inPerturbation;
-    // The keyword the notes name.
-    const char* keyword;
-};
-constexpr KindRule kKindRules[] = {
-    {LOAD_BOUNDARY, KeyBy::DofRange, LaterBlock::Replaces, InPerturbation::BaseState, "*BOUNDARY"},
-    {LOAD_CFILM, KeyBy::Label, LaterBlock::Replaces, InPerturbation::BaseState, "*CFILM"},
-    {LOAD_SFILM, KeyBy::Label, LaterBlock::Replaces, InPerturbation::BaseState, "*FILM"},
-    {LOAD_RADIATE, KeyBy::Label, LaterBlock::Replaces, InPerturbation::BaseState, "*RADIATE"},
-    {LOAD_CLOAD, KeyBy::Dof, LaterBlock::Adds, InPerturbation::OwnOnly, "*CLOAD"},
-    {LOAD_DLOAD, KeyBy::Label, LaterBlock::AddsBodyLoadsInOne, InPerturbation::OwnOnly, "*DLOAD"},
-    {LOAD_TEMPERATURE, KeyBy::Target, LaterBlock::Replaces, InPerturbation::OwnOnly,
-     "*TEMPERATURE"},
-    {LOAD_CFLUX, KeyBy::Dof, LaterBlock::Adds, InPerturbation::OwnOnly, "*CFLUX"},
-    {LOAD_DFLUX, KeyBy::Label, LaterBlock::Adds, InPerturbation::OwnOnly, "*DFLUX"},
-};
+// The rules of each kind are its row of the table of load kinds (LoadKindTable.h); the kinds
+// not carried from step to step (a pre-tension section) have no state to build.
+using KindRule = LoadKindRow;
 
 const KindRule* RuleOf(int kind) {
-    for (const KindRule& rule : kKindRules) {
-        if (rule.kind == kind) {
-            return &rule;
-        }
-    }
-    return nullptr;
+    const LoadKindRow* row = LoadKindRowOf(kind);
+    return row != nullptr && row->carried ? row : nullptr;
 }
 
 constexpr int kMaskedDofs = 64;
@@ -324,6 +277,8 @@ class Restated {
                 return (dofs & DofBit(item.Dof())) != 0 ? 1 : 0;
             case KeyBy::DofRange:
                 return dofs;
+            case KeyBy::None:
+                break;
         }
         return 0;
     }
@@ -983,14 +938,17 @@ int BuildStepLoadStates(std::vector<abrStep>& steps, std::map<int, std::int64_t>
     std::vector<StepStateNote> notesHere;
     std::vector<std::set<int>> opNewGiven(steps.size());
     for (std::size_t s = 0; s < steps.size(); ++s) {
-        for (const KindRule& rule : kKindRules) {
-            if (steps[s].LoadOption(rule.kind) != 0) {
+        for (const KindRule& rule : kLoadKindRows) {
+            if (rule.carried && steps[s].LoadOption(rule.kind) != 0) {
                 opNewGiven[s].insert(rule.kind);
             }
         }
     }
     NoteOpNewBeamRotations(steps, opNewGiven, targets, beamNode, notesHere);
-    for (const KindRule& rule : kKindRules) {
+    for (const KindRule& rule : kLoadKindRows) {
+        if (!rule.carried) {
+            continue;
+        }
         if (!steps.empty()) {
             FirstStepOpNew(steps, rule, settledHere[rule.kind], notesHere);
         }

@@ -58,18 +58,18 @@ namespace PelmorOrvia {
 // *CFLUX, *DFLUX) are left as read, its own alone (a *FREQUENCY step takes none of them), and the
 // step is marked OP=NEW for each of these kinds, so that nothing earlier is carried into it; its
 // boundary conditions, films and radiation are those of the base state as its own blocks modify
-// them, for that step only (the table of kinds in the source decides which kind is which). A step
-// the import leaves out (a procedure the import does not read: *DYNAMIC ..., named or not) changes
-// the state as any step does, since the solver carries its loads and boundary conditions on: the
-// next imported step that has no blocks of a kind it changed gets the state copied in (marked
-// OP=NEW for the kind), as the placement would carry only the step before. A *CLOAD line of
-// magnitude 0 removes the earlier load of its node and DOF and is then no load of its own; a block
-// left without items goes. The copies of earlier blocks a step holds are marked Carried(). The
-// active blocks are found by their targets (each member of a set, or the name of an item matched by
-// name), so a step costs what its own blocks and the blocks they restate hold, not what is active.
-// Returns the number of earlier items that a restatement replaced; settledLines, when given,
-// receives per kind the number of lines whose work is done in the state and that are no load of
-// their own: the zero *CLOAD lines the deck gave, and the lines a later block of their step
+// them, for that step only (the table of load kinds, LoadKindTable.h, decides which kind is
+// which). A step the import leaves out (a procedure the import does not read: *DYNAMIC ..., named
+// or not) changes the state as any step does, since the solver carries its loads and boundary
+// conditions on: the next imported step that has no blocks of a kind it changed gets the state
+// copied in (marked OP=NEW for the kind), as the placement would carry only the step before. A
+// *CLOAD line of magnitude 0 removes the earlier load of its node and DOF and is then no load of
+// its own; a block left without items goes. The copies of earlier blocks a step holds are marked
+// Carried(). The active blocks are found by their targets (each member of a set, or the name of an
+// item matched by name), so a step costs what its own blocks and the blocks they restate hold, not
+// what is active. Returns the number of earlier items that a restatement replaced; settledLines,
+// when given, receives per kind the number of lines whose work is done in the state and that are no
+// load of their own: the zero *CLOAD lines the deck gave, and the lines a later block of their step
 // replaced whole. targets, when given, answers the members of a named item (LoadTargets::ForEach,
 // silently); without it every item is matched by its id or name.
 //

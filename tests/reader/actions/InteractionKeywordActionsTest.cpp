@@ -7,6 +7,7 @@
 #include "ParsedDeck.h"
 #include "ReadTextFile.h"
 #include "TestPaths.h"
+#include "reader/history/abrLoadBCKind.h"
 #include "reader/parser/DeckParser.h"
 #include "reader/records/abrParameterId.h"
 
@@ -480,6 +481,56 @@ TEST(InteractionKeywordActions, OnlyAStoredPretensionSectionTakesTheLoadsOnItsNo
             }
         }
         EXPECT_EQ(loads, c.own);
+    }
+}
+
+// A *BOUNDARY line of DOF 1 and more on an ELEMENT section's node: DOF 1 is the section's length
+// adjustment, the other DOFs the node's own, one item (a short form of DOF 1 alike); a short form
+// whose other DOFs are apart from each other is left out and named, as one item cannot hold them.
+TEST(InteractionKeywordActions, ABoundaryFromDofOneOnAPretensionNodeIsSharedWithTheNode) {
+    const struct {
+        const char* line;
+        int first;
+        int last;
+        bool leftOut;
+    } cases[] = {
+        {"5, 1, 3, 0.5", 2, 3, false},
+        {"5, ENCASTRE, , 0.5", 2, 6, false},
+        {"5, YASYMM, , 0.5", 0, 0, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        ParsedDeck deck;
+        ASSERT_EQ(
+            deck.Parse(std::string("*PRE-TENSION SECTION, ELEMENT=e1, NODE=5\n*STEP\n*STATIC\n"
+                                   "*BOUNDARY\n") +
+                       c.line + "\n*END STEP\n"),
+            kDeckAccepted);
+        const abrPretensionLoad load = deck.history.FindPretensionLoad(5);
+        ASSERT_EQ(deck.history.StepCount(), 1);
+        std::vector<abrLoadItem> items;
+        for (const abrLoadBC& block : deck.history.Steps()[0].Loads()) {
+            if (block.GetKind() == LOAD_BOUNDARY) {
+                items.insert(items.end(), block.Items().begin(), block.Items().end());
+            }
+        }
+        if (c.leftOut) {
+            EXPECT_EQ(load.node, -1);
+            EXPECT_TRUE(items.empty());
+            EXPECT_NE(deck.out.find("DOF 1 of the pre-tension section's reference node 5"),
+                      std::string::npos)
+                << deck.out;
+            continue;
+        }
+        EXPECT_EQ(load.node, 5);
+        EXPECT_DOUBLE_EQ(load.value, 0.5);
+        EXPECT_TRUE(load.shared);
+        ASSERT_EQ(items.size(), 1u);
+        const abrLoadItem& item = items.front();
+        EXPECT_EQ(item.Id(), 5);
+        EXPECT_EQ(item.FirstDof(), c.first);
+        EXPECT_EQ(item.LastDof(), c.last);
+        EXPECT_DOUBLE_EQ(item.Magnitude(), 0.5);
     }
 }
 
