@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "reader/records/ParameterTrace.h"
+
 namespace PelmorOrvia {
 
 // Result codes of the property look-ups of contact pairs, surface interactions, ties and
@@ -14,8 +16,23 @@ enum PropertyLookup : int {
     PROPERTY_NOT_FOUND = -4,
 };
 
+// The trace slot of the keyword parameter being handed to its action (ParameterTrace), for a
+// property stored now: -1 when none is open (a data line's property), and outside an import.
+inline int OpenParameterSlot() {
+    const ParameterTrace* const trace = ParameterTrace::Active();
+    return trace != nullptr ? trace->OpenSlot() : -1;
+}
+// A property stored from a keyword parameter marks it stored; a look-up that finds it marks it
+// read, so a parameter kept as a property and never looked up is named as not read.
+inline void MarkPropertyStored(int slot) {
+    if (ParameterTrace* const trace = ParameterTrace::Active()) {
+        trace->SetMark(slot, ParameterTrace::kStored);
+    }
+}
+
 // The first property whose name is exactly name, in storage order (found is set), or the code
-// that says why there is none. Property is any record with a std::string member name.
+// that says why there is none. Property is any record with a std::string member name and an int
+// member slot (OpenParameterSlot when it was stored); a found property's parameter is read.
 template <class Property>
 PropertyLookup FindProperty(const std::vector<Property>& properties, const std::string& name,
                             const Property*& found) {
@@ -26,6 +43,7 @@ PropertyLookup FindProperty(const std::vector<Property>& properties, const std::
     for (const Property& property : properties) {
         if (property.name == name) {
             found = &property;
+            ParameterTrace::MarkRead(property.slot);
             return PROPERTY_FOUND;
         }
     }

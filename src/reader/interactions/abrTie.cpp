@@ -7,6 +7,8 @@ void abrTie::AddReal(const std::string& name, double value) {
     currentProperty_.name = name;
     currentProperty_.realValue = value;
     currentProperty_.text.clear();
+    currentProperty_.slot = OpenParameterSlot();
+    MarkPropertyStored(currentProperty_.slot);
     properties_.push_back(currentProperty_);
 }
 
@@ -14,6 +16,8 @@ void abrTie::AddText(const std::string& name, const std::string& text) {
     currentProperty_.name = name;
     currentProperty_.realValue = 0.0;
     currentProperty_.text = text;
+    currentProperty_.slot = OpenParameterSlot();
+    MarkPropertyStored(currentProperty_.slot);
     properties_.push_back(currentProperty_);
 }
 
