@@ -127,6 +127,8 @@ TEST(ParameterMarks, EveryRowsParameterIsHeardByItsSink) {
             }
         }
     }
+    std::cout << "rows heard: " << rows << " rows, " << rows - static_cast<int>(unheard.size())
+              << " heard by their sinks, " << unheard.size() << " unheard\n";
     EXPECT_GT(rows, 200);
     EXPECT_EQ(unheard, std::vector<std::string>{});
 }
