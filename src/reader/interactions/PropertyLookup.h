@@ -23,11 +23,23 @@ inline int OpenParameterSlot() {
     return trace != nullptr ? trace->OpenSlot() : -1;
 }
 // A property stored from a keyword parameter marks it stored; a look-up that finds it marks it
-// read, so a parameter kept as a property and never looked up is named as not read.
-inline void MarkPropertyStored(int slot) {
-    if (ParameterTrace* const trace = ParameterTrace::Active()) {
-        trace->SetMark(slot, ParameterTrace::kStored);
+// read, so a parameter kept as a property and never looked up is named as not read. A property
+// of a name the record holds already is never found (the first one is): it is read when it
+// gives the same value (same tells), and repeated otherwise, named with the value kept.
+template <class Property, class Same>
+void MarkPropertyStored(const std::vector<Property>& properties, const Property& added, Same same) {
+    ParameterTrace* const trace = ParameterTrace::Active();
+    if (trace == nullptr || added.slot < 0) {
+        return;
     }
+    for (const Property& earlier : properties) {
+        if (earlier.name == added.name) {
+            trace->SetMark(added.slot, same(earlier, added) ? ParameterTrace::kRead
+                                                            : ParameterTrace::kRepeated);
+            return;
+        }
+    }
+    trace->SetMark(added.slot, ParameterTrace::kStored);
 }
 
 // The first property whose name is exactly name, in storage order (found is set), or the code

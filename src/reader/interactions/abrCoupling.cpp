@@ -6,7 +6,9 @@ namespace PelmorOrvia {
 
 void abrCoupling::AddProperty(abrCouplingProperty property) {
     property.slot = OpenParameterSlot();
-    MarkPropertyStored(property.slot);
+    MarkPropertyStored(properties_, property, [](const auto& a, const auto& b) {
+        return a.intValue == b.intValue && a.realValue == b.realValue && a.text == b.text;
+    });
     currentProperty_ = std::move(property);
     properties_.push_back(currentProperty_);
 }

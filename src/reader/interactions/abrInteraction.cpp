@@ -11,7 +11,10 @@ void abrInteraction::AddSurfacePair(const std::string& first, const std::string&
 
 void abrInteraction::AddProperty(abrInteractionProperty property) {
     property.slot = OpenParameterSlot();
-    MarkPropertyStored(property.slot);
+    MarkPropertyStored(properties_, property, [](const auto& a, const auto& b) {
+        return a.kind == b.kind && a.intValue == b.intValue && a.realValue == b.realValue &&
+               a.text == b.text;
+    });
     currentProperty_ = std::move(property);
     properties_.push_back(currentProperty_);
 }

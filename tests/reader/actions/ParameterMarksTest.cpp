@@ -225,6 +225,26 @@ TEST(ParameterMarks, AParameterKeptAsAPropertyIsReadWhenItIsLookedUp) {
         }
         EXPECT_FALSE(ParameterTrace::Unread(*entry()));
     }
+    // A *COUPLING read into the one before it: its REF NODE is the earlier one's property name,
+    // never looked up; the same value loses nothing, another is named with the value kept.
+    for (const auto& [second, kept] : {std::make_pair("1", true), std::make_pair("2", false)}) {
+        SCOPED_TRACE(std::string("REF NODE=") + second);
+        ParameterTrace trace;
+        const ParameterTrace::Activation tracing(trace);
+        ParsedDeck deck;
+        deck.Parse(std::string("*COUPLING, REF NODE=1, SURFACE=F, CONSTRAINT NAME=C\n"
+                               "*COUPLING, REF NODE=") +
+                   second + ", SURFACE=F, CONSTRAINT NAME=C\n*KINEMATIC\n1, 3\n");
+        int refNodes = 0;
+        for (const ParameterTrace::Entry& e : trace.Entries()) {
+            if (e.id == PARAM_REFNODE && e.line == 2) {
+                ++refNodes;
+                EXPECT_EQ((e.marks & ParameterTrace::kRepeated) != 0, !kept) << deck.out;
+                EXPECT_EQ((e.marks & ParameterTrace::kRead) != 0, kept) << deck.out;
+            }
+        }
+        EXPECT_EQ(refNodes, 1) << deck.out;
+    }
     ParameterTrace trace;
     const ParameterTrace::Activation tracing(trace);
     ParsedDeck deck;
