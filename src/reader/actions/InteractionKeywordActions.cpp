@@ -134,6 +134,8 @@ void EndSurfaceBehavior(Context& c, DeckBlock) {
         c.WarnLine(c.dataLine,
                    "*SURFACE BEHAVIOR inside a step changes a surface interaction (*CHANGE SURFACE "
                    "BEHAVIOR), which the import does not read: the block is skipped");
+        // Its parameters go with it, not named again.
+        c.LeaveOutBlockParameters(c.dataLine);
         return;
     }
     c.deck.interactions.AddInteraction();

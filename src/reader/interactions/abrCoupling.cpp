@@ -5,20 +5,24 @@
 namespace PelmorOrvia {
 
 void abrCoupling::AddProperty(abrCouplingProperty property) {
+    property.slot = OpenParameterSlot();
+    MarkPropertyStored(properties_, property, [](const auto& a, const auto& b) {
+        return a.intValue == b.intValue && a.realValue == b.realValue && a.text == b.text;
+    });
     currentProperty_ = std::move(property);
     properties_.push_back(currentProperty_);
 }
 
 void abrCoupling::AddInt(const std::string& name, int value) {
-    AddProperty(abrCouplingProperty{name, value, 0.0, std::string()});
+    AddProperty(abrCouplingProperty{name, value, 0.0, std::string(), -1});
 }
 
 void abrCoupling::AddReal(const std::string& name, double value) {
-    AddProperty(abrCouplingProperty{name, 0, value, std::string()});
+    AddProperty(abrCouplingProperty{name, 0, value, std::string(), -1});
 }
 
 void abrCoupling::AddText(const std::string& name, const std::string& text) {
-    AddProperty(abrCouplingProperty{name, 0, 0.0, text});
+    AddProperty(abrCouplingProperty{name, 0, 0.0, text, -1});
 }
 
 PropertyLookup abrCoupling::GetInt(const std::string& name, int& out) const {

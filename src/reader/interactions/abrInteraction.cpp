@@ -10,20 +10,25 @@ void abrInteraction::AddSurfacePair(const std::string& first, const std::string&
 }
 
 void abrInteraction::AddProperty(abrInteractionProperty property) {
+    property.slot = OpenParameterSlot();
+    MarkPropertyStored(properties_, property, [](const auto& a, const auto& b) {
+        return a.kind == b.kind && a.intValue == b.intValue && a.realValue == b.realValue &&
+               a.text == b.text;
+    });
     currentProperty_ = std::move(property);
     properties_.push_back(currentProperty_);
 }
 
 void abrInteraction::AddInt(const std::string& name, int value) {
-    AddProperty({name, abrInteractionProperty::kInteger, value, 0.0, std::string()});
+    AddProperty({name, abrInteractionProperty::kInteger, value, 0.0, std::string(), -1});
 }
 
 void abrInteraction::AddReal(const std::string& name, double value) {
-    AddProperty({name, abrInteractionProperty::kReal, 0, value, std::string()});
+    AddProperty({name, abrInteractionProperty::kReal, 0, value, std::string(), -1});
 }
 
 void abrInteraction::AddText(const std::string& name, const std::string& value) {
-    AddProperty({name, abrInteractionProperty::kText, 0, 0.0, value});
+    AddProperty({name, abrInteractionProperty::kText, 0, 0.0, value, -1});
 }
 
 void abrInteraction::AppendProperties(const std::vector<abrInteractionProperty>& properties) {

@@ -17,6 +17,7 @@ struct abrInteractionProperty {
     std::int32_t intValue = 0;
     double realValue = 0.0;
     std::string text;
+    int slot = -1;  // the keyword parameter it was stored from (PropertyLookup.h), or -1
 };
 
 }  // namespace PelmorOrvia

@@ -1,12 +1,21 @@
 #include "reader/interactions/abrTie.h"
 
 namespace PelmorOrvia {
+namespace {
+
+bool SameTieValue(const abrTieProperty& a, const abrTieProperty& b) {
+    return a.realValue == b.realValue && a.text == b.text;
+}
+
+}  // namespace
 
 // The current property holds the name whole; the stored copy follows the copy rule.
 void abrTie::AddReal(const std::string& name, double value) {
     currentProperty_.name = name;
     currentProperty_.realValue = value;
     currentProperty_.text.clear();
+    currentProperty_.slot = OpenParameterSlot();
+    MarkPropertyStored(properties_, currentProperty_, SameTieValue);
     properties_.push_back(currentProperty_);
 }
 
@@ -14,6 +23,8 @@ void abrTie::AddText(const std::string& name, const std::string& text) {
     currentProperty_.name = name;
     currentProperty_.realValue = 0.0;
     currentProperty_.text = text;
+    currentProperty_.slot = OpenParameterSlot();
+    MarkPropertyStored(properties_, currentProperty_, SameTieValue);
     properties_.push_back(currentProperty_);
 }
 

@@ -14,18 +14,21 @@ bool NameIsCopied(const std::string& name) {
 abrTieProperty::abrTieProperty(const abrTieProperty& other)
     : name(NameIsCopied(other.name) ? other.name : std::string()),
       realValue(other.realValue),
-      text(other.text) {}
+      text(other.text),
+      slot(other.slot) {}
 
 abrTieProperty::abrTieProperty(abrTieProperty&& other) noexcept
     : name(NameIsCopied(other.name) ? std::move(other.name) : std::string()),
       realValue(other.realValue),
-      text(std::move(other.text)) {}
+      text(std::move(other.text)),
+      slot(other.slot) {}
 
 abrTieProperty& abrTieProperty::operator=(const abrTieProperty& other) {
     if (&other != this) {
         name = NameIsCopied(other.name) ? other.name : std::string();
         realValue = other.realValue;
         text = other.text;
+        slot = other.slot;
     }
     return *this;
 }
@@ -35,6 +38,7 @@ abrTieProperty& abrTieProperty::operator=(abrTieProperty&& other) noexcept {
         name = NameIsCopied(other.name) ? std::move(other.name) : std::string();
         realValue = other.realValue;
         text = std::move(other.text);
+        slot = other.slot;
     }
     return *this;
 }

@@ -24,6 +24,7 @@ class abrTieProperty {
     std::string name;
     double realValue = 0.0;
     std::string text;
+    int slot = -1;  // the keyword parameter it was stored from (PropertyLookup.h), or -1
 };
 
 }  // namespace PelmorOrvia

@@ -127,6 +127,8 @@ TEST(ParameterMarks, EveryRowsParameterIsHeardByItsSink) {
             }
         }
     }
+    std::cout << "rows heard: " << rows << " rows, " << rows - static_cast<int>(unheard.size())
+              << " heard by their sinks, " << unheard.size() << " unheard\n";
     EXPECT_GT(rows, 200);
     EXPECT_EQ(unheard, std::vector<std::string>{});
 }
@@ -181,6 +183,77 @@ TEST(ParameterMarks, AParameterAddedToARowItsActionDoesNotReadIsUnread) {
         ASSERT_EQ(trace.Entries().size(), 1u);
         EXPECT_TRUE(ParameterTrace::Unread(trace.Entries()[0]));
     }
+}
+
+// A coupling's, a tie's or a contact pair's parameter kept as a named property of its record
+// is stored, and read only when the upload looks the property up: one never looked up is named
+// as not read, as one a parameter list keeps is. A block skipped at its end (a *SURFACE
+// BEHAVIOR inside a step) takes its parameters with it.
+TEST(ParameterMarks, AParameterKeptAsAPropertyIsReadWhenItIsLookedUp) {
+    struct Case {
+        const char* deck;
+        const char* keyword;
+        int id;
+        const char* property;  // the name the upload looks up
+    };
+    const Case cases[] = {
+        {"*COUPLING, REF NODE=1, SURFACE=F, CONSTRAINT NAME=C, ORIENTATION=O\n*KINEMATIC\n1, 3\n",
+         "*COUPLING", PARAM_ORIENTATION, "Orientation"},
+        {"*TIE, NAME=T, ADJUST=NO\nA, B\n", "*TIE", PARAM_ADJUST, "Adjust"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.deck);
+        ParameterTrace trace;
+        const ParameterTrace::Activation tracing(trace);
+        ParsedDeck deck;
+        deck.Parse(c.deck);
+        const auto entry = [&]() -> const ParameterTrace::Entry* {
+            for (const ParameterTrace::Entry& e : trace.Entries()) {
+                if (e.keyword == c.keyword && e.id == c.id) {
+                    return &e;
+                }
+            }
+            return nullptr;
+        };
+        ASSERT_NE(entry(), nullptr) << deck.out;
+        EXPECT_TRUE(ParameterTrace::Unread(*entry()));
+        std::string text;
+        if (c.id == PARAM_ADJUST) {
+            ASSERT_EQ(deck.ties.At(1).GetText(c.property, text), PROPERTY_FOUND);
+        } else {
+            ASSERT_EQ(deck.couplings.At(1).GetText(c.property, text), PROPERTY_FOUND);
+        }
+        EXPECT_FALSE(ParameterTrace::Unread(*entry()));
+    }
+    // A *COUPLING read into the one before it: its REF NODE is the earlier one's property name,
+    // never looked up; the same value loses nothing, another is named with the value kept.
+    for (const auto& [second, kept] : {std::make_pair("1", true), std::make_pair("2", false)}) {
+        SCOPED_TRACE(std::string("REF NODE=") + second);
+        ParameterTrace trace;
+        const ParameterTrace::Activation tracing(trace);
+        ParsedDeck deck;
+        deck.Parse(std::string("*COUPLING, REF NODE=1, SURFACE=F, CONSTRAINT NAME=C\n"
+                               "*COUPLING, REF NODE=") +
+                   second + ", SURFACE=F, CONSTRAINT NAME=C\n*KINEMATIC\n1, 3\n");
+        int refNodes = 0;
+        for (const ParameterTrace::Entry& e : trace.Entries()) {
+            if (e.id == PARAM_REFNODE && e.line == 2) {
+                ++refNodes;
+                EXPECT_EQ((e.marks & ParameterTrace::kRepeated) != 0, !kept) << deck.out;
+                EXPECT_EQ((e.marks & ParameterTrace::kRead) != 0, kept) << deck.out;
+            }
+        }
+        EXPECT_EQ(refNodes, 1) << deck.out;
+    }
+    ParameterTrace trace;
+    const ParameterTrace::Activation tracing(trace);
+    ParsedDeck deck;
+    deck.Parse(
+        "*SURFACE INTERACTION, NAME=I\n*SURFACE BEHAVIOR, PRESSURE-OVERCLOSURE=HARD\n*STEP\n"
+        "*STATIC\n*SURFACE BEHAVIOR, PRESSURE-OVERCLOSURE=LINEAR\n1.E9\n*END STEP\n");
+    ASSERT_EQ(trace.Entries().size(), 3u) << deck.out;
+    EXPECT_EQ(trace.Entries()[2].line, 5);
+    EXPECT_NE(trace.Entries()[2].marks & ParameterTrace::kLeftOut, 0) << deck.out;
 }
 
 // Parameters the grammar takes on a keyword line reach the keyword's actions: one no action
