@@ -54,9 +54,9 @@ constexpr int kSystemCount = static_cast<int>(sizeof kSystems / sizeof kSystems[
 // system); an absolute temperature also moves by the scale's zero.
 struct Quantity {
     const char* name;
-    int length;
-    int mass;
-    int temperature;
+    double length;
+    double mass;
+    double temperature;
     bool absolute;
 };
 
@@ -159,7 +159,7 @@ struct Marker {
     double value;
 };
 
-// A brick of steel with a point mass, under a force, a pressure and
+// A brick of creeping steel with a point mass, under a force, a pressure and
 // gravity, from an initial temperature.
 const char* const kStructuralDeck =
     "*HEADING\nunit sweep, structural\n*NODE, NSET=NALL\n"
@@ -168,7 +168,8 @@ const char* const kStructuralDeck =
     "*ELEMENT, TYPE=C3D8, ELSET=BRICK\n1, 1, 2, 3, 4, 5, 6, 7, 8\n"
     "*ELEMENT, TYPE=MASS, ELSET=POINT\n10, 7\n*MASS, ELSET=POINT\n12.3457\n"
     "*MATERIAL, NAME=STEEL\n*ELASTIC\n2.0741E11, 0.2913\n*DENSITY\n7831.7\n"
-    "*EXPANSION\n1.1713E-05\n*SOLID SECTION, ELSET=BRICK, MATERIAL=STEEL\n"
+    "*EXPANSION\n1.1713E-05\n*CREEP, LAW=TIME\n1.3719E-18, 2.137, -0.5137\n*SOLID SECTION, "
+    "ELSET=BRICK, MATERIAL=STEEL\n"
     "*NSET, NSET=FIX\n1, 4, 5, 8\n*BOUNDARY\nFIX, 1, 3\n"
     "*INITIAL CONDITIONS, TYPE=TEMPERATURE\nNALL, 21.37\n"
     "*STEP\n*STATIC\n0.137, 1.\n*CLOAD\n2, 1, 1234.7\n*DLOAD\n1, P2, 3.4567E5\n"
@@ -240,6 +241,8 @@ const Quantity kHeatGeneration = {"Heat_Generation", -1, 1, 0, false};
 const Quantity kRadiation = {"Stefan_Boltzmann_Constant", 0, 1, -4, false};
 const Quantity kGasConstant = {"Universal_Gas_Constant", 2, 1, -1, false};
 const Quantity kCompliance = {"Stress_Compliance", 1, -1, 0, false};
+// A power-law creep's A of the structural deck: a stress to the power -n, n = 2.137.
+const Quantity kCreepA = {"Creep_A_per_stress_to_n", 2.137, -2.137, 0, false};
 const Quantity kArea = {"Area", 2, 0, 0, false};
 const Quantity kSecondMoment = {"Moment_of_Inertia_(Area)", 4, 0, 0, false};
 const Quantity kMoment = {"Moment", 2, 1, 0, false};
@@ -267,6 +270,9 @@ const std::vector<SweepDeck>& SweepDecks() {
           {kNumber, 0.2913},
           {kDensity, 7831.7},
           {kExpansion, 1.1713e-5},
+          {kCreepA, 1.3719e-18},
+          {kNumber, 2.137},
+          {kNumber, -0.5137},
           {kAbsoluteTemperature, 21.37},
           {kTime, 0.137},
           {kForce, 1234.7},
