@@ -254,12 +254,22 @@ ValueRecord Schema::ParseProperty(const std::string& line, const std::string& fi
         if (value.name.empty() || value.kinds.Empty()) {
             throw std::invalid_argument("a property needs a name and a kind");
         }
-        if (!fields[2].empty()) {
-            if (!FindQuantity(fields[2], value.dimensions)) {
-                throw std::invalid_argument("unknown quantity \"" + fields[2] + "\"");
+        // One quantity, or a row-column table's quantities column by column, blank-separated.
+        std::istringstream quantities(fields[2]);
+        for (std::string quantity; quantities >> quantity;) {
+            Tarvik::Caeapi::Dimensions dimensions;
+            if (!FindQuantity(quantity, dimensions)) {
+                throw std::invalid_argument("unknown quantity \"" + quantity + "\"");
             }
+            value.columnDimensions.push_back(dimensions);
+        }
+        if (!value.columnDimensions.empty()) {
+            value.dimensions = value.columnDimensions.front();
             value.componentDimensions.fill(value.dimensions);
             value.hasComponentDimensions = true;
+        }
+        if (value.columnDimensions.size() < 2) {
+            value.columnDimensions.clear();
         }
         if (!fields[3].empty()) {
             ApplyDefault(value, ValueKinds::Parse(kindNames.front()), fields[3]);

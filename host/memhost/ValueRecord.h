@@ -64,6 +64,9 @@ struct ValueRecord {
     int columns = 0;
     std::vector<double> cells;
     std::vector<Tarvik::Caeapi::Dimensions> cellDimensions;
+    // The dimensions of a new cell by its column, when the schema gives one quantity a column (a
+    // column past the list takes the last); empty: the value's own dimensions.
+    std::vector<Tarvik::Caeapi::Dimensions> columnDimensions;
 
     // Material properties given as points: the arguments, with the values in reals.
     std::vector<double> arguments;

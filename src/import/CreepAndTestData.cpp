@@ -94,6 +94,11 @@ void UploadCreep(AbaqusImporter&, Attributes& attributes, const abrMaterial& mat
         attributes.SetInteger(MaterialNames::kCreepFormulation, known.formulation);
         if (!known.hyperbolicSine) {
             SetConstants(attributes, values, kPowerLaw);
+            // A's unit is a stress to the power -n: the host holds it in its own system.
+            if (values.size() >= 2) {
+                attributes.SetDouble(MaterialNames::kPowerLawCreepParameterA,
+                                     ConvertPerStressPower(values[0], values[1]));
+            }
             return;
         }
         SetConstants(attributes, values, kHyperbolicSine);

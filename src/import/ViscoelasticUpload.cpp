@@ -22,7 +22,9 @@ constexpr int kFrequency = 83;
 constexpr int kAngle = 47;
 constexpr int kStress = 86;
 constexpr int kStrain = 87;
-constexpr int kCompliance = 90;
+// The Prony series' ratios and the normalized compliances and moduli of test data: numbers the
+// solver takes as given in every unit system.
+constexpr int kRatio = 0;
 
 // A table of BuildTableN: its name and its columns, the independent one last.
 struct TableLayout {
@@ -33,7 +35,7 @@ struct TableLayout {
 
 const TableLayout kPronyTable = {"viscoelastic_timeprony_data",
                                  {"Shear Relaxation Modulus", "Bulk Relaxation Modulus", "Time"},
-                                 {kStress, kStress, kTime}};
+                                 {kRatio, kRatio, kTime}};
 const TableLayout kFrequencyTable = {
     "viscoelastic_timefreq_data",
     {"OmegaG (real)", "OmegaG (imaginary)", "OmegaK (real)", "OmegaK (imaginary)", "Frequency"},
@@ -41,22 +43,18 @@ const TableLayout kFrequencyTable = {
 
 // Test-data tables by format (0 shear, 1 bulk, 2 combined), for creep and for relaxation.
 const TableLayout kComplianceTables[] = {
-    {"Normalized_Shear_Compliance_data",
-     {"Normalized Shear Compliance", "Time"},
-     {kCompliance, kTime}},
-    {"Normalized_Bulk_Compliance_Data",
-     {"Normalized Bulk Compliance", "Time"},
-     {kCompliance, kTime}},
+    {"Normalized_Shear_Compliance_data", {"Normalized Shear Compliance", "Time"}, {kRatio, kTime}},
+    {"Normalized_Bulk_Compliance_Data", {"Normalized Bulk Compliance", "Time"}, {kRatio, kTime}},
     {"Normalized_Shear_Bulk_Compliance_Data",
      {"Shear Compliance Modulus", "Bulk Compliance Modulus", "Time"},
-     {kCompliance, kCompliance, kTime}},
+     {kRatio, kRatio, kTime}},
 };
 const TableLayout kRelaxationTables[] = {
-    {"Normalized_Shear_Relaxation_data", {"Normalized Shear Relaxation", "Time"}, {kStress, kTime}},
-    {"Normalized_Bulk_Relaxation_Data", {"Normalized Bulk Relaxation", "Time"}, {kStress, kTime}},
+    {"Normalized_Shear_Relaxation_data", {"Normalized Shear Relaxation", "Time"}, {kRatio, kTime}},
+    {"Normalized_Bulk_Relaxation_Data", {"Normalized Bulk Relaxation", "Time"}, {kRatio, kTime}},
     {"Normalized_Shear_Bulk_Relaxation_Data",
      {"Shear Relaxation Modulus", "Bulk Relaxation Modulus", "Time"},
-     {kStress, kStress, kTime}},
+     {kRatio, kRatio, kTime}},
 };
 
 // What the test-data step writes for one domain and test kind; properties by format.

@@ -8,8 +8,8 @@
 
 namespace Memhost {
 
-// IRowColTableValue over a value record: cells row by row, each with its dimensions (the value's
-// own dimensions for new cells). A resize keeps the cells that stay in range.
+// IRowColTableValue over a value record: cells row by row, each with its dimensions (for new
+// cells their column's, else the value's own). A resize keeps the cells that stay in range.
 class RowColTableValueMixin : public virtual Tarvik::Caeapi::IRowColTableValue,
                               protected virtual ValueAccess {
   public:
@@ -37,6 +37,11 @@ class RowColTableValueMixin : public virtual Tarvik::Caeapi::IRowColTableValue,
         ValueRecord& value = Value();
         std::vector<double> cells(static_cast<size_t>(rows * columns), 0.0);
         std::vector<Tarvik::Caeapi::Dimensions> dimensions(cells.size(), value.dimensions);
+        for (size_t cell = 0; cell < cells.size() && !value.columnDimensions.empty(); ++cell) {
+            const size_t column =
+                std::min(cell % static_cast<size_t>(columns), value.columnDimensions.size() - 1);
+            dimensions[cell] = value.columnDimensions[column];
+        }
         for (int r = 0; r < std::min(rows, value.rows); ++r) {
             for (int c = 0; c < std::min(columns, value.columns); ++c) {
                 size_t from = static_cast<size_t>(r * value.columns + c);

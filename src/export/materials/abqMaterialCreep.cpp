@@ -265,6 +265,8 @@ int abqMaterial::readCreep(MaterialIterator& material) {
                 creep.values.push_back(Given(material, name) ? material.GetConstant(name)
                                                              : kUnsetValue);
             }
+            // A's unit is a stress to the power -n: written in the deck's system.
+            creep.values[0] = ConvertPerStressPower(creep.values[0], creep.values[1]);
             creep.law = formulation == 1 ? 2 : 1;
             break;
         case 2: {
@@ -275,15 +277,17 @@ int abqMaterial::readCreep(MaterialIterator& material) {
             // The last value read is the temperature dependence b; dH and R take its place.
             const double b = creep.values.back();
             creep.values.pop_back();
-            // R and absolute zero in the deck's units: an unconverted export (units "none", -1)
-            // is in the model's own units, as its physical constants are.
+            // R in the deck's units: an unconverted export (units "none", -1) is in the model's
+            // own units, as its physical constants are. b holds dH / R over the model's own
+            // absolute zero; dH / R, a temperature interval, is written in the deck's degrees.
             UnitsConverter& units = UnitsConverter::Instance();
             const int system = unitSystem == -1 ? units.GetSourceSystem() : unitSystem;
             const double r =
                 units.ConvertBetween(kGasConstantQuantity, kGasConstantSi, kSiSystem, system);
-            const double zero =
-                units.ConvertBetween(kTemperatureQuantity, kAbsoluteZeroSi, kSiSystem, system);
-            creep.values.push_back(-(zero * std::log(b) * r));
+            const double zero = units.ConvertBetween(kTemperatureQuantity, kAbsoluteZeroSi,
+                                                     kSiSystem, units.GetSourceSystem());
+            const double degree = units.Convert(kTemperatureDifferenceQuantity, 1.0);
+            creep.values.push_back(-(zero * std::log(b) * degree * r));
             creep.values.push_back(r);
             break;
         }

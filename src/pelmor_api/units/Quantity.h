@@ -32,6 +32,7 @@ constexpr int kMassQuantity = 64;
 constexpr int kMomentQuantity = 11;
 constexpr int kForcePerUnitLengthQuantity = 69;
 constexpr int kTemperatureQuantity = 3;
+constexpr int kTemperatureDifferenceQuantity = 41;
 constexpr int kStefanBoltzmannQuantity = 33;
 constexpr int kGasConstantQuantity = 62;
 // An energy per temperature: also the universal gas constant's, per mole (a mole is a mole in

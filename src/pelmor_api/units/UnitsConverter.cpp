@@ -1,8 +1,10 @@
 #include "pelmor_api/units/UnitsConverter.h"
 
+#include <cmath>
 #include <cstring>
 #include <memory>
 
+#include "pelmor_api/base/Tolerance.h"
 #include "pelmor_api/units/Quantity.h"
 #include "pelmor_api/units/UnitSystemFactors.h"
 
@@ -217,6 +219,14 @@ double UnitsConverter::ApplyBtuFactor(int quantityId, double value) const {
 
 double ConvertForDimensions(const Tarvik::Caeapi::Dimensions& dimensions, double value) {
     return UnitsConverter::Instance().Convert(FindQuantityByDimensions(dimensions), value);
+}
+
+double ConvertPerStressPower(double value, double exponent) {
+    if (IsUnsetValue(exponent) || IsUnsetValue(value)) {
+        return value;
+    }
+    const double stress = UnitsConverter::Instance().Convert(kPressureQuantity, 1.0);
+    return value * std::pow(stress, -exponent);
 }
 
 }  // namespace PelmorOrvia

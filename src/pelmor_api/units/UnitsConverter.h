@@ -58,4 +58,9 @@ class UnitsConverter {
 // converted by the process's converter.
 double ConvertForDimensions(const Tarvik::Caeapi::Dimensions& dimensions, double value);
 
+// A coefficient whose unit is a stress to the power -exponent (a power-law creep's A, whose
+// q^n it multiplies; time is the second in every unit system), converted by the process's
+// converter; the value as it is for an unset exponent.
+double ConvertPerStressPower(double value, double exponent);
+
 }  // namespace PelmorOrvia

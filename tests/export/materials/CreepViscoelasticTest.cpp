@@ -175,6 +175,36 @@ TEST_F(CreepViscoelasticTest, TheHyperbolicSineLawOfAnUnconvertedExportIsInTheMo
     EXPECT_GT(std::fabs(r - 8.31434), 1e-3) << text;
 }
 
+// A model in foot and pound exported in SI: dH / R, held over the model's absolute zero
+// (459.67 F for a temperature dependence e), is a temperature interval written in kelvin,
+// 459.67 / 1.8 (255.37, where the SI absolute zero made it 273.15); A stays per second, B is
+// per pascal.
+TEST_F(CreepViscoelasticTest, TheHyperbolicSineLawConvertsItsTemperatureIntervalToTheDecksDegrees) {
+    constexpr int kFootPound = 1;
+    constexpr int kSi = 0;
+    builder.Material("Hot", "IsotropicMaterial", 1)
+        .Set("CreepFormulation", 2)
+        .Set("KelvinMaxwellCreepParameter_e", 1.5)
+        .Set("KelvinMaxwellCreepParameter_f", 2.5)
+        .Set("KelvinMaxwellCreepParameter_g", 4.0)
+        .Set("CreepTemperatureDependence", std::exp(1.0));
+    LoadModel();
+    PelmorOrvia::UnitsConverter& units = PelmorOrvia::UnitsConverter::Instance();
+    units.SetSourceSystem(kFootPound);
+    units.SetTargetSystem(kSi);
+    const std::string text = Written(1, kSi);
+    double a = 0, b = 0, n = 0, dH = 0, r = 0;
+    ASSERT_EQ(
+        std::sscanf(text.c_str(), "*CREEP, LAW=HYPERB\n%lf,%lf,%lf,%lf,%lf", &a, &b, &n, &dH, &r),
+        5)
+        << text;
+    EXPECT_NEAR(dH / r, 459.67 / 1.8, 1e-6) << text;
+    EXPECT_NEAR(r, 8.31434, 1e-9) << text;
+    EXPECT_NEAR(a, 1.5, 1e-12) << text;
+    // B per pascal: a pound-force per square foot is 47.88 Pa.
+    EXPECT_NEAR(b, 2.5 / (4.448222 / (0.3048 * 0.3048)), 1e-6) << text;
+}
+
 TEST_F(CreepViscoelasticTest, ViscoelasticDefinitions) {
     using Fill = std::function<void(CreepViscoelasticTest&, Memhost::HostBuilder&)>;
     struct Case {

@@ -94,10 +94,10 @@ TEST(SchemaTest, MalformedFilesNameTheFileAndLine) {
 
 }  // namespace
 
-// Every real the host holds as a number (a double, an array of them, a material constant) names
-// its quantity in the schema, "Unitless" for a number the solver takes as given in every unit
-// system: the module converts a host real by its quantity, and a real with none is never
-// converted. A row without one is named with its file and line.
+// Every real the host holds (a double, an array of them, a material constant, a field, a
+// row-column table) names its quantity in the schema, "Unitless" for a number the solver takes as
+// given in every unit system: the module converts a host real by its quantity, and a real with none
+// is never converted. A row without one is named with its file and line.
 TEST(SchemaQuantities, EveryRealNamesItsQuantity) {
     const std::string directory = MEMHOST_SCHEMA_DIR;
     const char* const files[] = {
@@ -129,7 +129,9 @@ TEST(SchemaQuantities, EveryRealNamesItsQuantity) {
             fields.resize(3);
             const std::string& kinds = fields[1];
             const bool real = kinds.find("double") != std::string::npos ||
-                              kinds.find("material prop") != std::string::npos;
+                              kinds.find("material prop") != std::string::npos ||
+                              kinds.find("field") != std::string::npos ||
+                              kinds.find("table") != std::string::npos;
             if (!real) {
                 continue;
             }

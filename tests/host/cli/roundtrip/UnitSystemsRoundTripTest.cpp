@@ -54,9 +54,9 @@ constexpr int kSystemCount = static_cast<int>(sizeof kSystems / sizeof kSystems[
 // system); an absolute temperature also moves by the scale's zero.
 struct Quantity {
     const char* name;
-    int length;
-    int mass;
-    int temperature;
+    double length;
+    double mass;
+    double temperature;
     bool absolute;
 };
 
@@ -89,15 +89,15 @@ std::string RadiatingBrick(double size, const char* stefanBoltzmann) {
 }
 
 // Imports the deck with its units named and exports it in the other system through the dialog;
-// answers the exported deck, empty when either did not end with 0.
-fs::path Exported(const fs::path& deck, int from, int to, const std::string& name) {
+// answers the exported deck, empty when the run did not end with the answer expected.
+fs::path Exported(const fs::path& deck, int from, int to, const std::string& name, int answer = 0) {
     const fs::path out = deck.parent_path() / name;
     const Outcome run =
         RunInProcess({"--module", orvia_test::kModulePath, "export", "--from-deck", deck.string(),
                       "--import-option", "units=" + std::to_string(from), "--deck", out.string(),
                       "--dialog", "--option", "units=" + std::to_string(to)});
-    EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
-    return run.exitCode == 0 ? out : fs::path();
+    EXPECT_EQ(run.exitCode, answer) << run.out << run.err;
+    return run.exitCode == answer ? out : fs::path();
 }
 
 // The temperatures of every node printed, in order.
@@ -159,7 +159,7 @@ struct Marker {
     double value;
 };
 
-// A brick of steel on a spring to ground, with a point mass, under a force, a pressure and
+// A brick of creeping steel with a point mass, under a force, a pressure and
 // gravity, from an initial temperature.
 const char* const kStructuralDeck =
     "*HEADING\nunit sweep, structural\n*NODE, NSET=NALL\n"
@@ -168,7 +168,8 @@ const char* const kStructuralDeck =
     "*ELEMENT, TYPE=C3D8, ELSET=BRICK\n1, 1, 2, 3, 4, 5, 6, 7, 8\n"
     "*ELEMENT, TYPE=MASS, ELSET=POINT\n10, 7\n*MASS, ELSET=POINT\n12.3457\n"
     "*MATERIAL, NAME=STEEL\n*ELASTIC\n2.0741E11, 0.2913\n*DENSITY\n7831.7\n"
-    "*EXPANSION\n1.1713E-05\n*SOLID SECTION, ELSET=BRICK, MATERIAL=STEEL\n"
+    "*EXPANSION\n1.1713E-05\n*CREEP, LAW=TIME\n1.3719E-18, 2.137, -0.5137\n*SOLID SECTION, "
+    "ELSET=BRICK, MATERIAL=STEEL\n"
     "*NSET, NSET=FIX\n1, 4, 5, 8\n*BOUNDARY\nFIX, 1, 3\n"
     "*INITIAL CONDITIONS, TYPE=TEMPERATURE\nNALL, 21.37\n"
     "*STEP\n*STATIC\n0.137, 1.\n*CLOAD\n2, 1, 1234.7\n*DLOAD\n1, P2, 3.4567E5\n"
@@ -189,6 +190,39 @@ const char* const kThermalDeck =
     "*DFLUX\n1, S2, 1234.5\n1, BF, 4567.8\n*FILM\n1, F3, 313.7, 12.37\n"
     "*RADIATE\n1, R4, 333.1, 0.537\n*NODE PRINT, NSET=NALL\nNT\n*END STEP\n";
 
+// A brick of rubber (Mooney-Rivlin), with an Ogden, a Yeoh, a hyperfoam and a viscoelastic
+// material beside it: the coefficients the host holds in tables, the Prony series' ratios.
+const char* const kHyperelasticDeck =
+    "*HEADING\nunit sweep, hyperelastic\n*NODE, NSET=NALL\n"
+    "1, 0., 0., 0.\n2, 1.13, 0., 0.\n3, 1.13, 1.13, 0.\n4, 0., 1.13, 0.\n"
+    "5, 0., 0., 1.13\n6, 1.13, 0., 1.13\n7, 1.13, 1.13, 1.13\n8, 0., 1.13, 1.13\n"
+    "*ELEMENT, TYPE=C3D8, ELSET=BRICK\n1, 1, 2, 3, 4, 5, 6, 7, 8\n"
+    "*MATERIAL, NAME=MOONEY\n*HYPERELASTIC, MOONEY-RIVLIN\n3.7913E5, 1.1719E5, 2.3917E-9\n"
+    "*MATERIAL, NAME=OGDEN\n*HYPERELASTIC, OGDEN, N=1\n4.1737E5, 2.2371, 3.1913E-9\n"
+    "*MATERIAL, NAME=YEOH\n*HYPERELASTIC, YEOH\n2.9173E5, -1371.9, 47.193, 1.9317E-9, "
+    "2.8137E-9, 3.7193E-9\n"
+    "*MATERIAL, NAME=FOAM\n*HYPERFOAM, N=1\n1.6373E5, 8.3179, 0.1937\n"
+    "*MATERIAL, NAME=VISCO\n*ELASTIC\n2.1E9, 0.37\n*VISCOELASTIC, TIME=PRONY\n"
+    "0.2137, 0.1373, 0.7319\n"
+    "*SOLID SECTION, ELSET=BRICK, MATERIAL=MOONEY\n*NSET, NSET=FIX\n1, 4, 5, 8\n"
+    "*BOUNDARY\nFIX, 1, 3\n*STEP\n*STATIC\n*CLOAD\n2, 1, 1234.7\n"
+    "*NODE PRINT, NSET=NALL\nU\n*END STEP\n";
+
+// A cantilever of two beams of a general section with a grounded spring at its tip, under a
+// force, a moment and a centrifugal load; then a frequency step.
+const char* const kBeamDeck =
+    "*HEADING\nunit sweep, beam\n*NODE, NSET=NALL\n"
+    "1, 0., 0., 0.\n2, 1.13, 0., 0.\n3, 2.26, 0., 0.\n"
+    "*ELEMENT, TYPE=B31, ELSET=BEAM\n1, 1, 2\n2, 2, 3\n"
+    "*ELEMENT, TYPE=SPRING1, ELSET=SPR\n3, 3\n*SPRING, ELSET=SPR\n2\n4321.9\n"
+    "*MATERIAL, NAME=STEEL\n*ELASTIC\n2.0741E11, 0.2913\n*DENSITY\n7831.7\n"
+    "*PLASTIC\n3.1371E8, 0.\n4.1379E8, 0.0517\n"
+    "*BEAM GENERAL SECTION, ELSET=BEAM, SECTION=GENERAL\n"
+    "3.7137E-3, 2.1713E-6, 0., 1.3717E-6, 3.9713E-6\n0., 0., -1.\n"
+    "*BOUNDARY\n1, 1, 6\n*STEP\n*STATIC\n0.137, 1.\n*CLOAD\n3, 2, 1234.7\n3, 4, 73.193\n"
+    "*DLOAD\nBEAM, CENTRIF, 1371.3, 0., 0., 0., 0., 0., 1.\n*NODE PRINT, NSET=NALL\nU\n"
+    "*END STEP\n*STEP\n*FREQUENCY\n5, 1.37, 913.7\n*END STEP\n";
+
 // Quantities by the exponents of length, mass and temperature (a temperature is absolute).
 const Quantity kLength = {"Length", 1, 0, 0, false};
 const Quantity kMass = {"Mass", 0, 1, 0, false};
@@ -206,11 +240,24 @@ const Quantity kHeatFlux = {"Heat_Flux", 0, 1, 0, false};
 const Quantity kHeatGeneration = {"Heat_Generation", -1, 1, 0, false};
 const Quantity kRadiation = {"Stefan_Boltzmann_Constant", 0, 1, -4, false};
 const Quantity kGasConstant = {"Universal_Gas_Constant", 2, 1, -1, false};
+const Quantity kCompliance = {"Stress_Compliance", 1, -1, 0, false};
+// A power-law creep's A of the structural deck: a stress to the power -n, n = 2.137.
+const Quantity kCreepA = {"Creep_A_per_stress_to_n", 2.137, -2.137, 0, false};
+const Quantity kArea = {"Area", 2, 0, 0, false};
+const Quantity kSecondMoment = {"Moment_of_Inertia_(Area)", 4, 0, 0, false};
+const Quantity kMoment = {"Moment", 2, 1, 0, false};
+const Quantity kStiffness = {"Force_Per_Unit_Length", 0, 1, 0, false};
+// Radians and seconds in every system.
+const Quantity kAngularAcceleration = {"Angular_Acceleration", 0, 0, 0, false};
+const Quantity kFrequency = {"Frequency", 0, 0, 0, false};
 
 struct SweepDeck {
     const char* name;
     const char* text;
     std::vector<Marker> markers;
+    // The run's answer: 5 for the beam, whose general section takes its material's stiffness
+    // (named), the host's beam property holding none of its own.
+    int answer = 0;
 };
 
 const std::vector<SweepDeck>& SweepDecks() {
@@ -223,6 +270,9 @@ const std::vector<SweepDeck>& SweepDecks() {
           {kNumber, 0.2913},
           {kDensity, 7831.7},
           {kExpansion, 1.1713e-5},
+          {kCreepA, 1.3719e-18},
+          {kNumber, 2.137},
+          {kNumber, -0.5137},
           {kAbsoluteTemperature, 21.37},
           {kTime, 0.137},
           {kForce, 1234.7},
@@ -245,6 +295,43 @@ const std::vector<SweepDeck>& SweepDecks() {
           {kFilm, 12.37},
           {kAbsoluteTemperature, 333.1},
           {kNumber, 0.537}}},
+        {"beam",
+         kBeamDeck,
+         {{kLength, 2.26},
+          {kStiffness, 4321.9},
+          {kStress, 3.1371e8},
+          {kStress, 4.1379e8},
+          {kNumber, 0.0517},
+          {kArea, 3.7137e-3},
+          {kSecondMoment, 2.1713e-6},
+          {kSecondMoment, 1.3717e-6},
+          {kSecondMoment, 3.9713e-6},
+          {kForce, 1234.7},
+          {kMoment, 73.193},
+          {kAngularAcceleration, 1371.3},
+          {kFrequency, 1.37},
+          {kFrequency, 913.7}},
+         5},
+        {"hyperelastic",
+         kHyperelasticDeck,
+         {{kStress, 3.7913e5},
+          {kStress, 1.1719e5},
+          {kCompliance, 2.3917e-9},
+          {kStress, 4.1737e5},
+          {kNumber, 2.2371},
+          {kCompliance, 3.1913e-9},
+          {kStress, 2.9173e5},
+          {kStress, -1371.9},
+          {kStress, 47.193},
+          {kCompliance, 1.9317e-9},
+          {kCompliance, 2.8137e-9},
+          {kCompliance, 3.7193e-9},
+          {kStress, 1.6373e5},
+          {kNumber, 8.3179},
+          {kNumber, 0.1937},
+          {kNumber, 0.2137},
+          {kNumber, 0.1373},
+          {kTime, 0.7319}}},
     };
     return decks;
 }
@@ -285,7 +372,7 @@ bool Holds(const std::vector<double>& reals, double value) {
 std::string Unconverted(const SweepDeck& deck, int from, int to, int& checked) {
     RoundTrip::Scratch scratch;
     const fs::path written = scratch.Write("model.inp", deck.text);
-    const fs::path exported = Exported(written, from, to, "exported.inp");
+    const fs::path exported = Exported(written, from, to, "exported.inp", deck.answer);
     if (exported.empty()) {
         return std::string(deck.name) + ": not exported\n";
     }
