@@ -60,15 +60,12 @@ constexpr const char* kDiagnosticsNotWrittenStatus = "The diagnostics file could
 // folder): what lay at its path is left as it was, and the export is not whole.
 constexpr const char* kDiagnosticsFailedEnding = "(it could not be made or written)";
 
-// Import: both endings answer kImportEnded; the last status line tells them apart.
+// Import: both endings answer kImportEnded; ImportEnding tells them apart.
 constexpr int kImportEnded = -1;
 constexpr int kImportCaught = 1;  // a failure was caught; the status line stays as it was
 constexpr const char* kImportDoneStatus = "Importing Abaqus deck data is done";
 constexpr const char* kImportAbortedStatus = "Abaqus Importer aborted.";
 constexpr const char* kImportProblemsStatus = "Problems Importing Abaqus deck";
-// The last status line of an import whose listing could not be written (then the path, and what
-// became of it): the import does not end as done.
-constexpr const char* kImportListingNotWrittenStatus = "The import listing ";
 // A status line of the import that holds one of these marks reports a deck line the import
 // refused or passed over ("  ...ERROR : deck.inp, line 12: ...", "  ...WARNING : ..."); the
 // listing holds the same line.
@@ -79,7 +76,8 @@ constexpr const char* kDeckLineWarningMark = "WARNING : ";
 // listing)", N as ImportFateCounts answers it:
 // the import is done, but not whole.
 constexpr const char* kImportPassedOverStatus = "of the deck's lines were not held as given";
-// How the last import ended (ImportEnding): done (kImportDoneStatus shown), aborted by the
+// How the last import ended (ImportEnding): done (kImportDoneStatus shown), done but without
+// its listing (a write of the listing failed), aborted by the
 // upload (kImportAbortedStatus), not done after the send (kImportProblemsStatus, or records of
 // the deck without a fate, a fault of the import), or a failure caught (Import answered
 // kImportCaught); none before the process ran an import.
@@ -88,6 +86,8 @@ constexpr int kImportEndingDone = 0;
 constexpr int kImportEndingAborted = 1;
 constexpr int kImportEndingNotDone = 2;
 constexpr int kImportEndingCaught = 3;
+// Done, but the listing could not be written whole (the earlier listing stays at its path).
+constexpr int kImportEndingListingNotWritten = 4;
 
 // ModelCheck: the verdict
 constexpr int kCheckClean = 0;
@@ -158,7 +158,8 @@ ORVIA_ABAQUS_ENTRY int Import(Tarvik::Caeapi::IMaster* host);
 ORVIA_ABAQUS_ENTRY int ImportFateCounts(int* notHeld, int* noted);
 
 // How the last Import of this process ended: kImportEndingDone, kImportEndingAborted,
-// kImportEndingNotDone or kImportEndingCaught; kImportEndingNone when the process ran none.
+// kImportEndingNotDone, kImportEndingCaught or kImportEndingListingNotWritten;
+// kImportEndingNone when the process ran none.
 // "Done" is this answer, never the text of the status line (which the host may translate).
 ORVIA_ABAQUS_ENTRY int ImportEnding();
 

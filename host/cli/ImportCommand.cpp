@@ -202,10 +202,7 @@ int ImportCommand::ImportInto(const ModuleLoader& module,
             << " of the deck with a note (named in the import listing)\n";
     }
     if (!done) {
-        const std::string listingLost = OrviaAbaqus::kImportListingNotWrittenStatus;
-        const std::size_t count = services.status.size();
-        if (count >= 2 && services.status[count - 2] == OrviaAbaqus::kImportDoneStatus &&
-            services.status.back().rfind(listingLost, 0) == 0) {
+        if (ending() == OrviaAbaqus::kImportEndingListingNotWritten) {
             // The model is imported; the file the user reads of it is not.
             err << "orvia-host: the import of " << deck
                 << " is done, but its listing could not be written (said above)\n";

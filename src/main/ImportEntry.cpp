@@ -252,7 +252,9 @@ class ImportRun {
             return;
         }
         const int error = listing.WriteError();
-        importEnding = kImportEndingNotDone;
+        if (importEnding == kImportEndingDone) {
+            importEnding = kImportEndingListingNotWritten;
+        }
         ShowStatus(("The import listing " + listing.FilePath() +
                     " could not be written; what lay at its path is left as it was" +
                     (error != 0 ? std::string(" (") + std::strerror(error) + ")" : std::string()))

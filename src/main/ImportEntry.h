@@ -15,6 +15,7 @@ constexpr int kImportEndingDone = 0;
 constexpr int kImportEndingAborted = 1;
 constexpr int kImportEndingNotDone = 2;
 constexpr int kImportEndingCaught = 3;
+constexpr int kImportEndingListingNotWritten = 4;
 
 extern "C" {
 

@@ -20,5 +20,6 @@ static_assert(OrviaAbaqus::kImportEndingNone == kImportEndingNone &&
                   OrviaAbaqus::kImportEndingDone == kImportEndingDone &&
                   OrviaAbaqus::kImportEndingAborted == kImportEndingAborted &&
                   OrviaAbaqus::kImportEndingNotDone == kImportEndingNotDone &&
-                  OrviaAbaqus::kImportEndingCaught == kImportEndingCaught,
+                  OrviaAbaqus::kImportEndingCaught == kImportEndingCaught &&
+                  OrviaAbaqus::kImportEndingListingNotWritten == kImportEndingListingNotWritten,
               "the public header's import endings are the module's");
