@@ -104,6 +104,8 @@ else
             -DORVIA_UNITY=ON >/dev/null
     fi
     cmake --build "$BUILD" -j "${JOBS:-2}" --target orvia-host orvia_abaqus >/dev/null
+    # The floors (bench/CMakeLists.txt: a tree without Google Benchmark has no bench folder).
+    cmake --build "$BUILD" -j "${JOBS:-2}" --target bare-deck timed-export >/dev/null 2>&1 || true
 fi
 # BUILD (and PREBUILT) may be relative to the repository or absolute.
 [ -d "$BUILD" ] || { echo "compare-readers: no build tree at $BUILD" >&2; exit 1; }
@@ -114,10 +116,16 @@ MODULE="$BUILD/liborvia_abaqus.so"
 export ORVIA_MODULE=$MODULE
 mkdir -p "$WORK"
 WORK=$(cd "$WORK" && pwd)
-c++ -O2 -std=c++17 -o "$WORK/bare-deck" bench/compare/BareDeck.cpp
-c++ -O2 -std=c++17 -Ihost -Ihost/caeapi/include -DMEMHOST_SCHEMA_DIR="\"$PWD/host/memhost/schema\"" \
-    -o "$WORK/timed-export" \
-    bench/compare/TimedExport.cpp "$BUILD/host/memhost/libmemhost.a" -ldl
+# The floors, built with the tree; a tree without them (PREBUILT, say) has them compiled here,
+# against its own stand-in library.
+if [ -x "$BUILD/bench/bare-deck" ] && [ -x "$BUILD/bench/timed-export" ]; then
+    cp "$BUILD/bench/bare-deck" "$BUILD/bench/timed-export" "$WORK"/
+else
+    c++ -O2 -std=c++17 -o "$WORK/bare-deck" bench/compare/BareDeck.cpp
+    c++ -O2 -std=c++17 -Ihost -Ihost/caeapi/include \
+        -DMEMHOST_SCHEMA_DIR="\"$PWD/host/memhost/schema\"" -o "$WORK/timed-export" \
+        bench/compare/TimedExport.cpp "$BUILD/host/memhost/libmemhost.a" -ldl
+fi
 
 # A deck of the cube: hex or tet, n cells per side.
 make_deck() {

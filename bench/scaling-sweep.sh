@@ -28,9 +28,12 @@
 # whichever kinds are selected.
 #
 # Instructions are counted where valgrind is installed and the build is not a sanitizer build;
-# else (CI) only the checks above run, at the counts given, and the measurement is skipped with a
-# message. BUILD (default build/release) is the build tree, WORK (default $BUILD/scaling) where
-# the decks go. ./dev bench runs the whole sweep; ctest runs CHECK_ONLY=1 on a few kinds.
+# else only the checks above run, and the measurement is skipped with a message (CHECK_ONLY=1
+# skips it; REQUIRE_MEASURE=1 fails instead). BUILD (default build/release) is the build tree,
+# WORK (default $BUILD/scaling) where the decks go; SHARD=i/n runs the kinds whose place in KINDS
+# is i modulo n. ./dev bench runs the whole sweep; ctest runs every kind at small counts in
+# shards (bench/CMakeLists.txt: a sanitizer tree builds a plain orvia-host beside it for them), so
+# that CI fails on a square that comes back.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . bench/callgrind-count.sh
@@ -54,9 +57,14 @@ if [ -n "${CHECK_ONLY:-}" ]; then
     MEASURE=0
 elif ! command -v valgrind >/dev/null || ! command -v callgrind_annotate >/dev/null; then
     echo "scaling-sweep: valgrind is not installed: the decks are checked, not measured"
+    [ -z "${REQUIRE_MEASURE:-}" ] || { echo "scaling-sweep: FAILED (nothing measured)" >&2; exit 1; }
     MEASURE=0
-elif grep -qi '^ORVIA_SANITIZE:BOOL=ON' "$BUILD/CMakeCache.txt" 2>/dev/null; then
+fi
+if [ "$MEASURE" = 1 ] && grep -qi '^ORVIA_SANITIZE:BOOL=ON' "$BUILD/CMakeCache.txt" 2>/dev/null; then
+    # AddressSanitizer's shadow memory and valgrind cannot share one process: a sanitizer tree
+    # measures through the plain build it makes beside it (bench/CMakeLists.txt).
     echo "scaling-sweep: $BUILD is a sanitizer build: the decks are checked, not measured"
+    [ -z "${REQUIRE_MEASURE:-}" ] || { echo "scaling-sweep: FAILED (nothing measured)" >&2; exit 1; }
     MEASURE=0
 fi
 if [ "$((SMALL * 4))" -ne "$LARGE" ]; then
@@ -169,6 +177,53 @@ gen_model_changes() {
 GONE"
     done
 }
+# Steps after a first that holds 200 loads, one a node, and one on TIP: each restates, with
+# OP=MOD, three of the nodes' loads (in turn) and TIP's, each with a value of its own; the loads
+# active in a step stay 201 whatever the count.
+gen_steps_restated() {
+    local k
+    step "$(awk 'BEGIN { for (k = 1; k <= 200; ++k) printf "*CLOAD\n%d, 2, %d.\n", 4 * k + 1, k }')
+*CLOAD
+TIP, 3, 1."
+    for ((k = 1; k <= $1; k++)); do
+        step "*CLOAD, OP=MOD
+$((4 * (k % 200) + 5)), 2, $k.5
+$((4 * ((k + 67) % 200) + 5)), 2, -$k.
+$((4 * ((k + 133) % 200) + 5)), 2, $k.
+TIP, 3, $k.25"
+    done
+}
+# Steps as the export writes them: every step gives the load active since the first again,
+# under its header name and with the same value, and a load of its own, named and valued apart.
+gen_header_loads() {
+    local k
+    for ((k = 1; k <= $1; k++)); do
+        step "**%
+**%Comment Held (ComponentForceField)
+**%
+*CLOAD, OP=NEW
+TIP, 2, 1.
+**%
+**%Comment Pull-$k (ComponentForceField)
+**%
+*CLOAD
+$((4 * (k % 1000) + 5)), 3, $k."
+    done
+}
+# Materials, each with its elastic values at two temperatures.
+gen_material_tables() {
+    [ "$1" -eq 0 ] || rows '*MATERIAL, NAME=T%d\n*ELASTIC\n%d., 0.3, 20.\n%d.5, 0.3, 100.\n' 1 "$1"
+}
+# One elastic table of rows at rising temperatures.
+gen_long_table() {
+    printf '*MATERIAL, NAME=LONG\n*ELASTIC\n'
+    awk -v n="$1" 'BEGIN { for (k = 0; k <= n; ++k) printf "%d., 0.3, %d.\n", 200000 + k, k }'
+}
+# Lines of initial temperatures on the set of every node, each one replacing the one before.
+gen_initial_conditions() {
+    printf '*NSET, NSET=ALLN, GENERATE\n1, %d, 1\n' $((4 * BAR + 4))
+    [ "$1" -eq 0 ] || rows '*INITIAL CONDITIONS, TYPE=TEMPERATURE\nALLN, %d.\n' 1 "$1"
+}
 gen_includes() {
     local k
     for ((k = 1; k <= $1; k++)); do
@@ -200,6 +255,11 @@ KINDS=(
     "steps_output|output requests|1"
     "model_changes|steps|1"
     "includes|node set members|1"
+    "steps_restated|steps|1"
+    "header_loads|steps|1"
+    "material_tables|materials|1"
+    "long_table|-|1"
+    "initial_conditions|initial conditions|1"
 )
 
 # Every keyword of the reader's table (src/reader/scanner/DeckTokenList.h): the kinds above that
@@ -211,7 +271,7 @@ KEYWORDS=(
     "*SURFACE|surfaces couplings contact_pairs ties steps_dsload|"
     "*SOLID SECTION|sections|"
     "*MATERIAL|materials|"
-    "*ELASTIC|materials|"
+    "*ELASTIC|materials material_tables long_table|"
     "*DENSITY|materials|"
     "*ORIENTATION|orientations|"
     "*AMPLITUDE|amplitudes|"
@@ -226,7 +286,7 @@ KEYWORDS=(
     "*STEP|steps_cload steps_output model_changes|"
     "*STATIC|steps_cload steps_output model_changes|"
     "*END STEP|steps_cload steps_output model_changes|"
-    "*CLOAD|steps_cload steps_cload_new amplitudes steps_output|"
+    "*CLOAD|steps_cload steps_cload_new amplitudes steps_output steps_restated header_loads|"
     "*BOUNDARY|steps_boundary|"
     "*DLOAD|steps_dload|"
     "*DSLOAD|steps_dsload|"
@@ -301,7 +361,7 @@ KEYWORDS=(
     "*SYSTEM|-|model data of another kind: not varied yet"
     "*TRANSFORM|-|model data of another kind: not varied yet"
     "*NODAL THICKNESS|-|model data of another kind: not varied yet"
-    "*INITIAL CONDITIONS|-|model data of another kind: not varied yet"
+    "*INITIAL CONDITIONS|initial_conditions|"
     "*CENTROID|-|model data of another kind: not varied yet"
     "*SHEAR CENTER|-|model data of another kind: not varied yet"
 )
@@ -364,7 +424,9 @@ check_deck() {
 }
 
 # The instructions of the Import and of the Export entry of one import and export of the deck
-# ("import export").
+# ("import export"). Decks of the same text are measured once (the count-0 decks of most kinds
+# are the bare mesh).
+declare -A measured=()
 measure() {
     local deck=$1 profile="$WORK/callgrind.out"
     (cd "$WORK" && count_instructions "$profile" "" "$HOST" export --from-deck "$deck" \
@@ -372,7 +434,22 @@ measure() {
         echo "scaling-sweep: the export of $deck failed" >&2
         return 1
     }
-    inclusive_instructions "$profile" Import Export
+    local counts
+    counts=$(inclusive_instructions "$profile" Import Export)
+    if [[ " $counts " == *" - "* ]]; then
+        echo "scaling-sweep: the profile of $deck holds no Import or Export entry" >&2
+        return 1
+    fi
+    echo "$counts"
+}
+# measure in the sweep's own shell, so that its cache lasts: the counts into $counts.
+measure_into_counts() {
+    local sum
+    sum=$(md5sum <"$1")
+    if [ -z "${measured[$sum]:-}" ]; then
+        measured[$sum]=$(measure "$1") || return 1
+    fi
+    counts=${measured[$sum]}
 }
 
 # The growth of a cost from the small to the large count against linear; "flat" when the kind
@@ -392,9 +469,21 @@ failed=0
 swept_rows=" "
 [ "$MEASURE" = 1 ] && printf '%-22s %-16s %27s %27s\n' kind "ledger row" \
     "import M: 0 / $SMALL / $LARGE, growth" "export M: 0 / $SMALL / $LARGE, growth"
+# SHARD=i/n: the kinds whose place in KINDS (from 0) is i modulo n, so that n runs side by side
+# share every kind out (ctest's runs).
+shard_index=""
+if [ -n "${SHARD:-}" ]; then
+    shard_index=${SHARD%/*}
+    shard_count=${SHARD#*/}
+fi
+place=-1
 for entry in "${KINDS[@]}"; do
     IFS='|' read -r kind row section <<<"$entry"
+    place=$((place + 1))
     if [ ${#selected[@]} -gt 0 ] && [[ " ${selected[*]} " != *" $kind "* ]]; then
+        continue
+    fi
+    if [ -n "$shard_index" ] && [ $((place % shard_count)) -ne "$shard_index" ]; then
         continue
     fi
     swept_rows+="$row "
@@ -405,7 +494,8 @@ for entry in "${KINDS[@]}"; do
         held=$(check_deck "$kind" "$row" "$n" "$deck" "$base") || { failed=1; continue 2; }
         [ "$n" -eq 0 ] && base=$held
         if [ "$MEASURE" = 1 ]; then
-            read -r insn_import[$n] insn_export[$n] <<<"$(measure "$deck")" || { failed=1; continue 2; }
+            measure_into_counts "$deck" || { failed=1; continue 2; }
+            read -r insn_import[$n] insn_export[$n] <<<"$counts"
         fi
     done
     if [ "$MEASURE" = 1 ]; then
@@ -454,12 +544,12 @@ while read -r keyword; do
         done
     fi
 done < <(sed -n 's/^ *KEYWORD(KW_[A-Z0-9_]*, "\([^"]*\)".*/\1/p' src/reader/scanner/DeckTokenList.h)
-if [ ${#selected[@]} -eq 0 ] && [ -n "$not_varied" ]; then
+if [ ${#selected[@]} -eq 0 ] && [ -z "$shard_index" ] && [ -n "$not_varied" ]; then
     printf 'keywords of the reader no kind of the sweep varies:\n%s' "$not_varied"
 fi
 
 # The ledger's kinds that no kind above varies.
-if [ ${#selected[@]} -eq 0 ]; then
+if [ ${#selected[@]} -eq 0 ] && [ -z "$shard_index" ]; then
     unswept=$(sed -n 's/^ *static constexpr const char\* k[A-Za-z]* = "\(.*\)";/\1/p' \
         src/import/ImportLedger.h | while read -r ledger; do
         [[ "$swept_rows" == *" $ledger "* ]] || printf '"%s" ' "$ledger"

@@ -14,7 +14,8 @@
 //                              here, as the exporter formats them, with to_chars; prints
 //                              "work cpu <seconds>", the write's own CPU time
 //
-// Built on its own by bench/compare-readers.sh (c++ -O2); not part of the module's build.
+// Built with the benchmarks (bench/CMakeLists.txt); bench/compare-readers.sh runs it from a
+// release build.
 
 #include <algorithm>
 #include <charconv>

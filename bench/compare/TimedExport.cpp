@@ -4,8 +4,8 @@
 //
 //   timed-export MODULE box-tet|box-hex N OUT     prints "work cpu <seconds>"
 //
-// Built on its own by bench/compare-readers.sh (c++ -O2) against the measured tree's stand-in
-// library; not part of the module's build.
+// Built with the benchmarks (bench/CMakeLists.txt), against the tree's stand-in library;
+// bench/compare-readers.sh runs it from a release build.
 
 #include <dlfcn.h>
 
