@@ -265,8 +265,8 @@ void KeywordActionContext::TakeLinesWithBlock(int deckLine, Fate fate) {
 
 bool KeywordActionContext::LeaveOutWithBlock(int deckLine) {
     return state.blockFollowedLine != 0 &&
-           WriteFateNamedWith(deck.listing, state.blockFollowedFate, deck.fields.lineMap,
-                              deckLine, state.blockFollowedLine);
+           WriteFateNamedWith(deck.listing, state.blockFollowedFate, deck.fields.lineMap, deckLine,
+                              state.blockFollowedLine);
 }
 
 void KeywordActionContext::KeepUnnamedLine(int deckLine) {
@@ -284,9 +284,27 @@ void KeywordActionContext::ForgetLeftOutBlock() {
     state.blockLinesUnnamed.clear();
 }
 
+bool KeywordActionContext::LeftOutWithSkippedParent(const char* parent, const char* keyword) {
+    const DeckLineMap& lines = deck.fields.lineMap;
+    const int before = blockLine > 1 ? lines.KeywordLineAtOrBefore(blockLine - 1) : 0;
+    if (state.skippedBlockLine == 0 || before != state.skippedBlockLine ||
+        state.skippedBlockKeyword != parent) {
+        return false;
+    }
+    LeaveOutBlock(blockLine,
+                  "%s goes on from the %s of %s, which is skipped: it is left out with it",
+                  {keyword, parent, lines.Place(state.skippedBlockLine)});
+    return true;
+}
+
 void KeywordActionContext::NoteLine(int deckLine, const char* what,
                                     const std::vector<std::string>& values) {
     NameLine(Fate::kChanged, "  ...WARNING : %s, line %s: %s", deckLine, what, values);
+}
+
+void KeywordActionContext::WarnHeldLine(int deckLine, const char* what,
+                                        const std::vector<std::string>& values) {
+    NameLine(Fate::kNoted, "  ...WARNING : %s, line %s: %s", deckLine, what, values);
 }
 
 FatePlace KeywordActionContext::PlaceOf(int deckLine) const {
