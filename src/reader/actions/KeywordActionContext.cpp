@@ -355,12 +355,14 @@ void KeywordActionContext::WarnRepeatedMembers(const abrSet& set, const char* ke
     if (repeats == 0) {
         return;
     }
-    WarnLine(
-        set.Line(),
-        "%s %s lists a member more than once (%s %s first, %s repeated listings): the "
-        "solver applies a load on the set to such a member once for each listing, the "
-        "import holds it once",
-        {keyword, set.GetName(), member, std::to_string(firstRepeat), std::to_string(repeats)});
+    // The set is held, each member once: what changes is the repeated listings.
+    ++state.warnedLines;
+    NameLine(Fate::kChanged, "  ...WARNING : %s, line %s: %s", set.Line(),
+             "%s %s lists a member more than once (%s %s first, %s repeated listings): the "
+             "solver applies a load on the set to such a member once for each listing, the "
+             "import holds it once",
+             {keyword, set.GetName(), member, std::to_string(firstRepeat), std::to_string(repeats)},
+             "each member listed once", kRepeatedMembersPart);
 }
 
 void KeywordActionContext::WarnEmptySet(DeckBlock block, const abrSet* set, const char* keyword,

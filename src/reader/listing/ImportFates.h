@@ -42,7 +42,8 @@ struct FateRecord {
     // The part of the line the fate is of: empty for the whole record (a keyword line's block,
     // a data line), "parameter NAME" for one parameter of a keyword line, "fields 3,4" for fields
     // of a data line (numbered from 1), "members 7,9" for ids a set block (at its keyword line)
-    // lists and the set does not hold.
+    // lists and the set does not hold, "repeated members" (kRepeatedMembersPart) for the second
+    // and later listings of ids the set holds once.
     std::string part;
     // For kChanged: what the line or part became, as deck text where it can be ("TYPE=S8R"),
     // else in words, or empty when only the message at the line says it.
@@ -64,6 +65,7 @@ struct FatePlace {
 std::string ParameterPart(const std::string& name);
 std::string FieldsPart(const std::vector<int>& numbers);
 std::string MembersPart(const std::vector<int>& ids);
+inline constexpr const char* kRepeatedMembersPart = "repeated members";
 
 // The fates of one import. Cleared when an import starts (ImportListing::Fates is one per
 // listing, and an import has one listing).
