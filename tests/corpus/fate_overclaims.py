@@ -9,7 +9,8 @@ line lost: the keyword block, which the round trip judge (ccx_roundtrip.py) then
 When the re-export still defines the record (a keyword line of the same keyword and the same
 name: NAME=, NSET= of *NSET, ELSET= of *ELSET, INTERACTION= of *CONTACT PAIR), the fate claims
 more than is lost: it should name the part that is (the parameter, the members, the law's own
-block). One line per such fate, then the count of fates and decks.
+block). One line per such fate, then the count of fates and decks. A deck whose export wrote no
+deck, or one without a named keyword line, is listed "no re-export" (nothing to look at).
 
 Not part of CI: it imports every deck (a few minutes for the CalculiX suite).
 """
