@@ -214,12 +214,12 @@ void NoteUnsentMpcs(const abrModelFields& fields, KeywordActionState& state,
     for (const auto& [line, constraints] : state.readers.element.mpcBlocks) {
         WriteFateMessage(
             listing, Fate::kLeftOut, lines.File(line), lines.Line(line),
-            TranslatedMessage("  ...WARNING : %s, line %s: *MPC is not imported: its %s "
-                              "left out",
-                              {lines.File(line), std::to_string(lines.Line(line)),
-                               constraints == 1 ? "1 constraint is"
-                                                : std::to_string(constraints) +
-                                                      " constraints are"}));
+            TranslatedMessage(
+                "  ...WARNING : %s, line %s: *MPC is not imported: its %s "
+                "left out",
+                {lines.File(line), std::to_string(lines.Line(line)),
+                 constraints == 1 ? "1 constraint is"
+                                  : std::to_string(constraints) + " constraints are"}));
         const int count = lines.DataLinesFrom(line + 1);
         for (int n = line + 1; n <= line + count; ++n) {
             WriteFateNamedWith(listing, Fate::kLeftOut, lines, n, line);

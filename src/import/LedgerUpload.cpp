@@ -629,7 +629,8 @@ void AbaqusImporter::NameMaterialWithoutItsLaw(const abrMaterial& material) {
                                       "analysis of the exported deck stops until the material "
                                       "is given one",
                                       {material.GetName(), law});
-        NameAt(Fate::kLeftOut, material.Line(), text);
+        // The law's block is passed over at its own line; the material is held without it.
+        WriteFollowUpMessage(Listing(), text);
         return;
     }
 }
@@ -769,20 +770,19 @@ void AbaqusImporter::PassOverLoadLines(int kind, const std::vector<int>& lines, 
     }
     const int line = lines.front();
     ledger.PassOver(LinesOf(kind), static_cast<std::int64_t>(lines.size()));
-    NameAt(
-        Fate::kLeftOut, line,
-        TranslatedMessage("  ...WARNING : %s%s %s lines left out: %s",
-                          {PlaceOf(line), std::to_string(lines.size()),
-                           keyword != nullptr ? keyword : LoadKeyword(kind), why}));
+    NameAt(Fate::kLeftOut, line,
+           TranslatedMessage("  ...WARNING : %s%s %s lines left out: %s",
+                             {PlaceOf(line), std::to_string(lines.size()),
+                              keyword != nullptr ? keyword : LoadKeyword(kind), why}));
     // The message names them all; each is a line of its own to the counts and the judge (a
     // line of another block than the first is named on its own).
     for (std::size_t i = 1; i < lines.size(); ++i) {
         if (lines[i] > 0 &&
             !WriteFateNamedWith(Listing(), Fate::kLeftOut, fields.lineMap, lines[i], line)) {
             NameAt(Fate::kLeftOut, lines[i],
-                   TranslatedMessage("  ...WARNING : %s%s line left out: %s",
-                                     {PlaceOf(lines[i]),
-                                      keyword != nullptr ? keyword : LoadKeyword(kind), why}));
+                   TranslatedMessage(
+                       "  ...WARNING : %s%s line left out: %s",
+                       {PlaceOf(lines[i]), keyword != nullptr ? keyword : LoadKeyword(kind), why}));
         }
     }
 }
@@ -908,12 +908,11 @@ void AbaqusImporter::CheckLoadTargets() {
                 ledger.PassOver(LinesOf(kind), 1);
                 const std::string target =
                     item.Name().empty() ? "id " + std::to_string(item.Id()) : item.Name();
-                NameAt(
-                    Fate::kLeftOut, item.Line(),
-                    TranslatedMessage("  ...WARNING : %s%s line on %s, %s: the line "
-                                      "is left out",
-                                      {PlaceOf(item.Line()), LoadKeyword(kind, item), target,
-                                       missing}));
+                NameAt(Fate::kLeftOut, item.Line(),
+                       TranslatedMessage(
+                           "  ...WARNING : %s%s line on %s, %s: the line "
+                           "is left out",
+                           {PlaceOf(item.Line()), LoadKeyword(kind, item), target, missing}));
             }
         }
     }

@@ -302,7 +302,8 @@ int UploadContactPairs(AbaqusImporter& importer) {
         const abrInteraction& interaction = importer.interactions.FindInteraction(name);
         if (interaction.Valid() == 0 && pair.GetText("INTERACTION", name) == PROPERTY_FOUND) {
             // The solver stops on a pair whose interaction the deck never defines.
-            importer.WarnAtLine(pair.Line(), "*CONTACT PAIR, INTERACTION=" + name +
+            importer.LeaveOutParameterAtLine(pair.Line(), "INTERACTION",
+                                             "*CONTACT PAIR, INTERACTION=" + name +
                                                  ": the deck defines no *SURFACE INTERACTION of "
                                                  "that name; the pair comes back without its "
                                                  "surface behaviour and friction");

@@ -123,8 +123,8 @@ void NameUndefinedMembers(AbaqusImporter& importer, const abrSet& set, const cha
     named += undefined.size() > kNamedIds ? ", ..." : "";
     importer.LeaveOutMembersAtLine(set.Line(), undefined,
                                    std::string(kind) + " set " + set.GetName() + ": " +
-                                       std::to_string(undefined.size()) + " members are " +
-                                       member + "s the deck does not define (" + named +
+                                       std::to_string(undefined.size()) + " members are " + member +
+                                       "s the deck does not define (" + named +
                                        "); they are left out of the set");
 }
 

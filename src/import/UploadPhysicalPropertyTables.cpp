@@ -816,11 +816,12 @@ int UploadPhysicalPropertyTables(AbaqusImporter& importer) {
         if (HasParameter(section, PARAM_ORIENTATION)) {
             const std::string orientation = ParameterText(section.Parameters(), PARAM_ORIENTATION);
             if (importer.orientationLabels.count(orientation) == 0) {
-                importer.WarnAtLine(section.Line(),
-                                    std::string(SectionKeywordName(section.Kind())) +
-                                        ", ORIENTATION=" + orientation +
-                                        ": the deck defines no orientation of that name; the "
-                                        "section comes back without one");
+                importer.LeaveOutParameterAtLine(
+                    section.Line(), "ORIENTATION",
+                    std::string(SectionKeywordName(section.Kind())) +
+                        ", ORIENTATION=" + orientation +
+                        ": the deck defines no orientation of that name; the "
+                        "section comes back without one");
             }
             NameGlobalPrintsUnder(importer, section, orientation, globalPrintsNamed);
         }

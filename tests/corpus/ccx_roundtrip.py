@@ -38,11 +38,15 @@ out" or "refused" removes the record:
     on, as an element's node list does); a block left without data lines goes whole, unless
     its keyword line acts by itself (OP=NEW);
   - at a data line with the part "fields 3,4": only those fields, left empty (their commas
-    stay, so later fields keep their places; empty fields at the end go).
+    stay, so later fields keep their places; empty fields at the end go);
+  - at a set's keyword line with the part "members 7,9": only those ids, taken out of the
+    block's data lines (a GENERATE block is written out id by id without them).
 A fate "changed" applies the change it states: the part "element type OLD" with the detail
 "TYPE=NEW" retypes every *ELEMENT block of TYPE=OLD, in every file; a detail "NAME=VALUE" at a
-keyword line sets that parameter, with the part "parameter NAME" as well as without a part. A
-change stated in words only removes the record (or the parameter it is of) as above.
+keyword line sets that parameter, with the part "parameter NAME" as well as without a part; the
+part "repeated members" at a set's keyword line lists each id once: an id the set's block, or an
+earlier block of the same set, listed already is taken out of the block. A change stated in
+words only removes the record (or the parameter it is of) as above.
 Comment lines ("**") inside a removed block go with it. Nothing else changes.
 
 Comparison: every value of every block of the .frd (nodal results: displacements, stresses,
@@ -789,6 +793,74 @@ def data_extent(lines, start):
     return i + 1
 
 
+def set_of_block(line):
+    """(keyword, set name) of an *NSET or *ELSET keyword line, else None."""
+    keyword = keyword_name(line)
+    if keyword not in ("NSET", "ELSET"):
+        return None
+    for piece in line.rstrip("\n").split(",")[1:]:
+        key, _, value = piece.partition("=")
+        if squeeze(key) == keyword:
+            return keyword, squeeze(value)
+    return None
+
+
+def block_ids(lines, i):
+    """The ids a set block lists, in order (a GENERATE block's ranges written out; set names
+    left out), and whether it is a GENERATE block."""
+    generate = "GENERATE" in squeeze(lines[i]).split(",")
+    ids = []
+    for j in range(keyword_extent(lines, i), block_extent(lines, i)):
+        if is_comment(lines[j]):
+            continue
+        fields = [f.strip() for f in lines[j].split(",") if f.strip()]
+        if generate and len(fields) >= 2 and all(f.isdigit() for f in fields[:3]):
+            step = int(fields[2]) if len(fields) > 2 else 1
+            ids += list(range(int(fields[0]), int(fields[1]) + 1, max(step, 1)))
+        else:
+            ids += [int(f) for f in fields if f.isdigit()]
+    return ids, generate
+
+
+def drop_members(lines, drop, i, part):
+    """The set block at i without the ids part names ("members": those ids; "repeats": each id
+    listed already, in the block or an earlier block of the set); set names stay."""
+    named = set_of_block(lines[i])
+    if named is None:
+        return
+    if part[0] == "members":
+        gone = set(part[1])
+        keep = lambda ident, seen: ident not in gone
+        seen = set()
+    else:
+        seen = set()
+        for k in range(i):
+            if is_keyword(lines[k]) and not drop[k] and set_of_block(lines[k]) == named:
+                seen.update(block_ids(lines, k)[0])
+        keep = lambda ident, seen: ident not in seen
+    ids, generate = block_ids(lines, i)
+    start, end = keyword_extent(lines, i), block_extent(lines, i)
+    names = []
+    for j in range(start, end):
+        if not is_comment(lines[j]):
+            names += [f.strip() for f in lines[j].split(",")
+                      if f.strip() and not f.strip().isdigit() and not generate]
+    kept = []
+    for ident in ids:
+        if keep(ident, seen):
+            kept.append(str(ident))
+        seen.add(ident)
+    if generate:
+        lines[i] = drop_parameter(lines[i], "GENERATE")
+    body = [", ".join((kept + names)[k:k + 16]) + "\n" for k in range(0, len(kept + names), 16)]
+    # The block's data lines give way to the kept ids, written in the first of them.
+    for j in range(start, end):
+        drop[j] = True
+    if body and start < end:
+        lines[start] = "".join(body)
+        drop[start] = False
+
+
 def drop_parameter(line, name, keyword_line=True):
     """The keyword line (or a continuation of it) without the parameter NAME (NAME=value or
     the flag NAME)."""
@@ -841,6 +913,10 @@ def fate_part(fate, part, detail):
         if part.startswith("parameter ") and equals and \
                 key.strip().upper() == part[len("parameter "):].strip().upper():
             return ("set", key.strip().upper(), value.strip().upper()), True
+    if part == "repeated members":
+        return ("repeats",), fate == "changed"
+    if part.startswith("members "):
+        return ("members", [int(n) for n in re.findall(r"\d+", part)]), False
     if part.startswith("parameter "):
         return ("parameter", part[len("parameter "):].strip().upper()), False
     if part.startswith("fields "):
@@ -920,6 +996,9 @@ def reduce_lines(lines, marks):
             continue
         if part is not None and part[0] == "fields" and not is_keyword(lines[i]):
             lines[i] = blank_fields(lines[i], part[1])
+            continue
+        if part is not None and part[0] in ("members", "repeats") and is_keyword(lines[i]):
+            drop_members(lines, drop, i, part)
             continue
         if is_keyword(lines[i]):
             end = step_extent(lines, i) if keyword_name(lines[i]) == "STEP" else \

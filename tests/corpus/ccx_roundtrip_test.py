@@ -333,6 +333,23 @@ class RecordRemoval(unittest.TestCase):
                                                        "*ELEMENT,ELSET=B,TYPE=S8R\n",
                                                        "*ELEMENT, TYPE=S8R5\n"])
 
+    def test_set_members_a_fate_names_go_and_the_set_stays(self):
+        deck = ["*NSET, NSET=A\n", "1, 2, 3\n", "*NSET, NSET=A\n", "3, 4, 4, B\n",
+                "*ELSET, ELSET=E, GENERATE\n", "1, 5, 1\n", "*STEP\n"]
+        cases = [
+            ("members no record is", [(1, ("members", [2, 9]))], {2: "1, 3\n"}),
+            ("a GENERATE range written out", [(5, ("members", [2, 3]))],
+             {5: "*ELSET, ELSET=E\n", 6: "1, 4, 5\n"}),
+            ("repeated listings, in the block and after an earlier block", [(3, ("repeats",))],
+             {4: "4, B\n"}),
+        ]
+        for label, marks, changed in cases:
+            expected = [changed.get(i, line) for i, line in enumerate(deck, 1)]
+            self.assertEqual(rt.reduce_lines(deck, marks), expected, label)
+        self.assertEqual(rt.fate_part("changed", "repeated members", "each member listed once"),
+                         (("repeats",), True))
+        self.assertEqual(rt.fate_part("left out", "members 7,9", ""), (("members", [7, 9]), False))
+
     def test_fates_name_file_line_part_and_change(self):
         listing = "\n".join([
             "  ...WARNING : /w/d/x.inp, line 72: *FREQUENCY parameter STORAGE is not read",

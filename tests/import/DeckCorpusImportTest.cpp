@@ -416,13 +416,13 @@ TEST_F(DeckCorpusImport, KindsWithoutAHostFormAreNamedAsLeftOut) {
         const char* file;
         std::string deck;
         const char* warning;  // after "  ...WARNING : <deck>"
-        const char* passed;   // the summary's Passed over row: a fate per block of lines
+        const char* passed;   // the summary's Passed over row: a fate per line named
     };
     const Case cases[] = {
         {"mpc.inp",
          "*NODE, NSET=ALL\n1, 0., 0., 0.\n2, 1., 0., 0.\n3, 2., 0., 0.\n"
          "** ties\n*MPC\nTIE, 2, 1\nTIE, 3, 1\n",
-         ", line 7: *MPC is not imported: its 2 constraints are left out", "1"},
+         ", line 6: *MPC is not imported: its 2 constraints are left out", "3"},
         {"heat.inp",
          "*NODE, NSET=ALL\n1, 0., 0., 0.\n2, 1., 0., 0.\n3, 1., 1., 0.\n4, 0., 1., 0.\n"
          "5, 0., 0., 1.\n6, 1., 0., 1.\n7, 1., 1., 1.\n8, 0., 1., 1.\n"

@@ -699,7 +699,7 @@ TEST_F(ImportLedgerTest, APressureOnASurfaceThatMakesNoFaceIsNamed) {
                            "*STEP\n*STATIC\n*BOUNDARY\n1, 1, 3\n*DSLOAD\nS1, P, 5.\n"  // 19-24
                            "*END STEP\n");
     Import(deck);
-    EXPECT_TRUE(Listed(deck + ", line 24: *DLOAD line on S1, a surface that makes no face (its "
+    EXPECT_TRUE(Listed(deck + ", line 24: *DSLOAD line on S1, a surface that makes no face (its "
                               "element sets or elements are not defined): the line is left out"))
         << listing;
     // (The import counts *DSLOAD lines with the *DLOAD lines.)

@@ -43,10 +43,8 @@ TEST_F(LaterBlocksTest, EveryMpcBlockIsNamedAtItsLine) {
     const std::string deck =
         Write("mpc.inp", std::string(kBrick) + "*MPC\nBEAM, 7, 8\n*MPC\nBEAM, 7, 6\n" + kStep);
     Import(deck);
-    EXPECT_TRUE(NamedAt(deck, 17, "*MPC is not imported: its 2 constraints are left out"))
-        << listing;
-    EXPECT_TRUE(NamedAt(deck, 18, "*MPC is not imported: the constraints of this block"))
-        << listing;
+    EXPECT_TRUE(NamedAt(deck, 16, "*MPC is not imported: its 1 constraint is left out")) << listing;
+    EXPECT_TRUE(NamedAt(deck, 18, "*MPC is not imported: its 1 constraint is left out")) << listing;
 }
 
 TEST_F(LaterBlocksTest, AShearTestRowWhoseTimeFallsIsNamed) {

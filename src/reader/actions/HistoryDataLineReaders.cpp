@@ -844,8 +844,8 @@ void OutputLine(Context& c, const OutputReader& reader, const char* text) {
         const char* why = found == nullptr ? "is not one the import reads"
                                            : NotGivenBack(*found, reader.block, h);
         if (why != nullptr) {
-            c.WarnLine(c.dataLine, "%s output variable %s %s: the request comes back without it",
-                       {OutputRequestKeyword(reader.block, h.pendingOutputKind), field, why});
+            c.LeaveOutFields({i + 1}, "%s output variable %s %s: the request comes back without it",
+                             {OutputRequestKeyword(reader.block, h.pendingOutputKind), field, why});
             continue;
         }
         c.deck.history.AddStepParameter(found->key, abrParameterValue::OfInt(1));

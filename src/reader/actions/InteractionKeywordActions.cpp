@@ -256,6 +256,9 @@ void EndFriction(Context& c, DeckBlock block) {
             changes.AddCurrent();
             state.frictionChangeStoredAt = changes.Count();
         }
+    } else if (c.state.history.stepOpen &&
+               c.LeftOutWithSkippedParent("*CHANGE FRICTION", "*FRICTION")) {
+        c.deck.interactions.DropInteractionBlock();
     } else if (c.state.history.stepOpen) {
         // Abaqus reads *FRICTION in a step only after a *CHANGE FRICTION of that step. ccx reads
         // one that no *CHANGE FRICTION of the deck comes before as model data (its values then
@@ -373,10 +376,10 @@ bool ContactPairParameter(Context& c, DeckBlock, int id, const char* text) {
             if (text != nullptr && ReadReal(text, adjust)) {
                 interactions.AddPairReal(row.name, adjust);
             } else {
-                c.WarnLine(c.dataLine,
-                           "*CONTACT PAIR ADJUST=%s names a node set, which the import does "
-                           "not hold: the pair comes back without ADJUST",
-                           {UpperOf(text)});
+                c.LeaveOutParameter(c.dataLine, "ADJUST",
+                                    "*CONTACT PAIR ADJUST=%s names a node set, which the import "
+                                    "does not hold: the pair comes back without ADJUST",
+                                    {UpperOf(text)});
             }
         } else {
             interactions.AddPairReal(row.name, RealOrZero(text));
@@ -589,8 +592,11 @@ bool DistributingParameter(Context& c, DeckBlock, int id, const char* text) {
 // follows no *COUPLING, which the solver refuses: it is left out.
 void EndCouplingKind(Context& c, DeckBlock block) {
     InteractionActionState& state = c.state.interactions;
-    // The kind of a coupling left out (its name defined again, named at its line) goes with it.
-    if (c.state.blockLeftOut) {
+    // The kind of a coupling left out (its name defined again, named at its line) goes with it,
+    // and so does the kind of a *COUPLING skipped whole.
+    if (c.state.blockLeftOut ||
+        c.LeftOutWithSkippedParent("*COUPLING",
+                                   block == B::Kinematic ? "*KINEMATIC" : "*DISTRIBUTING")) {
         state.openCouplingLine = 0;
         state.couplingKindLine = c.blockLine;
         c.deck.couplings.DropCurrent();

@@ -265,8 +265,8 @@ void KeywordActionContext::TakeLinesWithBlock(int deckLine, Fate fate) {
 
 bool KeywordActionContext::LeaveOutWithBlock(int deckLine) {
     return state.blockFollowedLine != 0 &&
-           WriteFateNamedWith(deck.listing, state.blockFollowedFate, deck.fields.lineMap,
-                              deckLine, state.blockFollowedLine);
+           WriteFateNamedWith(deck.listing, state.blockFollowedFate, deck.fields.lineMap, deckLine,
+                              state.blockFollowedLine);
 }
 
 void KeywordActionContext::KeepUnnamedLine(int deckLine) {
@@ -284,9 +284,27 @@ void KeywordActionContext::ForgetLeftOutBlock() {
     state.blockLinesUnnamed.clear();
 }
 
+bool KeywordActionContext::LeftOutWithSkippedParent(const char* parent, const char* keyword) {
+    const DeckLineMap& lines = deck.fields.lineMap;
+    const int before = blockLine > 1 ? lines.KeywordLineAtOrBefore(blockLine - 1) : 0;
+    if (state.skippedBlockLine == 0 || before != state.skippedBlockLine ||
+        state.skippedBlockKeyword != parent) {
+        return false;
+    }
+    LeaveOutBlock(blockLine,
+                  "%s goes on from the %s of %s, which is skipped: it is left out with it",
+                  {keyword, parent, lines.Place(state.skippedBlockLine)});
+    return true;
+}
+
 void KeywordActionContext::NoteLine(int deckLine, const char* what,
                                     const std::vector<std::string>& values) {
     NameLine(Fate::kChanged, "  ...WARNING : %s, line %s: %s", deckLine, what, values);
+}
+
+void KeywordActionContext::WarnHeldLine(int deckLine, const char* what,
+                                        const std::vector<std::string>& values) {
+    NameLine(Fate::kNoted, "  ...WARNING : %s, line %s: %s", deckLine, what, values);
 }
 
 FatePlace KeywordActionContext::PlaceOf(int deckLine) const {
@@ -337,12 +355,14 @@ void KeywordActionContext::WarnRepeatedMembers(const abrSet& set, const char* ke
     if (repeats == 0) {
         return;
     }
-    WarnLine(
-        set.Line(),
-        "%s %s lists a member more than once (%s %s first, %s repeated listings): the "
-        "solver applies a load on the set to such a member once for each listing, the "
-        "import holds it once",
-        {keyword, set.GetName(), member, std::to_string(firstRepeat), std::to_string(repeats)});
+    // The set is held, each member once: what changes is the repeated listings.
+    ++state.warnedLines;
+    NameLine(Fate::kChanged, "  ...WARNING : %s, line %s: %s", set.Line(),
+             "%s %s lists a member more than once (%s %s first, %s repeated listings): the "
+             "solver applies a load on the set to such a member once for each listing, the "
+             "import holds it once",
+             {keyword, set.GetName(), member, std::to_string(firstRepeat), std::to_string(repeats)},
+             "each member listed once", kRepeatedMembersPart);
 }
 
 void KeywordActionContext::WarnEmptySet(DeckBlock block, const abrSet* set, const char* keyword,

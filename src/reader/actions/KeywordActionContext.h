@@ -141,6 +141,10 @@ class KeywordActionContext {
     void KeepUnnamedLine(int deckLine);
     // No block is left out any more, and no line waits for one: a block ends or another begins.
     void ForgetLeftOutBlock();
+    // The block that ends (blockLine) goes on from a block of the keyword ("*COUPLING") right
+    // before it that was skipped whole: true, with the block left out, named as going with it,
+    // and its data lines with it.
+    bool LeftOutWithSkippedParent(const char* parent, const char* keyword);
     // deckLine is a line of the parsed deck, as dataLine is.
     void WarnLine(int deckLine, const char* what, const std::vector<std::string>& values = {});
     void ChangeLine(int deckLine, const std::string& became, const char* what,
@@ -168,6 +172,9 @@ class KeywordActionContext {
     void LeaveOutParameter(int deckLine, const std::string& parameter, const char* what,
                            const std::vector<std::string>& values = {});
     void NoteLine(int deckLine, const char* what, const std::vector<std::string>& values = {});
+    // The warning for a line the import holds as the deck gives it, which the solver would not
+    // read so (a parameter the solver needs and the deck lacks): noted, nothing of it is lost.
+    void WarnHeldLine(int deckLine, const char* what, const std::vector<std::string>& values = {});
     // The user's file and line of a line of the parsed deck, for a routine that names it.
     FatePlace PlaceOf(int deckLine) const;
     // A line that says how a record is held when nothing of it is lost (an exact change of

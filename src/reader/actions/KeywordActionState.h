@@ -126,6 +126,11 @@ class KeywordActionState {
     // (a line taken whole later, as a block's end names its rows, keeps that fate alone:
     // ImportFates::LostWhole).
     int blockFollowedLine = 0;
+    // The keyword line and keyword of the last block skipped whole for a parameter the import
+    // does not read (0: none), for the blocks that go on from it (*FRICTION after *CHANGE
+    // FRICTION, *KINEMATIC after *COUPLING), which go with it.
+    int skippedBlockLine = 0;
+    std::string skippedBlockKeyword;
     Fate blockFollowedFate = Fate::kLeftOut;
     std::vector<int> blockLinesUnnamed;
     std::string blockName;

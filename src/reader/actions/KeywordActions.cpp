@@ -459,8 +459,7 @@ void KeywordActions::ReadDataLine(DeckBlock block, const char* text, int argumen
         // The block was named at its keyword line; the line goes with it.
         if (!context_.LeaveOutWithBlock(DataLineNumber())) {
             context_.dataLine = DataLineNumber();
-            context_.LeaveOutLine("%s data line is left out with its block",
-                                  {KeywordOf(block)});
+            context_.LeaveOutLine("%s data line is left out with its block", {KeywordOf(block)});
         }
         return;
     }
@@ -651,10 +650,11 @@ void KeywordActions::CheckNeededParameters(DeckBlock block, int line) {
             return;
         }
         if (row.how == NeededHow::Note) {
-            context_.WarnLine(line,
-                              "%s has no %s, which the solver needs: the import reads the "
-                              "block without it",
-                              values);
+            // Held as given: the deck lacks what the solver needs, and so does the re-export.
+            context_.WarnHeldLine(line,
+                                  "%s has no %s, which the solver needs: the import reads the "
+                                  "block without it",
+                                  values);
             continue;
         }
         context_.LeaveOutBlock(line, "%s has no %s, which the solver needs: the block is left out",
@@ -782,6 +782,8 @@ void KeywordActions::SkippedBlock(int line, const std::string& keyword,
     context_.ForgetLeftOutBlock();
     context_.LeaveOutBlock(line, "%s block skipped: its parameter %s is not read by the import",
                            {keyword, parameter});
+    context_.state.skippedBlockLine = line;
+    context_.state.skippedBlockKeyword = keyword;
 }
 
 void KeywordActions::LineOfSkippedBlock(int line) {

@@ -344,6 +344,18 @@ void EndProperty(Context& c, DeckBlock block) {
     FinishMaterialTable(c, block);
     TakeLinesWithMaterial(c);
     abrMaterialList& materials = c.deck.materials;
+    if (!c.state.blockLeftOut && !c.state.materials.skipMaterial &&
+        c.state.blockLinesLeftOut.test(static_cast<std::size_t>(block)) &&
+        materials.CurrentProperty().Values().empty()) {
+        // Every line was left out (a value outside its domain: a Poisson's ratio of 0.6): the
+        // block holds nothing, and goes whole, named at its keyword line with what that means.
+        c.WarnLine(c.blockLine,
+                   "%s keeps none of its data lines (each is named at its line): the whole "
+                   "block is left out, and material %s is imported without it",
+                   {DeckBlockName(block), materials.CurrentMaterial().GetName()});
+        c.LeaveOutBlockParameters(c.blockLine);
+        c.state.blockLeftOut = true;
+    }
     if (c.state.blockLeftOut) {
         // A property without its table is none: the material goes on without it.
         ClearElasticState(c.state.materials);

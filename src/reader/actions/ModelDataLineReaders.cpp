@@ -779,11 +779,11 @@ void EndGasketThickness(Context& c, DeckBlock) {
     // The host's gasket behaviour holds no TYPE: the export writes TYPE=ELASTIC-PLASTIC. Any
     // other is named, a block without TYPE being the solver's TYPE=DAMAGE.
     if (!state.gasketElasticPlastic && !c.state.blockLeftOut) {
-        c.WarnLine(c.blockLine,
-                   "*GASKET THICKNESS BEHAVIOR, TYPE=%s: the host's gasket behaviour holds no "
-                   "TYPE, and the block comes back TYPE=ELASTIC-PLASTIC",
-                   {state.gasketType.empty() ? std::string("DAMAGE (the solver's default)")
-                                             : state.gasketType});
+        c.ChangeLine(c.blockLine, "TYPE=ELASTIC-PLASTIC",
+                     "*GASKET THICKNESS BEHAVIOR, TYPE=%s: the host's gasket behaviour holds no "
+                     "TYPE, and the block comes back TYPE=ELASTIC-PLASTIC",
+                     {state.gasketType.empty() ? std::string("DAMAGE (the solver's default)")
+                                               : state.gasketType});
     }
     state.gasketType.clear();
     state.gasketElasticPlastic = false;

@@ -223,8 +223,8 @@ void StoreSetByGroup(Context& c, DeckBlock block, const GroupKey (&keys)[N], std
 
 // "  ...Done parsing *NODE PRINT Line": the keyword the request was given by.
 void DoneLine(Context& c, DeckBlock block) {
-    c.WriteLine("  ...Done parsing " + OutputRequestKeyword(block, c.state.history.pendingOutputKind) +
-                " Line");
+    c.WriteLine("  ...Done parsing " +
+                OutputRequestKeyword(block, c.state.history.pendingOutputKind) + " Line");
 }
 
 void EndNodeOutput(Context& c, DeckBlock block) {

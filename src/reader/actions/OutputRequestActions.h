@@ -30,7 +30,8 @@ std::string OutputRequestKeyword(DeckBlock block, int kind);
 // pending, upper-cased; VARIABLE of a contact request is ignored.
 //
 // Ends, each writing its line every time, named by the request's own keyword ("  ...Done
-// parsing *NODE PRINT Line", "*EL FILE", "*CONTACT OUTPUT"), then storing the pending names as step parameters:
+// parsing *NODE PRINT Line", "*EL FILE", "*CONTACT OUTPUT"), then storing the pending names as step
+// parameters:
 //   node request      the node set under the key of every group asked for: displacement 216,
 //                     reaction force 217, heat 218
 //   element request   the element set under stress 212, strain 213, energy 214, heat 215

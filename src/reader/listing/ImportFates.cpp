@@ -44,8 +44,10 @@ std::string MembersPart(const std::vector<int>& ids) {
 void ImportFates::Clear() {
     records_.clear();
     fileIndex_.clear();
-    wholeLines_.clear();
-    partLines_.clear();
+    lostWhole_.clear();
+    said_.clear();
+    runs_.clear();
+    runsHeldBack_.clear();
 }
 
 std::uint64_t ImportFates::Key(const std::string& file, int line, Fate fate) {
@@ -64,22 +66,28 @@ std::uint64_t ImportFates::Key(const std::string& file, int line, Fate fate) con
            static_cast<std::uint64_t>(fate);
 }
 
-bool ImportFates::Record(FateRecord record) {
-    const std::uint64_t key = Key(record.file, record.line, record.fate);
-    const bool whole = record.part.empty() && record.detail.empty();
+bool ImportFates::Record(FateRecord record, const std::string& text) {
     // A fate of the whole deck or of no one line (line 0) is its message's own: never one again.
-    const bool added = record.line <= 0 ? true
-                       : whole          ? wholeLines_.insert(key).second
-                             : partLines_.emplace(key, record.part, record.detail).second;
-    if (added) {
-        records_.push_back(std::move(record));
+    if (record.line > 0) {
+        const std::uint64_t key = Key(record.file, record.line, record.fate);
+        const std::size_t said =
+            std::hash<std::string>()(text + '\t' + record.part + '\t' + record.detail + '\t' +
+                                     record.withFile + '\t' + std::to_string(record.withLine));
+        if (!said_.emplace(key, said).second) {
+            return false;
+        }
+        if (record.part.empty() &&
+            (record.fate == Fate::kLeftOut || record.fate == Fate::kRefused)) {
+            lostWhole_.insert(key);
+        }
     }
-    return added;
+    records_.push_back(std::move(record));
+    return true;
 }
 
 bool ImportFates::LostWhole(const std::string& file, int line) const {
-    return wholeLines_.count(Key(file, line, Fate::kLeftOut)) != 0 ||
-           wholeLines_.count(Key(file, line, Fate::kRefused)) != 0;
+    return lostWhole_.count(Key(file, line, Fate::kLeftOut)) != 0 ||
+           lostWhole_.count(Key(file, line, Fate::kRefused)) != 0;
 }
 
 std::int64_t ImportFates::Count(Fate fate) const {

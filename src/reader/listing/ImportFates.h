@@ -1,11 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
-#include <set>
 #include <string>
-#include <tuple>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 namespace PelmorOrvia {
@@ -20,10 +20,10 @@ namespace PelmorOrvia {
 //   kRefused  not held, and the deck is refused or its block with it
 // The message that names the line records its fate: one writer makes both (WriteFateMessage,
 // WriteFateNamedWith in ListingMessage.h, through the class FateWriter, the one caller of
-// Record); no fate is recorded without the message that says it. Every count an import shows (the listing's summary and
-// ledger, the status line, the host's count through the entry point ImportFateCounts) and its
-// verdict derive from these records, never from the messages' text: a deck whose every record
-// is a note is held whole.
+// Record); no fate is recorded without the message that says it. Every count an import shows (the
+// listing's summary and ledger, the status line, the host's count through the entry point
+// ImportFateCounts) and its verdict derive from these records, never from the messages' text: a
+// deck whose every record is a note is held whole.
 enum class Fate { kNoted, kChanged, kLeftOut, kRefused };
 inline constexpr Fate kFates[] = {Fate::kNoted, Fate::kChanged, Fate::kLeftOut, Fate::kRefused};
 
@@ -42,7 +42,8 @@ struct FateRecord {
     // The part of the line the fate is of: empty for the whole record (a keyword line's block,
     // a data line), "parameter NAME" for one parameter of a keyword line, "fields 3,4" for fields
     // of a data line (numbered from 1), "members 7,9" for ids a set block (at its keyword line)
-    // lists and the set does not hold.
+    // lists and the set does not hold, "repeated members" (kRepeatedMembersPart) for the second
+    // and later listings of ids the set holds once.
     std::string part;
     // For kChanged: what the line or part became, as deck text where it can be ("TYPE=S8R"),
     // else in words, or empty when only the message at the line says it.
@@ -64,6 +65,7 @@ struct FatePlace {
 std::string ParameterPart(const std::string& name);
 std::string FieldsPart(const std::vector<int>& numbers);
 std::string MembersPart(const std::vector<int>& ids);
+inline constexpr const char* kRepeatedMembersPart = "repeated members";
 
 // The fates of one import. Cleared when an import starts (ImportListing::Fates is one per
 // listing, and an import has one listing).
@@ -80,6 +82,19 @@ class ImportFates {
     // refused): the count of an import that is done but not whole.
     std::int64_t NotHeld() const;
 
+    // The messages of one kind at one block shown so far, and those held back past the bound
+    // (ListingMessage.h, kMessagesOfAKind), for the line that counts them; cleared with the
+    // fates.
+    struct MessageRun {
+        int shown = 0;
+        std::int64_t heldBack = 0;
+        std::string place;  // the block's "<file>, line <n>"
+    };
+    using RunKey = std::pair<std::string, int>;
+    std::map<RunKey, MessageRun>& MessageRuns() { return runs_; }
+    // The runs with messages held back and not yet counted, in the order they began.
+    std::vector<RunKey>& RunsHeldBack() { return runsHeldBack_; }
+
     // One machine-readable line a record, for the scripts that judge a round trip:
     //   "FATE<TAB><word><TAB><file><TAB><line><TAB><part><TAB><detail>"
     // (tabs and line breaks inside the detail become blanks).
@@ -88,19 +103,27 @@ class ImportFates {
 
   private:
     friend class FateWriter;
-    // Records the fate; false, recording nothing, when the same fate of the same line, part and
-    // detail is recorded already (a file included twice gives its lines again: each keeps one
-    // fate).
-    bool Record(FateRecord record);
+    // Records the fate said by text (the message, empty for a line named with another's); false,
+    // recording nothing, when the same fate of the same line and part was said so already (a
+    // file included twice gives its lines again: each keeps one fate, one message).
+    bool Record(FateRecord record, const std::string& text);
     // The user's line as one key: its file's index among the files named, its line, its fate.
     std::uint64_t Key(const std::string& file, int line, Fate fate);
     std::uint64_t Key(const std::string& file, int line, Fate fate) const;
 
     std::vector<FateRecord> records_;
     std::map<std::string, std::uint64_t> fileIndex_;
-    // The fates recorded of whole lines (no part, no detail), by key; the others in full.
-    std::unordered_set<std::uint64_t> wholeLines_;
-    std::set<std::tuple<std::uint64_t, std::string, std::string>> partLines_;
+    struct SaidHash {
+        std::size_t operator()(const std::pair<std::uint64_t, std::size_t>& said) const {
+            return std::hash<std::uint64_t>()(said.first * 1000003u ^ said.second);
+        }
+    };
+    // The lines with a fate that takes them whole (left out or refused), by key; and every fate
+    // recorded, by key and by the hash of what says it (its text, part and detail).
+    std::unordered_set<std::uint64_t> lostWhole_;
+    std::unordered_set<std::pair<std::uint64_t, std::size_t>, SaidHash> said_;
+    std::map<RunKey, MessageRun> runs_;
+    std::vector<RunKey> runsHeldBack_;
 };
 
 }  // namespace PelmorOrvia

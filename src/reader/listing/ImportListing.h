@@ -1,10 +1,7 @@
 #pragma once
 
-#include <cstdint>
 #include <cstdio>
-#include <map>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "pelmor_api/base/DerivedFile.h"
@@ -71,17 +68,6 @@ class ImportListing {
     ImportFates& Fates() { return fates_; }
     const ImportFates& Fates() const { return fates_; }
 
-    // The messages of one kind at one block shown so far, and those held back past the bound
-    // (ListingMessage.h, kMessagesOfAKind), for the line that counts them.
-    struct MessageRun {
-        int shown = 0;
-        std::int64_t heldBack = 0;
-        std::string place;  // the block's "<file>, line <n>"
-    };
-    std::map<std::pair<std::string, int>, MessageRun>& MessageRuns() { return runs_; }
-    // The runs with messages held back and not yet counted, in the order they began.
-    std::vector<std::pair<std::string, int>>& RunsHeldBack() { return runsHeldBack_; }
-
   private:
     std::FILE* Target() const;
     bool CloseFile();
@@ -97,8 +83,6 @@ class ImportListing {
     int writeError_ = 0;
     std::string held_;
     ImportFates fates_;
-    std::map<std::pair<std::string, int>, MessageRun> runs_;
-    std::vector<std::pair<std::string, int>> runsHeldBack_;
 };
 
 // The listing's path, or, while the file there is one of `files` (the files an import read),

@@ -132,14 +132,14 @@ void ShowMessage(ImportListing& listing, const std::string& text) {
 // names it.
 class FateWriter {
   public:
-    static bool Record(ImportListing& listing, FateRecord record) {
-        return listing.Fates().Record(std::move(record));
+    static bool Record(ImportListing& listing, FateRecord record, const std::string& text) {
+        return listing.Fates().Record(std::move(record), text);
     }
 };
 
 void WriteFateMessage(ImportListing& listing, Fate fate, const std::string& file, int line,
                       const std::string& text, const std::string& detail, const std::string& part) {
-    if (FateWriter::Record(listing, {fate, file, line, part, detail, std::string(), 0})) {
+    if (FateWriter::Record(listing, {fate, file, line, part, detail, std::string(), 0}, text)) {
         ShowMessage(listing, text);
     }
 }
@@ -148,11 +148,11 @@ void WriteFateMessageOfKind(ImportListing& listing, Fate fate, const std::string
                             const std::string& text, const char* kind, int blockLine,
                             const std::string& blockPlace, const std::string& detail,
                             const std::string& part) {
-    if (!FateWriter::Record(listing, {fate, file, line, part, detail, std::string(), 0})) {
+    if (!FateWriter::Record(listing, {fate, file, line, part, detail, std::string(), 0}, text)) {
         return;
     }
     const std::pair<std::string, int> key(kind != nullptr ? kind : "", blockLine);
-    ImportListing::MessageRun& run = listing.MessageRuns()[key];
+    ImportFates::MessageRun& run = listing.Fates().MessageRuns()[key];
     if (run.shown < kMessagesOfAKind) {
         ++run.shown;
         ShowMessage(listing, text);
@@ -160,23 +160,23 @@ void WriteFateMessageOfKind(ImportListing& listing, Fate fate, const std::string
     }
     if (run.heldBack++ == 0) {
         run.place = blockPlace;
-        listing.RunsHeldBack().push_back(key);
+        listing.Fates().RunsHeldBack().push_back(key);
     }
 }
 
 void WriteHeldBackCounts(ImportListing& listing) {
     std::vector<std::pair<std::string, int>> runs;
-    runs.swap(listing.RunsHeldBack());
+    runs.swap(listing.Fates().RunsHeldBack());
     for (const std::pair<std::string, int>& key : runs) {
-        ImportListing::MessageRun& run = listing.MessageRuns()[key];
+        ImportFates::MessageRun& run = listing.Fates().MessageRuns()[key];
         if (run.heldBack == 0) {
             continue;
         }
         ShowLine(listing,
-                 TranslatedMessage("  ...WARNING : %s: %s more lines of this block are named as "
-                                   "the last %s above; each has its FATE line",
-                                   {run.place, std::to_string(run.heldBack),
-                                    std::to_string(kMessagesOfAKind)}));
+                 TranslatedMessage(
+                     "  ...WARNING : %s: %s more lines of this block are named as "
+                     "the last %s above; each has its FATE line",
+                     {run.place, std::to_string(run.heldBack), std::to_string(kMessagesOfAKind)}));
         run.heldBack = 0;
     }
 }
@@ -191,7 +191,8 @@ bool WriteFateNamedWith(ImportListing& listing, Fate fate, const DeckLineMap& li
     if (!listing.Fates().LostWhole(file, line)) {
         FateWriter::Record(listing,
                            {fate, file, line, std::string(), std::string(), lines.File(withLine),
-                            lines.Line(withLine)});
+                            lines.Line(withLine)},
+                           std::string());
     }
     return true;
 }

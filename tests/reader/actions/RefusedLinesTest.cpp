@@ -197,7 +197,8 @@ TEST(RefusedLines, OtherLinesAreLeftOutAndTheParseGoesOn) {
                       "characters"),
               1)
         << d.out;
-    EXPECT_EQ(d.listing.Fates().NotHeld(), 2);
+    // The two lines, and the *ELASTIC block that keeps none of its lines, at its keyword line.
+    EXPECT_EQ(d.listing.Fates().NotHeld(), 3);
     const abrNodeSet* set = d.nodes.NodeSetByName("S");
     ASSERT_NE(set, nullptr);
     EXPECT_EQ(set->Ids(), (std::vector<int>{1, 2}));
@@ -241,7 +242,8 @@ TEST(RefusedLines, AFieldThatIsNoNumberLeavesItsLineOut) {
         ParsedDeck d;
         EXPECT_EQ(d.Parse(c.deck), kDeckAccepted) << d.out;
         EXPECT_EQ(d.Count(std::string("  ...ERROR : deck.inp, ") + c.message), 1) << d.out;
-        EXPECT_EQ(d.listing.Fates().NotHeld(), 1);
+        // A block that keeps none of its lines is left out whole, said at its keyword line.
+        EXPECT_EQ(d.listing.Fates().NotHeld(), c.kept.empty() ? 2 : 1);
         EXPECT_EQ(materialValues(d), c.kept);
     }
 

@@ -63,8 +63,10 @@ class IncludeExpansion : public ::testing::Test {
         return path;
     }
     // Expands the deck, keeping what the listing received; the expanded text, empty when the
-    // expansion failed.
+    // expansion failed. Each expansion starts its listing's fates afresh, as an import does (a
+    // fate said already is not said again).
     std::string Expand(const std::string& deck, std::uint64_t floor = kExpandedSizeFloor) {
+        listing.Fates().Clear();
         listed =
             ListingLines(listing, [&] { expanded = ExpandIncludeFiles(deck, listing, floor); });
         return expanded.Text();
@@ -673,6 +675,7 @@ TEST_F(IncludeExpansion, AFileCutShortWhileItIsReadIsRefused) {
         const std::string deck =
             include ? Write("deck.inp", "*HEADING\n*INCLUDE, INPUT=mesh.inc\n*END\n") : mesh;
         int seen = 0;
+        listing.Fates().Clear();
         listed = ListingLines(listing, [&] {
             expanded = ExpandIncludeFiles(deck, listing, kExpandedSizeFloor, nullptr,
                                           [&](std::string_view line) {

@@ -150,7 +150,7 @@ TEST(DeckParser, UnknownKeywords) {
         {"word with a value", "*PREPRINT, ECHO=NO\n", {"S", "U *PREPRINT", "U NO", "Z"}},
         {"data lines are skipped",
          "*USER ELEMENT, NODES=4, TYPE=U1\n1, 2\n3\n*NODE\n5, 0., 0.\n",
-         {"S", "U *USERELEMENT", "U 4", "U U1", "L *NODE 5,0.,0. 0", "E *NODE", "Z"}},
+         {"S", "U *USER ELEMENT", "U 4", "U U1", "L *NODE 5,0.,0. 0", "E *NODE", "Z"}},
         {"a blank line inside an unknown block",
          "*PREPRINT\n1, 2\n\n3\n*END STEP\n",
          {"S", "U *PREPRINT", "E *END STEP", "Z"}},

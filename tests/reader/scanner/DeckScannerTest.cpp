@@ -90,7 +90,7 @@ TEST(DeckScanner, TokenTable) {
          {{KW_HEAT_TRANSFER, "", 1}, {EOL, "", 2}}},
         {"trailing blank: *NODAL THICKNESS has none",
          "*Nodal Thickness \n",
-         {{UNKNOWNKEYWORD, "*NODALTHICKNESS", 1}, {EOL, "*NODALTHICKNESS", 2}}},
+         {{UNKNOWNKEYWORD, "*NODAL THICKNESS", 1}, {EOL, "*NODAL THICKNESS", 2}}},
         {"blanks inside and after direct forms",
          "*BEAM  SECTION ,SECTION=RECT\n*KINEMATIC\n",
          {{KW_BEAM_SECTION, "", 1},

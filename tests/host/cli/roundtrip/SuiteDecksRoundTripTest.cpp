@@ -95,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
         // TIED comes back; the second step's *CHANGE SURFACE BEHAVIOR is named and left out.
         SuiteDeck{"changesurfbeh.inp",
                   {"*SURFACE BEHAVIOR, PRESSURE-OVERCLOSURE=TIED\n  1000000000.\n"},
-                  {"line 71: *CHANGESURFACEBEHAVIOR is not supported by the import"},
+                  {"line 71: *CHANGE SURFACE BEHAVIOR is not supported by the import"},
                   false},
         // A bolt cut along a surface, its normal and its force on the reference node.
         SuiteDeck{"pret1.inp",
