@@ -20,8 +20,8 @@ namespace Memhost {
 // A property line reads "name | kinds | quantity | default" inside a section "[Type name]" (the
 // entity's main table) or "[Type name : role]" (another of its tables). Kinds are separated by
 // commas; quantity and default may be empty; a row-column table may give a quantity for each
-// column, separated by blanks (its last one for every further column). A quantity line reads "name | time length mass
-// temperature absolute angle charge". Lines starting with "#" are comments.
+// column, separated by blanks (its last one for every further column). A quantity line reads "name
+// | time length mass temperature absolute angle charge". Lines starting with "#" are comments.
 class Schema {
   public:
     explicit Schema(std::string directory);
