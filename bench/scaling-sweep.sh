@@ -382,6 +382,9 @@ make_deck() {
     {
         mesh "$section"
         "gen_$kind" "$n"
+        # A last step of its own, so that the root's model-data *BOUNDARY has a step to act in at
+        # every count (a deck without a step computes nothing, and its import names that line).
+        printf '*STEP\n*STATIC\n*END STEP\n'
     } >"$deck"
     echo "$deck"
 }
