@@ -5,6 +5,7 @@
 #include "ModelRoundTrip.h"
 #include "RoundTrip.h"
 #include "RubberCube.h"
+#include "SolverClaims.h"
 
 // Forms a keyword's documentation allows that ccx 2.20 does not compute: the import holds each
 // as Abaqus reads it and says at the line what ccx does. Each note's claim about ccx is checked
@@ -62,6 +63,10 @@ const Case kCases[] = {
      "equation term 1 names the node set TIPA: held as Abaqus reads it, an equation for each "
      "node of the set; ccx 2.20 reads node numbers only and stops on the line"},
 };
+
+// The sentences about ccx the cases above check.
+const solver_claims::Checks kChecked{"ccx 2.20 reads on for its second line and stops",
+                                     "ccx 2.20 reads node numbers only and stops on the line"};
 
 INSTANTIATE_TEST_SUITE_P(Forms, FormNotes, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });

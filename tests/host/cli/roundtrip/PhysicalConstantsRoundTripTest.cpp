@@ -5,6 +5,7 @@
 
 #include "ModelRoundTrip.h"
 #include "RoundTrip.h"
+#include "SolverClaims.h"
 
 // The model's physical constants come back as the deck gave them: the host holds a deck's
 // *PHYSICAL CONSTANTS (in the deck's own units, since the import takes its numbers as given),
@@ -141,6 +142,10 @@ const GivenAgain kGivenAgain[] = {
      {},
      "*PHYSICAL CONSTANTS, ABSOLUTE ZERO=-273.15, STEFAN BOLTZMANN= 5.669E-08\n"},
 };
+
+// The sentence about ccx the cases above check (ExpectSolvedAlike: the blocks as given compute
+// what the one value held computes).
+const solver_claims::Checks kChecked{"ccx reads the blocks (the model holds one value)"};
 
 INSTANTIATE_TEST_SUITE_P(Blocks, PhysicalConstantsGivenAgain, ::testing::ValuesIn(kGivenAgain),
                          [](const auto& info) { return std::string(info.param.name); });

@@ -13,6 +13,7 @@
 #include "ModelRoundTrip.h"
 #include "RoundTrip.h"
 #include "RubberCube.h"
+#include "SolverClaims.h"
 #include "TestPaths.h"
 
 // Every sentence the import writes about what CalculiX computes is what ccx 2.20 computes: each
@@ -20,7 +21,7 @@
 // import writes it at its line, and ccx computes the deck as the sentence says (it stops on it,
 // it prints nothing, or it computes what a reference deck spelling out the sentence computes).
 // The sweep below reads the import's sources and finds every such sentence, so a new one without
-// its deck here fails.
+// its deck here (or in a test that checks it in ccx and lists it in SolverClaims.h) fails.
 
 namespace solver_notes {
 
@@ -404,9 +405,14 @@ TEST(SolverNotesSweep, EveryNoteAboutTheSolverHasItsCase) {
                     sentence.pop_back();
                 }
                 const bool claimed =
-                    std::any_of(NoteCases().begin(), NoteCases().end(), [&](const NoteCase& c) {
-                        return std::string(c.claim).find(sentence) != std::string::npos;
-                    });
+                    std::any_of(NoteCases().begin(), NoteCases().end(),
+                                [&](const NoteCase& c) {
+                                    return std::string(c.claim).find(sentence) != std::string::npos;
+                                }) ||
+                    std::any_of(solver_claims::Checked().begin(), solver_claims::Checked().end(),
+                                [&](const std::string& claim) {
+                                    return claim.find(sentence) != std::string::npos;
+                                });
                 EXPECT_TRUE(claimed) << entry.path().string() << ":" << number << ": " << sentence;
             }
         }
