@@ -9,10 +9,14 @@
 #       run). PROFILE is where callgrind writes the profile (/dev/null to keep none; a command
 #       of more than one process leaves the last one's there). Returns the command's exit status.
 #
-#   inclusive_instructions PROFILE NAME ...
-#       Prints, on one line, the inclusive instructions of each named function of the profile
-#       (a function whose name ends in ":NAME", as callgrind_annotate shows it), "-" for a
-#       name the profile does not hold.
+#   turn_instructions PROFILE FIRST SECOND COMMAND [ARG ...]
+#       Runs the command (one process that calls the function FIRST and then the function
+#       SECOND, in turns, any number of times, such as the module's Import and Export entries
+#       over several decks) under callgrind with collection on only inside the two, and prints
+#       one line "first second" a turn: the instructions each call executed, what it calls
+#       included. Callgrind writes what each call collected to PROFILE.1, PROFILE.2, ... as the
+#       call returns, so no annotation of a profile is needed. Returns the command's exit
+#       status.
 
 count_instructions() {
     local profile=$1 function=$2 log status=0
@@ -28,19 +32,20 @@ count_instructions() {
     return "$status"
 }
 
-inclusive_instructions() {
-    local profile=$1
-    shift
-    # The functions' inclusive lines ("1,234 (56.7%)  .../ImportEntry.cpp:Import [...]"), not
-    # the lines of their callers ("=> ...").
-    callgrind_annotate --inclusive=yes "$profile" 2>/dev/null | awk -v names="$*" '
-        BEGIN { count = split(names, name, " ") }
-        /=>/ { next }
-        { for (f = 2; f <= NF; ++f)
-              for (k = 1; k <= count; ++k)
-                  if (!(k in found) && substr($f, length($f) - length(name[k])) == ":" name[k]) {
-                      found[k] = $1; gsub(/,/, "", found[k]) } }
-        END { line = ""
-              for (k = 1; k <= count; ++k) line = line (k > 1 ? " " : "") (k in found ? found[k] : "-")
-              print line }'
+turn_instructions() {
+    local profile=$1 first=$2 second=$3 status=0
+    shift 3
+    rm -f "$profile" "$profile".[0-9]*
+    valgrind --tool=callgrind --collect-atstart=no "--toggle-collect=$first" \
+        "--toggle-collect=$second" "--dump-after=$first" "--dump-after=$second" \
+        --callgrind-out-file="$profile" "$@" >/dev/null 2>&1 || status=$?
+    # Each dump's "totals: N" line, two dumps a turn.
+    local part=1
+    while [ -f "$profile.$part" ]; do
+        awk '/^totals:/ { n = $2 } END { printf "%s", (n == "" ? "-" : n) }' "$profile.$part"
+        if [ $((part % 2)) = 1 ]; then printf ' '; else printf '\n'; fi
+        part=$((part + 1))
+    done
+    [ $((part % 2)) = 1 ] || printf -- '-\n'
+    return "$status"
 }

@@ -5,9 +5,10 @@
 #
 # Each kind of record the reader takes is written into a deck of its own on one fixed mesh (a
 # bar of BAR bricks, BAR=1600 by default, with its material), at three counts: none, N and 4N
-# (SIZES="N 4N", default "100 400"). Each deck is imported and exported again in one process
-# (orvia-host export --from-deck) under callgrind, and the instructions of the module's Import
-# and Export entries are read apart. A kind's cost at a count is its deck's instructions less
+# (SIZES="N 4N", default "100 400"). Every deck is imported into an empty host and exported
+# again, all in one process that loads the module once (orvia-sweep-runner, bench/sweep), under
+# callgrind, and the instructions of each call of the module's Import and Export entries are
+# read apart. A kind's cost at a count is its deck's instructions less
 # those of its deck at count 0 (the mesh and what the kind needs once, such as a surface
 # interaction), and its growth is the cost at 4N over 4 times the cost at N: 1 is linear. A kind
 # whose import or export grows by more than LIMIT (default 1.15) of linear fails the sweep; one
@@ -55,7 +56,7 @@ WORK=$(cd "$WORK" && pwd)
 MEASURE=1
 if [ -n "${CHECK_ONLY:-}" ]; then
     MEASURE=0
-elif ! command -v valgrind >/dev/null || ! command -v callgrind_annotate >/dev/null; then
+elif ! command -v valgrind >/dev/null; then
     echo "scaling-sweep: valgrind is not installed: the decks are checked, not measured"
     [ -z "${REQUIRE_MEASURE:-}" ] || { echo "scaling-sweep: FAILED (nothing measured)" >&2; exit 1; }
     MEASURE=0
@@ -426,33 +427,54 @@ check_deck() {
     echo "$held"
 }
 
-# The instructions of the Import and of the Export entry of one import and export of the deck
-# ("import export"). Decks of the same text are measured once (the count-0 decks of most kinds
-# are the bare mesh).
-declare -A measured=()
-measure() {
-    local deck=$1 profile="$WORK/callgrind.out"
-    (cd "$WORK" && count_instructions "$profile" "" "$HOST" export --from-deck "$deck" \
-        --deck "$WORK/exported.inp" >/dev/null) || {
-        echo "scaling-sweep: the export of $deck failed" >&2
+# The instructions of the Import and of the Export entry of each deck's import and export, all
+# decks in one process (orvia-sweep-runner: the program's start and the stand-in's schema are
+# paid once, not once a deck): into measured_import[DECK] and measured_export[DECK]. Decks of the
+# same text are measured once (the count-0 decks of most kinds are the bare mesh). What a process
+# does once (the stand-in reads a kind's schema when it first meets the kind) is paid first by
+# turns that are not counted: each kind's small deck, given first as WARM, so that no measured
+# deck pays for another.
+declare -A measured_import=() measured_export=()
+measure_all() {
+    local -a all=("$@") unique=() order=()
+    local -A first_of=()
+    local deck sum
+    for deck in "$@"; do
+        sum=$(md5sum <"$deck")
+        sum=${sum%% *}
+        if [ -z "${first_of[$sum]:-}" ]; then
+            first_of[$sum]=$deck
+            unique+=("$deck")
+        fi
+        order+=("$sum")
+    done
+    local lines
+    lines=$(cd "$WORK" && turn_instructions "$WORK/callgrind.out" Import Export "$RUNNER" \
+        "$MODULE" "$WORK/exported.inp" "${WARM[@]}" "${unique[@]}") || {
+        echo "scaling-sweep: the import or export of a deck failed under callgrind" \
+            "($RUNNER $MODULE $WORK/exported.inp DECK ... names it)" >&2
         return 1
     }
-    local counts
-    counts=$(inclusive_instructions "$profile" Import Export)
-    if [[ " $counts " == *" - "* ]]; then
-        echo "scaling-sweep: the profile of $deck holds no Import or Export entry" >&2
+    local -a turns=()
+    mapfile -t turns <<<"$lines"
+    turns=("${turns[@]:${#WARM[@]}}")
+    if [ "${#turns[@]}" -ne "${#unique[@]}" ] || [[ " ${turns[*]} " == *" - "* ]]; then
+        echo "scaling-sweep: callgrind counted ${#turns[@]} imports and exports for" \
+            "${#unique[@]} decks" >&2
         return 1
     fi
-    echo "$counts"
-}
-# measure in the sweep's own shell, so that its cache lasts: the counts into $counts.
-measure_into_counts() {
-    local sum
-    sum=$(md5sum <"$1")
-    if [ -z "${measured[$sum]:-}" ]; then
-        measured[$sum]=$(measure "$1") || return 1
-    fi
-    counts=${measured[$sum]}
+    local -A import_of=() export_of=()
+    local k
+    for k in "${!unique[@]}"; do
+        sum=$(md5sum <"${unique[$k]}")
+        sum=${sum%% *}
+        read -r import_of[$sum] export_of[$sum] <<<"${turns[$k]}"
+    done
+    for k in "${!order[@]}"; do
+        deck=${all[$k]}
+        measured_import[$deck]=${import_of[${order[$k]}]}
+        measured_export[$deck]=${export_of[${order[$k]}]}
+    done
 }
 
 # The growth of a cost from the small to the large count against linear; "flat" when the kind
@@ -470,8 +492,6 @@ mega() { awk -v v="$1" 'BEGIN { if (v == "-") print "-"; else printf "%.1f", v /
 selected=("$@")
 failed=0
 swept_rows=" "
-[ "$MEASURE" = 1 ] && printf '%-22s %-16s %27s %27s\n' kind "ledger row" \
-    "import M: 0 / $SMALL / $LARGE, growth" "export M: 0 / $SMALL / $LARGE, growth"
 # SHARD=i/n: the kinds whose place in KINDS (from 0) is i modulo n, so that n runs side by side
 # share every kind out (ctest's runs).
 shard_index=""
@@ -479,7 +499,12 @@ if [ -n "${SHARD:-}" ]; then
     shard_index=${SHARD%/*}
     shard_count=${SHARD#*/}
 fi
+# Every deck of the selected kinds is made and its import checked first; then all are measured
+# in one run.
 place=-1
+swept=()
+decks=()
+WARM=()
 for entry in "${KINDS[@]}"; do
     IFS='|' read -r kind row section <<<"$entry"
     place=$((place + 1))
@@ -491,17 +516,33 @@ for entry in "${KINDS[@]}"; do
     fi
     swept_rows+="$row "
     base=""
-    declare -A insn_import=() insn_export=()
     for n in 0 "$SMALL" "$LARGE"; do
         deck=$(make_deck "$kind" "$n" "$section")
         held=$(check_deck "$kind" "$row" "$n" "$deck" "$base") || { failed=1; continue 2; }
         [ "$n" -eq 0 ] && base=$held
-        if [ "$MEASURE" = 1 ]; then
-            measure_into_counts "$deck" || { failed=1; continue 2; }
-            read -r insn_import[$n] insn_export[$n] <<<"$counts"
-        fi
     done
+    swept+=("$kind|$row")
+    WARM+=("$WORK/$kind-$SMALL.inp")
+    for n in 0 "$SMALL" "$LARGE"; do
+        decks+=("$WORK/$kind-$n.inp")
+    done
+done
+if [ "$MEASURE" = 1 ] && [ ${#decks[@]} -gt 0 ]; then
+    RUNNER=${RUNNER:-$BUILD/orvia-sweep-runner}
+    MODULE=${MODULE:-$BUILD/liborvia_abaqus.so}
+    [ -x "$RUNNER" ] || { echo "scaling-sweep: no orvia-sweep-runner in $BUILD" >&2; exit 1; }
+    measure_all "${decks[@]}" || { echo "scaling-sweep: FAILED" >&2; exit 1; }
+    printf '%-22s %-16s %27s %27s\n' kind "ledger row" \
+        "import M: 0 / $SMALL / $LARGE, growth" "export M: 0 / $SMALL / $LARGE, growth"
+fi
+for entry in "${swept[@]}"; do
+    IFS='|' read -r kind row <<<"$entry"
     if [ "$MEASURE" = 1 ]; then
+        declare -A insn_import=() insn_export=()
+        for n in 0 "$SMALL" "$LARGE"; do
+            insn_import[$n]=${measured_import[$WORK/$kind-$n.inp]}
+            insn_export[$n]=${measured_export[$WORK/$kind-$n.inp]}
+        done
         gi=$(growth "${insn_import[0]}" "${insn_import[$SMALL]}" "${insn_import[$LARGE]}")
         ge=$(growth "${insn_export[0]}" "${insn_export[$SMALL]}" "${insn_export[$LARGE]}")
         verdict=""

@@ -23,12 +23,20 @@ std::string Trim(const std::string& text) {
     return text.substr(first, last - first + 1);
 }
 
+// The parts of a text between separators, each trimmed (a text ending in the separator ends
+// in an empty part; an empty text has none). The schema's files are read whenever a process
+// first meets a kind, so this and Numbers stay off the streams, whose set-up costs more than
+// the splitting.
 std::vector<std::string> Split(const std::string& text, char separator) {
     std::vector<std::string> parts;
-    std::string part;
-    std::istringstream stream(text);
-    while (std::getline(stream, part, separator)) {
-        parts.push_back(Trim(part));
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find(separator, start);
+        if (end == std::string::npos) {
+            end = text.size();
+        }
+        parts.push_back(Trim(text.substr(start, end - start)));
+        start = end + 1;
     }
     if (!text.empty() && text.back() == separator) {
         parts.emplace_back();
@@ -36,16 +44,49 @@ std::vector<std::string> Split(const std::string& text, char separator) {
     return parts;
 }
 
+// The blank-separated words of a text.
+std::vector<std::string> Words(const std::string& text) {
+    std::vector<std::string> words;
+    const char* blanks = " \t\r";
+    size_t start = text.find_first_not_of(blanks);
+    while (start != std::string::npos) {
+        size_t end = text.find_first_of(blanks, start);
+        words.push_back(text.substr(start, end == std::string::npos ? end : end - start));
+        start = end == std::string::npos ? end : text.find_first_not_of(blanks, end);
+    }
+    return words;
+}
+
+template <class T>
+T Number(const std::string& word);
+template <>
+int Number<int>(const std::string& word) {
+    size_t used = 0;
+    int number = std::stoi(word, &used);
+    if (used != word.size()) {
+        throw std::invalid_argument(word);
+    }
+    return number;
+}
+template <>
+double Number<double>(const std::string& word) {
+    size_t used = 0;
+    double number = std::stod(word, &used);
+    if (used != word.size()) {
+        throw std::invalid_argument(word);
+    }
+    return number;
+}
+
 template <class T>
 std::vector<T> Numbers(const std::string& text) {
     std::vector<T> numbers;
-    std::istringstream stream(text);
-    T number{};
-    while (stream >> number) {
-        numbers.push_back(number);
-    }
-    if (!stream.eof()) {
-        throw std::invalid_argument("not a number list: \"" + text + "\"");
+    for (const std::string& word : Words(text)) {
+        try {
+            numbers.push_back(Number<T>(word));
+        } catch (const std::exception&) {
+            throw std::invalid_argument("not a number list: \"" + text + "\"");
+        }
     }
     return numbers;
 }
@@ -109,15 +150,19 @@ void ApplyDefault(ValueRecord& value, ValueKind kind, const std::string& text) {
 // text trimmed.
 template <class Handler>
 void ForEachLineOf(const std::string& content, Handler line) {
-    std::istringstream in(content);
-    std::string text;
     int number = 0;
-    while (std::getline(in, text)) {
+    size_t start = 0;
+    while (start < content.size()) {
+        size_t end = content.find('\n', start);
+        if (end == std::string::npos) {
+            end = content.size();
+        }
         ++number;
-        text = Trim(text);
+        std::string text = Trim(content.substr(start, end - start));
         if (!text.empty() && text[0] != '#') {
             line(text, number);
         }
+        start = end + 1;
     }
 }
 
@@ -255,8 +300,7 @@ ValueRecord Schema::ParseProperty(const std::string& line, const std::string& fi
             throw std::invalid_argument("a property needs a name and a kind");
         }
         // One quantity, or a row-column table's quantities column by column, blank-separated.
-        std::istringstream quantities(fields[2]);
-        for (std::string quantity; quantities >> quantity;) {
+        for (const std::string& quantity : Words(fields[2])) {
             Tarvik::Caeapi::Dimensions dimensions;
             if (!FindQuantity(quantity, dimensions)) {
                 throw std::invalid_argument("unknown quantity \"" + quantity + "\"");
