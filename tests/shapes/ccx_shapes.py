@@ -28,8 +28,10 @@ along a fixed set of operators:
 
 and along operators that read a block against its neighbours:
 
-  again    the block given again right after itself: whole (the same targets), and with its
-           first data line alone, its last number changed (an overlapping target)
+  again    the block given again right after itself: whole (the same targets), whole with the
+           name it defines (the table's "defines") in lower case, with a blank and in quotes
+           (the same name as the solvers compare names), and with its first data line alone,
+           its last number changed (an overlapping target)
   move     a block of a step moved into each other step (before its *END STEP), its first data
            line alone moved into each other step as a block of its own, and a block of the
            model data that a step may hold (one with OP=) moved into the first step; the id
@@ -292,6 +294,30 @@ def with_op(keyword_line, op):
     return body.rstrip().rstrip(",") + ", OP=" + op + "\n"
 
 
+def respelled_names(block, keyword_line):
+    """The keyword line with the name the block defines (the table's "defines" parameter)
+    spelled otherwise: in lower case, with a blank in it, in quotes. (detail, line) pairs; none
+    when the block defines no name or the line does not give it."""
+    defines = block.get("defines")
+    if not defines:
+        return []
+    pattern = r"(,\s*" + r"\s*".join(re.escape(w) for w in defines.split()) + \
+        r"\s*=\s*)([^,\n]+?)(\s*(?:,|\n|$))"
+    match = re.search(pattern, keyword_line, re.IGNORECASE)
+    if not match or not match.group(2).strip('"'):
+        return []
+    name = match.group(2).strip('"')
+
+    def spelled(text):
+        return keyword_line[:match.start(2)] + text + keyword_line[match.end(2):]
+
+    out = [("%s in lower case" % defines, spelled(name.lower()))]
+    if len(name) > 1:
+        out.append(("%s with a blank" % defines, spelled(name[0] + " " + name[1:])))
+    out.append(("%s in quotes" % defines, spelled('"' + name + '"')))
+    return [(detail, line) for detail, line in out if line != keyword_line]
+
+
 def relational_mutants(block, deck, lines, start, head, end, steps):
     """The block read against its neighbours: given again, moved into another step, OP= in its
     step, its rows reordered, two fields swapped, a range reversed, a value outside its domain."""
@@ -330,6 +356,13 @@ def relational_mutants(block, deck, lines, start, head, end, steps):
     new_lines, new_origin, changed = inserted(end, lines[start:end])
     add("again", "whole", new_lines, changed, new_origin, end + 1, end - start,
         copies(end, start, end - start, len(new_lines)))
+    # The block again with the name it defines spelled otherwise: the one comparison of names
+    # reads each as the same name.
+    for detail, respelled in respelled_names(block, lines[start]):
+        text = [respelled] + lines[start + 1:end]
+        new_lines, new_origin, changed = inserted(end, text)
+        add("again", detail, new_lines, changed, new_origin, end + 1, len(text),
+            copies(end + 1, start + 1, len(text) - 1, len(new_lines)))
     if rows and not lines[rows[0]].rstrip().endswith(","):
         fields = split_fields(lines[rows[0]])
         numbers = [k for k, f in enumerate(fields) if f.strip() and is_number(f)]
