@@ -928,6 +928,10 @@ def main(argv=None):
     parser.add_argument("--operator", action="append", choices=OPERATORS,
                         help="an operator whose mutants alone are judged; given again, each "
                         "operator given")
+    parser.add_argument("--detail", action="append",
+                        help="a text a mutant's detail holds for it to be judged (\"in lower "
+                        "case\": the blocks given again with the name they define respelled); "
+                        "given again, any text given")
     parser.add_argument("--cap", type=int, default=5)
     parser.add_argument("--sample", nargs="*", default=[])
     parser.add_argument("--log", help="a file each verdict is added to as it is judged (id, "
@@ -968,6 +972,8 @@ def main(argv=None):
         own = mutants_of_deck(table, file_name, lines, args.only)
         if args.operator:
             own = [m for m in own if m.operator in args.operator]
+        if args.detail:
+            own = [m for m in own if any(text in m.detail for text in args.detail)]
         if sampled:
             groups = {}
             for mutant in own:
