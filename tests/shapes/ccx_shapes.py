@@ -30,8 +30,9 @@ and along operators that read a block against its neighbours:
 
   again    the block given again right after itself: whole (the same targets), whole with the
            name it defines (the table's "defines") in lower case, with a blank and in quotes
-           (the same name as the solvers compare names), and with its first data line alone,
-           its last number changed (an overlapping target)
+           (the same name as the solvers compare names: named is right only when the re-export
+           computes what the mutant computes, or ccx refuses the mutant), and with its first
+           data line alone, its last number changed (an overlapping target)
   move     a block of a step moved into each other step (before its *END STEP), its first data
            line alone moved into each other step as a block of its own, and a block of the
            model data that a step may hold (one with OP=) moved into the first step; the id
@@ -698,10 +699,23 @@ def failed_alike(first, first_rows, second, second_rows):
     return first_rows[:upto] == second_rows[:upto]
 
 
-def verdict_of(result, named):
+def respelled(mutant):
+    """Whether the mutant is a block given again with the name it defines spelled otherwise."""
+    return mutant.operator == "again" and mutant.detail not in ("whole", "first row")
+
+
+def verdict_of(result, named, alike_too=False):
     """The verdict and its detail of a mutant's round trip (round_trip's result) from the fates
-    that name its change (named_changes)."""
+    that name its change (named_changes). alike_too: a named mutant that ccx runs is right only
+    when its re-export computes what it computes (a name given again in another spelling with
+    the same content: whichever definition ccx takes, the re-export's one computes alike)."""
     given = result.get("as given")
+    if named and alike_too and result["ccx"] == "ok" and result["back"] != "ok":
+        return "re-export refused", "named at line %d, and ccx refuses its re-export: %s" % (
+            named[0][0], result["back"])
+    if named and alike_too and result["ccx"] == "ok" and not result.get("same"):
+        return "differs", "named at line %d, but its re-export computes otherwise: %s" % (
+            named[0][0], result.get("difference") or "no value to compare")
     if named:
         return "named", "line %d: %s" % named[0]
     if failed_alike(result["ccx"], result.get("ccx sta"), result["back"],
@@ -814,7 +828,7 @@ def judge(host, source, work, base, mutant):
     folder = os.path.join(work, "mutants", re.sub(r"[^A-Za-z0-9_.-]", "_", mutant.id))
     result = round_trip(host, source, folder, name, mutant.lines)
     named = named_changes(base["messages"], mutant, result["messages"], result["ccx"] != "ok")
-    verdict, detail = verdict_of(result, named)
+    verdict, detail = verdict_of(result, named, respelled(mutant))
     with open(os.path.join(folder, "verdict.txt"), "w") as handle:
         handle.write("%s: %s\n" % (verdict, detail))
     if verdict in RIGHT:

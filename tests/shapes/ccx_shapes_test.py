@@ -314,6 +314,19 @@ class Verdicts(unittest.TestCase):
             result["as given"] = given
         return result
 
+    def test_a_name_given_again_respelled_is_right_named_only_when_its_re_export_computes_alike(
+            self):
+        named = [(3, "left out")]
+        ran = {"ccx": "ok", "back": "ok", "same": True, "compared": 4}
+        self.assertEqual(cs.verdict_of(ran, named, True)[0], "named")
+        self.assertEqual(cs.verdict_of(dict(ran, same=False), named, True)[0], "differs")
+        self.assertEqual(cs.verdict_of(dict(ran, back="stops"), named, True)[0],
+                         "re-export refused")
+        self.assertEqual(cs.verdict_of(dict(ran, same=False), named)[0], "named")
+        # ccx refuses the mutant: named is enough.
+        self.assertEqual(cs.verdict_of(dict(ran, ccx="stops", back="ok"), named, True)[0],
+                         "named")
+
     def test_two_refusals_are_alike_by_their_first_error_line_or_the_same_increments(self):
         crash = "exit 255"
         cases = [
