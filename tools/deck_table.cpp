@@ -6,7 +6,8 @@
 //             whether it has a parameter action of its own, the names of its parameter rows,
 //             and the parameter whose value is the name it defines (KeywordActions::
 //             DefinedNameParameter; null when it defines none): the sweep gives it again spelled
-//             otherwise
+//             otherwise, and whether the import's message at such a block says how ccx reads it
+//             otherwise (definedAgainSaysSolver)
 //   rows      the declarations of a material row's first line by the block's TYPE (the values'
 //             domains: KeywordActionTable.h): block, the TYPE's first characters ("" for any)
 //             and the fields
@@ -218,12 +219,14 @@ int main() {
                                             : Quoted(abrParameterName(defines));
         std::printf(
             "  {\"block\": %s, \"keywords\": %s, \"fields\": %s, \"dataLine\": %s, "
-            "\"parameterAction\": %s, \"parameters\": %s, \"defines\": %s}%s\n",
+            "\"parameterAction\": %s, \"parameters\": %s, \"defines\": %s, "
+            "\"definedAgainSaysSolver\": %s}%s\n",
             Quoted(DeckBlockName(block)).c_str(), List(keywords).c_str(),
             fields != nullptr ? Quoted(fields).c_str() : "null",
             table.HasDataLineAction(block) ? "true" : "false",
             table.HasParameterAction(block) ? "true" : "false", List(parameters).c_str(),
-            definesName.c_str(), b + 1 < kDeckBlockCount ? "," : "");
+            definesName.c_str(), KeywordActions::SaysSolverReading(block) ? "true" : "false",
+            b + 1 < kDeckBlockCount ? "," : "");
     }
     std::printf(" ],\n \"rows\": [\n");
     const std::vector<RowDeclarationRow>& rows = table.RowDeclarations();

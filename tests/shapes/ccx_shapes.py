@@ -31,8 +31,9 @@ and along operators that read a block against its neighbours:
   again    the block given again right after itself: whole (the same targets), whole with the
            name it defines (the table's "defines") in lower case, with a blank and in quotes
            (the same name as the solvers compare names: named is right only when the re-export
-           computes what the mutant computes, or ccx refuses the mutant), and with its first
-           data line alone, its last number changed (an overlapping target)
+           computes what the mutant computes, or ccx refuses the mutant, or the import's
+           message there says how ccx reads it otherwise: the table's definedAgainSaysSolver),
+           and with its first data line alone, its last number changed (an overlapping target)
   move     a block of a step moved into each other step (before its *END STEP), its first data
            line alone moved into each other step as a block of its own, and a block of the
            model data that a step may hold (one with OP=) moved into the first step; the id
@@ -364,6 +365,9 @@ def relational_mutants(block, deck, lines, start, head, end, steps):
         new_lines, new_origin, changed = inserted(end, text)
         add("again", detail, new_lines, changed, new_origin, end + 1, len(text),
             copies(end + 1, start + 1, len(text) - 1, len(new_lines)))
+        # Named is right only with a re-export that computes alike, unless the import's message
+        # there says how ccx reads the block otherwise.
+        out[-1].alike_too = not block.get("definedAgainSaysSolver")
     if rows and not lines[rows[0]].rstrip().endswith(","):
         fields = split_fields(lines[rows[0]])
         numbers = [k for k, f in enumerate(fields) if f.strip() and is_number(f)]
@@ -699,11 +703,6 @@ def failed_alike(first, first_rows, second, second_rows):
     return first_rows[:upto] == second_rows[:upto]
 
 
-def respelled(mutant):
-    """Whether the mutant is a block given again with the name it defines spelled otherwise."""
-    return mutant.operator == "again" and mutant.detail not in ("whole", "first row")
-
-
 def verdict_of(result, named, alike_too=False):
     """The verdict and its detail of a mutant's round trip (round_trip's result) from the fates
     that name its change (named_changes). alike_too: a named mutant that ccx runs is right only
@@ -828,7 +827,7 @@ def judge(host, source, work, base, mutant):
     folder = os.path.join(work, "mutants", re.sub(r"[^A-Za-z0-9_.-]", "_", mutant.id))
     result = round_trip(host, source, folder, name, mutant.lines)
     named = named_changes(base["messages"], mutant, result["messages"], result["ccx"] != "ok")
-    verdict, detail = verdict_of(result, named, respelled(mutant))
+    verdict, detail = verdict_of(result, named, getattr(mutant, "alike_too", False))
     with open(os.path.join(folder, "verdict.txt"), "w") as handle:
         handle.write("%s: %s\n" % (verdict, detail))
     if verdict in RIGHT:

@@ -147,6 +147,7 @@ class Relations(unittest.TestCase):
         # The data line copies the deck's line 2; the respelled keyword line copies none.
         respelled = [m for m in found if m.detail == "NAME in quotes"][0]
         self.assertEqual(respelled.copied[2:4], [None, 2])
+        self.assertTrue(respelled.alike_too)
 
     def test_a_block_moved_into_each_other_step(self):
         found = mutants(TWO_STEPS)

@@ -154,6 +154,9 @@ struct DefinedNameRow {
     int parameter;
     const char* kind;
     DefinedAgainFate fate;
+    // How CalculiX reads a block given again where no other reading can be held (said at the
+    // line), or null.
+    const char* solverReading = nullptr;
 };
 constexpr DefinedAgainFate kLeftOut = DefinedAgainFate::kLeftOut;
 constexpr DefinedAgainFate kPassedOver = DefinedAgainFate::kPassedOver;
@@ -162,7 +165,9 @@ constexpr DefinedNameRow kDefinedNames[] = {
     {DeckBlock::Material, PARAM_NAME, "material", kPassedOver},
     {DeckBlock::GasketBehavior, PARAM_NAME, "material", kLeftOut},
     {DeckBlock::Amplitude, PARAM_NAME, "amplitude", kLeftOut},
-    {DeckBlock::Surface, PARAM_NAME, "surface", kPassedOver},
+    // The host holds a face once: a surface given again cannot be held as CalculiX reads it.
+    {DeckBlock::Surface, PARAM_NAME, "surface", kPassedOver,
+     "CalculiX adds the later faces (a face given twice counts twice, others may stop it)"},
     {DeckBlock::SurfaceInteraction, PARAM_NAME, "surface interaction", kLeftOut},
     {DeckBlock::Orientation, PARAM_NAME, "orientation", kLeftOut},
     {DeckBlock::Tie, PARAM_NAME, "tie", kLeftOut},
@@ -705,6 +710,11 @@ DefinedAgainFate KeywordActions::FateOfDefinedAgain(DeckBlock block) {
     return row != nullptr ? row->fate : DefinedAgainFate::kLeftOut;
 }
 
+bool KeywordActions::SaysSolverReading(DeckBlock block) {
+    const DefinedNameRow* row = DefinedNameRowOf(block);
+    return row != nullptr && row->solverReading != nullptr;
+}
+
 DeckBlock KeywordActions::OnceInParent(DeckBlock block) {
     return BelongsToInteraction(block) ? DeckBlock::SurfaceInteraction : DeckBlock::Node;
 }
@@ -755,8 +765,8 @@ bool KeywordActions::DefinedAgain(DeckBlock block, int line) {
         nameTooLong();
         state.definedAgain[given.first->second] = TranslatedMessage(
             "a later section of the same element set takes its elements, as the solver does: "
-            "%s %s=%s at line %s (names compared without case, blanks and quotes, in their first "
-            "80 characters)",
+            "%s %s=%s at line %s (names compared without case, blanks or quotes, to 80 "
+            "characters)",
             {KeywordOf(block), parameter, name, std::to_string(lines.Line(line))});
         given.first->second = line;
         return false;
@@ -764,11 +774,12 @@ bool KeywordActions::DefinedAgain(DeckBlock block, int line) {
     const std::vector<std::string> values{KeywordOf(block), parameter, name, row->kind,
                                           std::to_string(lines.Line(given.first->second))};
     if (row->fate == DefinedAgainFate::kPassedOver) {
-        state.definedAgain[line] = TranslatedMessage(
-            "it defines again the %s name of line %s (names compared without case, blanks and "
-            "quotes, in their first 80 characters): a name is defined once, the first definition "
-            "stands",
-            {row->kind, std::to_string(lines.Line(given.first->second))});
+        state.definedAgain[line] =
+            TranslatedMessage(
+                "it defines again the %s name of line %s (compared without case, "
+                "blanks or quotes): the first definition stands",
+                {row->kind, std::to_string(lines.Line(given.first->second))}) +
+            (row->solverReading != nullptr ? "; " + TranslatedMessage(row->solverReading) : "");
         return false;
     }
     std::vector<std::string> leftOut = values;
@@ -779,9 +790,9 @@ bool KeywordActions::DefinedAgain(DeckBlock block, int line) {
     context_.dataLine = line;
     context_.LeaveOutBlock(
         line,
-        "%s %s=%s defines again the %s name of line %s (names compared without case, blanks and "
-        "quotes, in their first 80 characters): a name is defined once, the solvers read a "
-        "second definition differently; this block is left out%s, the first definition stands",
+        "%s %s=%s defines again the %s name of line %s (compared without case, blanks or quotes, "
+        "to 80 characters): a name is defined once, the solvers read a second definition "
+        "differently; this block is left out%s, the first definition stands",
         leftOut);
     return true;
 }

@@ -128,6 +128,9 @@ class KeywordActions final : public DeckActions {
     static int DefinedNameParameter(DeckBlock block);
     // What becomes of a block of a kind that defines a name defined before (DefinedAgainFate).
     static DefinedAgainFate FateOfDefinedAgain(DeckBlock block);
+    // Whether the message at a block given again says how CalculiX reads it otherwise (a reading
+    // the host cannot hold: a surface's faces given twice).
+    static bool SaysSolverReading(DeckBlock block);
     // The parent a sub-block belongs to and is given once in (a *FRICTION in its *SURFACE
     // INTERACTION); DeckBlock::Node (no parent) for any other block.
     static DeckBlock OnceInParent(DeckBlock block);

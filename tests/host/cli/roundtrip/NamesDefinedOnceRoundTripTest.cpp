@@ -7,6 +7,7 @@
 
 #include "ModelRoundTrip.h"
 #include "RoundTrip.h"
+#include "SolverClaims.h"
 #include "TestPaths.h"
 
 // A name the deck defines twice, a sub-block given twice in its parent, and a plastic table's
@@ -85,6 +86,11 @@ TEST_P(NamesDefinedOnce, NamedAndJudgedBySolver) {
 const char* const kInteractionLine = "*SURFACE INTERACTION, NAME=SI\n";
 const char* const kBehaviour = "*SURFACE BEHAVIOR, PRESSURE-OVERCLOSURE=LINEAR\n1.e6\n";
 const char* const kFriction = "*FRICTION\n0.2, 1.e4\n";
+
+// The surface case below checks that other faces stop ccx (SolverNotesAsCcxComputesTest checks
+// a face given twice).
+const solver_claims::Checks kChecked{
+    "CalculiX adds the later faces (a face given twice counts twice, others may stop it)"};
 
 const DefinedOnceCase kCases[] = {
     // A surface interaction given again: ccx stops on it.

@@ -250,6 +250,17 @@ const std::vector<NoteCase>& NoteCases() {
          "model.inp, line @: *ELASTIC, TYPE=ENGINEERINGCONSTANTS: the row's first line gives 3 "
          "of the 8 constants it holds",
          "200000., 100000., 100000.\n", "CalculiX stops on such a row)", Ccx::kStops, "", "", 0},
+        // A surface given again with the same face: ccx loads the face twice.
+        {"SurfaceGivenAgainTakesItsLoadTwice",
+         Bar("*SURFACE, NAME=end, TYPE=ELEMENT\n2, S4\n*BOUNDARY\nFIX, 1, 3\n*STEP\n*STATIC\n"
+             "*DSLOAD\nEND, P, -10.\n" +
+             std::string(kPrint)),
+         "model.inp, line @: *SURFACE END left out: it defines again the surface name of line",
+         "*SURFACE, NAME=end",
+         "CalculiX adds the later faces (a face given twice counts twice, others may stop it)",
+         Ccx::kComputesAs,
+         Bar("*BOUNDARY\nFIX, 1, 3\n*STEP\n*STATIC\n*DSLOAD\nEND, P, -20.\n" + std::string(kPrint)),
+         nullptr, 0},
         // A material name longer than the solvers read.
         {"NameLongerThan80Stops", LongMaterialName(),
          "is longer than 80 characters (CalculiX stops on it): held as given", "*MATERIAL",
