@@ -3,7 +3,11 @@
 //
 //   blocks    every keyword block: its keywords as a deck spells them, the field declaration of
 //             its data lines (KeywordActionTable.h; null when the block has no data-line reader),
-//             whether it has a parameter action of its own, and the names of its parameter rows
+//             whether it has a parameter action of its own, the names of its parameter rows,
+//             and the parameter whose value is the name it defines (KeywordActions::
+//             DefinedNameParameter; null when it defines none): the sweep gives it again spelled
+//             otherwise, and whether the import's message at such a block says how ccx reads it
+//             otherwise (definedAgainSaysSolver)
 //   rows      the declarations of a material row's first line by the block's TYPE (the values'
 //             domains: KeywordActionTable.h): block, the TYPE's first characters ("" for any)
 //             and the fields
@@ -207,13 +211,21 @@ int main() {
             }
         }
         const char* fields = table.DataLineFields(block);
+        const int defines = KeywordActions::DefinedNameParameter(block);
+        // *COUPLING's CONSTRAINT NAME is the block's NAME to the reader.
+        const std::string definesName = defines == kNoParameter ? "null"
+                                        : block == DeckBlock::Coupling
+                                            ? Quoted("CONSTRAINT NAME")
+                                            : Quoted(abrParameterName(defines));
         std::printf(
             "  {\"block\": %s, \"keywords\": %s, \"fields\": %s, \"dataLine\": %s, "
-            "\"parameterAction\": %s, \"parameters\": %s}%s\n",
+            "\"parameterAction\": %s, \"parameters\": %s, \"defines\": %s, "
+            "\"definedAgainSaysSolver\": %s}%s\n",
             Quoted(DeckBlockName(block)).c_str(), List(keywords).c_str(),
             fields != nullptr ? Quoted(fields).c_str() : "null",
             table.HasDataLineAction(block) ? "true" : "false",
             table.HasParameterAction(block) ? "true" : "false", List(parameters).c_str(),
+            definesName.c_str(), KeywordActions::SaysSolverReading(block) ? "true" : "false",
             b + 1 < kDeckBlockCount ? "," : "");
     }
     std::printf(" ],\n \"rows\": [\n");

@@ -373,6 +373,7 @@ int AbaqusImporter::ParseInputFile() {
         elementTypeLines = actionState.readers.element.typeLines;
         elementLines = actionState.readers.element.lines;
         globalElementPrints = actionState.history.globalElementPrints;
+        definedAgain = actionState.definedAgain;
         summary_ = TakeInputFileSummary(fields, actionState);
         summaryPending_ = true;
         if (parseResult_ != kDeckAccepted) {

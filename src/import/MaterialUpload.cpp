@@ -276,13 +276,15 @@ int UploadMaterials(AbaqusImporter& importer) {
         const std::string name = material.GetName();
         const std::string what = "material " + name;
         const int number = MaterialNumber(material);
-        if (!importer.uploadedMaterials.emplace(name, number).second) {
+        // A name defined again is judged by the reader (KeywordActions::DefinedAgain).
+        const auto again = importer.definedAgain.find(material.Line());
+        if (again != importer.definedAgain.end()) {
             ++duplicates;
-            const std::string why = "a material of the same name comes first";
-            importer.PassOverRecord(ImportLedger::kMaterials, material.Line(), what, why);
+            importer.PassOverRecord(ImportLedger::kMaterials, material.Line(), what, again->second);
             importer.AccountMaterialTables(material, std::string(), "its material is left out");
             continue;
         }
+        importer.uploadedMaterials.emplace(name, number);
         const std::string materialClass =
             ParameterText(material.Parameters(), PARAM_MATERIAL_CLASS);
         const MaterialFamily* family = FamilyOf(materialClass);

@@ -566,8 +566,7 @@ std::vector<int> SectionMembers(const abrElementList& elements, const std::strin
 // happens, the element list's section pairs give every element of the sections' sets and of an
 // overridden block (whose ELSET's own section lost elements) its winning section, and each section
 // that lost elements is named at its line with the section that took them.
-void SettleSectionOverrides(AbaqusImporter& importer,
-                            const std::unordered_map<std::string, int>& lastOfElset) {
+void SettleSectionOverrides(AbaqusImporter& importer, const std::vector<bool>& holdsItsSet) {
     abrElementList& elements = importer.elements;
     const abrSectionList& sections = importer.sections;
     // (element, section family, section number), sections in order: sections of one family
@@ -575,9 +574,8 @@ void SettleSectionOverrides(AbaqusImporter& importer,
     std::vector<std::array<int, 3>> taken;
     for (int n = 1; n <= sections.Count(); ++n) {
         const std::string elset = sections.ElsetAt(n - 1);
-        const auto last = lastOfElset.find(elset);
         const int family = CompetingFamily(sections.At(n - 1).Kind());
-        if (last == lastOfElset.end() || last->second != n || family == 0) {
+        if (!holdsItsSet[static_cast<std::size_t>(n - 1)] || family == 0) {
             continue;
         }
         for (const int id : SectionMembers(elements, elset)) {
@@ -620,8 +618,7 @@ void SettleSectionOverrides(AbaqusImporter& importer,
     std::vector<std::int32_t> pairs;
     for (int n = 1; n <= sections.Count(); ++n) {
         const std::string elset = sections.ElsetAt(n - 1);
-        const auto last = lastOfElset.find(elset);
-        if (last == lastOfElset.end() || last->second != n) {
+        if (!holdsItsSet[static_cast<std::size_t>(n - 1)]) {
             continue;
         }
         const bool blockElset = elements.BlockByElset(elset) != nullptr;
@@ -775,27 +772,28 @@ int UploadPhysicalPropertyTables(AbaqusImporter& importer) {
     PhysPropManager& manager = importer.model->GetPhysPropManager();
     SetMergePolicy(importer, manager);
     importer.propertyTableNames.clear();
-    // The names of propertyTableNames, so that each check is one look-up.
-    std::unordered_set<std::string> taken;
     std::set<std::pair<int, int>> globalPrintsNamed;
     const bool axisymmetric = IsAxisymmetric(importer.GetAnalysisType());
     int duplicates = 0;
     const int count = importer.sections.Count();
-    // The solver lets the last section of an element set win.
-    std::unordered_map<std::string, int> lastOfElset;
+    // The solver lets the last section of an element set win (judged by the reader,
+    // KeywordActions::DefinedAgain): the others are passed over, named.
+    std::vector<bool> holdsItsSet(static_cast<std::size_t>(std::max(count, 0)));
     for (int n = 1; n <= count; ++n) {
-        lastOfElset[importer.sections.ElsetAt(n - 1)] = n;
+        holdsItsSet[static_cast<std::size_t>(n - 1)] =
+            importer.definedAgain.count(importer.sections.At(n - 1).Line()) == 0;
     }
     for (int n = 1; n <= count; ++n) {
         const abrSection section = importer.sections.At(n - 1);
         const std::string name = section.GetElset();
         const std::string what =
             std::string(SectionKeywordName(section.Kind())) + " on element set " + name;
-        if (taken.count(name) != 0 || lastOfElset[name] != n) {
+        // An element set a later section takes is judged by the reader
+        // (KeywordActions::DefinedAgain).
+        const auto again = importer.definedAgain.find(section.Line());
+        if (again != importer.definedAgain.end()) {
             ++duplicates;
-            importer.PassOverRecord(ImportLedger::kSections, section.Line(), what,
-                                    "a later section of the same element set takes its "
-                                    "elements, as the solver does");
+            importer.PassOverRecord(ImportLedger::kSections, section.Line(), what, again->second);
             continue;
         }
         if (axisymmetric && !AxisymmetricSupports(section.Kind())) {
@@ -810,7 +808,6 @@ int UploadPhysicalPropertyTables(AbaqusImporter& importer) {
             continue;
         }
         importer.propertyTableNames.push_back(name);
-        taken.insert(name);
         // An ORIENTATION the deck does not define gives the section no directions (the solver
         // stops on it): named, and the section comes back without one.
         if (HasParameter(section, PARAM_ORIENTATION)) {
@@ -849,7 +846,7 @@ int UploadPhysicalPropertyTables(AbaqusImporter& importer) {
         importer.ledger.Send(ImportLedger::kSections, 1);
     }
     importer.physicalPropertyCounter = count;
-    SettleSectionOverrides(importer, lastOfElset);
+    SettleSectionOverrides(importer, holdsItsSet);
     NoteDirectionsTheSolverKeeps(importer);
     if (duplicates > 0) {
         importer.Listing().WriteText("     Warning: total " + std::to_string(duplicates) +

@@ -113,17 +113,16 @@ int UploadSurfaces(AbaqusImporter& importer) {
     RegionManager& regions = importer.model->GetRegionManager();
     std::vector<std::string>& taken = importer.uploadedSurfaceNames;
     taken.clear();
-    // The names of taken, so that each check is one look-up however many surfaces there are.
-    std::unordered_set<std::string> takenNames;
     std::vector<bool> usedBodies(importer.rigidBodies.Records().size(), false);
     int duplicates = 0;
     for (int n = 1; n <= importer.surfaces.Count(); ++n) {
         const abrSurface& surface = importer.surfaces.At(n);
-        if (!takenNames.insert(surface.Name()).second) {
+        // A name defined again is judged by the reader (KeywordActions::DefinedAgain).
+        const auto again = importer.definedAgain.find(surface.Line());
+        if (again != importer.definedAgain.end()) {
             ++duplicates;
-            importer.WarnAtLine(surface.Line(), "*SURFACE " + surface.Name() +
-                                                    " is skipped: a surface of that name is "
-                                                    "defined before it");
+            importer.WarnAtLine(surface.Line(),
+                                "*SURFACE " + surface.Name() + " left out: " + again->second);
             continue;
         }
         taken.push_back(surface.Name());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -114,6 +115,10 @@ class abrModel {
     ElementLineRuns elementLines;
     // The *EL PRINT requests that give GLOBAL=YES, with their element sets.
     std::vector<HistoryActionState::GlobalPrint> globalElementPrints;
+    // The records (materials, surfaces, sections) that the judgment of the names a deck defines
+    // leaves to the upload to pass over, kept from the parse (KeywordActionState::definedAgain):
+    // the deck line of the record's keyword -> why. The uploads ask here; none judges a name.
+    std::map<int, std::string> definedAgain;
 
   private:
     std::string inputFileName_;

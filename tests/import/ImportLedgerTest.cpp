@@ -219,7 +219,7 @@ TEST_F(ImportLedgerTest, BlockRecordsAreSentOrNamed) {
     } kNamed[] = {
         {17, "*LATENT HEAT of material M left out: the import does not read it"},
         {21, "*DENSITY of material M left out: only the first block of its kind"},
-        {23, "material M left out: a material of the same name comes first"},
+        {23, "material M left out: it defines again the material name of line 14"},
         {24, "*ELASTIC of material M left out: its material is left out"},
         {28, "*AMPLITUDE UNUSED left out: no load, boundary or friction change"},
         {30, "*INITIAL CONDITIONS left out: TYPE=STRESS is not imported"},
@@ -599,8 +599,8 @@ TEST_F(ImportLedgerTest, ConversionWarningsNameTheirLine) {
     Import(deck);
     for (const std::string& text : {
              deck + ", line 18: NODE 77 cannot be found in the node list",
-             deck + ", line 21: *SURFACE TOP is skipped: a surface of that name is defined "
-                    "before it",
+             deck + ", line 21: *SURFACE TOP left out: it defines again the surface name of "
+                    "line 19",
              deck + ", line 23: *SURFACE NONE names no element or node the host holds",
              deck + ", line 25: *CONTACT PAIR surface 'MISS' cannot be found",
          }) {

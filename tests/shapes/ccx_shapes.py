@@ -28,8 +28,12 @@ along a fixed set of operators:
 
 and along operators that read a block against its neighbours:
 
-  again    the block given again right after itself: whole (the same targets), and with its
-           first data line alone, its last number changed (an overlapping target)
+  again    the block given again right after itself: whole (the same targets), whole with the
+           name it defines (the table's "defines") in lower case, with a blank and in quotes
+           (the same name as the solvers compare names: named is right only when the re-export
+           computes what the mutant computes, or ccx refuses the mutant, or the import's
+           message there says how ccx reads it otherwise: the table's definedAgainSaysSolver),
+           and with its first data line alone, its last number changed (an overlapping target)
   move     a block of a step moved into each other step (before its *END STEP), its first data
            line alone moved into each other step as a block of its own, and a block of the
            model data that a step may hold (one with OP=) moved into the first step; the id
@@ -292,6 +296,30 @@ def with_op(keyword_line, op):
     return body.rstrip().rstrip(",") + ", OP=" + op + "\n"
 
 
+def respelled_names(block, keyword_line):
+    """The keyword line with the name the block defines (the table's "defines" parameter)
+    spelled otherwise: in lower case, with a blank in it, in quotes. (detail, line) pairs; none
+    when the block defines no name or the line does not give it."""
+    defines = block.get("defines")
+    if not defines:
+        return []
+    pattern = r"(,\s*" + r"\s*".join(re.escape(w) for w in defines.split()) + \
+        r"\s*=\s*)([^,\n]+?)(\s*(?:,|\n|$))"
+    match = re.search(pattern, keyword_line, re.IGNORECASE)
+    if not match or not match.group(2).strip('"'):
+        return []
+    name = match.group(2).strip('"')
+
+    def spelled(text):
+        return keyword_line[:match.start(2)] + text + keyword_line[match.end(2):]
+
+    out = [("%s in lower case" % defines, spelled(name.lower()))]
+    if len(name) > 1:
+        out.append(("%s with a blank" % defines, spelled(name[0] + " " + name[1:])))
+    out.append(("%s in quotes" % defines, spelled('"' + name + '"')))
+    return [(detail, line) for detail, line in out if line != keyword_line]
+
+
 def relational_mutants(block, deck, lines, start, head, end, steps):
     """The block read against its neighbours: given again, moved into another step, OP= in its
     step, its rows reordered, two fields swapped, a range reversed, a value outside its domain."""
@@ -330,6 +358,16 @@ def relational_mutants(block, deck, lines, start, head, end, steps):
     new_lines, new_origin, changed = inserted(end, lines[start:end])
     add("again", "whole", new_lines, changed, new_origin, end + 1, end - start,
         copies(end, start, end - start, len(new_lines)))
+    # The block again with the name it defines spelled otherwise: the one comparison of names
+    # reads each as the same name.
+    for detail, respelled in respelled_names(block, lines[start]):
+        text = [respelled] + lines[start + 1:end]
+        new_lines, new_origin, changed = inserted(end, text)
+        add("again", detail, new_lines, changed, new_origin, end + 1, len(text),
+            copies(end + 1, start + 1, len(text) - 1, len(new_lines)))
+        # Named is right only with a re-export that computes alike, unless the import's message
+        # there says how ccx reads the block otherwise.
+        out[-1].alike_too = not block.get("definedAgainSaysSolver")
     if rows and not lines[rows[0]].rstrip().endswith(","):
         fields = split_fields(lines[rows[0]])
         numbers = [k for k, f in enumerate(fields) if f.strip() and is_number(f)]
@@ -665,10 +703,18 @@ def failed_alike(first, first_rows, second, second_rows):
     return first_rows[:upto] == second_rows[:upto]
 
 
-def verdict_of(result, named):
+def verdict_of(result, named, alike_too=False):
     """The verdict and its detail of a mutant's round trip (round_trip's result) from the fates
-    that name its change (named_changes)."""
+    that name its change (named_changes). alike_too: a named mutant that ccx runs is right only
+    when its re-export computes what it computes (a name given again in another spelling with
+    the same content: whichever definition ccx takes, the re-export's one computes alike)."""
     given = result.get("as given")
+    if named and alike_too and result["ccx"] == "ok" and result["back"] != "ok":
+        return "re-export refused", "named at line %d, and ccx refuses its re-export: %s" % (
+            named[0][0], result["back"])
+    if named and alike_too and result["ccx"] == "ok" and not result.get("same"):
+        return "differs", "named at line %d, but its re-export computes otherwise: %s" % (
+            named[0][0], result.get("difference") or "no value to compare")
     if named:
         return "named", "line %d: %s" % named[0]
     if failed_alike(result["ccx"], result.get("ccx sta"), result["back"],
@@ -781,7 +827,7 @@ def judge(host, source, work, base, mutant):
     folder = os.path.join(work, "mutants", re.sub(r"[^A-Za-z0-9_.-]", "_", mutant.id))
     result = round_trip(host, source, folder, name, mutant.lines)
     named = named_changes(base["messages"], mutant, result["messages"], result["ccx"] != "ok")
-    verdict, detail = verdict_of(result, named)
+    verdict, detail = verdict_of(result, named, getattr(mutant, "alike_too", False))
     with open(os.path.join(folder, "verdict.txt"), "w") as handle:
         handle.write("%s: %s\n" % (verdict, detail))
     if verdict in RIGHT:
@@ -895,6 +941,10 @@ def main(argv=None):
     parser.add_argument("--operator", action="append", choices=OPERATORS,
                         help="an operator whose mutants alone are judged; given again, each "
                         "operator given")
+    parser.add_argument("--detail", action="append",
+                        help="a text a mutant's detail holds for it to be judged (\"in lower "
+                        "case\": the blocks given again with the name they define respelled); "
+                        "given again, any text given")
     parser.add_argument("--cap", type=int, default=5)
     parser.add_argument("--sample", nargs="*", default=[])
     parser.add_argument("--log", help="a file each verdict is added to as it is judged (id, "
@@ -935,6 +985,8 @@ def main(argv=None):
         own = mutants_of_deck(table, file_name, lines, args.only)
         if args.operator:
             own = [m for m in own if m.operator in args.operator]
+        if args.detail:
+            own = [m for m in own if any(text in m.detail for text in args.detail)]
         if sampled:
             groups = {}
             for mutant in own:

@@ -27,6 +27,8 @@ TABLE = cs.Table({
          "fields": "|-", "dataLine": True, "parameters": ["NSET"]},
         {"block": "*BOUNDARY", "keywords": ["*BOUNDARY"], "fields": "T-dR", "dataLine": True,
          "parameters": ["OP"]},
+        {"block": "*AMPLITUDE", "keywords": ["*AMPLITUDE"], "fields": "RR", "dataLine": True,
+         "parameters": ["NAME"], "defines": "NAME"},
     ],
     "labels": [
         {"table": "dload", "keywords": ["*DLOAD"], "field": 2, "parameter": None,
@@ -135,6 +137,17 @@ class Relations(unittest.TestCase):
         self.assertEqual(texts(found, "again")[:2], [
             ("whole", "*CLOAD\n5, 2, 10.\n6, 1, 2.\n", [7, 8, 9]),
             ("first row", "*CLOAD\n5, 2, 15.\n", [7, 8])])
+
+    def test_a_block_that_defines_a_name_given_again_with_the_name_spelled_otherwise(self):
+        found = mutants("*AMPLITUDE, NAME=RAMP\n0., 0., 1., 1.\n", only="*AMPLITUDE")
+        self.assertEqual(texts(found, "again")[1:4], [
+            ("NAME in lower case", "*AMPLITUDE, NAME=ramp\n0., 0., 1., 1.\n", [3, 4]),
+            ("NAME with a blank", "*AMPLITUDE, NAME=R AMP\n0., 0., 1., 1.\n", [3, 4]),
+            ("NAME in quotes", '*AMPLITUDE, NAME="RAMP"\n0., 0., 1., 1.\n', [3, 4])])
+        # The data line copies the deck's line 2; the respelled keyword line copies none.
+        respelled = [m for m in found if m.detail == "NAME in quotes"][0]
+        self.assertEqual(respelled.copied[2:4], [None, 2])
+        self.assertTrue(respelled.alike_too)
 
     def test_a_block_moved_into_each_other_step(self):
         found = mutants(TWO_STEPS)
@@ -301,6 +314,19 @@ class Verdicts(unittest.TestCase):
         if given is not None:
             result["as given"] = given
         return result
+
+    def test_a_name_given_again_respelled_is_right_named_only_when_its_re_export_computes_alike(
+            self):
+        named = [(3, "left out")]
+        ran = {"ccx": "ok", "back": "ok", "same": True, "compared": 4}
+        self.assertEqual(cs.verdict_of(ran, named, True)[0], "named")
+        self.assertEqual(cs.verdict_of(dict(ran, same=False), named, True)[0], "differs")
+        self.assertEqual(cs.verdict_of(dict(ran, back="stops"), named, True)[0],
+                         "re-export refused")
+        self.assertEqual(cs.verdict_of(dict(ran, same=False), named)[0], "named")
+        # ccx refuses the mutant: named is enough.
+        self.assertEqual(cs.verdict_of(dict(ran, ccx="stops", back="ok"), named, True)[0],
+                         "named")
 
     def test_two_refusals_are_alike_by_their_first_error_line_or_the_same_increments(self):
         crash = "exit 255"

@@ -3,7 +3,7 @@
 what the import hands the host, as its re-export writes it.
 
 usage: host_shapes.py --host ORVIA_HOST --table ORVIA_DECK_TABLE --work DIR [--jobs N]
-                      [--fast K] DECK ...
+                      [--fast K] [--detail TEXT ...] DECK ...
 
 ccx cannot judge a keyword it does not read, so the re-export's text (its comment lines aside)
 stands for what the host holds. Each deck's first line names the keywords it sweeps
@@ -35,7 +35,9 @@ stands for what the host holds. Each deck's first line names the keywords it swe
   again          its first row again with its last number changed: as repeat; the block again
                  whole, like move and op: a re-export (the text cannot tell whether the host
                  should hold the block once or twice, in one step or another; ccx_shapes.py
-                 judges these operators on the keywords ccx reads)
+                 judges these operators on the keywords ccx reads); the block again with the
+                 name it defines spelled otherwise: the deck's own re-export (one name), or the
+                 import names the line
 
 A message counts as naming the change by ccx_shapes.named_changes (at a changed line, the block's
 keyword line or a later line of the block; never at another block); a mutant the import or the
@@ -226,7 +228,14 @@ def judge(runs, base, base_lines, declaration_repeats, mutant):
         verdict, detail = "named", "line %d: %s" % named[0]
     elif exported is None:
         verdict, detail = "no re-export", "import --export exit %d" % code
-    elif op in CHANGES or (op == "again" and mutant.detail != "whole") or \
+    elif op == "again" and mutant.detail not in ("whole", "first row"):
+        # The block again with the name it defines spelled otherwise: one name, so the host holds
+        # what the deck's own import holds.
+        if exported == base["export"]:
+            verdict, detail = "same", "the deck's own re-export"
+        else:
+            verdict, detail = "differs", "another re-export than the deck's own"
+    elif op in CHANGES or (op == "again" and mutant.detail == "first row") or \
             (op == "add" and declaration_repeats):
         changed = exported != base["export"]
         verdict = "same" if changed else "lost"
@@ -284,6 +293,9 @@ def main(argv=None):
     parser.add_argument("--work", required=True)
     parser.add_argument("--jobs", type=int, default=os.cpu_count())
     parser.add_argument("--fast", type=int, default=0)
+    parser.add_argument("--detail", action="append",
+                        help="a text a mutant's detail holds for it to be judged; given again, "
+                        "any text given")
     parser.add_argument("decks", nargs="+")
     args = parser.parse_args(argv)
     host = os.path.abspath(args.host)
@@ -308,6 +320,8 @@ def main(argv=None):
             continue
         base = {"export": exported, "messages": messages}
         for mutant in cs.mutants_of_deck(table, file_name, lines, keywords):
+            if args.detail and not any(text in mutant.detail for text in args.detail):
+                continue
             block = table.block_of(lines[mutant.head - 1])
             repeats = cs.Declaration(block["fields"]).cycle != ""
             entries.append((runs, base, lines, repeats, mutant))

@@ -10,6 +10,7 @@
 
 #include "catalog/WriterSets.h"
 #include "export/deck/wabDeck.h"
+#include "pelmor_api/base/DeckNameReading.h"
 #include "pelmor_api/csys/Csys.h"
 #include "pelmor_api/logging/TranslatorLoggers.h"
 #include "pelmor_api/mesh/ElemManager.h"
@@ -159,14 +160,7 @@ void keyGroups(DeckNameBooks& all, FeModel& model) {
 }  // namespace
 
 std::string deckNameReading(const std::string& name) {
-    std::string reading;
-    reading.reserve(name.size());
-    for (char c : name) {
-        if (c != ' ' && c != '\t' && c != '"') {
-            reading += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-        }
-    }
-    return reading;
+    return DeckNameReading(name);
 }
 
 bool readsAsName(const std::string& name) {

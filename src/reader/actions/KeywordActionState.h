@@ -60,9 +60,17 @@ class KeywordActionState {
     // The nodes defined again by a later block (KeywordActionContext::NoteNodeDefinedAgain).
     int nodesDefinedAgain = 0;
     // The names the deck's blocks defined so far, each kind of name apart (KeywordActions,
-    // kDefinedNames): the kind and the name as the strictest solver compares it (upper case,
-    // without blanks and quotes) -> the deck line of the block that defined it first.
+    // kDefinedNames): the kind and the name as the strictest solver compares it
+    // (DefinedNameKey: upper case, without blanks and quotes, its first 80 characters) -> the
+    // deck line of the block that holds it (the first; for a kind whose later definition takes
+    // over, the last).
     std::map<std::string, int> definedNames;
+    // A record the reader keeps although the judgment of its name leaves it to the upload to
+    // pass over (a material or a surface defined again keeps its place, which numbers the
+    // records after it; a section whose element set a later section takes): the deck line of
+    // the record's keyword -> why the upload leaves it out (the text it names there). The
+    // judgment is KeywordActions'; the upload only asks.
+    std::map<int, std::string> definedAgain;
     // The sub-blocks the parent being read has had (KeywordActions::OnceInParent): the block ->
     // the deck line of its keyword; and whether the parent was left out, its sub-blocks with it.
     // Both start afresh with each block of the parent's kind.

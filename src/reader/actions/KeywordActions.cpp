@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "pelmor_api/base/DeckNameReading.h"
 #include "reader/actions/ElementGenerationActions.h"
 #include "reader/actions/HistoryDataLineReaders.h"
 #include "reader/actions/HistoryKeywordActions.h"
@@ -143,31 +144,53 @@ bool BelongsToInteraction(DeckBlock block) {
            block == DeckBlock::GapConductance;
 }
 
-// The blocks whose NAME defines a name other blocks refer to, and the kind of each: a name is
-// defined once within its kind. A *GASKET BEHAVIOR is a material of its own; a *MATERIAL given
-// again is left out by the material upload, which names it and its property blocks.
+// The blocks whose NAME (a section: its ELSET) defines a name other blocks refer to, the kind of
+// each, and what becomes of a block that defines again a name of its kind, compared one way for
+// every kind (DefinedNameKey). A *GASKET BEHAVIOR is a material of its own. A step's name is
+// referred to by nothing, and a set given again gains members (as in the solvers): neither is a
+// row.
 struct DefinedNameRow {
     DeckBlock block;
+    int parameter;
     const char* kind;
+    DefinedAgainFate fate;
+    // How CalculiX reads a block given again where no other reading can be held (said at the
+    // line), or null.
+    const char* solverReading = nullptr;
 };
+constexpr DefinedAgainFate kLeftOut = DefinedAgainFate::kLeftOut;
+constexpr DefinedAgainFate kPassedOver = DefinedAgainFate::kPassedOver;
+constexpr DefinedAgainFate kTakesOver = DefinedAgainFate::kTakesOver;
 constexpr DefinedNameRow kDefinedNames[] = {
-    {DeckBlock::GasketBehavior, "material"},
-    {DeckBlock::Amplitude, "amplitude"},
-    {DeckBlock::SurfaceInteraction, "surface interaction"},
-    {DeckBlock::Orientation, "orientation"},
-    {DeckBlock::Tie, "tie"},
-    {DeckBlock::Coupling, "coupling"},
+    {DeckBlock::Material, PARAM_NAME, "material", kPassedOver},
+    {DeckBlock::GasketBehavior, PARAM_NAME, "material", kLeftOut},
+    {DeckBlock::Amplitude, PARAM_NAME, "amplitude", kLeftOut},
+    // The host holds a face once: a surface given again cannot be held as CalculiX reads it.
+    {DeckBlock::Surface, PARAM_NAME, "surface", kPassedOver,
+     "CalculiX adds the later faces (a face given twice counts twice, others may stop it)"},
+    {DeckBlock::SurfaceInteraction, PARAM_NAME, "surface interaction", kLeftOut},
+    {DeckBlock::Orientation, PARAM_NAME, "orientation", kLeftOut},
+    {DeckBlock::Tie, PARAM_NAME, "tie", kLeftOut},
+    {DeckBlock::Coupling, PARAM_NAME, "coupling", kLeftOut},
+    // An element takes one section: the last one given for its set, as CalculiX reads it.
+    {DeckBlock::SolidSection, PARAM_ELSET, "section", kTakesOver},
+    {DeckBlock::ShellSection, PARAM_ELSET, "section", kTakesOver},
+    {DeckBlock::MembraneSection, PARAM_ELSET, "section", kTakesOver},
+    {DeckBlock::BeamSection, PARAM_ELSET, "section", kTakesOver},
+    {DeckBlock::BeamGeneralSection, PARAM_ELSET, "section", kTakesOver},
+    {DeckBlock::GasketSection, PARAM_ELSET, "section", kTakesOver},
+    {DeckBlock::Spring, PARAM_ELSET, "section", kTakesOver},
+    {DeckBlock::Mass, PARAM_ELSET, "section", kTakesOver},
+    {DeckBlock::RotaryInertia, PARAM_ELSET, "section", kTakesOver},
 };
 
-// The name as the strictest solver compares it: case, blanks and quotes aside.
-std::string ComparedName(const std::string& name) {
-    std::string compared;
-    for (const char ch : name) {
-        if (ch != ' ' && ch != '\t' && ch != '"') {
-            compared += ch;
+const DefinedNameRow* DefinedNameRowOf(DeckBlock block) {
+    for (const DefinedNameRow& row : kDefinedNames) {
+        if (row.block == block) {
+            return &row;
         }
     }
-    return UpperCaseCopy(compared);
+    return nullptr;
 }
 
 KeywordActionTable BuildTable() {
@@ -296,7 +319,7 @@ void KeywordActions::Parameter(DeckBlock block, int id, const char* text) {
     NoteBlockParameter(block, id, text);
     NeededState& needed = needed_[static_cast<std::size_t>(block)];
     needed.ids.push_back(id);
-    if (id == PARAM_NAME) {
+    if (id == DefinedNameParameter(block)) {
         needed.name = text != nullptr ? text : "";
         needed.nameGiven = true;
     }
@@ -673,12 +696,23 @@ void KeywordActions::CheckNeededParameters(DeckBlock block, int line) {
 }
 
 const char* KeywordActions::DefinedNameKind(DeckBlock block) {
-    for (const DefinedNameRow& row : kDefinedNames) {
-        if (row.block == block) {
-            return row.kind;
-        }
-    }
-    return nullptr;
+    const DefinedNameRow* row = DefinedNameRowOf(block);
+    return row != nullptr ? row->kind : nullptr;
+}
+
+int KeywordActions::DefinedNameParameter(DeckBlock block) {
+    const DefinedNameRow* row = DefinedNameRowOf(block);
+    return row != nullptr ? row->parameter : kNoParameter;
+}
+
+DefinedAgainFate KeywordActions::FateOfDefinedAgain(DeckBlock block) {
+    const DefinedNameRow* row = DefinedNameRowOf(block);
+    return row != nullptr ? row->fate : DefinedAgainFate::kLeftOut;
+}
+
+bool KeywordActions::SaysSolverReading(DeckBlock block) {
+    const DefinedNameRow* row = DefinedNameRowOf(block);
+    return row != nullptr && row->solverReading != nullptr;
 }
 
 DeckBlock KeywordActions::OnceInParent(DeckBlock block) {
@@ -692,11 +726,82 @@ DeckBlock KeywordActions::PartOf(DeckBlock block) {
     return OnceInParent(block);
 }
 
+// Every kind of name is judged here, by one comparison (DefinedNameKey), and each block that
+// loses is named at its line: by the reader when it leaves the block out, else by the upload,
+// which asks KeywordActionState::definedAgain and says what is written there.
+bool KeywordActions::DefinedAgain(DeckBlock block, int line) {
+    const DefinedNameRow* row = DefinedNameRowOf(block);
+    if (row == nullptr) {
+        return false;
+    }
+    KeywordActionState& state = context_.state;
+    const std::string& name = needed_[static_cast<std::size_t>(block)].name;
+    const std::string parameter = block == DeckBlock::Coupling
+                                      ? std::string("CONSTRAINT NAME")
+                                      : std::string(abrParameterName(row->parameter));
+    // A name the solvers stop on, in the block that holds it: the host holds it whole.
+    const auto nameTooLong = [&]() {
+        if (DeckNameReading(name).size() > kLongestDeckName) {
+            context_.WarnHeldLine(line,
+                                  "%s %s=%s is longer than 80 characters (CalculiX stops on it): "
+                                  "held as given",
+                                  {KeywordOf(block), parameter, name});
+        }
+    };
+    const auto given =
+        state.definedNames.emplace(std::string(row->kind) + '\n' + DefinedNameKey(name), line);
+    if (given.second) {
+        nameTooLong();
+        return false;
+    }
+    // A *COUPLING that no *KINEMATIC or *DISTRIBUTING followed made no coupling: its name and
+    // parameters are read into the next one (named there), which defines the name.
+    if (block == DeckBlock::Coupling && state.interactions.couplingKindLine < given.first->second) {
+        given.first->second = line;
+        return false;
+    }
+    const DeckLineMap& lines = context_.deck.fields.lineMap;
+    if (row->fate == DefinedAgainFate::kTakesOver) {
+        nameTooLong();
+        state.definedAgain[given.first->second] = TranslatedMessage(
+            "a later section of the same element set takes its elements, as the solver does: "
+            "%s %s=%s at line %s (names compared without case, blanks or quotes, to 80 "
+            "characters)",
+            {KeywordOf(block), parameter, name, std::to_string(lines.Line(line))});
+        given.first->second = line;
+        return false;
+    }
+    const std::vector<std::string> values{KeywordOf(block), parameter, name, row->kind,
+                                          std::to_string(lines.Line(given.first->second))};
+    if (row->fate == DefinedAgainFate::kPassedOver) {
+        state.definedAgain[line] =
+            TranslatedMessage(
+                "it defines again the %s name of line %s (compared without case, "
+                "blanks or quotes): the first definition stands",
+                {row->kind, std::to_string(lines.Line(given.first->second))}) +
+            (row->solverReading != nullptr ? "; " + TranslatedMessage(row->solverReading) : "");
+        return false;
+    }
+    std::vector<std::string> leftOut = values;
+    leftOut.emplace_back(block == DeckBlock::SurfaceInteraction || block == DeckBlock::Coupling ||
+                                 block == DeckBlock::GasketBehavior
+                             ? " with the blocks that go on in it"
+                             : "");
+    context_.dataLine = line;
+    context_.LeaveOutBlock(
+        line,
+        "%s %s=%s defines again the %s name of line %s (compared without case, blanks or quotes, "
+        "to 80 characters): a name is defined once, the solvers read a second definition "
+        "differently; this block is left out%s, the first definition stands",
+        leftOut);
+    return true;
+}
+
 // The solvers do not agree on a name defined twice (CalculiX 2.20 takes the first amplitude of a
-// static step's load and the later of a boundary's, and stops on a surface interaction given
-// again without its behaviour), so the import holds the first and names the later. A behaviour or
-// a friction given again in its interaction: CalculiX takes the later, the import the first,
-// named.
+// static step's load and the later of a boundary's, the first material, and stops on a surface
+// interaction given again without its behaviour, or on a *DSLOAD over a surface given again), so
+// the import holds the first and names the later. A behaviour or a friction given again in its
+// interaction: CalculiX takes the later, the import the first, named.
 void KeywordActions::CheckDefinedOnce(DeckBlock block, int line) {
     KeywordActionState& state = context_.state;
     NeededState& needed = needed_[static_cast<std::size_t>(block)];
@@ -705,38 +810,17 @@ void KeywordActions::CheckDefinedOnce(DeckBlock block, int line) {
         state.subBlocksGiven.clear();
         state.parentLeftOut = false;
     }
-    const char* kind = DefinedNameKind(block);
-    if (kind != nullptr && needed.nameGiven) {
-        const auto given =
-            state.definedNames.emplace(std::string(kind) + '\n' + ComparedName(needed.name), line);
-        // A *COUPLING that no *KINEMATIC or *DISTRIBUTING followed made no coupling: its name and
-        // parameters are read into the next one (named there), which defines the name.
-        if (!given.second && block == DeckBlock::Coupling &&
-            state.interactions.couplingKindLine < given.first->second) {
-            given.first->second = line;
-        } else if (!given.second) {
-            context_.dataLine = line;
-            context_.LeaveOutBlock(
-                line,
-                "%s %s=%s defines again the %s name of line %s (names compared without case, "
-                "blanks and quotes): a name is defined once, the solvers read a second "
-                "definition differently; this block is left out%s, the first definition stands",
-                {KeywordOf(block), block == DeckBlock::Coupling ? "CONSTRAINT NAME" : "NAME",
-                 needed.name, kind,
-                 std::to_string(context_.deck.fields.lineMap.Line(given.first->second)),
-                 parent || block == DeckBlock::GasketBehavior ? " with the blocks that go on in it"
-                                                              : ""});
-            needed.leftOut = true;
-            needed.namedOnce = true;
-            state.parentLeftOut = parent;
-            // A surface interaction is recorded at its NAME: the record goes with the block.
-            std::vector<KeywordActionState::BlockRecord>& records = state.blockRecords;
-            if (block == DeckBlock::SurfaceInteraction && !records.empty() &&
-                records.back().block == block && records.back().line == line) {
-                records.pop_back();
-            }
-            return;
+    if (needed.nameGiven && DefinedAgain(block, line)) {
+        needed.leftOut = true;
+        needed.namedOnce = true;
+        state.parentLeftOut = parent;
+        // A surface interaction is recorded at its NAME: the record goes with the block.
+        std::vector<KeywordActionState::BlockRecord>& records = state.blockRecords;
+        if (block == DeckBlock::SurfaceInteraction && !records.empty() &&
+            records.back().block == block && records.back().line == line) {
+            records.pop_back();
         }
+        return;
     }
     const DeckBlock owner = PartOf(block);
     if (owner == DeckBlock::Node || state.history.inHistoryData ||

@@ -12,6 +12,19 @@
 
 namespace PelmorOrvia {
 
+// What becomes of a block that defines again a name of its kind (KeywordActions::DefinedNameKind),
+// each named at the line whose block loses:
+enum class DefinedAgainFate {
+    // The reader leaves the later block out, with the blocks that go on in it; the first stands.
+    kLeftOut,
+    // The reader keeps the later record (its place numbers the records after it) and the upload
+    // leaves it out (KeywordActionState::definedAgain); the first stands.
+    kPassedOver,
+    // The later takes what the name holds (a section: the elements of its set), as the solvers
+    // read it; the upload leaves the earlier out (KeywordActionState::definedAgain).
+    kTakesOver,
+};
+
 // The keyword actions that fill the parsed deck: the DeckActions the import hands to ParseDeck.
 // The title and unknown keywords are handled here; every keyword block goes through the shared
 // action table (KeywordActionTable.h), which the keyword groups fill from their own sources:
@@ -105,11 +118,19 @@ class KeywordActions final : public DeckActions {
 
     // The table of every keyword group, built once.
     static const KeywordActionTable& Table();
-    // The kind of name a block's NAME defines, which no other block of that kind may define again
-    // ("amplitude", "tie" ...); null for a block whose NAME defines none that way (a surface given
-    // again gains faces, as a set gains members; a step's name is referred to by nothing; a
-    // material given again is named by the material upload).
+    // The kind of name a block defines by its NAME (a section: by its ELSET), which another block
+    // of that kind defines again at its peril ("amplitude", "material", "section" ...); null for a
+    // block that defines none that way (a step's name is referred to by nothing; a set given
+    // again gains members). Every kind is judged here, by one comparison (DefinedNameKey).
     static const char* DefinedNameKind(DeckBlock block);
+    // The parameter whose value is the name the block defines (PARAM_NAME, a section's
+    // PARAM_ELSET); kNoParameter for a block DefinedNameKind gives no kind.
+    static int DefinedNameParameter(DeckBlock block);
+    // What becomes of a block of a kind that defines a name defined before (DefinedAgainFate).
+    static DefinedAgainFate FateOfDefinedAgain(DeckBlock block);
+    // Whether the message at a block given again says how CalculiX reads it otherwise (a reading
+    // the host cannot hold: a surface's faces given twice).
+    static bool SaysSolverReading(DeckBlock block);
     // The parent a sub-block belongs to and is given once in (a *FRICTION in its *SURFACE
     // INTERACTION); DeckBlock::Node (no parent) for any other block.
     static DeckBlock OnceInParent(DeckBlock block);
@@ -151,6 +172,11 @@ class KeywordActions final : public DeckActions {
     // (OnceInParent) given again there, or one whose parent was left out, is named at its keyword
     // line (line) and left out.
     void CheckDefinedOnce(DeckBlock block, int line);
+    // The judgment of the name the block's keyword line (line) gave, for a block of a kind that
+    // defines one (DefinedNameKind): the name held, a later block of a kind whose later takes over
+    // or whose upload passes it over (KeywordActionState::definedAgain), or the block left out,
+    // named (true).
+    bool DefinedAgain(DeckBlock block, int line);
 
     KeywordActionContext context_;
     const KeywordActionTable& table_;
@@ -165,7 +191,7 @@ class KeywordActions final : public DeckActions {
     struct NeededState {
         std::vector<int> ids;
         bool checked = false;
-        // The NAME the keyword line gave, and whether it gave one.
+        // The name the keyword line gave (its DefinedNameParameter), and whether it gave one.
         std::string name;
         bool nameGiven = false;
         // Left out by CheckDefinedOnce, named at its keyword line: the ledger takes no record of

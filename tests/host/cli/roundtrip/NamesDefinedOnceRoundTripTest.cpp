@@ -7,6 +7,7 @@
 
 #include "ModelRoundTrip.h"
 #include "RoundTrip.h"
+#include "SolverClaims.h"
 #include "TestPaths.h"
 
 // A name the deck defines twice, a sub-block given twice in its parent, and a plastic table's
@@ -86,6 +87,11 @@ const char* const kInteractionLine = "*SURFACE INTERACTION, NAME=SI\n";
 const char* const kBehaviour = "*SURFACE BEHAVIOR, PRESSURE-OVERCLOSURE=LINEAR\n1.e6\n";
 const char* const kFriction = "*FRICTION\n0.2, 1.e4\n";
 
+// The surface case below checks that other faces stop ccx (SolverNotesAsCcxComputesTest checks
+// a face given twice).
+const solver_claims::Checks kChecked{
+    "CalculiX adds the later faces (a face given twice counts twice, others may stop it)"};
+
 const DefinedOnceCase kCases[] = {
     // A surface interaction given again: ccx stops on it.
     {"SurfaceInteractionAgainWithoutItsBehaviour",
@@ -150,7 +156,29 @@ const DefinedOnceCase kCases[] = {
      "*TIE", "*TIE NAME=GLUE defines again the tie name of line", Judged::kAlike},
     // A material given again: ccx takes the first, as the import does.
     {"MaterialAgain", Bar(std::string(kElastic) + "*MATERIAL, NAME=M\n*ELASTIC\n100000., 0.3\n"),
-     "*MATERIAL", "material M left out: a material of the same name comes first", Judged::kAlike},
+     "*MATERIAL", "material M left out: it defines again the material name of line",
+     Judged::kAlike},
+    // In quotes: Abaqus reads them as the name's delimiters, ccx as a part of it (it computes
+    // with the first all the same).
+    {"MaterialAgainInLowerCaseInQuotes",
+     Bar(std::string(kElastic) + "*MATERIAL, NAME=\"m\"\n*ELASTIC\n100000., 0.3\n"), "*MATERIAL",
+     "material \"M\" left out: it defines again the material name of line", Judged::kAlike},
+    // A surface given again: ccx adds the later faces to it and stops on the *DSLOAD over it
+    // ("increase nload_"); the import holds the first.
+    {"SurfaceAgainInLowerCaseWithAnotherFace",
+     Bar(kElastic, "*SURFACE, NAME=END\n2, S4\n*SURFACE, NAME=end\n2, S2\n",
+         "*DSLOAD\nEND, P, -100.\n"),
+     "*SURFACE", "*SURFACE END left out: it defines again the surface name of line",
+     Judged::kRefused},
+    // A section of an element set given again: the later takes the set's elements, in ccx as in
+    // the import.
+    {"SectionAgainOnItsSetInLowerCase",
+     Bar(std::string(kElastic) + "*MATERIAL, NAME=SOFT\n*ELASTIC\n100000., 0.3\n",
+         "*SOLID SECTION, ELSET=bar, MATERIAL=SOFT\n"),
+     "*SOLID SECTION, ELSET=BAR",
+     "*SOLID SECTION on element set BAR left out: a later section of the same element set takes "
+     "its elements, as the solver does: *SOLID SECTION ELSET=bar at line",
+     Judged::kAlike},
     // A plastic table's yield stress or plastic strain below 0: the row is left out, named.
     {"PlasticYieldStressBelow0", Replaced("plastic.inp", "250., 0.\n", "-250., 0.\n"), "-250., 0.",
      "field 1, '-250.', is below 0", Judged::kDiffers},

@@ -85,6 +85,19 @@ std::string HeatBar(const std::string& step) {
            step;
 }
 
+// The bar of Bar whose material's name is 81 characters long.
+std::string LongMaterialName() {
+    std::string deck =
+        Bar("*BOUNDARY\nFIX, 1, 3\n*STEP\n*STATIC\n*CLOAD\nTIP, 1, 10.\n" + std::string(kPrint));
+    const std::string name(81, 'M');
+    for (const char* given : {"*MATERIAL, NAME=M\n", "MATERIAL=M\n"}) {
+        std::string renamed = given;
+        renamed.replace(renamed.size() - 2, 1, name);
+        deck.replace(deck.find(given), std::string(given).size(), renamed);
+    }
+    return deck;
+}
+
 // How ccx computes the deck, as the sentence says.
 enum class Ccx {
     // It computes the last displacement table of the reference deck.
@@ -237,6 +250,21 @@ const std::vector<NoteCase>& NoteCases() {
          "model.inp, line @: *ELASTIC, TYPE=ENGINEERINGCONSTANTS: the row's first line gives 3 "
          "of the 8 constants it holds",
          "200000., 100000., 100000.\n", "CalculiX stops on such a row)", Ccx::kStops, "", "", 0},
+        // A surface given again with the same face: ccx loads the face twice.
+        {"SurfaceGivenAgainTakesItsLoadTwice",
+         Bar("*SURFACE, NAME=end, TYPE=ELEMENT\n2, S4\n*BOUNDARY\nFIX, 1, 3\n*STEP\n*STATIC\n"
+             "*DSLOAD\nEND, P, -10.\n" +
+             std::string(kPrint)),
+         "model.inp, line @: *SURFACE END left out: it defines again the surface name of line",
+         "*SURFACE, NAME=end",
+         "CalculiX adds the later faces (a face given twice counts twice, others may stop it)",
+         Ccx::kComputesAs,
+         Bar("*BOUNDARY\nFIX, 1, 3\n*STEP\n*STATIC\n*DSLOAD\nEND, P, -20.\n" + std::string(kPrint)),
+         nullptr, 0},
+        // A material name longer than the solvers read.
+        {"NameLongerThan80Stops", LongMaterialName(),
+         "is longer than 80 characters (CalculiX stops on it): held as given", "*MATERIAL",
+         "CalculiX stops on it): held as given", Ccx::kStops, "", "name too long", 0},
         // A *NODE PRINT without NSET.
         {"NodePrintWithoutSetPrintsNothing",
          Bar("*BOUNDARY\nFIX, 1, 3\n*STEP\n*STATIC\n*CLOAD\nTIP, 1, 10.\n*NODE PRINT\nU\n"
