@@ -868,6 +868,50 @@ void AddInteractionKeywordActions(KeywordActionTable& table) {
     table.SetDataLineAction(B::Clearance, ClearanceLine, "|R");
     table.SetDataLineAction(B::PreTensionSection, PretensionLine, "RRR");
     table.AddEndActions(kInteractionEnds);
+    // The documented forms of the interaction and constraint blocks (tests/data/forms): a
+    // surface by element, element set and several lines; each pressure-overclosure law with
+    // its values; a friction with and without its stick slope; a tie's tolerances; a coupling's
+    // DOF ranges; a rigid body by nodes and by elements.
+    static constexpr DocumentedForm kInteractionForms[] = {
+        {B::Surface, "*SURFACE, NAME=S", "3, S4", nullptr},
+        {B::Surface, "*SURFACE, NAME=S, TYPE=ELEMENT", "3, S4", nullptr},
+        {B::Surface, "*SURFACE, NAME=S", "TIPE, S4", nullptr},
+        {B::Surface, "*SURFACE, NAME=S", "1, S5\n2, S5\n3, S5", nullptr},
+        {B::Surface, "*SURFACE, NAME=S", "EALL, S5", nullptr},
+        {B::ContactPair, "*CONTACT PAIR, INTERACTION=SI, TYPE=SURFACE TO SURFACE", "UBOTS, LTOP",
+         nullptr},
+        {B::ContactPair, "*CONTACT PAIR, INTERACTION=SI, TYPE=NODE TO SURFACE", "UBOTS, LTOP",
+         nullptr},
+        {B::ContactPair, "*CONTACT PAIR, INTERACTION=SI", "UBOTS, LTOP", nullptr},
+        {B::SurfaceInteraction, "*SURFACE INTERACTION, NAME=SI", "", nullptr},
+        {B::SurfaceInteraction, "*SURFACE INTERACTION,NAME=si", "", nullptr},
+        {B::SurfaceBehavior, "*SURFACE BEHAVIOR, PRESSURE-OVERCLOSURE=LINEAR", "1.E6", nullptr},
+        {B::SurfaceBehavior, "*SURFACE BEHAVIOR, PRESSURE-OVERCLOSURE=LINEAR", "1.E6, 100.",
+         nullptr},
+        {B::SurfaceBehavior, "*SURFACE BEHAVIOR, PRESSURE-OVERCLOSURE=EXPONENTIAL", "0.001, 50.",
+         nullptr},
+        {B::SurfaceBehavior, "*SURFACE BEHAVIOR, PRESSURE-OVERCLOSURE=TABULAR",
+         "0., -0.001\n50., 0.\n2000., 0.001", nullptr},
+        {B::SurfaceBehavior, "*SURFACE BEHAVIOR, PRESSURE-OVERCLOSURE=HARD", "", nullptr},
+        {B::Friction, "*FRICTION", "0.2, 1.E5", nullptr},
+        {B::Friction, "*FRICTION", "0.05, 1.E5", nullptr},
+        {B::Friction, "*FRICTION", "0.2", nullptr},
+        {B::Tie, "*TIE, NAME=T", "SLV, MST", nullptr},
+        {B::Tie, "*TIE, NAME=T, POSITION TOLERANCE=0.01", "SLV, MST", nullptr},
+        {B::Tie, "*TIE, NAME=T, ADJUST=NO", "SLV, MST", nullptr},
+        {B::Coupling, "*COUPLING, REF NODE=100, SURFACE=TIPS, CONSTRAINT NAME=C", "", nullptr},
+        {B::Coupling, "*COUPLING, CONSTRAINT NAME=C, SURFACE=TIPS, REF NODE=100", "", nullptr},
+        {B::Kinematic, "*KINEMATIC", "1, 3", nullptr},
+        {B::Kinematic, "*KINEMATIC", "1\n2\n3", nullptr},
+        {B::Kinematic, "*KINEMATIC", "1, 2\n3, 3", nullptr},
+        {B::Distributing, "*DISTRIBUTING", "1, 3", nullptr},
+        {B::Distributing, "*DISTRIBUTING", "1\n2\n3", nullptr},
+        {B::RigidBody, "*RIGID BODY, NSET=TIP, REF NODE=100", "", nullptr},
+        {B::RigidBody, "*RIGID BODY, TIE NSET=TIP, REF NODE=100", "", nullptr},
+        {B::RigidBody, "*RIGID BODY, ELSET=TIPE, REF NODE=100", "", nullptr},
+        {B::RigidBody, "*RIGID BODY, NSET=TIP, REF NODE=100, ROT NODE=101", "", nullptr},
+    };
+    table.DocumentForms(kInteractionForms);
     // Read on as the import reads them (a name the export makes, the law and the type the
     // import takes by default), and named.
     static constexpr NeededParameterRow kNeeded[] = {
