@@ -910,6 +910,37 @@ void AddInteractionKeywordActions(KeywordActionTable& table) {
         {B::RigidBody, "*RIGID BODY, TIE NSET=TIP, REF NODE=100", "", nullptr},
         {B::RigidBody, "*RIGID BODY, ELSET=TIPE, REF NODE=100", "", nullptr},
         {B::RigidBody, "*RIGID BODY, NSET=TIP, REF NODE=100, ROT NODE=101", "", nullptr},
+        {B::GapConductance, "*GAP CONDUCTANCE", "1.", nullptr},
+        {B::GapConductance, "*GAP CONDUCTANCE", "1., 0.\n0.5, 0.01", nullptr},
+        {B::GapConductance, "*GAP CONDUCTANCE", "2., 0.\n1., 0.01", nullptr},
+        {B::GapConductance, "*GAP CONDUCTANCE, PRESSURE", "0.5, 0.\n1., 100.", nullptr},
+        {B::GapConductance, "*GAP CONDUCTANCE",
+         "1., 0., 0.\n0.5, 0.01, 0.\n2., 0., 200.\n1., 0.01, 200.", nullptr},
+        {B::Clearance, "*CLEARANCE, MASTER=LTOP, SLAVE=UBOTS, VALUE=0.0005", "", nullptr},
+        {B::Clearance, "*CLEARANCE, SLAVE=UBOTS, MASTER=LTOP, VALUE=-0.0002", "", nullptr},
+        {B::ChangeFriction, "*CHANGE FRICTION, INTERACTION=SI", "", nullptr},
+        {B::ChangeFriction, "*CHANGE FRICTION,INTERACTION=si", "", nullptr},
+        {B::PreTensionSection, "*PRE-TENSION SECTION, SURFACE=CUT, NODE=100", "1., 0., 0.",
+         nullptr},
+        {B::PreTensionSection, "*PRE-TENSION SECTION, SURFACE=CUT, NODE=100", "", nullptr},
+        {B::PreTensionSection, "*PRE-TENSION SECTION, NODE=100, SURFACE=CUT", "1., 0., 0.",
+         nullptr},
+        // ccx does not read *CONTACT INTERFERENCE: against an explicit form the host must hold
+        // alike.
+        {B::ContactInterference, "*CONTACT INTERFERENCE", "UBOTS, LTOP, 0.001",
+         "UBOTS, LTOP, 1.E-3"},
+        {B::ContactInterference, "*CONTACT INTERFERENCE, SHRINK", "UBOTS, LTOP", "UBOTS, LTOP, 0."},
+        // The constants a radiating brick computes with (tests/data/forms/physicalconstants.inp).
+        {B::PhysicalConstants,
+         "*PHYSICAL CONSTANTS, ABSOLUTE ZERO=-273.15, STEFAN BOLTZMANN=5.669E-8", "", nullptr},
+        {B::PhysicalConstants,
+         "*PHYSICAL CONSTANTS, STEFAN BOLTZMANN=5.669E-8, ABSOLUTE ZERO=-273.15", "", nullptr},
+        {B::PhysicalConstants,
+         "*PHYSICAL CONSTANTS, ABSOLUTE ZERO=-273.15, STEFAN BOLTZMANN=5.669E-8, UNIVERSAL GAS "
+         "CONSTANT=8.314",
+         "", nullptr},
+        {B::PhysicalConstants, "*PHYSICAL CONSTANTS, ABSOLUTE ZERO=0., STEFAN BOLTZMANN=5.669E-8",
+         "", nullptr},
     };
     table.DocumentForms(kInteractionForms);
     // Read on as the import reads them (a name the export makes, the law and the type the
