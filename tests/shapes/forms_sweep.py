@@ -23,7 +23,8 @@ and data lines go. A form is
 
 and anything else is silent: "differs" (another result, or another re-export than sameAs's),
 "re-export refused", "ccx refuses" (ccx refuses the form, the import reads it without a word),
-"no re-export". A keyword whose forms no DECK takes is reported as "no deck", and the blocks of
+"no re-export", "not held" (a form with a non-empty sameAs whose re-export is the one of the deck
+without the block: the host holds nothing of it). A keyword whose forms no DECK takes is reported as "no deck", and the blocks of
 the reader table that declare no form are counted.
 
 --fast K judges the first K forms of each keyword. Prints one line per silent form, the counts
@@ -90,7 +91,11 @@ def judge(host, work, index, form, deck):
     form_lines, at = with_form(lines, form["line"], form["data"])
     if form.get("sameAs") is not None:
         runs = []
-        for which, data in (("form", form["data"]), ("same", form["sameAs"])):
+        # A non-empty sameAs is also held apart from the deck without the block: a form both
+        # lose is not held alike.
+        compared = (("form", form["data"]), ("same", form["sameAs"])) + \
+            ((("none", ""),) if form["sameAs"] != "" else ())
+        for which, data in compared:
             sub = os.path.join(folder, which)
             os.makedirs(sub)
             deck_path = os.path.join(sub, name + ".inp")
@@ -115,6 +120,8 @@ def judge(host, work, index, form, deck):
             verdict, detail = "named", "line %d: %s" % named[0]
         elif runs[0][0] is None:
             verdict, detail = "no re-export", "import --export exit %d" % runs[0][2]
+        elif len(runs) > 2 and runs[0][0] == runs[2][0]:
+            verdict, detail = "not held", "the re-export of the deck without the block"
         elif runs[0][0] == runs[1][0]:
             verdict, detail = "same", "the re-export of " + form["sameAs"].replace("\n", "/")
         else:

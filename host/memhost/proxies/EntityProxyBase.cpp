@@ -64,8 +64,8 @@ Tarvik::Caeapi::IPropertyTable* EntityProxyBase::TableOf(const char* operation,
     return Proceed(operation) ? Make<MemPropertyTable>(Record().Table(role)) : nullptr;
 }
 
-Key EntityProxyBase::TargetSetSlot(const char* operation, int index) const {
-    if (!Proceed(operation) || index < 0 || index >= Record().Int("targetSetSlots", 1)) {
+Key EntityProxyBase::TargetSetSlot(const char* operation, int index, int slots) const {
+    if (!Proceed(operation) || index < 0 || index >= Record().Int("targetSetSlots", slots)) {
         return 0;
     }
     while (Record().Children("targetSets").size() <= static_cast<size_t>(index)) {

@@ -29,8 +29,9 @@ class EntityProxyBase : public Proxy {
                     const char* name, int label);
     // A proxy of the entity's table of role; null when it has none.
     Tarvik::Caeapi::IPropertyTable* TableOf(const char* operation, const char* role) const;
-    // The target set slot index of the entity (created on first use for the slots its type has).
-    Key TargetSetSlot(const char* operation, int index) const;
+    // The target set slot index of the entity (created on first use for the slots its type has:
+    // its "targetSetSlots", else slots).
+    Key TargetSetSlot(const char* operation, int index, int slots = 1) const;
 
     // A new proxy of class P over this entity's key (a manager of a FEM, for instance); null
     // under an injected failure.

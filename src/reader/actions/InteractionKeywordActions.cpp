@@ -868,6 +868,81 @@ void AddInteractionKeywordActions(KeywordActionTable& table) {
     table.SetDataLineAction(B::Clearance, ClearanceLine, "|R");
     table.SetDataLineAction(B::PreTensionSection, PretensionLine, "RRR");
     table.AddEndActions(kInteractionEnds);
+    // The documented forms of the interaction and constraint blocks (tests/data/forms): a
+    // surface by element, element set and several lines; each pressure-overclosure law with
+    // its values; a friction with and without its stick slope; a tie's tolerances; a coupling's
+    // DOF ranges; a rigid body by nodes and by elements.
+    static constexpr DocumentedForm kInteractionForms[] = {
+        {B::Surface, "*SURFACE, NAME=S", "3, S4", nullptr},
+        {B::Surface, "*SURFACE, NAME=S, TYPE=ELEMENT", "3, S4", nullptr},
+        {B::Surface, "*SURFACE, NAME=S", "TIPE, S4", nullptr},
+        {B::Surface, "*SURFACE, NAME=S", "1, S5\n2, S5\n3, S5", nullptr},
+        {B::Surface, "*SURFACE, NAME=S", "EALL, S5", nullptr},
+        {B::ContactPair, "*CONTACT PAIR, INTERACTION=SI, TYPE=SURFACE TO SURFACE", "UBOTS, LTOP",
+         nullptr},
+        {B::ContactPair, "*CONTACT PAIR, INTERACTION=SI, TYPE=NODE TO SURFACE", "UBOTS, LTOP",
+         nullptr},
+        {B::ContactPair, "*CONTACT PAIR, INTERACTION=SI", "UBOTS, LTOP", nullptr},
+        {B::SurfaceInteraction, "*SURFACE INTERACTION, NAME=SI", "", nullptr},
+        {B::SurfaceInteraction, "*SURFACE INTERACTION,NAME=si", "", nullptr},
+        {B::SurfaceBehavior, "*SURFACE BEHAVIOR, PRESSURE-OVERCLOSURE=LINEAR", "1.E6", nullptr},
+        {B::SurfaceBehavior, "*SURFACE BEHAVIOR, PRESSURE-OVERCLOSURE=LINEAR", "1.E6, 100.",
+         nullptr},
+        {B::SurfaceBehavior, "*SURFACE BEHAVIOR, PRESSURE-OVERCLOSURE=EXPONENTIAL", "0.001, 50.",
+         nullptr},
+        {B::SurfaceBehavior, "*SURFACE BEHAVIOR, PRESSURE-OVERCLOSURE=TABULAR",
+         "0., -0.001\n50., 0.\n2000., 0.001", nullptr},
+        {B::SurfaceBehavior, "*SURFACE BEHAVIOR, PRESSURE-OVERCLOSURE=HARD", "", nullptr},
+        {B::Friction, "*FRICTION", "0.2, 1.E5", nullptr},
+        {B::Friction, "*FRICTION", "0.05, 1.E5", nullptr},
+        {B::Friction, "*FRICTION", "0.2", nullptr},
+        {B::Tie, "*TIE, NAME=T", "SLV, MST", nullptr},
+        {B::Tie, "*TIE, NAME=T, POSITION TOLERANCE=0.01", "SLV, MST", nullptr},
+        {B::Tie, "*TIE, NAME=T, ADJUST=NO", "SLV, MST", nullptr},
+        {B::Coupling, "*COUPLING, REF NODE=100, SURFACE=TIPS, CONSTRAINT NAME=C", "", nullptr},
+        {B::Coupling, "*COUPLING, CONSTRAINT NAME=C, SURFACE=TIPS, REF NODE=100", "", nullptr},
+        {B::Kinematic, "*KINEMATIC", "1, 3", nullptr},
+        {B::Kinematic, "*KINEMATIC", "1\n2\n3", nullptr},
+        {B::Kinematic, "*KINEMATIC", "1, 2\n3, 3", nullptr},
+        {B::Distributing, "*DISTRIBUTING", "1, 3", nullptr},
+        {B::Distributing, "*DISTRIBUTING", "1\n2\n3", nullptr},
+        {B::RigidBody, "*RIGID BODY, NSET=TIP, REF NODE=100", "", nullptr},
+        {B::RigidBody, "*RIGID BODY, TIE NSET=TIP, REF NODE=100", "", nullptr},
+        {B::RigidBody, "*RIGID BODY, ELSET=TIPE, REF NODE=100", "", nullptr},
+        {B::RigidBody, "*RIGID BODY, NSET=TIP, REF NODE=100, ROT NODE=101", "", nullptr},
+        {B::GapConductance, "*GAP CONDUCTANCE", "1.", nullptr},
+        {B::GapConductance, "*GAP CONDUCTANCE", "1., 0.\n0.5, 0.01", nullptr},
+        {B::GapConductance, "*GAP CONDUCTANCE", "2., 0.\n1., 0.01", nullptr},
+        {B::GapConductance, "*GAP CONDUCTANCE, PRESSURE", "0.5, 0.\n1., 100.", nullptr},
+        {B::GapConductance, "*GAP CONDUCTANCE",
+         "1., 0., 0.\n0.5, 0.01, 0.\n2., 0., 200.\n1., 0.01, 200.", nullptr},
+        {B::Clearance, "*CLEARANCE, MASTER=LTOP, SLAVE=UBOTS, VALUE=0.0005", "", nullptr},
+        {B::Clearance, "*CLEARANCE, SLAVE=UBOTS, MASTER=LTOP, VALUE=-0.0002", "", nullptr},
+        {B::ChangeFriction, "*CHANGE FRICTION, INTERACTION=SI", "", nullptr},
+        {B::ChangeFriction, "*CHANGE FRICTION,INTERACTION=si", "", nullptr},
+        {B::PreTensionSection, "*PRE-TENSION SECTION, SURFACE=CUT, NODE=100", "1., 0., 0.",
+         nullptr},
+        {B::PreTensionSection, "*PRE-TENSION SECTION, SURFACE=CUT, NODE=100", "", nullptr},
+        {B::PreTensionSection, "*PRE-TENSION SECTION, NODE=100, SURFACE=CUT", "1., 0., 0.",
+         nullptr},
+        // ccx does not read *CONTACT INTERFERENCE: against an explicit form the host must hold
+        // alike.
+        {B::ContactInterference, "*CONTACT INTERFERENCE", "UBOTS, LTOP, 0.001",
+         "UBOTS, LTOP, 1.E-3"},
+        {B::ContactInterference, "*CONTACT INTERFERENCE, SHRINK", "UBOTS, LTOP", "UBOTS, LTOP, 0."},
+        // The constants a radiating brick computes with (tests/data/forms/physicalconstants.inp).
+        {B::PhysicalConstants,
+         "*PHYSICAL CONSTANTS, ABSOLUTE ZERO=-273.15, STEFAN BOLTZMANN=5.669E-8", "", nullptr},
+        {B::PhysicalConstants,
+         "*PHYSICAL CONSTANTS, STEFAN BOLTZMANN=5.669E-8, ABSOLUTE ZERO=-273.15", "", nullptr},
+        {B::PhysicalConstants,
+         "*PHYSICAL CONSTANTS, ABSOLUTE ZERO=-273.15, STEFAN BOLTZMANN=5.669E-8, UNIVERSAL GAS "
+         "CONSTANT=8.314",
+         "", nullptr},
+        {B::PhysicalConstants, "*PHYSICAL CONSTANTS, ABSOLUTE ZERO=0., STEFAN BOLTZMANN=5.669E-8",
+         "", nullptr},
+    };
+    table.DocumentForms(kInteractionForms);
     // Read on as the import reads them (a name the export makes, the law and the type the
     // import takes by default), and named.
     static constexpr NeededParameterRow kNeeded[] = {

@@ -8,6 +8,7 @@
 #include "reader/actions/KeywordActionContext.h"
 #include "reader/actions/KeywordActionTable.h"
 #include "reader/actions/ModelDataLineReaders.h"
+#include "reader/base/DeckText.h"
 #include "reader/materials/abrMaterialKind.h"
 #include "reader/materials/abrMaterialList.h"
 #include "reader/records/ParameterText.h"
@@ -96,6 +97,13 @@ bool ElasticType(Context& c, DeckBlock block, int id, const abrParameterValue& v
         return false;
     }
     c.state.materials.lastElasticType = TextOf(v);
+    // A lamina gives the plane-stress constants only; the host's engineering constants take
+    // the out-of-plane ones from them (MaterialValuePick.cpp, kLaminaOffsets).
+    if (BeginsWithUpper(TextOf(v), "LAMIN")) {
+        c.NoteLine(c.dataLine,
+                   "TYPE=LAMINA is held as engineering constants with E3 = E2 and nu13 = nu23 = "
+                   "nu12, which a shell's plane-stress response does not use and a solid's does");
+    }
     return ToProperty(c, block, id, v);
 }
 
@@ -340,7 +348,27 @@ void TakeLinesWithMaterial(Context& c) {
     }
 }
 
+// The host holds no field variables: a table of rows at field variables (DEPENDENCIES) keeps,
+// at each temperature, its first row (abrMaterialList::Update), and a plastic table its rows
+// without their field-variable columns. A table of one row loses nothing the solver computes
+// with where no field variable is given; of more rows, the ones the host leaves are named at
+// the block's line.
+void NameFieldVariableRows(Context& c, DeckBlock block, std::size_t rows) {
+    if (rows < 2 || c.deck.materials.CurrentProperty().Dependencies() <= 0) {
+        return;
+    }
+    c.WarnLine(
+        c.blockLine,
+        block == B::Plastic
+            ? "%s, DEPENDENCIES=%s: the host holds no field variables; the rows are kept "
+              "without them, as one curve of every field variable's rows"
+            : "%s, DEPENDENCIES=%s: the host holds no field variables; of the rows at "
+              "each temperature the first is kept, the others are left out",
+        {DeckBlockName(block), std::to_string(c.deck.materials.CurrentProperty().Dependencies())});
+}
+
 void EndProperty(Context& c, DeckBlock block) {
+    const std::size_t rows = c.state.materials.materialRow.rowLines.size();
     FinishMaterialTable(c, block);
     TakeLinesWithMaterial(c);
     abrMaterialList& materials = c.deck.materials;
@@ -362,6 +390,7 @@ void EndProperty(Context& c, DeckBlock block) {
         materials.ResetProperty();
         return;
     }
+    NameFieldVariableRows(c, block, rows);
     for (const PropertyEnd& end : kPropertyEnds) {
         if (end.block == block) {
             materials.SetPropertyKind(end.kind);
@@ -542,6 +571,146 @@ void AddMaterialKeywordActions(KeywordActionTable& table) {
             c.state.materials.skipMaterial = true;
         }
     });
+    // The documented forms of the material blocks ccx computes with (tests/data/forms; the decks
+    // at 100 degrees where a row has a temperature): each TYPE and law with its whole row, the
+    // optional trailing fields left off, rows at two temperatures, DEPENDENCIES.
+    static constexpr DocumentedForm kMaterialForms[] = {
+        {B::Material, "*MATERIAL, NAME=STEEL", "", nullptr},
+        {B::Material, "*MATERIAL,NAME=steel", "", nullptr},
+        {B::Material, "*material, name=Steel", "", nullptr},
+        {B::Elastic, "*ELASTIC", "210000., 0.3", nullptr},
+        {B::Elastic, "*ELASTIC, TYPE=ISO", "210000., 0.3", nullptr},
+        {B::Elastic, "*ELASTIC, TYPE=ISOTROPIC", "210000., 0.3, 0.\n190000., 0.28, 200.", nullptr},
+        {B::Elastic, "*ELASTIC", "210000., 0.3, 20.", nullptr},
+        {B::Elastic, "*ELASTIC", "210000.", nullptr},
+        {B::Elastic, "*ELASTIC", "210000., 0.3,", nullptr},
+        {B::Elastic, "*ELASTIC, DEPENDENCIES=1", "210000., 0.3, 20., 0.", nullptr},
+        {B::Elastic, "*ELASTIC, DEPENDENCIES=1", "210000., 0.3, 0., 0.\n190000., 0.28, 0., 1.",
+         nullptr},
+        {B::Elastic, "*ELASTIC, TYPE=ENGINEERING CONSTANTS",
+         "210000., 150000., 100000., 0.3, 0.25, 0.2, 80000., 70000.\n60000.", nullptr},
+        {B::Elastic, "*ELASTIC, TYPE=ENGINEERING CONSTANTS",
+         "210000., 150000., 100000., 0.3, 0.25, 0.2, 80000., 70000.\n60000., 0.\n"
+         "190000., 140000., 90000., 0.3, 0.25, 0.2, 75000., 65000.\n55000., 200.",
+         nullptr},
+        {B::Elastic, "*ELASTIC, TYPE=ORTHOTROPIC",
+         "250000., 100000., 200000., 90000., 80000., 150000., 80000., 70000.\n60000.", nullptr},
+        {B::Elastic, "*ELASTIC, TYPE=ORTHO",
+         "250000., 100000., 200000., 90000., 80000., 150000., 80000., 70000.\n60000., 0.\n"
+         "230000., 90000., 180000., 80000., 70000., 140000., 75000., 65000.\n55000., 200.",
+         nullptr},
+        {B::Elastic, "*ELASTIC, TYPE=ANISOTROPIC",
+         "250000., 100000., 200000., 90000., 80000., 150000., 5000., 0.\n"
+         "0., 80000., 0., 0., 0., 0., 70000., 0.\n0., 0., 0., 0., 60000.",
+         nullptr},
+        {B::Elastic, "*ELASTIC, TYPE=ANISO",
+         "250000., 100000., 200000., 90000., 80000., 150000., 5000., 0.\n"
+         "0., 80000., 0., 0., 0., 0., 70000., 0.\n0., 0., 0., 0., 60000., 0.\n"
+         "230000., 90000., 180000., 80000., 70000., 140000., 5000., 0.\n"
+         "0., 75000., 0., 0., 0., 0., 65000., 0.\n0., 0., 0., 0., 55000., 200.",
+         nullptr},
+        {B::Elastic, "*ELASTIC, TYPE=LAMINA", "210000., 150000., 0.3, 80000., 70000., 60000.",
+         nullptr},
+        {B::Density, "*DENSITY", "7.85E-9", nullptr},
+        {B::Density, "*DENSITY", "7.85E-9, 0.\n7.6E-9, 200.", nullptr},
+        {B::Density, "*DENSITY", "7.85E-9, 20.", nullptr},
+        {B::Density, "*DENSITY, DEPENDENCIES=1", "7.85E-9, 0., 0.\n7.6E-9, 0., 1.", nullptr},
+        {B::Expansion, "*EXPANSION", "1.2E-5", nullptr},
+        {B::Expansion, "*EXPANSION, TYPE=ISO", "1.2E-5, 0.\n1.4E-5, 200.", nullptr},
+        {B::Expansion, "*EXPANSION, ZERO=20.", "1.2E-5, 0.\n1.4E-5, 200.", nullptr},
+        {B::Expansion, "*EXPANSION, TYPE=ORTHO", "1.2E-5, 0.8E-5, 0.5E-5", nullptr},
+        {B::Expansion, "*EXPANSION, TYPE=ORTHO",
+         "1.2E-5, 0.8E-5, 0.5E-5, 0.\n1.4E-5, 1.E-5, 0.6E-5, 200.", nullptr},
+        {B::Expansion, "*EXPANSION, TYPE=ANISO", "1.2E-5, 0.8E-5, 0.5E-5, 0.1E-5, 0., 0.", nullptr},
+        {B::Conductivity, "*CONDUCTIVITY", "50.", nullptr},
+        {B::Conductivity, "*CONDUCTIVITY", "50., 0.\n30., 200.", nullptr},
+        {B::Conductivity, "*CONDUCTIVITY, TYPE=ISO", "50.", nullptr},
+        {B::Conductivity, "*CONDUCTIVITY, TYPE=ORTHO", "50., 30., 20.", nullptr},
+        {B::Conductivity, "*CONDUCTIVITY, TYPE=ORTHO", "50., 30., 20., 0.\n40., 25., 15., 200.",
+         nullptr},
+        {B::Conductivity, "*CONDUCTIVITY, TYPE=ANISO", "50., 30., 20., 5., 0., 0.", nullptr},
+        {B::SpecificHeat, "*SPECIFIC HEAT", "4.5E8", nullptr},
+        {B::SpecificHeat, "*SPECIFIC HEAT", "4.5E8, 0.\n6.E8, 300.", nullptr},
+        {B::SpecificHeat, "*SPECIFIC HEAT", "4.5E8, 20.", nullptr},
+        {B::Plastic, "*PLASTIC", "250., 0.\n350., 0.05", nullptr},
+        {B::Plastic, "*PLASTIC", "250.", nullptr},
+        {B::Plastic, "*PLASTIC, HARDENING=ISOTROPIC", "250., 0.\n350., 0.05", nullptr},
+        {B::Plastic, "*PLASTIC, HARDENING=KINEMATIC", "250., 0.\n350., 0.05", nullptr},
+        {B::Plastic, "*PLASTIC, HARDENING=COMBINED", "250., 0.\n350., 0.05", nullptr},
+        {B::Plastic, "*PLASTIC", "250., 0., 0.\n350., 0.05, 0.\n200., 0., 200.\n300., 0.05, 200.",
+         nullptr},
+    };
+    table.DocumentForms(kMaterialForms);
+    // The material blocks ccx does not read (it passes over their lines, *CREEP without a *VISCO
+    // step, which the import does not read): each form against an explicit one the host must
+    // hold alike, the fields left off given, the numbers otherwise spelled.
+    static constexpr DocumentedForm kHeldForms[] = {
+        {B::Creep, "*CREEP", "1.E-11, 5., 0.", "1.0E-11, 5.0, 0.0"},
+        {B::Creep, "*CREEP", "1.E-11, 5.", "1.E-11, 5., 0."},
+        {B::Creep, "*CREEP, LAW=STRAIN", "1.E-11, 5., -0.5", "1.0E-11, 5.0, -0.50"},
+        {B::Creep, "*CREEP, LAW=TIME", "1.E-11, 5., -0.5", "1.0E-11, 5.0, -0.50"},
+        {B::Creep, "*CREEP, LAW=TIME", "1.E-11, 5., 0., 0.\n2.E-11, 5., 0., 200.",
+         "1.0E-11, 5.0, 0.0, 0.0\n2.0E-11, 5.0, 0.0, 2.E2"},
+        {B::Creep, "*CREEP, LAW=HYPERB", "1.E-4, 0.01, 3., 0., 8.314",
+         "1.0E-4, 0.010, 3.0, 0.0, 8.3140"},
+        {B::LatentHeat, "*LATENT HEAT", "2.7E11, 1400., 1450.", "2.7E+11, 1.4E3, 1.45E3"},
+        {B::LatentHeat, "*LATENT HEAT", "2.7E11, 1400., 1450.\n1.E11, 900., 950.",
+         "2.7E+11, 1.4E3, 1.45E3\n1.0E+11, 9.E2, 9.5E2"},
+        {B::FailStress, "*FAIL STRESS", "1000., 800., 50., 150., 70.",
+         "1000., 800., 50., 150., 70., 0., 0."},
+        {B::FailStress, "*FAIL STRESS", "1000., 800., 50., 150., 70., -0.5, 200.",
+         "1.E3, 8.E2, 5.E1, 1.5E2, 7.E1, -0.50, 2.E2"},
+        {B::FailStress, "*FAIL STRESS",
+         "1000., 800., 50., 150., 70., -0.5, 200., 0.\n900., 700., 40., 140., 60., -0.5, 180., "
+         "200.",
+         "1.E3, 8.E2, 5.E1, 1.5E2, 7.E1, -0.50, 2.E2, 0.\n9.E2, 7.E2, 4.E1, 1.4E2, 6.E1, -0.50, "
+         "1.8E2, 2.E2"},
+        {B::FailStrain, "*FAIL STRAIN", "0.01, 0.008, 0.005, 0.015, 0.007",
+         "1.E-2, 8.E-3, 5.E-3, 1.5E-2, 7.E-3"},
+        {B::FailStrain, "*FAIL STRAIN",
+         "0.01, 0.008, 0.005, 0.015, 0.007, 0.\n0.012, 0.009, 0.006, 0.016, 0.008, 200.",
+         "1.E-2, 8.E-3, 5.E-3, 1.5E-2, 7.E-3, 0.\n1.2E-2, 9.E-3, 6.E-3, 1.6E-2, 8.E-3, 2.E2"},
+        {B::Viscoelastic, "*VISCOELASTIC, TIME=PRONY", "0.2, 0.1, 0.5", "2.E-1, 1.E-1, 5.E-1"},
+        {B::Viscoelastic, "*VISCOELASTIC, TIME=PRONY", "0.2, 0.1, 0.5\n0.1, 0.05, 5.",
+         "2.E-1, 1.E-1, 5.E-1\n1.E-1, 5.E-2, 5.E0"},
+        {B::Viscoelastic, "*VISCOELASTIC, FREQUENCY=PRONY", "0.2, 0.1, 0.5", "2.E-1, 1.E-1, 5.E-1"},
+        {B::Viscoelastic, "*VISCOELASTIC, FREQUENCY=TABULAR", "0.1, 0.05, 0.2, 0.1, 1.",
+         "1.E-1, 5.E-2, 2.E-1, 1.E-1, 1.E0"},
+        {B::Viscoelastic, "*VISCOELASTIC, FREQUENCY=FORMULA", "0.1, 0.2, 0.3, 0.05, 0.1, 0.2",
+         "1.E-1, 2.E-1, 3.E-1, 5.E-2, 1.E-1, 2.E-1"},
+        {B::Viscoelastic, "*VISCOELASTIC, TIME=FREQUENCY DATA", "0.1, 0.05, 0.2, 0.1, 1.",
+         "1.E-1, 5.E-2, 2.E-1, 1.E-1, 1.E0"},
+        {B::UniaxialTestData, "*UNIAXIAL TEST DATA", "0.5, 0.2\n1., 0.5\n1.5, 1.",
+         "5.E-1, 2.E-1\n1.E0, 5.E-1\n1.5E0, 1.E0"},
+        {B::UniaxialTestData, "*UNIAXIAL TEST DATA", "0.5, 0.2, 0.\n1., 0.5, 0.\n0.4, 0.2, 200.",
+         "5.E-1, 2.E-1, 0.\n1.E0, 5.E-1, 0.\n4.E-1, 2.E-1, 2.E2"},
+        {B::BiaxialTestData, "*BIAXIAL TEST DATA", "0.5, 0.1\n1., 0.25",
+         "5.E-1, 1.E-1\n1.E0, 2.5E-1"},
+        {B::PlanarTestData, "*PLANAR TEST DATA", "0.5, 0.15\n1., 0.35",
+         "5.E-1, 1.5E-1\n1.E0, 3.5E-1"},
+        {B::VolumetricTestData, "*VOLUMETRIC TEST DATA", "-10., 0.99\n-20., 0.98",
+         "-1.E1, 9.9E-1\n-2.E1, 9.8E-1"},
+        {B::ShearTestData, "*SHEAR TEST DATA", "0.9, 0.1\n0.8, 1.\n0.75, 10.",
+         "9.E-1, 1.E-1\n8.E-1, 1.E0\n7.5E-1, 1.E1"},
+        {B::ShearTestData, "*SHEAR TEST DATA, SHRINF=0.7", "0.9, 0.1\n0.8, 1.\n0.75, 10.",
+         "9.E-1, 1.E-1\n8.E-1, 1.E0\n7.5E-1, 1.E1"},
+        {B::CombinedTestData, "*COMBINED TEST DATA", "0.9, 0.95, 0.1\n0.8, 0.9, 1.",
+         "9.E-1, 9.5E-1, 1.E-1\n8.E-1, 9.E-1, 1.E0"},
+        {B::CombinedTestData, "*COMBINED TEST DATA, SHRINF=0.7, VOLINF=0.8",
+         "0.9, 0.95, 0.1\n0.8, 0.9, 1.", "9.E-1, 9.5E-1, 1.E-1\n8.E-1, 9.E-1, 1.E0"},
+        {B::GasketBehavior, "*GASKET BEHAVIOR, NAME=G", "", nullptr},
+        {B::GasketBehavior, "*GASKET BEHAVIOR,NAME=g", "", nullptr},
+        {B::GasketThicknessBehavior, "*GASKET THICKNESS BEHAVIOR", "10., 0.01\n100., 0.1",
+         "1.E1, 1.E-2\n1.E2, 1.E-1"},
+        {B::GasketThicknessBehavior, "*GASKET THICKNESS BEHAVIOR, DIRECTION=LOADING",
+         "10., 0.01\n100., 0.1", "1.E1, 1.E-2\n1.E2, 1.E-1"},
+        {B::GasketThicknessBehavior, "*GASKET THICKNESS BEHAVIOR, TYPE=ELASTIC-PLASTIC",
+         "10., 0.01\n100., 0.1", "1.E1, 1.E-2\n1.E2, 1.E-1"},
+        {B::GasketElasticity, "*GASKET ELASTICITY, COMPONENT=MEMBRANE", "1000., 0.3",
+         "1.E3, 3.E-1"},
+        {B::GasketElasticity, "*GASKET ELASTICITY, COMPONENT=TRANSVERSE SHEAR", "50.", "5.E1"},
+    };
+    table.DocumentForms(kHeldForms);
 }
 
 void EndMaterialData(KeywordActionContext& context) {

@@ -1221,8 +1221,10 @@ void FinishMaterialTable(KeywordActionContext& c, DeckBlock block) {
     }
     abrMaterialData& data = c.deck.materials.CurrentProperty();
     // A table of rows: its last row takes the solver's default in the fields it leaves blank
-    // or does not reach, as every row before it did, so that it is a row of the table.
-    if (row.rowsBegun > 1) {
+    // or does not reach, as every row before it did, so that it is a row of the table. A plastic
+    // curve is pairs however many rows it has: "250." alone is a yield stress at plastic strain
+    // 0 (perfectly plastic), as Abaqus and ccx read it.
+    if (row.rowsBegun > 1 || block == B::Plastic) {
         const int missing = row.blanksEndingRow + (row.rowAt > 0 ? rowLength - row.rowAt : 0);
         const bool ortho = block == B::Elastic && BeginsWithUpper(state.lastElasticType, "ORTHO");
         for (int i = 0; i < missing; ++i) {
