@@ -760,6 +760,53 @@ void AddHistoryKeywordActions(KeywordActionTable& table) {
     table.SetDataLineAction(B::Temperature, TemperatureLine, "TRRR");
     // Elements or element sets (a contact pair change names its two surfaces).
     table.SetDataLineAction(B::ModelChange, ModelChangeLine, "|T");
+    // A step's keyword line with each parameter, and its end; a temperature by node and by set,
+    // its value left off, OP and AMPLITUDE; a model change of each kind, its TYPE left off;
+    // initial conditions of each TYPE.
+    static constexpr DocumentedForm kHistoryForms[] = {
+        {B::Step, "*STEP", "", nullptr},
+        {B::Step, "*STEP, NAME=PULL", "", nullptr},
+        {B::Step, "*STEP, NLGEOM", "", nullptr},
+        {B::Step, "*STEP, NLGEOM=YES", "", nullptr},
+        {B::Step, "*STEP, NLGEOM=NO", "", nullptr},
+        {B::Step, "*STEP, INC=20", "", nullptr},
+        {B::Step, "*STEP, NLGEOM, INC=2", "", nullptr},
+        {B::Step, "*STEP, AMPLITUDE=STEP", "", nullptr},
+        {B::Step, "*STEP, AMPLITUDE=RAMP", "", nullptr},
+        {B::Step, "*STEP, PERTURBATION", "", nullptr},
+        {B::Step, "*STEP, UNSYMM=YES", "", nullptr},
+        {B::EndStep, "*END STEP", "", nullptr},
+        {B::Temperature, "*TEMPERATURE", "NALL, 100.", nullptr},
+        {B::Temperature, "*TEMPERATURE", "TIP, 100.", nullptr},
+        {B::Temperature, "*TEMPERATURE", "16, 100.\n15, 100.\n14, 50.", nullptr},
+        {B::Temperature, "*TEMPERATURE", "NALL, 100.\nTIP", nullptr},
+        {B::Temperature, "*TEMPERATURE", "NALL, 100.,", nullptr},
+        {B::Temperature, "*TEMPERATURE, OP=NEW", "NALL, 100.", nullptr},
+        {B::Temperature, "*TEMPERATURE, OP=MOD", "NALL, 100.", nullptr},
+        {B::Temperature, "*TEMPERATURE, AMPLITUDE=A", "NALL, 100.", nullptr},
+        {B::ModelChange, "*MODEL CHANGE, TYPE=ELEMENT, REMOVE", "3", nullptr},
+        {B::ModelChange, "*MODEL CHANGE, TYPE=ELEMENT, REMOVE", "THIRD", nullptr},
+        {B::ModelChange, "*MODEL CHANGE, REMOVE", "3", nullptr},
+        {B::ModelChange, "*MODEL CHANGE, TYPE=ELEMENT, ADD", "4", nullptr},
+        {B::ModelChange, "*MODEL CHANGE, TYPE=ELEMENT, ADD=STRAIN FREE", "4", nullptr},
+        {B::ModelChange, "*MODEL CHANGE, TYPE=ELEMENT, ADD=WITH STRAIN", "4", nullptr},
+        {B::ModelChange, "*MODEL CHANGE, TYPE=ELEMENT, REMOVE",
+         "3\n*MODEL CHANGE, TYPE=ELEMENT, ADD\n4", nullptr},
+        {B::InitialConditions, "*INITIAL CONDITIONS, TYPE=TEMPERATURE", "NALL, 20.", nullptr},
+        {B::InitialConditions, "*INITIAL CONDITIONS, TYPE=TEMPERATURE",
+         "FIX, 20.\nTIP, 40.\n5, 30.\n6, 30.\n7, 30.\n8, 30.\n9, 35.\n10, 35.\n11, 35.\n12, 35.",
+         nullptr},
+        {B::InitialConditions, "*INITIAL CONDITIONS, TYPE=TEMPERATURE", "NALL", nullptr},
+        {B::InitialConditions, "*INITIAL CONDITIONS, TYPE=STRESS", "EALL, 10., 0., 0., 0., 0., 0.",
+         nullptr},
+        {B::InitialConditions, "*INITIAL CONDITIONS, TYPE=DISPLACEMENT", "TIP, 1, 0.001", nullptr},
+        {B::InitialConditions, "*INITIAL CONDITIONS, TYPE=VELOCITY", "NALL, 1, 1.", nullptr},
+        {B::InitialConditions, "*INITIAL CONDITIONS, TYPE=PLASTIC STRAIN",
+         "EALL, 0.01, 0., 0., 0., 0., 0.", nullptr},
+        {B::InitialConditions, "*INITIAL CONDITIONS, TYPE=FIELD", "NALL, 1.", nullptr},
+        {B::InitialConditions, "*INITIAL CONDITIONS", "NALL, 20.", nullptr},
+    };
+    table.DocumentForms(kHistoryForms);
     static constexpr NeededParameterRow kNeeded[] = {
         {B::ModelChange, PARAM_TYPE, kNoParameter, NeededHow::Note},
         {B::ModelChange, PARAM_ADD, PARAM_REMOVE, NeededHow::Note},

@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "ModelRoundTrip.h"
+#include "RoundTrip.h"
+#include "SolverClaims.h"
+
+// Forms of the step and history keywords that Abaqus documents and ccx 2.20 does not compute:
+// the import holds each as Abaqus reads it and says at the line what ccx does. Each note's claim
+// about ccx is checked here: ccx stops on the deck, and the deck written out as Abaqus reads it
+// computes what the re-export computes.
+
+namespace history_form_notes {
+
+// The bar of two bricks, held by the supports given (model data before the step, or the step's
+// own) and pulled and bent at its free end.
+std::string PulledBar(const std::string& modelSupports, const std::string& stepSupports) {
+    return "*HEADING\nbar\n" + ModelRoundTrip::kTwoBrickBar +
+           "*MATERIAL, NAME=STEEL\n*ELASTIC\n210000., 0.3\n"
+           "*SOLID SECTION, ELSET=BAR, MATERIAL=STEEL\n" +
+           modelSupports + "*STEP\n*STATIC\n" + stepSupports +
+           "*CLOAD\nTIP, 1, 100.\nTIP, 2, 50.\n*NODE PRINT, NSET=TIP\nU\n*END STEP\n";
+}
+
+struct Case {
+    const char* name;
+    std::string deck;
+    // The deck as Abaqus reads it, in a form ccx reads.
+    std::string asAbaqusReads;
+    const char* note;
+};
+
+class HistoryFormNotes : public ::testing::TestWithParam<Case> {};
+
+TEST_P(HistoryFormNotes, HoldTheFormAsAbaqusReadsItAndSayWhatCcxDoes) {
+    const Case& c = GetParam();
+    RoundTrip::Scratch scratch;
+    const auto deck = scratch.Write("model.inp", c.deck);
+    const RoundTrip::Trip trip = RoundTrip::Run(deck);
+    ASSERT_TRUE(ModelRoundTrip::WentThrough(trip));
+    const std::string listing = ModelRoundTrip::ReadText(scratch.Folder() / "model.lis");
+    EXPECT_NE(listing.find(c.note), std::string::npos) << listing;
+    if (!RoundTrip::HaveCcx()) {
+        GTEST_SKIP() << "ccx is not installed";
+    }
+    std::string failure;
+    EXPECT_TRUE(RoundTrip::RunCcx(deck, failure).empty());
+    EXPECT_NE(failure, "") << "ccx computes the deck";
+    const auto explicitDeck = scratch.Write("explicit.inp", c.asAbaqusReads);
+    EXPECT_EQ(ModelRoundTrip::SolverDifference(explicitDeck, trip.exportedDeck), "");
+}
+
+const Case kCases[] = {
+    // A boundary type on a node set in the step (the sweep's form), and on node numbers in
+    // model data; a symmetry type beside the DOFs it leaves free.
+    {"BoundaryEncastreInTheStep", PulledBar("", "*BOUNDARY\nFIX, ENCASTRE\n"),
+     PulledBar("", "*BOUNDARY\nFIX, 1, 3\n"),
+     "the boundary type ENCASTRE is held as Abaqus reads it, the degrees of freedom it fixes; "
+     "ccx 2.20 reads degree of freedom numbers only and stops on the line"},
+    {"BoundaryPinnedOnNodesInModelData",
+     PulledBar("*BOUNDARY\n1, PINNED\n4, PINNED\n5, PINNED\n8, PINNED\n", ""),
+     PulledBar("*BOUNDARY\n1, 1, 3\n4, 1, 3\n5, 1, 3\n8, 1, 3\n", ""),
+     "the boundary type PINNED is held as Abaqus reads it"},
+    {"BoundaryXsymmBesideDofs", PulledBar("", "*BOUNDARY\nFIX, XSYMM\nFIX, 2, 3\n"),
+     PulledBar("", "*BOUNDARY\nFIX, 1, 3\n"), "the boundary type XSYMM is held as Abaqus reads it"},
+};
+
+// The sentences about ccx the cases above check.
+const solver_claims::Checks kChecked{
+    "ccx 2.20 reads degree of freedom numbers only and stops on the line"};
+
+INSTANTIATE_TEST_SUITE_P(Forms, HistoryFormNotes, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace history_form_notes
