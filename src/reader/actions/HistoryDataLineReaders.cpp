@@ -704,6 +704,22 @@ void ProcedureLine(Context& c, DeckBlock block, const char* text, int) {
             ReadReal(c.fields[i], values[i]);
         }
     }
+    if (block == B::Buckle && !lanczos && count >= 2 && !c.fields.IsEmpty(1)) {
+        // The host's subspace buckling step holds field 2 as Abaqus reads it and the export
+        // writes it back there, where ccx reads another quantity.
+        c.RemarkLine(c.dataLine,
+                     "*BUCKLE field 2 ('%s') is held as Abaqus reads it, the largest buckling "
+                     "factor of interest; ccx 2.20 reads it as the accuracy of the factors and "
+                     "computes them whatever their size",
+                     {std::string(c.fields.Peek(1))});
+    }
+    if (lanczos && ((count >= 2 && !c.fields.IsEmpty(1)) || (count >= 3 && !c.fields.IsEmpty(2)))) {
+        c.RemarkLine(c.dataLine,
+                     "*BUCKLE, EIGENSOLVER=LANCZOS fields 2 and 3 are held as Abaqus reads them, "
+                     "the smallest and the largest buckling factor of interest; ccx 2.20 reads a "
+                     "number of Lanczos vectors in field 3 and stops on one that is no whole "
+                     "number");
+    }
     NameTimesTheSolverRefuses(c, block, count, values);
     c.deck.history.SetStepTimeData(values);
 }
@@ -934,6 +950,9 @@ void AddHistoryDataLineReaders(KeywordActionTable& table) {
         {B::Buckle, "*BUCKLE", "2, , 8", nullptr},
         {B::Buckle, "*BUCKLE", "2, , 8, 100", nullptr},
         {B::Buckle, "*BUCKLE", "2, 1E9", nullptr},
+        {B::Buckle, "*BUCKLE, EIGENSOLVER=SUBSPACE", "2", nullptr},
+        {B::Buckle, "*BUCKLE, EIGENSOLVER=LANCZOS", "2", nullptr},
+        {B::Buckle, "*BUCKLE, EIGENSOLVER=LANCZOS", "2, 0., 1E9", nullptr},
         {B::HeatTransfer, "*HEAT TRANSFER, STEADY STATE", "", nullptr},
         {B::HeatTransfer, "*HEAT TRANSFER, STEADY STATE", "1., 1.", nullptr},
         {B::HeatTransfer, "*HEAT TRANSFER, STEADY STATE", "0.25, 1.", nullptr},

@@ -66,11 +66,82 @@ const Case kCases[] = {
      PulledBar("", "*BOUNDARY\nFIX, 1, 3\n"), "the boundary type XSYMM is held as Abaqus reads it"},
 };
 
-// The sentences about ccx the cases above check.
-const solver_claims::Checks kChecked{
-    "ccx 2.20 reads degree of freedom numbers only and stops on the line"};
-
 INSTANTIATE_TEST_SUITE_P(Forms, HistoryFormNotes, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The bar of two bricks held at one end and pressed at the other, its buckling step's data line
+// as given.
+std::string PressedBar(const std::string& buckle) {
+    return "*HEADING\nbar\n" + ModelRoundTrip::kTwoBrickBar +
+           "*MATERIAL, NAME=STEEL\n*ELASTIC\n210000., 0.3\n"
+           "*SOLID SECTION, ELSET=BAR, MATERIAL=STEEL\n*BOUNDARY\nFIX, 1, 3\n*STEP\n*BUCKLE\n" +
+           buckle + "\n*CLOAD\nTIP, 1, -1000.\n*END STEP\n";
+}
+
+// *BUCKLE field 2: Abaqus's largest factor of interest, ccx's accuracy. The import holds
+// Abaqus's reading and the export writes it back; ccx computes the factors whatever field 2
+// gives: the same as without it, also a factor far above it (the sweep's form: 1E9; a bound
+// below the first factor, 1.78).
+TEST(HistoryFormNotes, BuckleFieldTwoIsTheLargestFactorOfInterestAndCcxComputesPastIt) {
+    for (const char* given : {"1E9", "0.5"}) {
+        SCOPED_TRACE(given);
+        RoundTrip::Scratch scratch;
+        const auto deck = scratch.Write("model.inp", PressedBar(std::string("2, ") + given));
+        const RoundTrip::Trip trip = RoundTrip::Run(deck);
+        ASSERT_TRUE(ModelRoundTrip::WentThrough(trip));
+        const std::string listing = ModelRoundTrip::ReadText(scratch.Folder() / "model.lis");
+        EXPECT_NE(listing.find(std::string("*BUCKLE field 2 ('") + given +
+                               "') is held as Abaqus reads it, the largest buckling factor of "
+                               "interest; ccx 2.20 reads it as the accuracy"),
+                  std::string::npos)
+            << listing;
+        if (!RoundTrip::HaveCcx()) {
+            GTEST_SKIP() << "ccx is not installed";
+        }
+        std::string failure;
+        const auto results = RoundTrip::RunCcx(deck, failure);
+        ASSERT_EQ(failure, "");
+        const auto without =
+            RoundTrip::RunCcx(scratch.Write("without.inp", PressedBar("2")), failure);
+        ASSERT_EQ(failure, "");
+        ASSERT_FALSE(results.empty());
+        EXPECT_EQ(RoundTrip::ResultDifference(without, results, 1e-4), "");
+        EXPECT_EQ(ModelRoundTrip::SolverDifference(deck, trip.exportedDeck), "");
+    }
+}
+
+// *BUCKLE, EIGENSOLVER=LANCZOS: Abaqus's smallest and largest factor of interest in fields 2
+// and 3, where ccx reads the accuracy and a number of Lanczos vectors: held as Abaqus reads them,
+// and ccx stops on a field 3 that is no whole number (the sweep's form, 1E9; and 100.5).
+TEST(HistoryFormNotes, LanczosBuckleBoundsAreHeldAndCcxReadsACountOfVectorsThere) {
+    for (const char* given : {"1E9", "100.5"}) {
+        SCOPED_TRACE(given);
+        RoundTrip::Scratch scratch;
+        std::string deckText = PressedBar(std::string("2, 0., ") + given);
+        deckText.replace(deckText.find("*BUCKLE"), 7, "*BUCKLE, EIGENSOLVER=LANCZOS");
+        const auto deck = scratch.Write("model.inp", deckText);
+        const RoundTrip::Trip trip = RoundTrip::Run(deck);
+        ASSERT_TRUE(ModelRoundTrip::WentThrough(trip));
+        const std::string listing = ModelRoundTrip::ReadText(scratch.Folder() / "model.lis");
+        EXPECT_NE(listing.find("*BUCKLE, EIGENSOLVER=LANCZOS fields 2 and 3 are held as Abaqus "
+                               "reads them, the smallest and the largest buckling factor of "
+                               "interest"),
+                  std::string::npos)
+            << listing;
+        if (!RoundTrip::HaveCcx()) {
+            GTEST_SKIP() << "ccx is not installed";
+        }
+        std::string failure;
+        EXPECT_TRUE(RoundTrip::RunCcx(deck, failure).empty());
+        EXPECT_NE(failure.find("*ERROR reading *BUCKLE"), std::string::npos) << failure;
+    }
+}
+
+// The sentences about ccx the cases above check.
+const solver_claims::Checks kChecked{
+    "ccx 2.20 reads degree of freedom numbers only and stops on the line",
+    "ccx 2.20 reads it as the accuracy of the factors and computes them whatever their size",
+    "ccx 2.20 reads a number of Lanczos vectors in field 3 and stops on one that is no whole "
+    "number"};
 
 }  // namespace history_form_notes
