@@ -964,7 +964,8 @@ void AddHistoryDataLineReaders(KeywordActionTable& table) {
     };
     table.DocumentForms(kProcedureForms);
     // The loads: a node, an element, a set or a surface; each label; a value left off where
-    // the keyword allows it; OP and AMPLITUDE.
+    // the keyword allows it; OP and AMPLITUDE; OP=NEW with no data line (every load of its kind
+    // taken off).
     static constexpr DocumentedForm kLoadForms[] = {
         {B::Boundary, "*BOUNDARY", "FIX, 1, 3", nullptr},
         {B::Boundary, "*BOUNDARY", "FIX, 1, 3, 0.", nullptr},
@@ -983,6 +984,7 @@ void AddHistoryDataLineReaders(KeywordActionTable& table) {
         {B::Boundary, "*BOUNDARY", "FIX, 1, 3\n*BOUNDARY, AMPLITUDE=A\nTIP, 1, 1, 0.001", nullptr},
         {B::Boundary, "*BOUNDARY", "FIX, 1, 3\n*BOUNDARY, FIXED\nTIP, 1, 1", nullptr},
         {B::Boundary, "*BOUNDARY, TYPE=DISPLACEMENT", "FIX, 1, 3", nullptr},
+        {B::Boundary, "*BOUNDARY, OP=NEW", "*BOUNDARY\nFIX, 1, 3", nullptr},
         {B::Cload, "*CLOAD", "TIP, 2, 100.", nullptr},
         {B::Cload, "*CLOAD", "16, 2, 100.\n15, 2, 100.", nullptr},
         {B::Cload, "*CLOAD", "TIP, 2, 100.\nTIP, 3, 50.", nullptr},
@@ -992,6 +994,7 @@ void AddHistoryDataLineReaders(KeywordActionTable& table) {
         {B::Cload, "*CLOAD, OP=MOD", "TIP, 2, 100.", nullptr},
         {B::Cload, "*CLOAD, AMPLITUDE=A", "TIP, 2, 100.", nullptr},
         {B::Cload, "*CLOAD, FOLLOWER", "TIP, 2, 100.", nullptr},
+        {B::Cload, "*CLOAD, OP=NEW", "", nullptr},
         {B::Dload, "*DLOAD", "EALL, GRAV, 9810., 0., -1., 0.", nullptr},
         {B::Dload, "*DLOAD", "EALL, GRAV, 9810., 0., -1.", nullptr},
         {B::Dload, "*DLOAD", "FAR, GRAV, 9810., 0., 0., -1.", nullptr},
@@ -1010,18 +1013,21 @@ void AddHistoryDataLineReaders(KeywordActionTable& table) {
         {B::Dload, "*DLOAD, OP=MOD", "3, P4, 10.", nullptr},
         {B::Dload, "*DLOAD, AMPLITUDE=A", "3, P4, 10.", nullptr},
         {B::Dload, "*DLOAD, AMPLITUDE=A", "EALL, GRAV, 9810., 0., -1., 0.", nullptr},
+        {B::Dload, "*DLOAD, OP=NEW", "", nullptr},
         {B::Dsload, "*DSLOAD", "END, P, 10.", nullptr},
         {B::Dsload, "*DSLOAD", "END, P, 10.\nTOP, P, 2.", nullptr},
         {B::Dsload, "*DSLOAD", "END, P, 10.\nTOP, P", nullptr},
         {B::Dsload, "*DSLOAD, OP=NEW", "END, P, 10.", nullptr},
         {B::Dsload, "*DSLOAD, OP=MOD", "END, P, 10.", nullptr},
         {B::Dsload, "*DSLOAD, AMPLITUDE=A", "END, P, 10.", nullptr},
+        {B::Dsload, "*DSLOAD, OP=NEW", "", nullptr},
         {B::Cflux, "*CFLUX", "TIP, 11, 5.", nullptr},
         {B::Cflux, "*CFLUX", "16, 11, 5.\n15, 11, 5.", nullptr},
         {B::Cflux, "*CFLUX", "TIP, 11, 5.\n16, 11", nullptr},
         {B::Cflux, "*CFLUX, OP=NEW", "TIP, 11, 5.", nullptr},
         {B::Cflux, "*CFLUX, OP=MOD", "TIP, 11, 5.", nullptr},
         {B::Cflux, "*CFLUX, AMPLITUDE=A", "TIP, 11, 5.", nullptr},
+        {B::Cflux, "*CFLUX, OP=NEW", "", nullptr},
         {B::Dflux, "*DFLUX", "3, S4, 5.", nullptr},
         {B::Dflux, "*DFLUX", "FAR, S4, 5.", nullptr},
         {B::Dflux, "*DFLUX", "EALL, S5, 5.", nullptr},
@@ -1030,10 +1036,12 @@ void AddHistoryDataLineReaders(KeywordActionTable& table) {
         {B::Dflux, "*DFLUX, OP=NEW", "3, S4, 5.", nullptr},
         {B::Dflux, "*DFLUX, OP=MOD", "3, S4, 5.", nullptr},
         {B::Dflux, "*DFLUX, AMPLITUDE=A", "3, S4, 5.", nullptr},
+        {B::Dflux, "*DFLUX, OP=NEW", "", nullptr},
         {B::Cfilm, "*CFILM", "TIP, 50., 5.", nullptr},
         {B::Cfilm, "*CFILM", "16, 50., 5.\n15, 50., 5.", nullptr},
         {B::Cfilm, "*CFILM, OP=NEW", "TIP, 50., 5.", nullptr},
         {B::Cfilm, "*CFILM, AMPLITUDE=A", "TIP, 50., 5.", nullptr},
+        {B::Cfilm, "*CFILM, OP=NEW", "", nullptr},
         {B::Film, "*FILM", "3, F4, 50., 5.", nullptr},
         {B::Film, "*FILM", "FAR, F4, 50., 5.", nullptr},
         {B::Film, "*FILM", "EALL, F5, 50., 5.", nullptr},
@@ -1041,11 +1049,13 @@ void AddHistoryDataLineReaders(KeywordActionTable& table) {
         {B::Film, "*FILM, OP=MOD", "3, F4, 50., 5.", nullptr},
         {B::Film, "*FILM, AMPLITUDE=A", "3, F4, 50., 5.", nullptr},
         {B::Film, "*SFILM", "END, F, 50., 5.", nullptr},
+        {B::Film, "*FILM, OP=NEW", "", nullptr},
         {B::Radiate, "*RADIATE", "3, R4, 100., 0.5", nullptr},
         {B::Radiate, "*RADIATE", "FAR, R4, 100., 0.5", nullptr},
         {B::Radiate, "*RADIATE", "EALL, R5, 100., 0.5", nullptr},
         {B::Radiate, "*RADIATE, OP=NEW", "3, R4, 100., 0.5", nullptr},
         {B::Radiate, "*RADIATE, AMPLITUDE=A", "3, R4, 100., 0.5", nullptr},
+        {B::Radiate, "*RADIATE, OP=NEW", "", nullptr},
     };
     table.DocumentForms(kLoadForms);
     for (const OutputReader& reader : kOutputReaders) {

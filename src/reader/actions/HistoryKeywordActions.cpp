@@ -784,6 +784,7 @@ void AddHistoryKeywordActions(KeywordActionTable& table) {
         {B::Temperature, "*TEMPERATURE, OP=NEW", "NALL, 100.", nullptr},
         {B::Temperature, "*TEMPERATURE, OP=MOD", "NALL, 100.", nullptr},
         {B::Temperature, "*TEMPERATURE, AMPLITUDE=A", "NALL, 100.", nullptr},
+        {B::Temperature, "*TEMPERATURE, OP=NEW", "", nullptr},
         {B::ModelChange, "*MODEL CHANGE, TYPE=ELEMENT, REMOVE", "3", nullptr},
         {B::ModelChange, "*MODEL CHANGE, TYPE=ELEMENT, REMOVE", "THIRD", nullptr},
         {B::ModelChange, "*MODEL CHANGE, REMOVE", "3", nullptr},
