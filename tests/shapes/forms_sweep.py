@@ -8,7 +8,7 @@ usage: forms_sweep.py --host ORVIA_HOST --table ORVIA_DECK_TABLE --work DIR [--j
 
 Each DECK (tests/data/forms) names on its first line the keywords whose forms it holds
 ("** forms: *HYPERELASTIC, *HYPERFOAM") and has a line "** form" where the form's keyword line
-and data lines go. A form is
+and data lines go (a deck names a block by its name or by one of its keywords). A form is
 
   same     ccx computes the same from the deck and from its re-export (ccx_shapes.round_trip:
            output requests added, every .frd and .dat value compared); for a keyword ccx does
@@ -159,6 +159,13 @@ def main(argv=None):
             continue
         chosen.append((index, form))
     declared = {form["block"] for form in forms}
+    # A deck names a block by its name or by any of its keywords ("*EL PRINT" for the block
+    # "*EL FILE/PRINT, *ELEMENT OUTPUT", whose name holds a comma).
+    for block in table.blocks:
+        for keyword in block["keywords"]:
+            if cs.squeeze_keyword(keyword) in decks:
+                decks.setdefault(cs.squeeze_keyword(block["block"]),
+                                 decks[cs.squeeze_keyword(keyword)])
     without_deck = sorted(k for k in declared if cs.squeeze_keyword(k) not in decks)
     undeclared = [b["block"] for b in table.blocks if b["block"] not in declared]
 

@@ -185,6 +185,13 @@ void BoundaryLine(Context& c, DeckBlock, const char* text, int) {
         c.LeaveOutLine("field 2, '%s', is neither a degree of freedom nor a boundary type",
                        {std::string(c.fields[1])});
         return;
+    } else {
+        // Abaqus fixes the type's DOFs; ccx reads a DOF number there and refuses the deck. The
+        // import holds the DOFs and the export writes them as ranges, which ccx reads.
+        c.RemarkLine(c.dataLine,
+                     "the boundary type %s is held as Abaqus reads it, the degrees of freedom it "
+                     "fixes; ccx 2.20 reads degree of freedom numbers only and stops on the line",
+                     {UpperCaseCopy(type)});
     }
     // The magnitude counts in model data as in a step: a fixed temperature or a prescribed
     // displacement given there is the value the solver holds the node at.
@@ -697,6 +704,22 @@ void ProcedureLine(Context& c, DeckBlock block, const char* text, int) {
             ReadReal(c.fields[i], values[i]);
         }
     }
+    if (block == B::Buckle && !lanczos && count >= 2 && !c.fields.IsEmpty(1)) {
+        // The host's subspace buckling step holds field 2 as Abaqus reads it and the export
+        // writes it back there, where ccx reads another quantity.
+        c.RemarkLine(c.dataLine,
+                     "*BUCKLE field 2 ('%s') is held as Abaqus reads it, the largest buckling "
+                     "factor of interest; ccx 2.20 reads it as the accuracy of the factors and "
+                     "computes them whatever their size",
+                     {std::string(c.fields.Peek(1))});
+    }
+    if (lanczos && ((count >= 2 && !c.fields.IsEmpty(1)) || (count >= 3 && !c.fields.IsEmpty(2)))) {
+        c.RemarkLine(c.dataLine,
+                     "*BUCKLE, EIGENSOLVER=LANCZOS fields 2 and 3 are held as Abaqus reads them, "
+                     "the smallest and the largest buckling factor of interest; ccx 2.20 reads a "
+                     "number of Lanczos vectors in field 3 and stops on one that is no whole "
+                     "number");
+    }
     NameTimesTheSolverRefuses(c, block, count, values);
     c.deck.history.SetStepTimeData(values);
 }
@@ -900,10 +923,186 @@ void AddHistoryDataLineReaders(KeywordActionTable& table) {
     for (const LoadReader& reader : kLoadReaders) {
         table.SetDataLineAction(reader.block, reader.read, reader.fields);
     }
+    // The procedures: the data line given whole, short (trailing fields left off), with blank
+    // fields, or not at all; the parameters their keywords document.
+    static constexpr DocumentedForm kProcedureForms[] = {
+        {B::Static, "*STATIC", "", nullptr},
+        {B::Static, "*STATIC", "1., 1.", nullptr},
+        {B::Static, "*STATIC", "0.25, 1.", nullptr},
+        {B::Static, "*STATIC", "0.25", nullptr},
+        {B::Static, "*STATIC", ", 1.", nullptr},
+        {B::Static, "*STATIC", "0.25, 1., 1E-5, 0.25", nullptr},
+        {B::Static, "*STATIC", "0.25, 1., , 0.5", nullptr},
+        {B::Static, "*STATIC, DIRECT", "0.25, 1.", nullptr},
+        {B::Static, "*STATIC, DIRECT=NO STOP", "0.25, 1.", nullptr},
+        {B::Frequency, "*FREQUENCY", "4", nullptr},
+        {B::Frequency, "*FREQUENCY", "4,", nullptr},
+        {B::Frequency, "*FREQUENCY", "4, 0.", nullptr},
+        {B::Frequency, "*FREQUENCY", "4, 0., 1E6", nullptr},
+        {B::Frequency, "*FREQUENCY", "4, , 1E6", nullptr},
+        {B::Frequency, "*FREQUENCY", "10, 5000.", nullptr},
+        {B::Frequency, "*FREQUENCY, EIGENSOLVER=LANCZOS", "4", nullptr},
+        {B::Frequency, "*FREQUENCY, NORMALIZATION=MASS", "4", nullptr},
+        {B::Frequency, "*FREQUENCY, NORMALIZATION=DISPLACEMENT", "4", nullptr},
+        {B::Buckle, "*BUCKLE", "2", nullptr},
+        {B::Buckle, "*BUCKLE", "2,", nullptr},
+        {B::Buckle, "*BUCKLE", "2, 0.01", nullptr},
+        {B::Buckle, "*BUCKLE", "2, , 8", nullptr},
+        {B::Buckle, "*BUCKLE", "2, , 8, 100", nullptr},
+        {B::Buckle, "*BUCKLE", "2, 1E9", nullptr},
+        {B::Buckle, "*BUCKLE, EIGENSOLVER=SUBSPACE", "2", nullptr},
+        {B::Buckle, "*BUCKLE, EIGENSOLVER=LANCZOS", "2", nullptr},
+        {B::Buckle, "*BUCKLE, EIGENSOLVER=LANCZOS", "2, 0., 1E9", nullptr},
+        {B::HeatTransfer, "*HEAT TRANSFER, STEADY STATE", "", nullptr},
+        {B::HeatTransfer, "*HEAT TRANSFER, STEADY STATE", "1., 1.", nullptr},
+        {B::HeatTransfer, "*HEAT TRANSFER, STEADY STATE", "0.25, 1.", nullptr},
+        {B::HeatTransfer, "*HEAT TRANSFER", "10., 100.", nullptr},
+        {B::HeatTransfer, "*HEAT TRANSFER", "10., 100., 1E-3, 20.", nullptr},
+        {B::HeatTransfer, "*HEAT TRANSFER", "10.", nullptr},
+        {B::HeatTransfer, "*HEAT TRANSFER, DIRECT", "10., 100.", nullptr},
+        {B::HeatTransfer, "*HEAT TRANSFER, DELTMX=5.", "10., 100.", nullptr},
+    };
+    table.DocumentForms(kProcedureForms);
+    // The loads: a node, an element, a set or a surface; each label; a value left off where
+    // the keyword allows it; OP and AMPLITUDE; OP=NEW with no data line (every load of its kind
+    // taken off).
+    static constexpr DocumentedForm kLoadForms[] = {
+        {B::Boundary, "*BOUNDARY", "FIX, 1, 3", nullptr},
+        {B::Boundary, "*BOUNDARY", "FIX, 1, 3, 0.", nullptr},
+        {B::Boundary, "*BOUNDARY", "FIX, 1, 3,", nullptr},
+        {B::Boundary, "*BOUNDARY", "FIX, 1\nFIX, 2\nFIX, 3", nullptr},
+        {B::Boundary, "*BOUNDARY", "FIX, 1, 1\nFIX, 2, 2\nFIX, 3, 3", nullptr},
+        {B::Boundary, "*BOUNDARY", "1, 1, 3\n2, 1, 3\n3, 1, 3\n4, 1, 3", nullptr},
+        {B::Boundary, "*BOUNDARY", "FIX, ENCASTRE", nullptr},
+        {B::Boundary, "*BOUNDARY", "FIX, PINNED", nullptr},
+        {B::Boundary, "*BOUNDARY", "FIX, 1, 3\nTIP, 1, 1, 0.001", nullptr},
+        {B::Boundary, "*BOUNDARY", "FIX, 1, 3\nTIP, 1, , 0.001", nullptr},
+        {B::Boundary, "*BOUNDARY", "FIX, 1, 3\n16, 1, 2, 0.001", nullptr},
+        {B::Boundary, "*BOUNDARY", "FIX, 1, 3\nTIP, 1", nullptr},
+        {B::Boundary, "*BOUNDARY, OP=NEW", "FIX, 1, 3", nullptr},
+        {B::Boundary, "*BOUNDARY, OP=MOD", "FIX, 1, 3", nullptr},
+        {B::Boundary, "*BOUNDARY", "FIX, 1, 3\n*BOUNDARY, AMPLITUDE=A\nTIP, 1, 1, 0.001", nullptr},
+        {B::Boundary, "*BOUNDARY", "FIX, 1, 3\n*BOUNDARY, FIXED\nTIP, 1, 1", nullptr},
+        {B::Boundary, "*BOUNDARY, TYPE=DISPLACEMENT", "FIX, 1, 3", nullptr},
+        {B::Boundary, "*BOUNDARY, OP=NEW", "*BOUNDARY\nFIX, 1, 3", nullptr},
+        {B::Cload, "*CLOAD", "TIP, 2, 100.", nullptr},
+        {B::Cload, "*CLOAD", "16, 2, 100.\n15, 2, 100.", nullptr},
+        {B::Cload, "*CLOAD", "TIP, 2, 100.\nTIP, 3, 50.", nullptr},
+        {B::Cload, "*CLOAD", "TIP, 2, 100.\nTIP, 2", nullptr},
+        {B::Cload, "*CLOAD", "TIP, 2, 100.,", nullptr},
+        {B::Cload, "*CLOAD, OP=NEW", "TIP, 2, 100.", nullptr},
+        {B::Cload, "*CLOAD, OP=MOD", "TIP, 2, 100.", nullptr},
+        {B::Cload, "*CLOAD, AMPLITUDE=A", "TIP, 2, 100.", nullptr},
+        {B::Cload, "*CLOAD, FOLLOWER", "TIP, 2, 100.", nullptr},
+        {B::Cload, "*CLOAD, OP=NEW", "", nullptr},
+        {B::Dload, "*DLOAD", "EALL, GRAV, 9810., 0., -1., 0.", nullptr},
+        {B::Dload, "*DLOAD", "EALL, GRAV, 9810., 0., -1.", nullptr},
+        {B::Dload, "*DLOAD", "FAR, GRAV, 9810., 0., 0., -1.", nullptr},
+        {B::Dload, "*DLOAD", "EALL, CENTRIF, 1E6, 0., 0., 0., 1., 0., 0.", nullptr},
+        {B::Dload, "*DLOAD", "3, P1, 10.", nullptr},
+        {B::Dload, "*DLOAD", "3, P2, 10.", nullptr},
+        {B::Dload, "*DLOAD", "3, P3, 10.", nullptr},
+        {B::Dload, "*DLOAD", "3, P4, 10.", nullptr},
+        {B::Dload, "*DLOAD", "3, P5, 10.", nullptr},
+        {B::Dload, "*DLOAD", "3, P6, 10.", nullptr},
+        {B::Dload, "*DLOAD", "FAR, P4, 10.", nullptr},
+        {B::Dload, "*DLOAD", "EALL, P5, 10.", nullptr},
+        {B::Dload, "*DLOAD", "3, P4, 10.\n3, P5", nullptr},
+        {B::Dload, "*DLOAD", "EALL, BY, 1.", nullptr},
+        {B::Dload, "*DLOAD, OP=NEW", "3, P4, 10.", nullptr},
+        {B::Dload, "*DLOAD, OP=MOD", "3, P4, 10.", nullptr},
+        {B::Dload, "*DLOAD, AMPLITUDE=A", "3, P4, 10.", nullptr},
+        {B::Dload, "*DLOAD, AMPLITUDE=A", "EALL, GRAV, 9810., 0., -1., 0.", nullptr},
+        {B::Dload, "*DLOAD, OP=NEW", "", nullptr},
+        {B::Dsload, "*DSLOAD", "END, P, 10.", nullptr},
+        {B::Dsload, "*DSLOAD", "END, P, 10.\nTOP, P, 2.", nullptr},
+        {B::Dsload, "*DSLOAD", "END, P, 10.\nTOP, P", nullptr},
+        {B::Dsload, "*DSLOAD, OP=NEW", "END, P, 10.", nullptr},
+        {B::Dsload, "*DSLOAD, OP=MOD", "END, P, 10.", nullptr},
+        {B::Dsload, "*DSLOAD, AMPLITUDE=A", "END, P, 10.", nullptr},
+        {B::Dsload, "*DSLOAD, OP=NEW", "", nullptr},
+        {B::Cflux, "*CFLUX", "TIP, 11, 5.", nullptr},
+        {B::Cflux, "*CFLUX", "16, 11, 5.\n15, 11, 5.", nullptr},
+        {B::Cflux, "*CFLUX", "TIP, 11, 5.\n16, 11", nullptr},
+        {B::Cflux, "*CFLUX, OP=NEW", "TIP, 11, 5.", nullptr},
+        {B::Cflux, "*CFLUX, OP=MOD", "TIP, 11, 5.", nullptr},
+        {B::Cflux, "*CFLUX, AMPLITUDE=A", "TIP, 11, 5.", nullptr},
+        {B::Cflux, "*CFLUX, OP=NEW", "", nullptr},
+        {B::Dflux, "*DFLUX", "3, S4, 5.", nullptr},
+        {B::Dflux, "*DFLUX", "FAR, S4, 5.", nullptr},
+        {B::Dflux, "*DFLUX", "EALL, S5, 5.", nullptr},
+        {B::Dflux, "*DFLUX", "EALL, BF, 5.", nullptr},
+        {B::Dflux, "*DFLUX", "END, S, 5.", nullptr},
+        {B::Dflux, "*DFLUX, OP=NEW", "3, S4, 5.", nullptr},
+        {B::Dflux, "*DFLUX, OP=MOD", "3, S4, 5.", nullptr},
+        {B::Dflux, "*DFLUX, AMPLITUDE=A", "3, S4, 5.", nullptr},
+        {B::Dflux, "*DFLUX, OP=NEW", "", nullptr},
+        {B::Cfilm, "*CFILM", "TIP, 50., 5.", nullptr},
+        {B::Cfilm, "*CFILM", "16, 50., 5.\n15, 50., 5.", nullptr},
+        {B::Cfilm, "*CFILM, OP=NEW", "TIP, 50., 5.", nullptr},
+        {B::Cfilm, "*CFILM, AMPLITUDE=A", "TIP, 50., 5.", nullptr},
+        {B::Cfilm, "*CFILM, OP=NEW", "", nullptr},
+        {B::Film, "*FILM", "3, F4, 50., 5.", nullptr},
+        {B::Film, "*FILM", "FAR, F4, 50., 5.", nullptr},
+        {B::Film, "*FILM", "EALL, F5, 50., 5.", nullptr},
+        {B::Film, "*FILM, OP=NEW", "3, F4, 50., 5.", nullptr},
+        {B::Film, "*FILM, OP=MOD", "3, F4, 50., 5.", nullptr},
+        {B::Film, "*FILM, AMPLITUDE=A", "3, F4, 50., 5.", nullptr},
+        {B::Film, "*SFILM", "END, F, 50., 5.", nullptr},
+        {B::Film, "*FILM, OP=NEW", "", nullptr},
+        {B::Radiate, "*RADIATE", "3, R4, 100., 0.5", nullptr},
+        {B::Radiate, "*RADIATE", "FAR, R4, 100., 0.5", nullptr},
+        {B::Radiate, "*RADIATE", "EALL, R5, 100., 0.5", nullptr},
+        {B::Radiate, "*RADIATE, OP=NEW", "3, R4, 100., 0.5", nullptr},
+        {B::Radiate, "*RADIATE, AMPLITUDE=A", "3, R4, 100., 0.5", nullptr},
+        {B::Radiate, "*RADIATE, OP=NEW", "", nullptr},
+    };
+    table.DocumentForms(kLoadForms);
     for (const OutputReader& reader : kOutputReaders) {
         // Output variables: labels, each checked against the table of variables.
         table.SetDataLineAction(reader.block, OutputVariablesLine, "|-");
     }
+    // Each keyword of a request, its variables on one line or several, its set, FREQUENCY,
+    // TOTALS, a contact pair's surfaces; *OUTPUT before a request.
+    static constexpr DocumentedForm kOutputForms[] = {
+        {B::NodeOutput, "*NODE PRINT, NSET=TOP", "U", nullptr},
+        {B::NodeOutput, "*NODE PRINT, NSET=TOP", "U, RF", nullptr},
+        {B::NodeOutput, "*NODE PRINT, NSET=TOP", "U\nRF", nullptr},
+        {B::NodeOutput, "*NODE PRINT", "U", nullptr},
+        {B::NodeOutput, "*NODE PRINT, NSET=BOTTOM, TOTALS=YES", "RF", nullptr},
+        {B::NodeOutput, "*NODE PRINT, NSET=BOTTOM, TOTALS=ONLY", "RF", nullptr},
+        {B::NodeOutput, "*NODE PRINT, NSET=TOP, FREQUENCY=2", "U", nullptr},
+        {B::NodeOutput, "*NODE PRINT, NSET=TOP, GLOBAL=YES", "U", nullptr},
+        {B::NodeOutput, "*NODE FILE", "U", nullptr},
+        {B::NodeOutput, "*NODE FILE, NSET=UPPER", "U, RF", nullptr},
+        {B::NodeOutput, "*NODE FILE, FREQUENCY=2", "U", nullptr},
+        {B::NodeOutput, "*NODE OUTPUT", "U", nullptr},
+        {B::NodeOutput, "*NODE OUTPUT, NSET=TOP", "U, RF", nullptr},
+        {B::ElementOutput, "*EL PRINT, ELSET=E2", "S", nullptr},
+        {B::ElementOutput, "*EL PRINT, ELSET=E2", "S, E", nullptr},
+        {B::ElementOutput, "*EL PRINT, ELSET=E2", "S\nE", nullptr},
+        {B::ElementOutput, "*EL PRINT, ELSET=E2, FREQUENCY=2", "S", nullptr},
+        {B::ElementOutput, "*EL PRINT, ELSET=E2, TOTALS=YES", "EVOL", nullptr},
+        {B::ElementOutput, "*EL FILE", "S, E", nullptr},
+        {B::ElementOutput, "*EL FILE, ELSET=E2", "S", nullptr},
+        {B::ElementOutput, "*EL FILE, FREQUENCY=2", "S", nullptr},
+        {B::ElementOutput, "*EL FILE, POSITION=AVERAGED AT NODES", "S", nullptr},
+        {B::ElementOutput, "*ELEMENT OUTPUT", "S", nullptr},
+        {B::ElementOutput, "*ELEMENT OUTPUT, ELSET=E2", "S, E", nullptr},
+        {B::ContactOutput, "*CONTACT PRINT", "CSTR", nullptr},
+        {B::ContactOutput, "*CONTACT PRINT", "CSTR, CDIS", nullptr},
+        {B::ContactOutput, "*CONTACT PRINT, MASTER=LOWTOP, SLAVE=UPBOT", "CSTR", nullptr},
+        {B::ContactOutput, "*CONTACT PRINT, FREQUENCY=2", "CDIS", nullptr},
+        {B::ContactOutput, "*CONTACT FILE", "CDIS", nullptr},
+        {B::ContactOutput, "*CONTACT FILE", "CDIS, CSTR", nullptr},
+        {B::ContactOutput, "*CONTACT OUTPUT", "CDIS", nullptr},
+        {B::Output, "*OUTPUT, FIELD", "*NODE OUTPUT\nU", nullptr},
+        {B::Output, "*OUTPUT, FIELD", "*ELEMENT OUTPUT\nS", nullptr},
+        {B::Output, "*OUTPUT, FIELD, FREQUENCY=2", "*NODE OUTPUT\nU", nullptr},
+        {B::Output, "*OUTPUT, HISTORY", "*NODE OUTPUT, NSET=TOP\nU", nullptr},
+        {B::Output, "*OUTPUT, FIELD", "*CONTACT OUTPUT\nCDIS", nullptr},
+    };
+    table.DocumentForms(kOutputForms);
 }
 
 }  // namespace PelmorOrvia

@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "ModelRoundTrip.h"
+#include "RoundTrip.h"
+#include "SolverClaims.h"
+
+// Forms of the step and history keywords that Abaqus documents and ccx 2.20 does not compute:
+// the import holds each as Abaqus reads it and says at the line what ccx does. Each note's claim
+// about ccx is checked here: ccx stops on the deck, and the deck written out as Abaqus reads it
+// computes what the re-export computes.
+
+namespace history_form_notes {
+
+// The bar of two bricks, held by the supports given (model data before the step, or the step's
+// own) and pulled and bent at its free end.
+std::string PulledBar(const std::string& modelSupports, const std::string& stepSupports) {
+    return "*HEADING\nbar\n" + ModelRoundTrip::kTwoBrickBar +
+           "*MATERIAL, NAME=STEEL\n*ELASTIC\n210000., 0.3\n"
+           "*SOLID SECTION, ELSET=BAR, MATERIAL=STEEL\n" +
+           modelSupports + "*STEP\n*STATIC\n" + stepSupports +
+           "*CLOAD\nTIP, 1, 100.\nTIP, 2, 50.\n*NODE PRINT, NSET=TIP\nU\n*END STEP\n";
+}
+
+struct Case {
+    const char* name;
+    std::string deck;
+    // The deck as Abaqus reads it, in a form ccx reads.
+    std::string asAbaqusReads;
+    const char* note;
+};
+
+class HistoryFormNotes : public ::testing::TestWithParam<Case> {};
+
+TEST_P(HistoryFormNotes, HoldTheFormAsAbaqusReadsItAndSayWhatCcxDoes) {
+    const Case& c = GetParam();
+    RoundTrip::Scratch scratch;
+    const auto deck = scratch.Write("model.inp", c.deck);
+    const RoundTrip::Trip trip = RoundTrip::Run(deck);
+    ASSERT_TRUE(ModelRoundTrip::WentThrough(trip));
+    const std::string listing = ModelRoundTrip::ReadText(scratch.Folder() / "model.lis");
+    EXPECT_NE(listing.find(c.note), std::string::npos) << listing;
+    if (!RoundTrip::HaveCcx()) {
+        GTEST_SKIP() << "ccx is not installed";
+    }
+    std::string failure;
+    EXPECT_TRUE(RoundTrip::RunCcx(deck, failure).empty());
+    EXPECT_NE(failure, "") << "ccx computes the deck";
+    const auto explicitDeck = scratch.Write("explicit.inp", c.asAbaqusReads);
+    EXPECT_EQ(ModelRoundTrip::SolverDifference(explicitDeck, trip.exportedDeck), "");
+}
+
+const Case kCases[] = {
+    // A boundary type on a node set in the step (the sweep's form), and on node numbers in
+    // model data; a symmetry type beside the DOFs it leaves free.
+    {"BoundaryEncastreInTheStep", PulledBar("", "*BOUNDARY\nFIX, ENCASTRE\n"),
+     PulledBar("", "*BOUNDARY\nFIX, 1, 3\n"),
+     "the boundary type ENCASTRE is held as Abaqus reads it, the degrees of freedom it fixes; "
+     "ccx 2.20 reads degree of freedom numbers only and stops on the line"},
+    {"BoundaryPinnedOnNodesInModelData",
+     PulledBar("*BOUNDARY\n1, PINNED\n4, PINNED\n5, PINNED\n8, PINNED\n", ""),
+     PulledBar("*BOUNDARY\n1, 1, 3\n4, 1, 3\n5, 1, 3\n8, 1, 3\n", ""),
+     "the boundary type PINNED is held as Abaqus reads it"},
+    {"BoundaryXsymmBesideDofs", PulledBar("", "*BOUNDARY\nFIX, XSYMM\nFIX, 2, 3\n"),
+     PulledBar("", "*BOUNDARY\nFIX, 1, 3\n"), "the boundary type XSYMM is held as Abaqus reads it"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Forms, HistoryFormNotes, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The bar of two bricks held at one end and pressed at the other, its buckling step's data line
+// as given.
+std::string PressedBar(const std::string& buckle) {
+    return "*HEADING\nbar\n" + ModelRoundTrip::kTwoBrickBar +
+           "*MATERIAL, NAME=STEEL\n*ELASTIC\n210000., 0.3\n"
+           "*SOLID SECTION, ELSET=BAR, MATERIAL=STEEL\n*BOUNDARY\nFIX, 1, 3\n*STEP\n*BUCKLE\n" +
+           buckle + "\n*CLOAD\nTIP, 1, -1000.\n*END STEP\n";
+}
+
+// *BUCKLE field 2: Abaqus's largest factor of interest, ccx's accuracy. The import holds
+// Abaqus's reading and the export writes it back; ccx computes the factors whatever field 2
+// gives: the same as without it, also a factor far above it (the sweep's form: 1E9; a bound
+// below the first factor, 1.78).
+TEST(HistoryFormNotes, BuckleFieldTwoIsTheLargestFactorOfInterestAndCcxComputesPastIt) {
+    for (const char* given : {"1E9", "0.5"}) {
+        SCOPED_TRACE(given);
+        RoundTrip::Scratch scratch;
+        const auto deck = scratch.Write("model.inp", PressedBar(std::string("2, ") + given));
+        const RoundTrip::Trip trip = RoundTrip::Run(deck);
+        ASSERT_TRUE(ModelRoundTrip::WentThrough(trip));
+        const std::string listing = ModelRoundTrip::ReadText(scratch.Folder() / "model.lis");
+        EXPECT_NE(listing.find(std::string("*BUCKLE field 2 ('") + given +
+                               "') is held as Abaqus reads it, the largest buckling factor of "
+                               "interest; ccx 2.20 reads it as the accuracy"),
+                  std::string::npos)
+            << listing;
+        if (!RoundTrip::HaveCcx()) {
+            GTEST_SKIP() << "ccx is not installed";
+        }
+        std::string failure;
+        const auto results = RoundTrip::RunCcx(deck, failure);
+        ASSERT_EQ(failure, "");
+        const auto without =
+            RoundTrip::RunCcx(scratch.Write("without.inp", PressedBar("2")), failure);
+        ASSERT_EQ(failure, "");
+        ASSERT_FALSE(results.empty());
+        EXPECT_EQ(RoundTrip::ResultDifference(without, results, 1e-4), "");
+        EXPECT_EQ(ModelRoundTrip::SolverDifference(deck, trip.exportedDeck), "");
+    }
+}
+
+// *BUCKLE, EIGENSOLVER=LANCZOS: Abaqus's smallest and largest factor of interest in fields 2
+// and 3, where ccx reads the accuracy and a number of Lanczos vectors: held as Abaqus reads them,
+// and ccx stops on a field 3 that is no whole number (the sweep's form, 1E9; and 100.5).
+TEST(HistoryFormNotes, LanczosBuckleBoundsAreHeldAndCcxReadsACountOfVectorsThere) {
+    for (const char* given : {"1E9", "100.5"}) {
+        SCOPED_TRACE(given);
+        RoundTrip::Scratch scratch;
+        std::string deckText = PressedBar(std::string("2, 0., ") + given);
+        deckText.replace(deckText.find("*BUCKLE"), 7, "*BUCKLE, EIGENSOLVER=LANCZOS");
+        const auto deck = scratch.Write("model.inp", deckText);
+        const RoundTrip::Trip trip = RoundTrip::Run(deck);
+        ASSERT_TRUE(ModelRoundTrip::WentThrough(trip));
+        const std::string listing = ModelRoundTrip::ReadText(scratch.Folder() / "model.lis");
+        EXPECT_NE(listing.find("*BUCKLE, EIGENSOLVER=LANCZOS fields 2 and 3 are held as Abaqus "
+                               "reads them, the smallest and the largest buckling factor of "
+                               "interest"),
+                  std::string::npos)
+            << listing;
+        if (!RoundTrip::HaveCcx()) {
+            GTEST_SKIP() << "ccx is not installed";
+        }
+        std::string failure;
+        EXPECT_TRUE(RoundTrip::RunCcx(deck, failure).empty());
+        EXPECT_NE(failure.find("*ERROR reading *BUCKLE"), std::string::npos) << failure;
+    }
+}
+
+// The sentences about ccx the cases above check.
+const solver_claims::Checks kChecked{
+    "ccx 2.20 reads degree of freedom numbers only and stops on the line",
+    "ccx 2.20 reads it as the accuracy of the factors and computes them whatever their size",
+    "ccx 2.20 reads a number of Lanczos vectors in field 3 and stops on one that is no whole "
+    "number"};
+
+}  // namespace history_form_notes
