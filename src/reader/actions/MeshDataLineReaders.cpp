@@ -702,7 +702,8 @@ void AddMeshDataLineReaders(KeywordActionTable& table) {
     table.SetParameterAction(B::Element, ElementParameter);
     // The element id and its nodes (a node 0 leaves a mid-side node out).
     table.SetDataLineAction(B::Element, ElementLine, "!|I");
-    // The bar's tip brick: its nodes on one line, or on over a second.
+    // The bar's tip brick: its nodes on one line, or on over a second; a quadratic brick's
+    // twenty nodes over two lines.
     static constexpr DocumentedForm kElementForms[] = {
         {B::Element, "*ELEMENT, TYPE=C3D8, ELSET=EALL", "3, 9, 13, 14, 10, 12, 16, 15, 11",
          nullptr},
@@ -713,6 +714,10 @@ void AddMeshDataLineReaders(KeywordActionTable& table) {
         {B::Element, "*ELEMENT, TYPE=C3D8, ELSET=EALL", "3,\n9, 13, 14, 10, 12, 16, 15, 11",
          nullptr},
         {B::Element, "*ELEMENT, TYPE=C3D8, ELSET=EALL", "3, 9, 13, 14, 10, 12, 16, 15, 11,",
+         nullptr},
+        {B::Element, "*ELEMENT, TYPE=C3D20, ELSET=EALL",
+         "3, 9, 13, 14, 10, 12, 16, 15, 11, 101, 102, 103, 104, 105, 106, 107,\n108, 109, 110, "
+         "111, 112",
          nullptr},
     };
     table.DocumentForms(kElementForms);

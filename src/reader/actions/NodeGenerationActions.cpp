@@ -723,7 +723,7 @@ void AddNodeGenerationActions(KeywordActionTable& table) {
     table.SetDataLineAction(B::Nmap, ReadNmapLine, "|R");
     // ccx reads none of these keywords: each form's nodes are judged against the same nodes
     // given one by one (the bar's inner nodes between its ends, its tip copied from its held
-    // end, its nodes mapped from twice its length).
+    // end (or mirrored, or projected from a pole), its nodes mapped from twice its length).
     static constexpr const char* kInner =
         "*NODE, NSET=NALL\n102, 1., 0., 0.\n103, 2., 0., 0.\n202, 1., 1., 0.\n203, 2., 1., "
         "0.\n302, 1., 1., 1.\n303, 2., 1., 1.\n402, 1., 0., 1.\n403, 2., 0., 1.";
@@ -749,6 +749,14 @@ void AddNodeGenerationActions(KeywordActionTable& table) {
         {B::Ncopy, "*NCOPY, CHANGE NUMBER=3, OLD SET=LEFT, SHIFT, NEW SET=NALL", "3.", kTip},
         {B::Ncopy, "*NCOPY, CHANGE NUMBER=3, OLD SET=LEFT, SHIFT", "3., 0., 0.",
          "*NODE\n104, 3., 0., 0.\n204, 3., 1., 0.\n304, 3., 1., 1.\n404, 3., 0., 1."},
+        {B::Ncopy, "*NCOPY, CHANGE NUMBER=3, OLD SET=LEFT, REFLECT=LINE, NEW SET=NALL",
+         "1.5, 0., 0.5, 1.5, 1., 0.5",
+         "*NODE, NSET=NALL\n104, 3., 0., 1.\n204, 3., 1., 1.\n304, 3., 1., 0.\n404, 3., 0., 0."},
+        {B::Ncopy, "*NCOPY, CHANGE NUMBER=3, OLD SET=LEFT, REFLECT=POINT, NEW SET=NALL",
+         "1.5, 0.5, 0.5",
+         "*NODE, NSET=NALL\n104, 3., 1., 1.\n204, 3., 0., 1.\n304, 3., 0., 0.\n404, 3., 1., 0."},
+        {B::Ncopy, "*NCOPY, CHANGE NUMBER=3, OLD SET=LEFT, POLE, NEW SET=NALL", ", -3., 0., 0.",
+         "*NODE, NSET=NALL\n104, 3., 0., 0.\n204, 3., 2., 0.\n304, 3., 2., 2.\n404, 3., 0., 2."},
         {B::Ncopy, "*NCOPY, CHANGE NUMBER=3, OLD SET=LEFT, REFLECT=MIRROR, NEW SET=NALL",
          "1.5, 0., 0., 1.5, 1., 0., 1.5\n0., 1.", kTip},
         {B::Nmap, "*NMAP, NSET=NALL, TYPE=RECTANGULAR",
