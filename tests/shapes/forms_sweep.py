@@ -13,7 +13,8 @@ and data lines go (a deck names a block by its name or by one of its keywords). 
   same     ccx computes the same from the deck and from its re-export (ccx_shapes.round_trip:
            output requests added, every .frd and .dat value compared); for a keyword ccx does
            not read (a form with sameAs), the re-export is the one of the deck with the explicit
-           form sameAs in its place (an empty sameAs: the deck without the block): the host
+           form sameAs in its place (an empty sameAs: the deck without the block; a sameAs
+           that begins with a keyword line: that block, with its own keyword line): the host
            holds the two alike
   named    the import records a fate (left out, refused, changed, noted) at a line of the form:
            the form the host cannot hold, named at its line
@@ -99,9 +100,15 @@ def judge(host, work, index, form, deck):
             sub = os.path.join(folder, which)
             os.makedirs(sub)
             deck_path = os.path.join(sub, name + ".inp")
+            keyword_line = form["line"]
+            if which == "same" and data.startswith("*"):
+                # A sameAs that begins with a keyword line is a block of its own (the nodes a
+                # generation keyword makes, given one by one).
+                keyword_line, _, data = data.partition("\n")
             # An empty sameAs: the deck without the block (a form that changes nothing).
-            deck_lines = with_form(lines, form["line"], data)[0] if data != "" or \
-                which == "form" else with_form(lines, "**", "")[0]
+            deck_lines = with_form(lines, keyword_line, data)[0] if data != "" or \
+                which == "form" or keyword_line != form["line"] else \
+                with_form(lines, "**", "")[0]
             with open(deck_path, "w") as handle:
                 handle.writelines(deck_lines)
             out = os.path.join(sub, "back.inp")

@@ -389,8 +389,39 @@ void AddElementGenerationActions(KeywordActionTable& table) {
     // A generation is its lines: a block without them is named and makes nothing.
     table.NeedDataLines({B::Elgen});
     table.SetEndAction(B::Elcopy, EndElcopyBlock);
+    // ccx reads neither keyword: the bricks a form makes are judged against the same bricks
+    // given one by one.
+    static constexpr DocumentedForm kForms[] = {
+        {B::Elgen, "*ELGEN, ELSET=EALL", "1, 3, 4, 1",
+         "*ELEMENT, TYPE=C3D8, ELSET=EALL\n2, 5, 9, 10, 6, 8, 12, 11, 7\n3, 9, 13, 14, 10, 12, 16, "
+         "15, 11"},
+        {B::Elgen, "*ELGEN, ELSET=EALL", "1, 3, 4",
+         "*ELEMENT, TYPE=C3D8, ELSET=EALL\n2, 5, 9, 10, 6, 8, 12, 11, 7\n3, 9, 13, 14, 10, 12, 16, "
+         "15, 11"},
+        {B::Elgen, "*ELGEN, ELSET=EALL", "1, 3, 4, 1,",
+         "*ELEMENT, TYPE=C3D8, ELSET=EALL\n2, 5, 9, 10, 6, 8, 12, 11, 7\n3, 9, 13, 14, 10, 12, 16, "
+         "15, 11"},
+        {B::Elcopy, "*ELCOPY, ELEMENT SHIFT=1, OLD SET=E2, SHIFT NODES=4, NEW SET=E3", "",
+         "*ELEMENT, TYPE=C3D8, ELSET=E3\n3, 9, 13, 14, 10, 12, 16, 15, 11"},
+        {B::Elcopy, "*ELCOPY, OLD SET=E2, NEW SET=E3, ELEMENT SHIFT=1, SHIFT NODES=4", "",
+         "*ELEMENT, TYPE=C3D8, ELSET=E3\n3, 9, 13, 14, 10, 12, 16, 15, 11"},
+    };
+    table.DocumentForms(kForms);
     // Members: ids or set names (a GENERATE range's fields are checked by SetRangeLine).
     table.SetDataLineAction(B::Nset, ReadNsetLine, "!|T");
+    // The bar's loaded tip nodes: ids, a range, the sets that hold them, an element set's nodes.
+    static constexpr DocumentedForm kNsetForms[] = {
+        {B::Nset, "*NSET, NSET=TIP", "13, 14, 15, 16", nullptr},
+        {B::Nset, "*NSET, NSET=TIP", "13, 14, 15, 16,", nullptr},
+        {B::Nset, "*NSET, NSET=TIP", "13, 14\n15, 16", nullptr},
+        {B::Nset, "*NSET, NSET=TIP, GENERATE", "13, 16, 1", nullptr},
+        {B::Nset, "*NSET, NSET=TIP, GENERATE", "13, 16", nullptr},
+        {B::Nset, "*NSET, NSET=TIP", "TIPA, TIPB", nullptr},
+        {B::Nset, "*NSET, NSET=TIP", "TIPA, 15, 16", nullptr},
+        {B::Nset, "*NSET, NSET=TIP, UNSORTED", "16, 15, 14, 13", nullptr},
+        {B::Nset, "*NSET, NSET=TIP, ELSET=ETIP", "", nullptr},
+    };
+    table.DocumentForms(kNsetForms);
     table.SetEndAction(B::Nset, EndNsetBlock);
 }
 

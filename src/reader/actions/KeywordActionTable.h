@@ -162,8 +162,10 @@ struct NotedParameterRow {
 // (tests/shapes/forms_sweep.py, ./dev forms) round-trips every form a group declares: line is
 // the keyword line, data its data lines ('\n' between them; "" for none). For a keyword the
 // solver does not read (*SYSTEM), sameAs is the data of an explicit form the host must hold
-// alike (the sweep compares the two re-exports); null where ccx judges the form (the deck and
-// its re-export compute the same, or the import names the form at its lines).
+// alike (the sweep compares the two re-exports); a sameAs that begins with '*' is a block of its
+// own, its first line the keyword line (the nodes a generation keyword makes, given one by one);
+// null where ccx judges the form (the deck and its re-export compute the same, or the import
+// names the form at its lines).
 struct DocumentedForm {
     DeckBlock block;
     const char* line;

@@ -673,13 +673,82 @@ void AddMeshDataLineReaders(KeywordActionTable& table) {
     // The node id is checked by the reader (an id from 1); a normal after the coordinates is
     // named, not read.
     table.SetDataLineAction(B::Node, NodeLine, "!-RRR");
+    // The bar's tip nodes: every coordinate given, trailing ones left off or blank, in a
+    // rectangular, cylindrical (r, theta, z) or spherical system.
+    static constexpr DocumentedForm kNodeForms[] = {
+        {B::Node, "*NODE, NSET=NALL",
+         "13, 3., 0., 0.\n14, 3., 1., 0.\n15, 3., 1., 1.\n16, 3., 0., 1.", nullptr},
+        {B::Node, "*NODE", "13, 3., 0., 0.\n14, 3., 1., 0.\n15, 3., 1., 1.\n16, 3., 0., 1.",
+         nullptr},
+        {B::Node, "*NODE, NSET=NALL", "13, 3.\n14, 3., 1.\n15, 3., 1., 1.\n16, 3., 0., 1.",
+         nullptr},
+        {B::Node, "*NODE, NSET=NALL", "13, 3., , \n14, 3., 1., \n15, 3., 1., 1.\n16, 3., , 1.",
+         nullptr},
+        {B::Node, "*NODE, NSET=NALL",
+         "13, 3., 0., 0.,\n14, 3., 1., 0.,\n15, 3., 1., 1.,\n16, 3., 0., 1.,", nullptr},
+        {B::Node, "*NODE, NSET=NALL, SYSTEM=R",
+         "13, 3., 0., 0.\n14, 3., 1., 0.\n15, 3., 1., 1.\n16, 3., 0., 1.", nullptr},
+        {B::Node, "*NODE, NSET=NALL, SYSTEM=C",
+         "13, 3., 0., 0.\n14, 3.16227766016838, 18.4349488229220, 0.\n"
+         "15, 3.16227766016838, 18.4349488229220, 1.\n16, 3., 0., 1.",
+         nullptr},
+        {B::Node, "*NODE, NSET=NALL, SYSTEM=S",
+         "13, 3., 0., 0.\n14, 3.16227766016838, 18.4349488229220, 0.\n"
+         "15, 3.31662479035540, 18.4349488229220, 17.5484006137923\n"
+         "16, 3.16227766016838, 0., 18.4349488229220",
+         nullptr},
+    };
+    table.DocumentForms(kNodeForms);
     table.SetParameterAction(B::Element, ElementParameter);
     // The element id and its nodes (a node 0 leaves a mid-side node out).
     table.SetDataLineAction(B::Element, ElementLine, "!|I");
+    // The bar's tip brick: its nodes on one line, or on over a second; a quadratic brick's
+    // twenty nodes over two lines.
+    static constexpr DocumentedForm kElementForms[] = {
+        {B::Element, "*ELEMENT, TYPE=C3D8, ELSET=EALL", "3, 9, 13, 14, 10, 12, 16, 15, 11",
+         nullptr},
+        {B::Element, "*ELEMENT, ELSET=EALL, TYPE=C3D8", "3, 9, 13, 14, 10, 12, 16, 15, 11",
+         nullptr},
+        {B::Element, "*ELEMENT, TYPE=C3D8, ELSET=EALL", "3, 9, 13, 14, 10,\n12, 16, 15, 11",
+         nullptr},
+        {B::Element, "*ELEMENT, TYPE=C3D8, ELSET=EALL", "3,\n9, 13, 14, 10, 12, 16, 15, 11",
+         nullptr},
+        {B::Element, "*ELEMENT, TYPE=C3D8, ELSET=EALL", "3, 9, 13, 14, 10, 12, 16, 15, 11,",
+         nullptr},
+        {B::Element, "*ELEMENT, TYPE=C3D20, ELSET=EALL",
+         "3, 9, 13, 14, 10, 12, 16, 15, 11, 101, 102, 103, 104, 105, 106, 107,\n108, 109, 110, "
+         "111, 112",
+         nullptr},
+    };
+    table.DocumentForms(kElementForms);
     // A type label or a node, then nodes or node sets.
     table.SetDataLineAction(B::Mpc, MpcLine, "!-|T");
+    // The tip's nodes held in a plane, a node on the bar's line, a distance kept; a node list
+    // that goes on over a second line.
+    static constexpr DocumentedForm kMpcForms[] = {
+        {B::Mpc, "*MPC", "PLANE, 13, 14, 15, 16", nullptr},
+        {B::Mpc, "*MPC", "STRAIGHT, 9, 1, 13", nullptr},
+        {B::Mpc, "*MPC", "BEAM, 13, 16", nullptr},
+        {B::Mpc, "*MPC", "PLANE, 13, 14, 15, 16\nBEAM, 13, 16", nullptr},
+        {B::Mpc, "*MPC", "PLANE, 13, 14,\n15, 16", nullptr},
+    };
+    table.DocumentForms(kMpcForms);
     // A DOF range runs up (ccx refuses "3, 1"; the declaration names the field).
     table.SetDataLineAction(B::KinematicCoupling, KinematicCouplingLine, "!TDD^");
+    // ccx does not read *KINEMATIC COUPLING: each form against the same DOFs given as a range
+    // (a node set, which the import does not read there, is named).
+    static constexpr DocumentedForm kKinematicCouplingForms[] = {
+        {B::KinematicCoupling, "*KINEMATIC COUPLING, REF NODE=17",
+         "13, 1, 3\n14, 1, 3\n15, 1, 3\n16, 1, 3",
+         "*KINEMATIC COUPLING, REFNODE=17\n13, 1, 3\n14, 1, 3\n15, 1, 3\n16, 1, 3"},
+        {B::KinematicCoupling, "*KINEMATIC COUPLING, REF NODE=17", "13, 1\n14, 1\n15, 1\n16, 1",
+         "13, 1, 1\n14, 1, 1\n15, 1, 1\n16, 1, 1"},
+        {B::KinematicCoupling, "*KINEMATIC COUPLING, REF NODE=17", "13\n14\n15\n16",
+         "13, 1, 6\n14, 1, 6\n15, 1, 6\n16, 1, 6"},
+        {B::KinematicCoupling, "*KINEMATIC COUPLING, REF NODE=17", "TIP, 1, 3",
+         "13, 1, 3\n14, 1, 3\n15, 1, 3\n16, 1, 3"},
+    };
+    table.DocumentForms(kKinematicCouplingForms);
     table.SetDataLineAction(B::Kinematic, CouplingDofLine, "!DD^");
     table.SetDataLineAction(B::Distributing, CouplingDofLine, "!DD^");
     // A term that loses its DOF or coefficient makes another equation: its line is refused.

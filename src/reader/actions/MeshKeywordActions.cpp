@@ -43,6 +43,36 @@ bool ToNodeSet(Context& c, DeckBlock, int id, const abrParameterValue& v) {
     c.deck.nodes.SetWorkSetLine(c.dataLine);
     return true;
 }
+// SYSTEM=C or S of *NODE: the coordinates are cylindrical or spherical, as Abaqus reads them;
+// CalculiX does not read the parameter and takes the numbers as rectangular coordinates. The
+// host holds the nodes where Abaqus puts them: a note at the parameter.
+bool NodeSystem(Context& c, DeckBlock block, int id, const abrParameterValue& v) {
+    if (id != PARAM_SYSTEM) {
+        return false;
+    }
+    ToNodeBlock(c, block, id, v);
+    const std::string system(v.text, v.TextLength());
+    if (!system.empty() && (system[0] == 'C' || system[0] == 'S')) {
+        c.RemarkParameter(c.dataLine, "SYSTEM",
+                          "*NODE, SYSTEM=%s: the coordinates are read as Abaqus reads them, %s; "
+                          "CalculiX takes them as rectangular coordinates",
+                          {system, system[0] == 'C' ? "r, theta, z" : "r, theta, phi"});
+    }
+    return true;
+}
+// ELSET= of *NSET: the set holds the nodes of the element set's elements, as Abaqus reads it;
+// CalculiX does not read the parameter there, so the set gets no node from it: a note.
+bool NodeSetOfElements(Context& c, DeckBlock block, int id, const abrParameterValue& v) {
+    if (id != PARAM_ELSET) {
+        return false;
+    }
+    ToNodeSet(c, block, id, v);
+    c.RemarkParameter(c.dataLine, "ELSET",
+                      "*NSET, ELSET=%s holds the nodes of the element set, as Abaqus reads it; "
+                      "CalculiX does not read ELSET on *NSET and puts no node in the set",
+                      {std::string(v.text, v.TextLength())});
+    return true;
+}
 bool ToTransform(Context& c, DeckBlock, int id, const abrParameterValue& v) {
     c.deck.nodes.AddTransformParameter(id, v);
     return true;
@@ -97,7 +127,7 @@ const ParameterRow kMeshParameterRows[] = {
 
     {B::Node, PARAM_INPUT, F::Text, 0, ToNodeBlock},
     {B::Node, PARAM_NSET, F::Text, 0, ToNodeBlock},
-    {B::Node, PARAM_SYSTEM, F::UpperText, 0, ToNodeBlock},
+    {B::Node, PARAM_SYSTEM, F::UpperText, 0, NodeSystem},
     {B::Ngen, PARAM_LINE, F::UpperText, 0, ToNodeBlock},
     {B::Ngen, PARAM_NSET, F::Text, 0, ToNodeBlock},
     {B::Ngen, PARAM_SYSTEM, F::UpperText, 0, ToNodeBlock},
@@ -115,7 +145,7 @@ const ParameterRow kMeshParameterRows[] = {
     {B::Nmap, PARAM_NSET, F::Text, 0, ToNodeBlock},
     {B::Nmap, PARAM_TYPE, F::UpperText, 0, ToNodeBlock},
 
-    {B::Nset, PARAM_ELSET, F::UpperText, 0, ToNodeSet},
+    {B::Nset, PARAM_ELSET, F::UpperText, 0, NodeSetOfElements},
     {B::Nset, PARAM_NSET, F::UpperText, 0, ToNodeSet},
     {B::Nset, PARAM_GENERATE, F::Flag, 0, ToNodeSet},
     {B::Nset, PARAM_UNSORTED, F::Flag, 0, ToNodeSet},
@@ -476,8 +506,28 @@ void AddMeshKeywordActions(KeywordActionTable& table) {
     table.NeedDataLines(kTransformBlocks);
     // A node or a node set, and its thickness.
     table.SetDataLineAction(B::NodalThickness, NodalThicknessLine, "!TR+");
+    // One thickness for a set, with a trailing comma, and a thickness tapering node by node.
+    static constexpr DocumentedForm kNodalThicknessForms[] = {
+        {B::NodalThickness, "*NODAL THICKNESS", "NALL, 2.", nullptr},
+        {B::NodalThickness, "*NODAL THICKNESS", "NALL, 2.,", nullptr},
+        {B::NodalThickness, "*NODAL THICKNESS",
+         "FIX, 3.\n2, 2.75\n7, 2.75\n3, 2.5\n5, 2.5\n8, 2.5\n9, 2.25\n12, 2.25\nTIP, 2.", nullptr},
+    };
+    table.DocumentForms(kNodalThicknessForms);
     // Members: ids or set names (a GENERATE range's fields are checked by SetRangeLine).
     table.SetDataLineAction(B::Elset, ElsetLine, "!|T");
+    // The bar's stiff elements 1 and 2: ids, a range, the sets that hold them.
+    static constexpr DocumentedForm kElsetForms[] = {
+        {B::Elset, "*ELSET, ELSET=EHARD", "1, 2", nullptr},
+        {B::Elset, "*ELSET, ELSET=EHARD", "1, 2,", nullptr},
+        {B::Elset, "*ELSET, ELSET=EHARD", "1\n2", nullptr},
+        {B::Elset, "*ELSET, ELSET=EHARD, GENERATE", "1, 2, 1", nullptr},
+        {B::Elset, "*ELSET, ELSET=EHARD, GENERATE", "1, 2", nullptr},
+        {B::Elset, "*ELSET, ELSET=EHARD", "EONE, ETWO", nullptr},
+        {B::Elset, "*ELSET, ELSET=EHARD", "EONE, 2", nullptr},
+        {B::Elset, "*ELSET, ELSET=EHARD", "EONE\nETWO", nullptr},
+    };
+    table.DocumentForms(kElsetForms);
     table.AddEndActions(kMeshEnds);
     // An element without its type has no nodes the reader could count: the deck is refused.
     static constexpr NeededParameterRow kNeeded[] = {

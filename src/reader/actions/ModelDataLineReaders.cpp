@@ -1362,6 +1362,13 @@ void AddModelDataLineReaders(KeywordActionTable& table) {
     table.SetDataLineAction(B::ContactInterference, ContactInterferenceLine, "--R");
     table.SetDataLineAction(B::SurfaceBehavior, SurfaceBehaviorLine, "|R");
     table.SetDataLineAction(B::Centroid, CentroidLine, "RR");
+    // ccx does not read *CENTROID: each form against the same centroid given whole.
+    static constexpr DocumentedForm kCentroidForms[] = {
+        {B::Centroid, "*CENTROID", "1., 2.", "1.0, 2.0,"},
+        {B::Centroid, "*CENTROID", "1.", "1., 0."},
+        {B::Centroid, "*CENTROID", ", 2.", "0., 2."},
+    };
+    table.DocumentForms(kCentroidForms);
     // Every line of a beam section holds numbers: dimensions, direction, integration points,
     // an arbitrary profile's points, the material lines of a general section.
     table.SetDataLineAction(B::BeamGeneralSection, BeamGeneralSectionLine, "|R");
@@ -1386,6 +1393,16 @@ void AddModelDataLineReaders(KeywordActionTable& table) {
     table.DocumentForms(kBeamForms);
     // A plain section's thickness (or area); a composite's layers declare their own fields.
     table.SetDataLineAction(B::SolidSection, SolidSectionLine, "|R");
+    // A solid's section without a data line, or with the line a solid leaves unread; the
+    // parameters in another order; an orientation.
+    static constexpr DocumentedForm kSolidForms[] = {
+        {B::SolidSection, "*SOLID SECTION, ELSET=EALL, MATERIAL=STEEL", "", nullptr},
+        {B::SolidSection, "*SOLID SECTION, ELSET=EALL, MATERIAL=STEEL", "1.", nullptr},
+        {B::SolidSection, "*SOLID SECTION, MATERIAL=STEEL, ELSET=EALL", "", nullptr},
+        {B::SolidSection, "*SOLID SECTION, ELSET=EALL, MATERIAL=STEEL, ORIENTATION=OR", "",
+         nullptr},
+    };
+    table.DocumentForms(kSolidForms);
     table.SetDataLineAction(B::Elastic, ElasticLine, kMaterialFields);
     for (const DeckBlock block : kMaterialDataBlocks) {
         table.SetDataLineAction(block, MaterialDataLine, kMaterialFields);

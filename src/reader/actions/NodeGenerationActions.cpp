@@ -478,9 +478,13 @@ class NcopyPlacement {
                 copies_ = multiple.intValue;
                 shift_ = v.PointAt(1);
                 a_ = v.PointAt(4);
-                frame_ = abr3DMatrix::FromTwoPoints(a_, v.PointAt(7), c.deck.listing,
-                                                    c.PlaceOf(c.blockLine));
                 angle_ = v.At(10);
+                // A shift that turns nothing (the rotation line left off, or its angle 0) reads
+                // no axis: its points, all 0, are no degenerate axis to name.
+                if (angle_ != 0.0) {
+                    frame_ = abr3DMatrix::FromTwoPoints(a_, v.PointAt(7), c.deck.listing,
+                                                        c.PlaceOf(c.blockLine));
+                }
                 break;
             case 'L':
             case 'M':
@@ -717,6 +721,62 @@ void AddNodeGenerationActions(KeywordActionTable& table) {
     table.SetDataLineAction(B::Nfill, NfillLineAction, "--II");
     table.SetDataLineAction(B::Ncopy, ReadNcopyLine, "|R");
     table.SetDataLineAction(B::Nmap, ReadNmapLine, "|R");
+    // ccx reads none of these keywords: each form's nodes are judged against the same nodes
+    // given one by one (the bar's inner nodes between its ends, its tip copied from its held
+    // end (or mirrored, or projected from a pole), its nodes mapped from twice its length).
+    static constexpr const char* kInner =
+        "*NODE, NSET=NALL\n102, 1., 0., 0.\n103, 2., 0., 0.\n202, 1., 1., 0.\n203, 2., 1., "
+        "0.\n302, 1., 1., 1.\n303, 2., 1., 1.\n402, 1., 0., 1.\n403, 2., 0., 1.";
+    static constexpr const char* kTip =
+        "*NODE, NSET=NALL\n104, 3., 0., 0.\n204, 3., 1., 0.\n304, 3., 1., 1.\n404, 3., 0., 1.";
+    static constexpr DocumentedForm kForms[] = {
+        {B::Ngen, "*NGEN, NSET=NALL", "101, 104, 1\n201, 204, 1\n301, 304, 1\n401, 404, 1", kInner},
+        {B::Ngen, "*NGEN, NSET=NALL", "101, 104\n201, 204\n301, 304\n401, 404", kInner},
+        {B::Ngen, "*NGEN", "101, 104, 1\n201, 204, 1\n301, 304, 1\n401, 404, 1",
+         "*NODE\n102, 1., 0., 0.\n103, 2., 0., 0.\n202, 1., 1., 0.\n203, 2., 1., 0.\n302, 1., 1., "
+         "1.\n303, 2., 1., 1.\n402, 1., 0., 1.\n403, 2., 0., 1."},
+        {B::Ngen, "*NGEN, NSET=NALL, SYSTEM=R",
+         "101, 104, 1\n201, 204, 1\n301, 304, 1\n401, 404, 1", kInner},
+        {B::Nfill, "*NFILL, NSET=NALL", "LEFT, RIGHT, 3, 1", kInner},
+        {B::Nfill, "*NFILL, NSET=NALL", "LEFT, RIGHT, 3", kInner},
+        {B::Nfill, "*NFILL", "LEFT, RIGHT, 3, 1",
+         "*NODE\n102, 1., 0., 0.\n103, 2., 0., 0.\n202, 1., 1., 0.\n203, 2., 1., 0.\n302, 1., 1., "
+         "1.\n303, 2., 1., 1.\n402, 1., 0., 1.\n403, 2., 0., 1."},
+        {B::Ncopy, "*NCOPY, CHANGE NUMBER=3, OLD SET=LEFT, SHIFT, NEW SET=NALL",
+         "3., 0., 0.\n0., 0., 0., 0., 0., 1., 0.", kTip},
+        {B::Ncopy, "*NCOPY, CHANGE NUMBER=3, OLD SET=LEFT, SHIFT, NEW SET=NALL", "3., 0., 0.",
+         kTip},
+        {B::Ncopy, "*NCOPY, CHANGE NUMBER=3, OLD SET=LEFT, SHIFT, NEW SET=NALL", "3.", kTip},
+        {B::Ncopy, "*NCOPY, CHANGE NUMBER=3, OLD SET=LEFT, SHIFT", "3., 0., 0.",
+         "*NODE\n104, 3., 0., 0.\n204, 3., 1., 0.\n304, 3., 1., 1.\n404, 3., 0., 1."},
+        {B::Ncopy, "*NCOPY, CHANGE NUMBER=3, OLD SET=LEFT, REFLECT=LINE, NEW SET=NALL",
+         "1.5, 0., 0.5, 1.5, 1., 0.5",
+         "*NODE, NSET=NALL\n104, 3., 0., 1.\n204, 3., 1., 1.\n304, 3., 1., 0.\n404, 3., 0., 0."},
+        {B::Ncopy, "*NCOPY, CHANGE NUMBER=3, OLD SET=LEFT, REFLECT=POINT, NEW SET=NALL",
+         "1.5, 0.5, 0.5",
+         "*NODE, NSET=NALL\n104, 3., 1., 1.\n204, 3., 0., 1.\n304, 3., 0., 0.\n404, 3., 1., 0."},
+        {B::Ncopy, "*NCOPY, CHANGE NUMBER=3, OLD SET=LEFT, POLE, NEW SET=NALL", ", -3., 0., 0.",
+         "*NODE, NSET=NALL\n104, 3., 0., 0.\n204, 3., 2., 0.\n304, 3., 2., 2.\n404, 3., 0., 2."},
+        {B::Ncopy, "*NCOPY, CHANGE NUMBER=3, OLD SET=LEFT, REFLECT=MIRROR, NEW SET=NALL",
+         "1.5, 0., 0., 1.5, 1., 0., 1.5\n0., 1.", kTip},
+        {B::Nmap, "*NMAP, NSET=NALL, TYPE=RECTANGULAR",
+         "0., 0., 0., 1., 0., 0.\n0., 1., 0., 0.5, 1., 1.",
+         "*NODE, NSET=NALL\n101, 0., 0., 0.\n102, 1., 0., 0.\n103, 2., 0., 0.\n104, 3., 0., "
+         "0.\n201, 0., 1., 0.\n202, 1., 1., 0.\n203, 2., 1., 0.\n204, 3., 1., 0.\n301, 0., 1., "
+         "1.\n302, 1., 1., 1.\n303, 2., 1., 1.\n304, 3., 1., 1.\n401, 0., 0., 1.\n402, 1., 0., "
+         "1.\n403, 2., 0., 1.\n404, 3., 0., 1."},
+        {B::Nmap, "*NMAP, NSET=NALL, TYPE=R", "0., 0., 0., 1., 0., 0.\n0., 1., 0., 0.5, 1., 1.",
+         "*NODE, NSET=NALL\n101, 0., 0., 0.\n102, 1., 0., 0.\n103, 2., 0., 0.\n104, 3., 0., "
+         "0.\n201, 0., 1., 0.\n202, 1., 1., 0.\n203, 2., 1., 0.\n204, 3., 1., 0.\n301, 0., 1., "
+         "1.\n302, 1., 1., 1.\n303, 2., 1., 1.\n304, 3., 1., 1.\n401, 0., 0., 1.\n402, 1., 0., "
+         "1.\n403, 2., 0., 1.\n404, 3., 0., 1."},
+        {B::Nmap, "*NMAP, NSET=NALL, TYPE=RECTANGULAR", "0., 0., 0., 1., 0., 0.\n0., 1., 0., 0.5",
+         "*NODE, NSET=NALL\n101, 0., 0., 0.\n102, 1., 0., 0.\n103, 2., 0., 0.\n104, 3., 0., "
+         "0.\n201, 0., 1., 0.\n202, 1., 1., 0.\n203, 2., 1., 0.\n204, 3., 1., 0.\n301, 0., 1., "
+         "1.\n302, 1., 1., 1.\n303, 2., 1., 1.\n304, 3., 1., 1.\n401, 0., 0., 1.\n402, 1., 0., "
+         "1.\n403, 2., 0., 1.\n404, 3., 0., 1."},
+    };
+    table.DocumentForms(kForms);
     table.SetEndAction(B::Ncopy, EndNcopyBlock);
     // A copy is placed by its lines' values, a generation or a fill is its lines: a block
     // without them is named and makes nothing.

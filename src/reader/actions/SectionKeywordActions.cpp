@@ -580,8 +580,39 @@ void AddSectionKeywordActions(KeywordActionTable& table) {
     table.SetDataLineAction(B::ShearCenter, ShearCenterLine, "RR");
     table.SetDataLineAction(B::Mass, SingleValueLine, "R");
     table.SetDataLineAction(B::MembraneSection, SingleValueLine, "R");
+    // A point mass; a membrane's thickness given, left off (1), or the nodes' thickness.
+    static constexpr DocumentedForm kMassMembraneForms[] = {
+        {B::Mass, "*MASS, ELSET=PT", "0.005", nullptr},
+        {B::Mass, "*MASS, ELSET=PT", "0.005,", nullptr},
+        {B::MembraneSection, "*MEMBRANE SECTION, ELSET=EALL, MATERIAL=STEEL", "2.", nullptr},
+        {B::MembraneSection, "*MEMBRANE SECTION, ELSET=EALL, MATERIAL=STEEL", "2.,", nullptr},
+        {B::MembraneSection, "*MEMBRANE SECTION, ELSET=EALL, MATERIAL=STEEL", "", nullptr},
+        {B::MembraneSection, "*MEMBRANE SECTION, ELSET=EALL, MATERIAL=STEEL, NODAL THICKNESS", "",
+         nullptr},
+    };
+    table.DocumentForms(kMassMembraneForms);
     table.SetDataLineAction(B::RotaryInertia, RotaryInertiaLine, "|R");
     table.SetDataLineAction(B::GasketSection, GasketSectionLine, "|R");
+    // ccx reads none of these keywords: each form against the same values given whole (a
+    // shear center, which the host's beam section does not hold, is named).
+    static constexpr DocumentedForm kHostForms[] = {
+        {B::ShearCenter, "*SHEAR CENTER", "1., 2.", "1.0, 2.0,"},
+        {B::ShearCenter, "*SHEAR CENTER", "1.", "1., 0."},
+        {B::SectionPoints, "*SECTION POINTS", "5., 10.\n-5., 10.\n-5., -10.\n5., -10.",
+         "5., 10., -5., 10.\n-5., -10., 5., -10."},
+        {B::SectionPoints, "*SECTION POINTS", "5., 10., -5., 10., -5., -10., 5., -10.",
+         "5., 10.\n-5., 10.\n-5., -10.\n5., -10."},
+        {B::SectionPoints, "*SECTION POINTS", "5., 10.", "5.0, 10.0,"},
+        {B::RotaryInertia, "*ROTARY INERTIA, ELSET=PTI", "1., 2., 3.", "1., 2., 3., 0., 0., 0."},
+        {B::RotaryInertia, "*ROTARY INERTIA, ELSET=PTI", "1., 2., 3., 0.5, , ",
+         "1., 2., 3., 0.5, 0., 0."},
+        {B::RotaryInertia, "*ROTARY INERTIA, ELSET=PTI", "1.", "1., 0., 0., 0., 0., 0."},
+        {B::GasketSection, "*GASKET SECTION, ELSET=GASKET, BEHAVIOR=GASK", "", ", , ,"},
+        {B::GasketSection, "*GASKET SECTION, ELSET=GASKET, BEHAVIOR=GASK", "0.1", "0.1, 0., 0."},
+        {B::GasketSection, "*GASKET SECTION, ELSET=GASKET, BEHAVIOR=GASK", "0.1, , ,",
+         "0.1, 0., 0."},
+    };
+    table.DocumentForms(kHostForms);
     table.SetParameterAction(B::GasketSection, OtherGasketSectionParameter);
     // A plain shell's thickness and integration points; a composite's layers declare their own
     // fields (kCompositeLayerFields).
@@ -601,6 +632,15 @@ void AddSectionKeywordActions(KeywordActionTable& table) {
     table.DocumentForms(kShellForms);
     // The DOF line holds whole numbers; the stiffness line after it declares its own fields.
     table.SetDataLineAction(B::Spring, SpringLine, "II");
+    // A spring to the ground: its DOF, then a stiffness, or a nonlinear spring's force and
+    // elongation pairs.
+    static constexpr DocumentedForm kSpringForms[] = {
+        {B::Spring, "*SPRING, ELSET=SP", "1\n1000.", nullptr},
+        {B::Spring, "*SPRING, ELSET=SP", "1,\n1000.,", nullptr},
+        {B::Spring, "*SPRING, ELSET=SP, NONLINEAR", "1\n-1000., -1.\n0., 0.\n1000., 1.", nullptr},
+        {B::Spring, "*SPRING, ELSET=SP, NONLINEAR", "1\n0., 0.\n500., 0.5\n2000., 1.", nullptr},
+    };
+    table.DocumentForms(kSpringForms);
     // Points (or node numbers) on the first line, an axis and an angle on the second.
     table.SetDataLineAction(B::Orientation, OrientationLine, "|R");
     // Points a and b; an additional rotation about a local axis; the cylindrical system.

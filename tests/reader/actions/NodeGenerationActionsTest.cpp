@@ -232,6 +232,23 @@ TEST(NodeGeneration, NcopyShiftTurnsAboutTheAxis) {
     EXPECT_EQ(deck.state.counters.nodes, 2);
 }
 
+// A shift that turns nothing reads no axis: without the rotation line, with a short shift line,
+// or with the axis line's angle 0 and its points left 0, the copy is moved and nothing is named
+// (the axis points, all 0, once made a degenerate axis named as a changed line).
+TEST(NodeGeneration, NcopyShiftWithoutATurnNamesNoAxis) {
+    for (const char* lines : {"3, 0, 0\n", "3\n", "3, 0, 0\n0, 0, 0, 0, 0, 0, 0\n"}) {
+        SCOPED_TRACE(lines);
+        ParsedDeck deck;
+        StoreNodes(deck, {{1, 0, 1, 1}});
+        StoreNodeSet(deck, "S", {1});
+        ASSERT_EQ(deck.Parse(std::string("*NCOPY, OLD SET=S, CHANGE NUMBER=3, SHIFT\n") + lines),
+                  kDeckAccepted);
+        ExpectNodeAt(deck, 4, 3, 1, 1);
+        EXPECT_EQ(deck.Count("     Points A and B are coincident."), 0) << deck.out;
+        EXPECT_EQ(deck.out.find("WARNING"), std::string::npos) << deck.out;
+    }
+}
+
 // Each line's values keep their places: a shift line that leaves its Z out still ends where the
 // axis line begins, and a field past a line's values is named at its line, never taken as the
 // next value.
