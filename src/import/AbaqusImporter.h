@@ -149,9 +149,7 @@ class AbaqusImporter : public abrModel {
                         const std::vector<int>& nodeIds);
     // Names what the n-th *CFILM block's edges leave out (FilmConditions.cpp).
     void NameFilmEdgeLosses(int n, const BlockTargets& block,
-                            const std::unordered_set<int>& outlined, bool hasEdges);
-    // Whether an element of the node has edges a *CFILM can outline (not a solid).
-    bool OnEdgedElement(int nodeId);
+                            const std::unordered_set<int>& outlined);
     // Appends the 1-based edges of the element that hold the node.
     void EdgesAtNode(std::vector<int>& edges, int nodeId, int elementId);
     // Appends the nodes of the element's 1-based edge: its two corners, then its mid-side node.

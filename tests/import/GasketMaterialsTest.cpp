@@ -108,6 +108,34 @@ TEST_F(GasketMaterialsTest, ElasticityTensileFactorAndYieldCriterion) {
     }
 }
 
+// The variable of the thickness curves and of the elasticity: FORCE for the curves and STRESS
+// for the elasticity (the defaults, which the export writes) are read, as the host holds them;
+// the other variable of each is named as left out at its line, the values read as the host's.
+TEST_F(GasketMaterialsTest, TheVariablesTheHostHoldsAreReadTheOthersNamed) {
+    const struct {
+        const char* text;
+        const char* named;
+    } cases[] = {
+        {"*GASKET THICKNESS BEHAVIOR, DIRECTION=LOADING, VARIABLE=FORCE\n1., 0.1\n", nullptr},
+        {"*GASKET THICKNESS BEHAVIOR, DIRECTION=LOADING, VARIABLE=STRESS\n1., 0.1\n",
+         "VARIABLE=STRESS left out"},
+        {"*GASKET ELASTICITY, COMPONENT=TRANSVERSE SHEAR, VARIABLE=STRESS\n50.\n", nullptr},
+        {"*GASKET ELASTICITY, COMPONENT=TRANSVERSE SHEAR, VARIABLE=FORCE\n50.\n",
+         "VARIABLE=FORCE left out"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        Gasket(std::string("*GASKET BEHAVIOR, NAME=G\n") + c.text);
+        const std::string listing = Listing();
+        EXPECT_EQ(listing.find("reader does not take it"), std::string::npos) << listing;
+        if (c.named == nullptr) {
+            EXPECT_EQ(listing.find("left out"), std::string::npos) << listing;
+        } else {
+            EXPECT_NE(listing.find(c.named), std::string::npos) << listing;
+        }
+    }
+}
+
 // The unloading curves of the material at position 2 carry "_2_<j>"; the reader splits a block
 // where the closure drops.
 TEST_F(GasketMaterialsTest, UnloadingCurvesAreNamedByPositionAndCurve) {

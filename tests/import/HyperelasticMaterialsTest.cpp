@@ -214,7 +214,8 @@ TEST_F(HyperelasticMaterialsTest, DensityExpansionAndPoissonsRatioWithinItsRange
     EXPECT_FALSE(without.Has("ThermalExpansion"));
 }
 
-// With TEST DATA INPUT (and always for MARLOW) the test tables stand for the coefficients.
+// With TEST DATA INPUT (and always for MARLOW) the test tables stand for the coefficients, of a
+// hyperelastic law or of a hyperfoam.
 TEST_F(HyperelasticMaterialsTest, TestDataPickTheTestDataTypes) {
     struct Case {
         const char* keyword;
@@ -237,6 +238,11 @@ TEST_F(HyperelasticMaterialsTest, TestDataPickTheTestDataTypes) {
          {{"InputType", 1}},
          {"StrainEnergyCoeff"}},
         {"*HYPERELASTIC, YEOH, TEST DATA INPUT", "YeohMaterialTestData", {}, {}},
+        // A foam by its test data, as the export writes one (the parameter was refused).
+        {"*HYPERFOAM, TEST DATA INPUT",
+         "FoamMaterialTestData",
+         {},
+         {"StrainEnergyCoeff", "DistortionalStrainEnergyOrder"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.keyword);

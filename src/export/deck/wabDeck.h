@@ -220,6 +220,9 @@ class wabDeck {
                                                               std::vector<double> values) const;
     // The sections of every element collector, grouped by physical property. properties/
     int writePhysicalProperties();
+    // The kinds of physical property whose groups get a section, in the section writer's table
+    // (wabDeckPhysicalProperties.cpp); for sweeps of the writer's rows.
+    static std::vector<std::string> writtenSectionKinds();
     // A *SHELL SECTION, COMPOSITE from a laminate property: with a coordinate-system
     // orientation when the property asks for one; with the given orientation name (the
     // mesh-associated form). Both 0. properties/

@@ -109,6 +109,19 @@ class abqMaterial {
     int wabFormat(wabDeck& deck);
     // The type names wabFormat writes a block for.
     static bool isWrittenType(const std::string& typeName);
+    // One keyword line the writer's tables write, as a form: '#' stands where the line gives a
+    // number (an order, a ratio, a temperature); the type name of the row that writes it (empty
+    // for the creep and viscoelastic parts, which every type writes).
+    struct WrittenForm {
+        std::string typeName;
+        std::string line;
+    };
+    // Every form of every row of the writer's tables: the elastic families' keywords, each
+    // hyperelastic row's keyword line (its low-order line too), the creep laws and the
+    // viscoelastic forms with their test-data keywords. For sweeps of the writer's rows.
+    static std::vector<WrittenForm> writtenForms();
+    // The forms of the creep and viscoelastic writers (abqMaterialCreep.cpp).
+    static std::vector<std::string> creepForms();
     // The elastic data line under a beam general section: E, G and the expansion of an isotropic
     // material (G derived from E and the Poisson ratio when absent); nothing for other types or
     // when a value is missing. The record's slots are not changed. 0.

@@ -327,6 +327,22 @@ int abqMaterial::writeCreep(wabDeck& deck) const {
     return 0;
 }
 
+std::vector<std::string> abqMaterial::creepForms() {
+    std::vector<std::string> forms;
+    for (const CreepLaw& law : kCreepLaws) {
+        const std::string keyword = law.keyword;
+        forms.push_back(keyword.substr(0, keyword.find('\n')));
+    }
+    for (const ViscoelasticForm& form : kViscoelasticForms) {
+        forms.push_back(std::string("*VISCOELASTIC") + form.option);
+    }
+    for (const char* testData :
+         {"*SHEAR TEST DATA", "*VOLUMETRIC TEST DATA", "*COMBINED TEST DATA"}) {
+        forms.emplace_back(testData);
+    }
+    return forms;
+}
+
 int abqMaterial::readViscoelastic(MaterialIterator& material) {
     viscoelastic = abqViscoelasticPart();
     if (!material.HasProperty(MaterialNames::kViscoelasticDomain)) {

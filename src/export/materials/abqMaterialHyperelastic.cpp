@@ -64,7 +64,13 @@ class HyperReader {
         }
     }
     void OrderN() { record.hyperOrder = Order(); }
-    void OgdenTestOrder() { record.hyperOrder = -1; }
+    // The order the test data are fitted to: the keyword line gives N= above 1 (a fit of order 3
+    // written without N= is fitted to order 1 by the solver); none without the property.
+    void OgdenTestOrder() {
+        const int order =
+            material.HasProperty(MaterialNames::kDistortionalStrainEnergyOrder) ? Order() : -1;
+        record.hyperOrder = order >= 1 ? std::min(order, kMaxOrder) : -1;
+    }
 
     // mu and the locking stretch are the law: read, so that a material without them is named
     // (a place left empty would move D into the stretch).

@@ -179,38 +179,89 @@ void WritePlastic(abqMaterial& record, wabDeck& deck) {
     }
 }
 
-void WriteIsotropic(abqMaterial& record, wabDeck& deck) {
-    WriteElastic(record, deck, "*ELASTIC, TYPE=ISOTROPIC", false);
-    WriteFailStress(record, deck, {10, 13, 10, 13, 16});
-    WriteFailStrain(record, deck, {17, 20, 17, 20, 23});
-    WriteExpansion(record, deck, "*EXPANSION, TYPE=ISO");
-    WriteSlotKeywords(record, deck,
-                      {{"*CONDUCTIVITY, TYPE=ISO", "CONDUCTIVITY", Slot::kConductivitySlot, false},
-                       {"*DENSITY", "DENSITY", Slot::kDensitySlot, false},
-                       {"*SPECIFIC HEAT", "SPECIFIC HEAT", Slot::kSpecificHeatSlot, false}});
-    WritePlastic(record, deck);
+// What one keyword of an elastic family writes.
+enum class ElasticPart {
+    kElastic,           // E with nu (or nu derived from G)
+    kElasticWithShear,  // E, nu and G (engineering constants)
+    kFailStress,        // the five stress columns, f* and a blank field
+    kFailStrain,        // the five strain columns
+    kExpansion,         // the expansion slot, ZERO= the reference temperature
+    kSlot,              // one slot's table
+    kPlastic,           // the curves by temperature, else slot 9
+};
+
+// One keyword of an elastic family, in the family's order: its line, the count it joins, its
+// slots (one for kSlot, five columns for the failure keywords) and whether a matrix is written
+// as its lower triangle.
+struct ElasticKeyword {
+    ElasticPart part;
+    const char* line;
+    const char* count;
+    std::array<int, 5> slots;
+    bool lowerTriangle;
+};
+
+using P = ElasticPart;
+
+// The elastic families, each keyword written when its condition holds.
+struct ElasticFamily {
+    const char* typeName;
+    std::vector<ElasticKeyword> keywords;
+};
+
+const std::vector<ElasticFamily>& ElasticFamilies() {
+    static const std::vector<ElasticFamily> kFamilies = {
+        {MaterialTypes::kIsotropicMaterial,
+         {{P::kElastic, "*ELASTIC, TYPE=ISOTROPIC", "ELASTIC", {}, false},
+          {P::kFailStress, "*FAIL STRESS", "FAIL STRESS", {10, 13, 10, 13, 16}, false},
+          {P::kFailStrain, "*FAIL STRAIN", "FAIL STRAIN", {17, 20, 17, 20, 23}, false},
+          {P::kExpansion, "*EXPANSION, TYPE=ISO", "EXPANSION", {}, false},
+          {P::kSlot, "*CONDUCTIVITY, TYPE=ISO", "CONDUCTIVITY", {Slot::kConductivitySlot}, false},
+          {P::kSlot, "*DENSITY", "DENSITY", {Slot::kDensitySlot}, false},
+          {P::kSlot, "*SPECIFIC HEAT", "SPECIFIC HEAT", {Slot::kSpecificHeatSlot}, false},
+          {P::kPlastic, "*PLASTIC", "PLASTIC", {}, false}}},
+        {MaterialTypes::kOrthotropicMaterial,
+         {{P::kElasticWithShear, "*ELASTIC, TYPE=ENGINEERING CONSTANTS", "ELASTIC", {}, false},
+          {P::kFailStress, "*FAIL STRESS", "FAIL STRESS", {10, 13, 11, 14, 16}, false},
+          {P::kFailStrain, "*FAIL STRAIN", "FAIL STRAIN", {17, 20, 18, 21, 23}, false},
+          {P::kExpansion, "*EXPANSION, TYPE=ORTHO", "EXPANSION", {}, false},
+          {P::kSlot, "*CONDUCTIVITY, TYPE=ORTHO", "CONDUCTIVITY", {Slot::kConductivitySlot}, false},
+          {P::kSlot, "*DENSITY", "DENSITY", {Slot::kDensitySlot}, false},
+          {P::kSlot, "*SPECIFIC HEAT", "SPECIFIC HEAT", {Slot::kSpecificHeatSlot}, false}}},
+        {MaterialTypes::kAnisotropicMaterial,
+         {{P::kSlot, "*ELASTIC, TYPE=ANISOTROPIC", "ELASTIC", {Slot::kStiffnessSlot}, true},
+          {P::kExpansion, "*EXPANSION, TYPE=ANISO", "EXPANSION", {}, false},
+          {P::kSlot, "*CONDUCTIVITY, TYPE=ANISO", "CONDUCTIVITY", {Slot::kConductivitySlot}, true},
+          {P::kSlot, "*DENSITY", "DENSITY", {Slot::kDensitySlot}, false},
+          {P::kSlot, "*SPECIFIC HEAT", "SPECIFIC HEAT", {Slot::kSpecificHeatSlot}, false}}},
+    };
+    return kFamilies;
 }
 
-void WriteOrthotropic(abqMaterial& record, wabDeck& deck) {
-    WriteElastic(record, deck, "*ELASTIC, TYPE=ENGINEERING CONSTANTS", true);
-    WriteFailStress(record, deck, {10, 13, 11, 14, 16});
-    WriteFailStrain(record, deck, {17, 20, 18, 21, 23});
-    WriteExpansion(record, deck, "*EXPANSION, TYPE=ORTHO");
-    WriteSlotKeywords(
-        record, deck,
-        {{"*CONDUCTIVITY, TYPE=ORTHO", "CONDUCTIVITY", Slot::kConductivitySlot, false},
-         {"*DENSITY", "DENSITY", Slot::kDensitySlot, false},
-         {"*SPECIFIC HEAT", "SPECIFIC HEAT", Slot::kSpecificHeatSlot, false}});
-}
-
-void WriteAnisotropic(abqMaterial& record, wabDeck& deck) {
-    WriteSlotKeywords(record, deck,
-                      {{"*ELASTIC, TYPE=ANISOTROPIC", "ELASTIC", Slot::kStiffnessSlot, true}});
-    WriteExpansion(record, deck, "*EXPANSION, TYPE=ANISO");
-    WriteSlotKeywords(record, deck,
-                      {{"*CONDUCTIVITY, TYPE=ANISO", "CONDUCTIVITY", Slot::kConductivitySlot, true},
-                       {"*DENSITY", "DENSITY", Slot::kDensitySlot, false},
-                       {"*SPECIFIC HEAT", "SPECIFIC HEAT", Slot::kSpecificHeatSlot, false}});
+void WriteElasticKeyword(abqMaterial& record, wabDeck& deck, const ElasticKeyword& keyword) {
+    switch (keyword.part) {
+        case P::kElastic:
+        case P::kElasticWithShear:
+            WriteElastic(record, deck, keyword.line, keyword.part == P::kElasticWithShear);
+            break;
+        case P::kFailStress:
+            WriteFailStress(record, deck, keyword.slots);
+            break;
+        case P::kFailStrain:
+            WriteFailStrain(record, deck, keyword.slots);
+            break;
+        case P::kExpansion:
+            WriteExpansion(record, deck, keyword.line);
+            break;
+        case P::kSlot:
+            WriteSlotKeywords(
+                record, deck,
+                {{keyword.line, keyword.count, keyword.slots[0], keyword.lowerTriangle}});
+            break;
+        case P::kPlastic:
+            WritePlastic(record, deck);
+            break;
+    }
 }
 
 // ---- Hyperelastic and hyperfoam types ----
@@ -477,49 +528,91 @@ void WriteHyperelastic(abqMaterial& record, wabDeck& deck) {
     }
 }
 
-struct FamilyWriter {
-    const char* typeName;
-    void (*write)(abqMaterial&, wabDeck&);
-};
-
-const FamilyWriter kElasticFamilies[] = {
-    {MaterialTypes::kIsotropicMaterial, &WriteIsotropic},
-    {MaterialTypes::kOrthotropicMaterial, &WriteOrthotropic},
-    {MaterialTypes::kAnisotropicMaterial, &WriteAnisotropic},
-};
-
-// The family writer of a type name; null for a type the writer does not know.
-using WriteFamily = void (*)(abqMaterial&, wabDeck&);
-WriteFamily FamilyOf(const std::string& typeName) {
-    for (const FamilyWriter& family : kElasticFamilies) {
+// The elastic family of a type name; null for another type.
+const ElasticFamily* ElasticFamilyOf(const std::string& typeName) {
+    for (const ElasticFamily& family : ElasticFamilies()) {
         if (typeName == family.typeName) {
-            return family.write;
-        }
-    }
-    for (const HyperRow& row : HyperRows()) {
-        if (typeName == row.typeName) {
-            return &WriteHyperelastic;
+            return &family;
         }
     }
     return nullptr;
 }
 
+bool IsHyperelasticType(const std::string& typeName) {
+    for (const HyperRow& row : HyperRows()) {
+        if (typeName == row.typeName) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// A hyperelastic row's keyword line as a form: '#' where a number stands.
+std::vector<std::string> HyperForms(const HyperRow& row) {
+    std::vector<std::string> forms;
+    if (row.lowOrderLine != nullptr) {
+        forms.emplace_back(row.lowOrderLine);
+    }
+    const std::string head = row.head;
+    switch (row.value) {
+        case LineValue::kNone:
+            forms.push_back(head + row.tail);
+            break;
+        case LineValue::kPoisson:
+            forms.push_back(head + row.tail);
+            forms.push_back(head + ", POISSON=#" + row.tail);
+            break;
+        case LineValue::kOrder:
+        case LineValue::kFoamOrder:
+            forms.push_back(head + "#" + row.tail);
+            break;
+    }
+    return forms;
+}
+
 }  // namespace
 
 bool abqMaterial::isWrittenType(const std::string& typeName) {
-    return FamilyOf(typeName) != nullptr;
+    return ElasticFamilyOf(typeName) != nullptr || IsHyperelasticType(typeName);
+}
+
+std::vector<abqMaterial::WrittenForm> abqMaterial::writtenForms() {
+    std::vector<WrittenForm> forms;
+    for (const ElasticFamily& family : ElasticFamilies()) {
+        for (const ElasticKeyword& keyword : family.keywords) {
+            forms.push_back({family.typeName, keyword.line});
+            if (keyword.part == P::kExpansion) {
+                forms.push_back({family.typeName, std::string(keyword.line) + ", ZERO=#"});
+            }
+        }
+    }
+    for (const HyperRow& row : HyperRows()) {
+        for (const std::string& form : HyperForms(row)) {
+            forms.push_back({row.typeName, form});
+        }
+    }
+    for (const std::string& form : creepForms()) {
+        forms.push_back({"", form});
+    }
+    return forms;
 }
 
 int abqMaterial::wabFormat(wabDeck& deck) {
-    const WriteFamily write = FamilyOf(typeName);
-    if (write == nullptr) {
+    const ElasticFamily* family = ElasticFamilyOf(typeName);
+    if (family == nullptr && !IsHyperelasticType(typeName)) {
         return 0;
     }
     std::string fixedName = name;
     fixEntityName(fixedName);
     deck.writeText("*MATERIAL, NAME=").writeString(fixedName).writeText("\n");
     deck.keywordSummary().countKeyword("MATERIAL");
-    write(*this, deck);
+    if (family != nullptr) {
+        for (const ElasticKeyword& keyword : family->keywords) {
+            WriteElasticKeyword(*this, deck, keyword);
+        }
+    } else {
+        WriteHyperelastic(*this, deck);
+    }
     writeCreep(deck);
     writeViscoelastic(deck);
     return 0;

@@ -132,14 +132,30 @@ class PropertyPasses {
 
     int Run();
 
+    // The section writers of the kinds of property a group may have (kSectionKinds).
+    using GroupWriter = int (PropertyPasses::*)(const PhysPropManager::Proxy&, const std::string&,
+                                                const std::vector<int>&);
+    int WriteMass(const PhysPropManager::Proxy& property, const std::string& name,
+                  const std::vector<int>& collectors);
+    int WriteShell(const PhysPropManager::Proxy& property, const std::string& name,
+                   const std::vector<int>& collectors);
+    int WriteSolid(const PhysPropManager::Proxy& property, const std::string& name,
+                   const std::vector<int>& collectors);
+    int WriteLaminate(const PhysPropManager::Proxy& property, const std::string& name,
+                      const std::vector<int>& collectors);
+    int WriteGasket(const PhysPropManager::Proxy& property, const std::string& name,
+                    const std::vector<int>& collectors);
+    int WriteBeams(const PhysPropManager::Proxy& property, const std::string& name,
+                   const std::vector<int>& collectors);
+
   private:
+    int WriteShellOrSolid(const PhysPropManager::Proxy& property, const std::string& name,
+                          const std::vector<int>& collectors, bool shell);
     void Classify(int index);
     void WriteGroupSets();
     int WriteGroupSections();
     int WriteGroupSection(int id, const std::string& kind, const std::string& name,
                           const std::vector<int>& collectors);
-    int WriteMass(const PhysPropManager::Proxy& property, const std::string& name,
-                  const std::vector<int>& collectors);
     int WriteOwnShell(const PhysPropManager::Proxy& property, const std::string& name,
                       int collector);
     int WriteOwnSolid(const PhysPropManager::Proxy& property, const std::string& name,
@@ -309,51 +325,89 @@ int PropertyPasses::WriteGroupSections() {
     return kDeckWritten;
 }
 
+// The section writer of each kind of physical property a group may have; a kind not listed
+// writes no section.
+struct SectionKind {
+    const char* kind;
+    PropertyPasses::GroupWriter write;
+};
+const SectionKind kSectionKinds[] = {
+    {PhysicalTypes::kMassProperty, &PropertyPasses::WriteMass},
+    {PhysicalTypes::kShellProperty, &PropertyPasses::WriteShell},
+    {PhysicalTypes::kSolidProperty, &PropertyPasses::WriteSolid},
+    {PhysicalTypes::kLaminateProperty, &PropertyPasses::WriteLaminate},
+    {PhysicalTypes::kLaminate, &PropertyPasses::WriteLaminate},
+    {PhysicalTypes::kGasketSection, &PropertyPasses::WriteGasket},
+    {PhysicalTypes::kBeamProperty, &PropertyPasses::WriteBeams},
+};
+
 int PropertyPasses::WriteGroupSection(int id, const std::string& kind, const std::string& name,
                                       const std::vector<int>& collectors) {
-    const PhysPropManager::Proxy property = properties.Find(id, kind);
-    if (kind == PhysicalTypes::kMassProperty) {
-        return WriteMass(property, name, collectors);
-    }
-    if (kind == PhysicalTypes::kShellProperty || kind == PhysicalTypes::kSolidProperty) {
-        if (!property.GetBool(PhysicalNames::kMaterial)) {
-            for (int collector : collectors) {
-                if (deck.writeInheritedMaterialSections(collector) != kDeckWritten) {
-                    logDeckText("       Missing Inherited Material assignment. ");
-                    return kMissingPropertyAssignment;
-                }
-            }
-            return kDeckWritten;
+    for (const SectionKind& row : kSectionKinds) {
+        if (kind == row.kind) {
+            return (this->*row.write)(properties.Find(id, kind), name, collectors);
         }
-        return kind == PhysicalTypes::kShellProperty
-                   ? WriteOwnShell(property, name, collectors.front())
-                   : WriteOwnSolid(property, name, collectors.front());
     }
-    if (IsLaminateKind(kind)) {
-        if (!property.IsLaminateZone()) {
-            return deck.writeCompositeShellSection(property, name, false);
-        }
+    return kDeckWritten;
+}
+
+// A shell or solid property with its own material: its section; without one, the sections of
+// the material each collector inherits.
+int PropertyPasses::WriteShellOrSolid(const PhysPropManager::Proxy& property,
+                                      const std::string& name, const std::vector<int>& collectors,
+                                      bool shell) {
+    if (!property.GetBool(PhysicalNames::kMaterial)) {
         for (int collector : collectors) {
-            if (deck.writeInheritedLaminateSections(collector) != kDeckWritten) {
-                logDeckText("       Missing Laminate Property assignment. ");
-                found.result = kMissingPropertyAssignment;
+            if (deck.writeInheritedMaterialSections(collector) != kDeckWritten) {
+                logDeckText("       Missing Inherited Material assignment. ");
+                return kMissingPropertyAssignment;
             }
         }
         return kDeckWritten;
     }
-    if (kind == PhysicalTypes::kGasketSection) {
-        const ElementIteratorColl cursor(&elements, collectors.front(), 0);
-        return deck.writeGasketSection(cursor, name) == kDeckWritten ? kDeckWritten
-                                                                     : kMissingPropertyAssignment;
+    return shell ? WriteOwnShell(property, name, collectors.front())
+                 : WriteOwnSolid(property, name, collectors.front());
+}
+
+int PropertyPasses::WriteShell(const PhysPropManager::Proxy& property, const std::string& name,
+                               const std::vector<int>& collectors) {
+    return WriteShellOrSolid(property, name, collectors, true);
+}
+
+int PropertyPasses::WriteSolid(const PhysPropManager::Proxy& property, const std::string& name,
+                               const std::vector<int>& collectors) {
+    return WriteShellOrSolid(property, name, collectors, false);
+}
+
+int PropertyPasses::WriteLaminate(const PhysPropManager::Proxy& property, const std::string& name,
+                                  const std::vector<int>& collectors) {
+    if (!property.IsLaminateZone()) {
+        return deck.writeCompositeShellSection(property, name, false);
     }
-    if (kind == PhysicalTypes::kBeamProperty) {
-        logDeckStamped("       Writing BEAM GENERAL SECTION card...");
-        for (std::size_t position = 0; position < collectors.size(); ++position) {
-            const ElementIteratorColl cursor(&elements, collectors[position], 0);
-            const int code = deck.writeBeamProperty(cursor, name, static_cast<int>(position));
-            if (code != kDeckWritten) {
-                return code;
-            }
+    for (int collector : collectors) {
+        if (deck.writeInheritedLaminateSections(collector) != kDeckWritten) {
+            logDeckText("       Missing Laminate Property assignment. ");
+            found.result = kMissingPropertyAssignment;
+        }
+    }
+    return kDeckWritten;
+}
+
+int PropertyPasses::WriteGasket(const PhysPropManager::Proxy&, const std::string& name,
+                                const std::vector<int>& collectors) {
+    const ElementIteratorColl cursor(&elements, collectors.front(), 0);
+    return deck.writeGasketSection(cursor, name) == kDeckWritten ? kDeckWritten
+                                                                 : kMissingPropertyAssignment;
+}
+
+int PropertyPasses::WriteBeams(const PhysPropManager::Proxy&, const std::string& name,
+                               const std::vector<int>& collectors) {
+    logDeckStamped("       Writing BEAM GENERAL SECTION card...");
+    for (std::size_t position = 0; position < collectors.size(); ++position) {
+        const ElementIteratorColl cursor(&elements, collectors[position], 0);
+        const int code = deck.writeBeamProperty(cursor, name, static_cast<int>(position));
+        if (code != kDeckWritten) {
+            return code;
         }
     }
     return kDeckWritten;
@@ -648,6 +702,14 @@ int PropertyPasses::Run() {
 
 int wabDeck::writePhysicalProperties() {
     return PropertyPasses(*this).Run();
+}
+
+std::vector<std::string> wabDeck::writtenSectionKinds() {
+    std::vector<std::string> kinds;
+    for (const SectionKind& row : kSectionKinds) {
+        kinds.emplace_back(row.kind);
+    }
+    return kinds;
 }
 
 }  // namespace PelmorOrvia

@@ -19,8 +19,9 @@
 //   *CFILM                           "FreeConvection"    element edges (element, edge - 1) that
 //                                                        the block's nodes outline on elements
 //                                                        with edges (not solids)
-//   *CFILM on a node of no element   "FreeConvection"    the node, with its own sink and
-//   with edges (a solid's node)                          coefficient (a node film)
+//   *CFILM on a node no taken edge   "FreeConvection"    the node, with its own sink and
+//   joins (a solid's node, a lone                        coefficient (a node film)
+//   node of a shell)
 //
 // *SFILM targets on elements the model lacks make nothing. Every edge of a *CFILM block takes
 // the sink and coefficient of the block's first target.
@@ -165,40 +166,27 @@ int AbaqusImporter::UploadSurfaceFilms() {
     return 0;
 }
 
-// What a *CFILM block's edges leave out, named at the block's line: nodes of elements with
-// edges that outline no edge the film takes, and the values of later lines (every edge takes
-// the first line's sink and coefficient).
+// What a *CFILM block's edges leave out, named at the block's line: the values of the lines of
+// the nodes the taken edges join but the first line's (every edge takes the first line's sink
+// and coefficient).
 void AbaqusImporter::NameFilmEdgeLosses(int n, const BlockTargets& block,
-                                        const std::unordered_set<int>& outlined, bool hasEdges) {
+                                        const std::unordered_set<int>& outlined) {
     const abrLoadBC* read = history.LoadBlock(LOAD_CFILM, n);
     const int line = read != nullptr && read->ItemCount() > 0 ? read->ItemAt(0).Line() : 0;
-    const std::string file = fields.lineMap.File(line);
-    const std::string at = std::to_string(fields.lineMap.Line(line));
-    int lone = 0;
-    int first = 0;
     bool otherValues = false;
     for (std::size_t k = 0; k < block.Size(); ++k) {
-        const int node = block.ids[k];
-        if (ModelHasNode(model->GetNodeManager(), node) && OnEdgedElement(node) &&
-            outlined.count(node) == 0) {
-            first = lone++ == 0 ? node : first;
-        }
-        otherValues = otherValues || block.Value(k, 0) != block.Value(0, 0) ||
-                      block.Value(k, 1) != block.Value(0, 1);
+        otherValues =
+            otherValues ||
+            (outlined.count(block.ids[k]) != 0 &&
+             (block.Value(k, 0) != block.Value(0, 0) || block.Value(k, 1) != block.Value(0, 1)));
     }
-    if (lone > 0) {
-        NameAt(Fate::kLeftOut, line,
-               TranslatedMessage("  ...WARNING : %s, line %s: %s *CFILM nodes (the first "
-                                 "%s) outline no element edge the film takes: they are "
-                                 "left out",
-                                 {file, at, std::to_string(lone), std::to_string(first)}));
-    }
-    if (hasEdges && otherValues) {
+    if (otherValues) {
         NameAt(Fate::kChanged, line,
-               TranslatedMessage("  ...WARNING : %s, line %s: every edge of the *CFILM "
-                                 "block takes the sink and coefficient of its first line; "
-                                 "the other values of the block are left out",
-                                 {file, at}));
+               TranslatedMessage(
+                   "  ...WARNING : %s, line %s: every edge of the *CFILM "
+                   "block takes the sink and coefficient of its first line; "
+                   "the other values of the block are left out",
+                   {fields.lineMap.File(line), std::to_string(fields.lineMap.Line(line))}));
     }
 }
 
@@ -227,10 +215,13 @@ int AbaqusImporter::UploadConcentratedFilms() {
             EdgeNodes(edgeNodes, edges[k], elementIds[k]);
             outlined.insert(edgeNodes.begin(), edgeNodes.end());
         }
-        NameFilmEdgeLosses(n, block, outlined, !elementIds.empty());
+        NameFilmEdgeLosses(n, block, outlined);
+        // A node no taken edge joins (a solid's node, or a shell's node no other node of the
+        // block shares an edge with) is a node film of its own line's sink and coefficient, as
+        // the export writes one.
         for (std::size_t k = 0; k < block.Size(); ++k) {
             if (!ModelHasNode(model->GetNodeManager(), block.ids[k]) ||
-                OnEdgedElement(block.ids[k])) {
+                outlined.count(block.ids[k]) != 0) {
                 continue;
             }
             const Attributes own = FilmProperties(block.Value(k, 0), block.Value(k, 1), amplitude);
@@ -264,16 +255,6 @@ void AbaqusImporter::EdgesFromNodes(std::vector<int>& elementIds, std::vector<in
             }
         }
     }
-}
-
-bool AbaqusImporter::OnEdgedElement(int nodeId) {
-    ElemManager& elements = model->GetElemManager();
-    for (const int element : elements.GetElementsOfNode(nodeId)) {
-        if (EdgeLayoutOf(elements, element) != nullptr) {
-            return true;
-        }
-    }
-    return false;
 }
 
 void AbaqusImporter::EdgesAtNode(std::vector<int>& edges, int nodeId, int elementId) {

@@ -161,6 +161,38 @@ bool GasketThicknessType(Context& c, DeckBlock, int id, const abrParameterValue&
     return true;
 }
 
+// VARIABLE=FORCE (the default, and what the export writes) is how the host's gasket behaviour
+// takes its thickness curves: read, nothing to hold. A curve of stresses (VARIABLE=STRESS) it
+// does not hold: named, the curves read as forces.
+bool GasketThicknessVariable(Context& c, DeckBlock, int id, const abrParameterValue& v) {
+    if (id != PARAM_VARIABLE) {
+        return false;
+    }
+    if (TextOf(v) != "FORCE") {
+        c.LeaveOutParameter(c.dataLine, "VARIABLE",
+                            "*GASKET THICKNESS BEHAVIOR parameter VARIABLE=%s left out: the host's "
+                            "gasket behaviour takes its thickness curves as forces "
+                            "(VARIABLE=FORCE)",
+                            {TextOf(v)});
+    }
+    return true;
+}
+
+// VARIABLE=STRESS (the default, and what the export writes for the transverse shear) is how the
+// host's gasket behaviour holds its elasticity: read, nothing to hold; another variable is named.
+bool GasketElasticityVariable(Context& c, DeckBlock, int id, const abrParameterValue& v) {
+    if (id != PARAM_VARIABLE) {
+        return false;
+    }
+    if (TextOf(v) != "STRESS") {
+        c.LeaveOutParameter(c.dataLine, "VARIABLE",
+                            "*GASKET ELASTICITY parameter VARIABLE=%s left out: the host's gasket "
+                            "behaviour holds its elasticity as stresses (VARIABLE=STRESS)",
+                            {TextOf(v)});
+    }
+    return true;
+}
+
 bool ViscoelasticDomain(Context& c, DeckBlock block, int id, const abrParameterValue& v) {
     if (id != PARAM_TIME && id != PARAM_FREQUENCY) {
         return false;
@@ -234,11 +266,13 @@ const ParameterRow kMaterialParameterRows[] = {
 
     {B::Creep, PARAM_LAW, F::UpperText, 0, CreepLaw},
     {B::GasketElasticity, PARAM_COMPONENT, F::UpperText, 0, GasketComponent},
+    {B::GasketElasticity, PARAM_VARIABLE, F::UpperText, 0, GasketElasticityVariable},
     {B::GasketThicknessBehavior, PARAM_DIRECTION, F::UpperText, 0, GasketDirection},
     {B::GasketThicknessBehavior, PARAM_TYPE, F::UpperText, 0, GasketThicknessType},
     {B::GasketThicknessBehavior, PARAM_SLOPEDROP, F::Real, 0, ToMaterial},
     {B::GasketThicknessBehavior, PARAM_TENSILESTIFFNESSFACTOR, F::Real, 0, ToMaterial},
     {B::GasketThicknessBehavior, PARAM_YIELDONSET, F::Real, 0, ToMaterial},
+    {B::GasketThicknessBehavior, PARAM_VARIABLE, F::UpperText, 0, GasketThicknessVariable},
 
     {B::Hyperelastic, PARAM_ARRUDA_BOYCE, F::Bare, 0, HyperelasticModelName},
     {B::Hyperelastic, PARAM_MOONEY_RIVLIN, F::Bare, 0, HyperelasticModelName},
@@ -253,6 +287,8 @@ const ParameterRow kMaterialParameterRows[] = {
     {B::Hyperelastic, PARAM_POISSON, F::Real, 0, ToMaterial},
     {B::Hyperelastic, PARAM_TESTDATAINPUT, F::Flag, 0, ToMaterial},
     {B::Hyperfoam, PARAM_N, F::Integer, 0, ToMaterial},
+    // A foam given by its test data, as the export writes one ("*HYPERFOAM, TEST DATA INPUT").
+    {B::Hyperfoam, PARAM_TESTDATAINPUT, F::Flag, 0, ToMaterial},
 
     {B::ShearTestData, PARAM_SHRINF, F::Real, 0, ToProperty},
     {B::CombinedTestData, PARAM_SHRINF, F::Real, 0, ToProperty},
@@ -555,6 +591,9 @@ void AddMaterialKeywordActions(KeywordActionTable& table) {
     table.NeedDataLines(kHyperBlocks);
     table.WaiveDataLine(B::Hyperelastic, [](const KeywordActionContext& c) {
         return HyperRowShapeOf(c, B::Hyperelastic).fromTestData;
+    });
+    table.WaiveDataLine(B::Hyperfoam, [](const KeywordActionContext& c) {
+        return HyperRowShapeOf(c, B::Hyperfoam).fromTestData;
     });
     table.SetEndAction(B::GasketBehavior, EndGasketBehavior);
     // A material without its name: the one before it is stored, and its property blocks are

@@ -1170,13 +1170,14 @@ HyperRowShape HyperRowShapeOf(const KeywordActionContext& c, DeckBlock block) {
     HyperRowShape shape;
     abrParameterValue order;
     const int n = parameters.Get(PARAM_N, order) != 0 && order.intValue > 0 ? order.intValue : 1;
+    abrParameterValue flag;
     if (block == B::Hyperfoam) {
         shape.coefficients = 3 * n;
         shape.stiffness = 2 * n;
         shape.pairs = true;
+        shape.fromTestData = parameters.Get(PARAM_TESTDATAINPUT, flag) != 0;
         return shape;
     }
-    abrParameterValue flag;
     const std::string model = ParameterText(parameters, PARAM_HYPERELASTIC_MODEL);
     shape.fromTestData = parameters.Get(PARAM_TESTDATAINPUT, flag) != 0 || model == "MARLOW";
     struct Width {

@@ -860,6 +860,7 @@ hyperfoam_lines
 hyperfoam_params: %empty | hyperfoam_params hyperfoam_param ;
 hyperfoam_param
     : PAR_N value                       { ON_PARAM(Hyperfoam, PARAM_N, $2); }
+    | PAR_TESTDATAINPUT                 { ON_PARAM(Hyperfoam, PARAM_TESTDATAINPUT, nullptr); }
     | unknown_name                      { ON_PARAM(Hyperfoam, PARAM_UNKNOWN, nullptr); }
     ;
 

@@ -196,4 +196,21 @@ TEST_F(MaterialLoadingTest, TestDataTypesReadTheTestTables) {
     EXPECT_EQ(other->slots[abqMaterial::kYoungsModulusSlot], nullptr);
 }
 
+// Ogden test data fitted to an order: the order is read (the keyword line gives N= above 1, so
+// the solver fits the order the host holds), capped at 6; none without the property.
+TEST_F(MaterialLoadingTest, OgdenTestDataKeepTheirOrder) {
+    builder.FieldTable("SimpleTensionCompressionTableData", {{"strain", ""}}, {{"stress", ""}},
+                       {0.3, 3.0});
+    builder.Material("Fit3", "OgdenMaterialTestData", 1).Set("DistortionalStrainEnergyOrder", 3);
+    TestTable("SimpleTensionCompressionTable");
+    builder.Material("Fit9", "OgdenMaterialTestData", 2).Set("DistortionalStrainEnergyOrder", 9);
+    TestTable("SimpleTensionCompressionTable");
+    builder.Material("Unordered", "OgdenMaterialTestData", 3);
+    TestTable("SimpleTensionCompressionTable");
+    LoadModel();
+    EXPECT_EQ(Load(1)->hyperOrder, 3);
+    EXPECT_EQ(Load(2)->hyperOrder, 6);
+    EXPECT_EQ(Load(3)->hyperOrder, -1);
+}
+
 }  // namespace

@@ -153,6 +153,9 @@ TEST_F(ThermalLoadsTest, BtuFactorsApplyToDistributedFluxesAndFilmCoefficients) 
                              "distributionType=5 | Element Faces: 10/0",
                              "FreeConvection | Free | 3 | Temperature=20 ConvCoeff=389.085 "
                              "distributionType=5 | Element Edges: 20/0",
+                             // 23, on no taken edge, a node film: the factor once as well.
+                             "FreeConvection | Free | 3 | Temperature=20 ConvCoeff=389.085 "
+                             "distributionType=5 | Nodes: 23",
                          }));
 }
 
@@ -185,55 +188,48 @@ TEST_F(ThermalLoadsTest, AxisymmetricSurfaceFilmsGoToElementEdges) {
 }
 
 // *CFILM: the edges the block's nodes outline, one to an element, all with the first line's
-// values; a single node outlines nothing; a node of no element with edges is a node film. What
-// the edges leave out (nodes on no taken edge, the values of later lines) is named at the
-// block's line.
+// values; a node no taken edge joins (a single node, a node of no element with edges) is a node
+// film with its own line's values, as the export writes one. What the edges leave out (the values
+// of later lines) is named at the block's line.
 TEST_F(ThermalLoadsTest, ConcentratedFilmsGoToTheEdgesTheirNodesOutline) {
     const char* const kLone = "*CFILM nodes (the first ";
     const char* const kFirstValues = "takes the sink and coefficient of its first line";
+    const char* const kEdge =
+        "FreeConvection | Free | 1 | Temperature=20 ConvCoeff=5 distributionType=5 | "
+        "Element Edges: 20/0";
+    const auto node = [](const char* sink, const char* coefficient, const char* id) {
+        return std::string("FreeConvection | Free | 1 | Temperature=") + sink +
+               " ConvCoeff=" + coefficient + " distributionType=5 | Nodes: " + id;
+    };
     const struct {
         const char* lines;
         std::vector<std::string> records;
         std::vector<std::string> named;
     } cases[] = {
-        {"21, , 20., 5.\n22, , 20., 5.\n",
-         {"FreeConvection | Free | 1 | Temperature=20 ConvCoeff=5 distributionType=5 | "
-          "Element Edges: 20/0"},
-         {}},
-        // One edge to an element: 23 and 24 are on no taken edge.
+        {"21, , 20., 5.\n22, , 20., 5.\n", {kEdge}, {}},
+        // One edge to an element: 23 and 24, on no taken edge, are node films of their own
+        // values; the edge takes its first line's.
         {"21, , 20., 5.\n22, , 30., 7.\n23, , 40., 9.\n24, , 50., 1.\n",
-         {"FreeConvection | Free | 1 | Temperature=20 ConvCoeff=5 distributionType=5 | "
-          "Element Edges: 20/0"},
-         {"2 *CFILM nodes (the first 23)", kFirstValues}},
+         {kEdge, node("40", "9", "23"), node("50", "1", "24")},
+         {kFirstValues}},
         // Corners 22 and 23 of the shell: its second edge.
         {"23, , 20., 5.\n22, , 20., 5.\n",
          {"FreeConvection | Free | 1 | Temperature=20 ConvCoeff=5 distributionType=5 | "
           "Element Edges: 20/1"},
          {}},
-        {"21, , 20., 5.\n", {}, {"1 *CFILM nodes (the first 21)"}},
+        // A single node of a shell outlines no edge: a node film (a shell's node film comes back
+        // as the export wrote it).
+        {"21, , 20., 5.\n", {node("20", "5", "21")}, {}},
         // A node set: its nodes with the line's values (one edge to an element: 23 and 24 are
-        // on no taken edge).
-        {"CORNERS, , 20., 5.\n",
-         {"FreeConvection | Free | 1 | Temperature=20 ConvCoeff=5 distributionType=5 | "
-          "Element Edges: 20/0"},
-         {"2 *CFILM nodes (the first 23)"}},
+        // node films, one record of their equal values).
+        {"CORNERS, , 20., 5.\n", {kEdge, node("20", "5", "23 24")}, {}},
         // The keyword's own three fields: node or node set, sink, film coefficient (the four
         // above carry the node's area second, as the export writes them).
-        {"21, 20., 5.\n22, 20., 5.\n",
-         {"FreeConvection | Free | 1 | Temperature=20 ConvCoeff=5 distributionType=5 | "
-          "Element Edges: 20/0"},
-         {}},
-        {"CORNERS, 20., 5.\n",
-         {"FreeConvection | Free | 1 | Temperature=20 ConvCoeff=5 distributionType=5 | "
-          "Element Edges: 20/0"},
-         {"2 *CFILM nodes (the first 23)"}},
+        {"21, 20., 5.\n22, 20., 5.\n", {kEdge}, {}},
+        {"CORNERS, 20., 5.\n", {kEdge, node("20", "5", "23 24")}, {}},
         // Nodes of the bricks (solids have no edges to outline): node films, each node with
         // its own values.
-        {"1, 20., 5.\n2, 30., 6.\n",
-         {"FreeConvection | Free | 1 | Temperature=20 ConvCoeff=5 distributionType=5 | Nodes: 1",
-          "FreeConvection | Free | 1 | Temperature=30 ConvCoeff=6 distributionType=5 | "
-          "Nodes: 2"},
-         {}},
+        {"1, 20., 5.\n2, 30., 6.\n", {node("20", "5", "1"), node("30", "6", "2")}, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.lines);
@@ -243,8 +239,9 @@ TEST_F(ThermalLoadsTest, ConcentratedFilmsGoToTheEdgesTheirNodesOutline) {
         for (const std::string& text : c.named) {
             EXPECT_NE(listing.find(text), std::string::npos) << text << "\n" << listing;
         }
+        // No node is left out: each is on a taken edge or a node film.
+        EXPECT_EQ(listing.find(kLone), std::string::npos) << listing;
         if (c.named.empty()) {
-            EXPECT_EQ(listing.find(kLone), std::string::npos) << listing;
             EXPECT_EQ(listing.find(kFirstValues), std::string::npos) << listing;
         }
     }

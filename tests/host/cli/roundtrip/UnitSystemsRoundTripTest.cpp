@@ -171,7 +171,7 @@ const char* const kThermalDeck =
     "*PHYSICAL CONSTANTS, ABSOLUTE ZERO=-273.15, STEFAN BOLTZMANN=5.669E-08, "
     "UNIVERSAL GAS CONSTANT=8.31434\n"
     "*NSET, NSET=FIX\n1, 4, 5, 8\n*INITIAL CONDITIONS, TYPE=TEMPERATURE\nNALL, 17.3\n"
-    "*STEP\n*HEAT TRANSFER, STEADY STATE\n1., 1.\n*BOUNDARY\nFIX, 11, 11, 23.71\n"
+    "*STEP\n*HEAT TRANSFER, STEADY STATE, DELTMX=13.71\n1., 1.\n*BOUNDARY\nFIX, 11, 11, 23.71\n"
     "*DFLUX\n1, S2, 1234.5\n1, BF, 4567.8\n*FILM\n1, F3, 313.7, 12.37\n"
     "*RADIATE\n1, R4, 333.1, 0.537\n*NODE PRINT, NSET=NALL\nNT\n*END STEP\n";
 
@@ -193,20 +193,43 @@ const char* const kHyperelasticDeck =
     "*BOUNDARY\nFIX, 1, 3\n*STEP\n*STATIC\n*CLOAD\n2, 1, 1234.7\n"
     "*NODE PRINT, NSET=NALL\nU\n*END STEP\n";
 
-// A cantilever of two beams of a general section with a grounded spring at its tip, under a
-// force, a moment and a centrifugal load; then a frequency step.
+// A cantilever of two beams of a general section (its warping constant given) with a grounded
+// spring and a grounded torsion spring at its tip, under a force, a moment, a centrifugal load and
+// a turn of its tip; then a frequency step.
 const char* const kBeamDeck =
     "*HEADING\nunit sweep, beam\n*NODE, NSET=NALL\n"
     "1, 0., 0., 0.\n2, 1.13, 0., 0.\n3, 2.26, 0., 0.\n"
     "*ELEMENT, TYPE=B31, ELSET=BEAM\n1, 1, 2\n2, 2, 3\n"
     "*ELEMENT, TYPE=SPRING1, ELSET=SPR\n3, 3\n*SPRING, ELSET=SPR\n2\n4321.9\n"
+    "*ELEMENT, TYPE=SPRING1, ELSET=TWIST\n4, 3\n*SPRING, ELSET=TWIST\n4\n173.91\n"
     "*MATERIAL, NAME=STEEL\n*ELASTIC\n2.0741E11, 0.2913\n*DENSITY\n7831.7\n"
     "*PLASTIC\n3.1371E8, 0.\n4.1379E8, 0.0517\n"
     "*BEAM GENERAL SECTION, ELSET=BEAM, SECTION=GENERAL\n"
-    "3.7137E-3, 2.1713E-6, 0., 1.3717E-6, 3.9713E-6\n0., 0., -1.\n"
+    "3.7137E-3, 2.1713E-6, 0., 1.3717E-6, 3.9713E-6, , 1.7913E-9\n0., 0., -1.\n"
     "*BOUNDARY\n1, 1, 6\n*STEP\n*STATIC\n0.137, 1.\n*CLOAD\n3, 2, 1234.7\n3, 4, 73.193\n"
-    "*DLOAD\nBEAM, CENTRIF, 1371.3, 0., 0., 0., 0., 0., 1.\n*NODE PRINT, NSET=NALL\nU\n"
-    "*END STEP\n*STEP\n*FREQUENCY\n5, 1.37, 913.7\n*END STEP\n";
+    "*DLOAD\nBEAM, CENTRIF, 1371.3, 0., 0., 0., 0., 0., 1.\n*BOUNDARY\n3, 6, 6, 0.0137\n"
+    "*NODE PRINT, NSET=NALL\nU\n*END STEP\n*STEP\n*FREQUENCY\n5, 1.37, 913.7\n*END STEP\n";
+
+// Two bricks in contact by a linear pressure-overclosure with friction, a plate of shells with a
+// nonstructural mass on the upper one, under a pressure.
+const char* const kContactDeck =
+    "*HEADING\nunit sweep, contact and shells\n*NODE, NSET=NALL\n"
+    "1, 0., 0., 0.\n2, 1.13, 0., 0.\n3, 1.13, 1.13, 0.\n4, 0., 1.13, 0.\n"
+    "5, 0., 0., 1.13\n6, 1.13, 0., 1.13\n7, 1.13, 1.13, 1.13\n8, 0., 1.13, 1.13\n"
+    "9, 0., 0., 1.13\n10, 1.13, 0., 1.13\n11, 1.13, 1.13, 1.13\n12, 0., 1.13, 1.13\n"
+    "13, 0., 0., 2.26\n14, 1.13, 0., 2.26\n15, 1.13, 1.13, 2.26\n16, 0., 1.13, 2.26\n"
+    "*ELEMENT, TYPE=C3D8, ELSET=LOWER\n1, 1, 2, 3, 4, 5, 6, 7, 8\n"
+    "*ELEMENT, TYPE=C3D8, ELSET=UPPER\n2, 9, 10, 11, 12, 13, 14, 15, 16\n"
+    "*ELEMENT, TYPE=S4, ELSET=PLATE\n3, 13, 14, 15, 16\n"
+    "*MATERIAL, NAME=STEEL\n*ELASTIC\n2.0741E11, 0.2913\n"
+    "*SOLID SECTION, ELSET=LOWER, MATERIAL=STEEL\n*SOLID SECTION, ELSET=UPPER, MATERIAL=STEEL\n"
+    "*SHELL SECTION, ELSET=PLATE, MATERIAL=STEEL, DENSITY=0.3719\n0.0137\n"
+    "*SURFACE, NAME=TOP, TYPE=ELEMENT\nLOWER, S2\n*SURFACE, NAME=BOTTOM, TYPE=ELEMENT\nUPPER, S1\n"
+    "*SURFACE INTERACTION, NAME=SLIDE\n*SURFACE BEHAVIOR, PRESSURE-OVERCLOSURE=LINEAR\n3.7131E7\n"
+    "*FRICTION\n0.2371, 5.1373E6\n"
+    "*CONTACT PAIR, INTERACTION=SLIDE, TYPE=SURFACE TO SURFACE\nBOTTOM, TOP\n"
+    "*NSET, NSET=FIX\n1, 2, 3, 4\n*BOUNDARY\nFIX, 1, 3\n"
+    "*STEP\n*STATIC\n*DLOAD\n2, P2, 3.4567E5\n*NODE PRINT, NSET=NALL\nU\n*END STEP\n";
 
 // Quantities by the exponents of length, mass and temperature (a temperature is absolute).
 const Quantity kLength = {"Length", 1, 0, 0, false};
@@ -235,6 +258,14 @@ const Quantity kStiffness = {"Force_Per_Unit_Length", 0, 1, 0, false};
 // Radians and seconds in every system.
 const Quantity kAngularAcceleration = {"Angular_Acceleration", 0, 0, 0, false};
 const Quantity kFrequency = {"Frequency", 0, 0, 0, false};
+const Quantity kAngle = {"Angle", 0, 0, 0, false};
+const Quantity kStrain = {"Strain", 0, 0, 0, false};
+const Quantity kPressure = {"Pressure", -1, 1, 0, false};
+const Quantity kTemperatureDifference = {"Temperature_Difference", 0, 0, 1, false};
+const Quantity kMomentPerAngle = {"Moment_Per_Angle", 2, 1, 0, false};
+const Quantity kWarping = {"Warping_constant", 6, 0, 0, false};
+const Quantity kMassPerArea = {"Mass_per_Unit_Area", -2, 1, 0, false};
+const Quantity kPressurePerLength = {"Pressure_Per_Unit_Length", -2, 1, 0, false};
 
 struct SweepDeck {
     const char* name;
@@ -261,7 +292,7 @@ const std::vector<SweepDeck>& SweepDecks() {
           {kAbsoluteTemperature, 21.37},
           {kTime, 0.137},
           {kForce, 1234.7},
-          {kStress, 3.4567e5},
+          {kPressure, 3.4567e5},
           {kAcceleration, 9.8123}}},
         {"thermal",
          kThermalDeck,
@@ -278,6 +309,7 @@ const std::vector<SweepDeck>& SweepDecks() {
           {kHeatGeneration, 4567.8},
           {kAbsoluteTemperature, 313.7},
           {kFilm, 12.37},
+          {kTemperatureDifference, 13.71},
           {kAbsoluteTemperature, 333.1},
           {kNumber, 0.537}}},
         {"beam",
@@ -286,11 +318,14 @@ const std::vector<SweepDeck>& SweepDecks() {
           {kStiffness, 4321.9},
           {kStress, 3.1371e8},
           {kStress, 4.1379e8},
-          {kNumber, 0.0517},
+          {kStrain, 0.0517},
           {kArea, 3.7137e-3},
           {kSecondMoment, 2.1713e-6},
           {kSecondMoment, 1.3717e-6},
           {kSecondMoment, 3.9713e-6},
+          {kWarping, 1.7913e-9},
+          {kMomentPerAngle, 173.91},
+          {kAngle, 0.0137},
           {kForce, 1234.7},
           {kMoment, 73.193},
           {kAngularAcceleration, 1371.3},
@@ -317,6 +352,16 @@ const std::vector<SweepDeck>& SweepDecks() {
           {kNumber, 0.2137},
           {kNumber, 0.1373},
           {kTime, 0.7319}}},
+        {"contact",
+         kContactDeck,
+         {{kLength, 2.26},
+          {kStress, 2.0741e11},
+          {kLength, 0.0137},
+          {kMassPerArea, 0.3719},
+          {kPressurePerLength, 3.7131e7},
+          {kNumber, 0.2371},
+          {kPressurePerLength, 5.1373e6},
+          {kPressure, 3.4567e5}}},
     };
     return decks;
 }
@@ -379,6 +424,44 @@ std::string Unconverted(const SweepDeck& deck, int from, int to, int& checked) {
     return missed;
 }
 
+// Every quantity a real of the host's schema names (host/memhost/schema, "name | kinds |
+// quantity | default": a double, an array of them, a material constant, a field or a row-column
+// table, whose columns may name one each).
+std::set<std::string> SchemaQuantities() {
+    const fs::path folder =
+        fs::path(orvia_test::kTestDataDir).parent_path().parent_path() / "host/memhost/schema";
+    std::set<std::string> quantities;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        if (entry.path().extension() != ".schema" || entry.path().stem() == "quantities") {
+            continue;
+        }
+        std::ifstream in(entry.path());
+        for (std::string line; std::getline(in, line);) {
+            if (line.empty() || line[0] == '#' || line[0] == '[') {
+                continue;
+            }
+            const std::size_t first = line.find('|');
+            const std::size_t second =
+                first == std::string::npos ? first : line.find('|', first + 1);
+            if (second == std::string::npos) {
+                continue;
+            }
+            const std::string kinds = line.substr(first + 1, second - first - 1);
+            const bool real = kinds.find("double") != std::string::npos ||
+                              kinds.find("material prop") != std::string::npos ||
+                              kinds.find("field") != std::string::npos ||
+                              kinds.find("table") != std::string::npos;
+            const std::size_t third = line.find('|', second + 1);
+            std::istringstream names(
+                line.substr(second + 1, third == std::string::npos ? third : third - second - 1));
+            for (std::string name; real && names >> name;) {
+                quantities.insert(name);
+            }
+        }
+    }
+    return quantities;
+}
+
 // Every pair of the units menu's systems (ORVIA_ALL_UNITS=1, ./dev units) or one pair each way
 // within and across the metric and English families.
 TEST(UnitSystemsRoundTrip, EveryRealOfTheSweepDecksConvertsBetweenSystems) {
@@ -407,6 +490,14 @@ TEST(UnitSystemsRoundTrip, EveryRealOfTheSweepDecksConvertsBetweenSystems) {
             quantities.insert(marker.quantity.name);
         }
     }
+    // Every quantity of the schema has its marker, so no stored real's conversion goes untested.
+    std::string uncovered;
+    for (const std::string& quantity : SchemaQuantities()) {
+        if (quantities.count(quantity) == 0) {
+            uncovered += quantity + "\n";
+        }
+    }
+    EXPECT_EQ(uncovered, "") << "quantities of the host's schema no marker of the sweep holds";
     std::cout << "unit sweep: " << pairs.size() << " pairs, " << quantities.size()
               << " quantities, " << checked << " reals checked, "
               << std::count(missed.begin(), missed.end(), '\n') << " unconverted\n";
