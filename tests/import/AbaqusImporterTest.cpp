@@ -118,29 +118,33 @@ TEST_F(AbaqusImporterTest, TheFirstFailingStepEndsTheUpload) {
         const char* error;
         const char* next;  // the announcing line of the next step, null after the last
     } cases[] = {
-        {1, UploadOperation::kNodes, "   Error occured in importing nodes to ORVIA\n",
+        {1, UploadOperation::kNodes, "   Error occured in importing nodes to ORVIA [refused]\n",
          "   importing sections to ORVIA "},
-        {2, UploadOperation::kBeamSections, "   Error occured in importing sections to ORVIA \n",
+        {2, UploadOperation::kBeamSections,
+         "   Error occured in importing sections to ORVIA  [refused]\n",
          "   importing materials to ORVIA "},
-        {3, UploadOperation::kMaterials, "   Error occured in importing materials to ORVIA \n",
+        {3, UploadOperation::kMaterials,
+         "   Error occured in importing materials to ORVIA  [refused]\n",
          "   importing physical property tables to ORVIA "},
         {4, UploadOperation::kPhysicalPropertyTables,
-         "   Error occured in importing physical property tables to ORVIA \n",
+         "   Error occured in importing physical property tables to ORVIA  [refused]\n",
          "   importing elements to ORVIA "},
-        {5, UploadOperation::kElements, "   Error occured in importing elements to ORVIA \n",
+        {5, UploadOperation::kElements,
+         "   Error occured in importing elements to ORVIA  [refused]\n",
          "   importing sets to ORVIA "},
-        {6, UploadOperation::kGroups, "   Error occured in importing sets to ORVIA \n",
+        {6, UploadOperation::kGroups, "   Error occured in importing sets to ORVIA  [refused]\n",
          "   importing simulation objects to ORVIA "},
-        {7, UploadOperation::kTies, "   Error occured in importing simulation objects to ORVIA \n",
+        {7, UploadOperation::kTies,
+         "   Error occured in importing simulation objects to ORVIA  [refused]\n",
          "   importing load and boundary constraint to ORVIA "},
         {8, UploadOperation::kBoundaries,
-         "   Error occured in importing load and boundary constraint to ORVIA \n",
+         "   Error occured in importing load and boundary constraint to ORVIA  [refused]\n",
          "   importing Change Friction to ORVIA "},
         {9, UploadOperation::kChangeFriction,
-         "   Error occured in importing Change Friction to ORVIA \n",
+         "   Error occured in importing Change Friction to ORVIA  [refused]\n",
          "   importing solution step to ORVIA "},
-        {10, UploadOperation::kSteps, "   Error occured in importing Solution Step to ORVIA \n",
-         nullptr},
+        {10, UploadOperation::kSteps,
+         "   Error occured in importing Solution Step to ORVIA  [refused]\n", nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.step);
@@ -288,7 +292,7 @@ TEST_F(AbaqusImporterTest, AnInputFileThatCannotBeOpenedStopsTheImport) {
     EXPECT_FALSE(Exists(dir + "/missing.lis"));
     const std::vector<std::string>& status = db->Services().status;
     EXPECT_NE(std::find(status.begin(), status.end(),
-                        "**FATAL** CANNOT OPEN INPUT FILE " + dir + "/missing.inp"),
+                        "**FATAL** CANNOT OPEN INPUT FILE " + dir + "/missing.inp [refused]"),
               status.end());
 }
 
@@ -338,12 +342,12 @@ TEST_F(AbaqusImporterTest, OutOfMemoryInAnUploadStepNamesTheStepAndTheDeck) {
     EXPECT_EQ(importer->Upload(false, false, false), AbaqusImporter::kOutOfMemory);
     const std::string line =
         "  ...ERROR : out of memory while importing sets to ORVIA (" + path + "); the import stops";
-    EXPECT_TRUE(Has(Listing(), line + "\n   Error occured in importing sets to ORVIA \n"))
+    EXPECT_TRUE(Has(Listing(), line + " [refused]\n   Error occured in importing sets to ORVIA \n"))
         << Listing();
     const std::vector<std::string>& status = db->Services().status;
     EXPECT_NE(std::find(status.begin(), status.end(),
                         "ERROR : out of memory while importing sets to ORVIA (" + path +
-                            "); the import stops"),
+                            "); the import stops [refused]"),
               status.end());
 }
 
@@ -496,7 +500,8 @@ TEST_F(AbaqusImporterTest, HostileDecksAreRefusedWithTheirPlace) {
         }
         EXPECT_EQ(errors, static_cast<int>(c.errors.size())) << listing;
         for (const std::string& error : c.errors) {
-            EXPECT_TRUE(Has(listing, "  ...ERROR : " + path + ", " + error + "\n")) << listing;
+            EXPECT_TRUE(Has(listing, "  ...ERROR : " + path + ", " + error + " [refused]\n"))
+                << listing;
         }
         if (c.result == PelmorOrvia::kDeckAccepted) {
             ASSERT_FALSE(calls.empty()) << listing;
@@ -528,7 +533,7 @@ TEST_F(AbaqusImporterTest, GenerationPastTheDecksBoundIsRefusedBeforeAnythingIsM
     EXPECT_TRUE(Has(listing, "  ...ERROR : " + dir +
                                  "/gen.inp, line 4: the line would bring the nodes and elements "
                                  "the deck generates to 29999997; a deck may generate at most "
-                                 "20000000\n"))
+                                 "20000000 [refused]\n"))
         << listing;
     EXPECT_EQ(importer->nodes.FindNode(1), nullptr);
     EXPECT_EQ(calls, Calls());
@@ -562,7 +567,8 @@ TEST_F(AbaqusImporterTest, ADeckTheExpansionRefusedIsNotRead) {
     // status line says why.
     EXPECT_FALSE(Exists(dir + "/pipe.lis"));
     const std::vector<std::string>& status = db->Services().status;
-    EXPECT_NE(std::find(status.begin(), status.end(), "**FATAL** CANNOT OPEN INPUT FILE " + fifo),
+    EXPECT_NE(std::find(status.begin(), status.end(),
+                        "**FATAL** CANNOT OPEN INPUT FILE " + fifo + " [refused]"),
               status.end());
     ASSERT_EQ(::symlink("/dev/zero", (dir + "/zero.inp").c_str()), 0);
     importer = ParseDeck(dir + "/zero.inp");
@@ -577,6 +583,7 @@ TEST_F(AbaqusImporterTest, ADeckTheExpansionRefusedIsNotRead) {
     EXPECT_EQ(calls, Calls());
     PelmorOrvia::ProcessImportListing().Close();
     const std::string listing = Read(dir + "/nul.lis");
-    EXPECT_TRUE(Has(listing, nul + ", line 3: the line holds a NUL character\n")) << listing;
+    EXPECT_TRUE(Has(listing, nul + ", line 3: the line holds a NUL character [refused]\n"))
+        << listing;
     EXPECT_FALSE(Has(listing, "Begin parsing")) << listing;
 }

@@ -301,10 +301,13 @@ TEST_F(FateMessagesTest, MessagesOfOneKindAtOneBlockAreBounded) {
         std::string head;
         std::string line;  // %d: the line's number from 1
         std::string message;
+        std::string part;  // of each line's fate
     };
     const std::vector<Case> cases = {
-        {"stray lines", "*MATERIAL, NAME=M2\n", "1., 2., 3.\n", "*MATERIAL takes no data lines"},
-        {"set members that are no id", "*NSET, NSET=Q\n", "-%d\n", "is not an id of 1 or more"},
+        {"stray lines", "*MATERIAL, NAME=M2\n", "1., 2., 3.\n", "*MATERIAL takes no data lines",
+         ""},
+        {"set members that are no id", "*NSET, NSET=Q\n", "-%d\n", "is not an id of 1 or more",
+         "fields 1"},
     };
     for (const Case& c : cases) {
         for (const int count : {1000, 4000}) {
@@ -328,7 +331,7 @@ TEST_F(FateMessagesTest, MessagesOfOneKindAtOneBlockAreBounded) {
                 << listing.substr(0, 4000);
             std::map<int, std::vector<std::string>> byLine;
             for (const auto& [fate, name, number, part] : Fates()) {
-                if (name == "bound.inp" && part.empty()) {
+                if (name == "bound.inp" && part == c.part) {
                     byLine[number].push_back(fate);
                 }
             }
@@ -340,7 +343,8 @@ TEST_F(FateMessagesTest, MessagesOfOneKindAtOneBlockAreBounded) {
             // One FATE line a deck line, and a bounded rest: the listing's size is the deck's
             // times the FATE line's to the deck line's, and a few thousand characters more.
             const std::size_t fateLine = std::string("FATE\tleft out\t\t\t\t\n").size() +
-                                         deck.size() + std::to_string(count).size() + 1;
+                                         deck.size() + std::to_string(count).size() + 1 +
+                                         c.part.size();
             EXPECT_LE(listing.size(),
                       static_cast<std::size_t>(count) * fateLine + text.size() + 32000);
             EXPECT_LE(db->Services().status.size(), 100u);

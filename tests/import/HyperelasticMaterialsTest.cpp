@@ -279,10 +279,11 @@ TEST_F(HyperelasticMaterialsTest, AZeroDLeavesTheBulkModulusUnset) {
     const Attributes& attributes =
         Only("*MATERIAL, NAME=RUBBER\n*HYPERELASTIC, NEOHOOKE\n0.5, 0.\n");
     EXPECT_EQ(attributes.GetDouble("BulkModulus"), U);
-    EXPECT_NE(Listing().find(", line 15: material RUBBER has D = 0 (incompressible; a blank or "
-                             "missing D reads so): its bulk modulus is left unset, where ccx "
-                             "takes D = 0.1 over the initial shear modulus in its place\n"),
-              std::string::npos)
+    EXPECT_NE(
+        Listing().find(", line 15: material RUBBER has D = 0 (incompressible; a blank or "
+                       "missing D reads so): its bulk modulus is left unset, where ccx "
+                       "takes D = 0.1 over the initial shear modulus in its place [left out]\n"),
+        std::string::npos)
         << Listing();
 }
 
@@ -301,7 +302,7 @@ TEST_F(HyperelasticMaterialsTest, CoefficientListsThatDoNotFitTheirModel) {
     EXPECT_EQ(CellsOf(long_, "StrainEnergyCoeff"), ogdenCells);
     EXPECT_EQ(long_.GetDouble("BulkModulus"), 2.0 / 23.0);
     EXPECT_NE(Listing().find(", line 15: material LONG has 11 hyperelastic terms where the host "
-                             "holds 10: the others are skipped\n"),
+                             "holds 10: the others are skipped [left out]\n"),
               std::string::npos)
         << Listing();
 

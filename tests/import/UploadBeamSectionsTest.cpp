@@ -169,7 +169,7 @@ TEST_F(UploadBeamSectionsTest, ProfilesWithoutAHostFormAreLeftOutAndNamed) {
         const std::string listing = Listing();
         const std::string keyword = std::string(c.lines).substr(0, std::string(c.lines).find(','));
         EXPECT_NE(listing.find("deck.inp, line 11: " + keyword +
-                               " on element set B1 left out: " + c.why + "\n"),
+                               " on element set B1 left out: " + c.why + " [left out]\n"),
                   std::string::npos)
             << listing;
         EXPECT_EQ(listing.find("Missing Data"), std::string::npos) << listing;

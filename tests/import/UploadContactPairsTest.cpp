@@ -173,13 +173,14 @@ TEST_F(UploadContactPairsTest, SidesOfSeveralSurfacesAreCombined) {
                   std::string::npos)
             << listing;
     }
-    EXPECT_TRUE(ListedAtItsLine(listing, "*CONTACT PAIR surface 'MISSING' cannot be found\n"))
+    EXPECT_TRUE(
+        ListedAtItsLine(listing, "*CONTACT PAIR surface 'MISSING' cannot be found [left out]\n"))
         << listing;
     // Pair 4 mixes element and node surfaces on both sides.
-    EXPECT_TRUE(ListedAtItsLine(listing, "*CONTACT PAIR surface 'A' cannot be found\n"));
-    EXPECT_TRUE(ListedAtItsLine(listing, "*CONTACT PAIR surface 'N' cannot be found\n"));
+    EXPECT_TRUE(ListedAtItsLine(listing, "*CONTACT PAIR surface 'A' cannot be found [left out]\n"));
+    EXPECT_TRUE(ListedAtItsLine(listing, "*CONTACT PAIR surface 'N' cannot be found [left out]\n"));
     // Pair 5 names no surfaces.
-    EXPECT_TRUE(ListedAtItsLine(listing, "*CONTACT PAIR surface '' cannot be found\n"));
+    EXPECT_TRUE(ListedAtItsLine(listing, "*CONTACT PAIR surface '' cannot be found [left out]\n"));
 }
 
 TEST_F(UploadContactPairsTest, APairWithoutInteractionIsImportedWithAGeneratedName) {
@@ -188,7 +189,7 @@ TEST_F(UploadContactPairsTest, APairWithoutInteractionIsImportedWithAGeneratedNa
                                 " | 1 | contact pair ssmo=1 Source Region=B Target Region=A"}));
     EXPECT_TRUE(ListedAtItsLine(Listing(),
                                 "*CONTACT PAIR names no surface interaction. "
-                                "Proceed with caution.\n"))
+                                "Proceed with caution. [left out]\n"))
         << Listing();
 }
 
@@ -196,10 +197,11 @@ TEST_F(UploadContactPairsTest, APairWithoutInteractionIsImportedWithAGeneratedNa
 TEST_F(UploadContactPairsTest, APairOnAnUndefinedInteractionIsNamed) {
     Upload("*CONTACT PAIR, INTERACTION=NOWHERE\nA, B\n");
     EXPECT_EQ(Objects().size(), 1u);
-    EXPECT_TRUE(ListedAtItsLine(Listing(),
-                                "*CONTACT PAIR, INTERACTION=NOWHERE: the deck defines no *SURFACE "
-                                "INTERACTION of that name; the pair comes back without its "
-                                "surface behaviour and friction\n"))
+    EXPECT_TRUE(
+        ListedAtItsLine(Listing(),
+                        "*CONTACT PAIR, INTERACTION=NOWHERE: the deck defines no *SURFACE "
+                        "INTERACTION of that name; the pair comes back without its "
+                        "surface behaviour and friction [left out: parameter INTERACTION]\n"))
         << Listing();
 }
 

@@ -173,7 +173,9 @@ TEST_F(UploadElementsTest, MeshCollectorsBySectionKindAndFamilyAndMeshesByElset)
                         }));
     EXPECT_EQ(importer->elementCount, 7);
     const std::string listing = Listing();
-    EXPECT_NE(listing.find(": element type C3D8T is imported as C3D8\n"), std::string::npos)
+    EXPECT_NE(
+        listing.find(": element type C3D8T is imported as C3D8 [changed: element type C3D8T]\n"),
+        std::string::npos)
         << listing;
 }
 

@@ -128,7 +128,7 @@ TEST_F(UploadPhysicalPropertyTablesTest, AnAxisymmetricModelKeepsOnlyMassAndSoli
     EXPECT_EQ(Property(2).GetType(), "Solid Property");
     EXPECT_EQ(importer->physicalPropertyCounter, 2);
     EXPECT_NE(Listing().find(" on element set SH left out: an axisymmetric model takes *MASS "
-                             "and *SOLID SECTION only\n"),
+                             "and *SOLID SECTION only [left out]\n"),
               std::string::npos)
         << Listing();
 }

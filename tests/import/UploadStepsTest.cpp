@@ -253,10 +253,10 @@ TEST_F(UploadStepsTest, ProcedureAttributesByStepType) {
 // NORMALIZATION, and only the upper-limit pair for the second field otherwise.
 TEST_F(UploadStepsTest, BlankFrequencyLimitsAreWarnedAbout) {
     const std::string upper =
-        "      WARNING : Upper limit of frequency is blank on the deck. \n"
+        "      WARNING : Upper limit of frequency is blank on the deck.  [noted]\n"
         "      WARNING : It has been changed to 1.0E10 in ORVIA. Proceed with caution.\n";
     const std::string lower =
-        "      WARNING : Lower limit of frequency is blank on the deck. \n"
+        "      WARNING : Lower limit of frequency is blank on the deck.  [noted]\n"
         "      WARNING : It has been changed to 0.0 in ORVIA. Proceed with caution.\n";
     struct Case {
         const char* keyword;
@@ -408,7 +408,7 @@ TEST_F(UploadStepsTest, UnsupportedStepsAndTheirOutputRequests) {
                                  "DATtoggle thermal var1 |"}));
     const std::string tail =
         " has no procedure the import reads (*STATIC, *BUCKLE, *FREQUENCY, "
-        "*HEAT TRANSFER): the step is left out with its loads\n";
+        "*HEAT TRANSFER): the step is left out with its loads [left out]\n";
     EXPECT_NE(Listing().find(", line 43: step 2" + tail), std::string::npos) << Listing();
     EXPECT_NE(Listing().find(", line 46: step 3" + tail), std::string::npos) << Listing();
 }

@@ -100,8 +100,8 @@ TEST_F(UploadSurfacesTest, AnUnresolvedReferenceNodeIsLeftOutWithALine) {
                            "*SURFACE, NAME=R1, TYPE=NODE\n1\n"));
     UploadSurfaces(importer);
     EXPECT_EQ(Regions(), (Lines{"1 R1 | SurfaceDefType=1 Trim=1 Type=1 | Nodes: 1"}));
-    EXPECT_TRUE(
-        ListedAtItsLine(Listing(), "the reference node of the rigid surface R1 cannot be found\n"))
+    EXPECT_TRUE(ListedAtItsLine(
+        Listing(), "the reference node of the rigid surface R1 cannot be found [left out]\n"))
         << Listing();
 }
 

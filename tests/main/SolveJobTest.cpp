@@ -776,14 +776,14 @@ TEST_F(SolveTest, EverySolversJobFilesAndAMissingIncludeAreRefusedBeforeTheStart
          {},
          missing,
          "Error opening ABAQUS include file. Please check the following file " +
-             (folder / "gone.inp").string() + " (" + deck.string() + ", line 1)"},
+             (folder / "gone.inp").string() + " (" + deck.string() + ", line 1) [refused]"},
         {"an include line naming no file",
          "*INCLUDE\n",
          {},
          {},
          missing,
          deck.string() + ", line 1: the include line names no file; it is read as \"*INCLUDE, "
-                         "INPUT=<file>\""},
+                         "INPUT=<file>\" [refused]"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

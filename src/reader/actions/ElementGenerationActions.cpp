@@ -281,10 +281,10 @@ void ElsetWithData(Context& c) {
 
 // False when the line is refused: a set it names would bring the deck's generated set ids past
 // their bound.
-bool NsetMemberField(Context& c, std::string_view field) {
+bool NsetMemberField(Context& c, std::string_view field, int number) {
     int id = 0;
     if (ReadTargetId(field, id)) {
-        id > 0 ? c.deck.nodes.AddNodeToNodeSet(id) : c.LeaveOutMember(field);
+        id > 0 ? c.deck.nodes.AddNodeToNodeSet(id) : c.LeaveOutMember(field, number);
         return true;
     }
     if (!field.empty() && field.back() == '\r') {
@@ -296,7 +296,7 @@ bool NsetMemberField(Context& c, std::string_view field) {
     const std::string name = UpperCaseCopy(std::string(field));
     const abrNodeSet* named = c.deck.nodes.NodeSetByName(name);
     if (named == nullptr) {
-        c.LeaveOutUndefinedSet(field, "node");
+        c.LeaveOutUndefinedSet(field, "node", number);
         return true;
     }
     if (!c.WithinGenerationBound(named != nullptr ? named->Count() : 0, Generated::kSetIds,
@@ -330,7 +330,7 @@ void ReadNsetLine(Context& c, DeckBlock, const char* text, int) {
         for (int i = 0; i < count; ++i) {
             const std::string_view field = fields[static_cast<std::size_t>(i)];
             if (!field.empty()) {
-                ids[i] > 0 ? c.deck.nodes.AddNodeToNodeSet(ids[i]) : c.LeaveOutMember(field);
+                ids[i] > 0 ? c.deck.nodes.AddNodeToNodeSet(ids[i]) : c.LeaveOutMember(field, i + 1);
             }
         }
         return;
@@ -339,7 +339,7 @@ void ReadNsetLine(Context& c, DeckBlock, const char* text, int) {
         return;
     }
     for (int i = 0; i < count; ++i) {
-        if (!NsetMemberField(c, fields[static_cast<std::size_t>(i)])) {
+        if (!NsetMemberField(c, fields[static_cast<std::size_t>(i)], i + 1)) {
             return;
         }
     }

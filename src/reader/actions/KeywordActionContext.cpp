@@ -60,7 +60,6 @@ void KeywordActionContext::NameLine(Fate fate, const char* format, int deckLine,
 void KeywordActionContext::LeaveOutParameter(int deckLine, const std::string& parameter,
                                              const char* what,
                                              const std::vector<std::string>& values) {
-    ++state.warnedLines;
     NameLine(Fate::kLeftOut, "  ...WARNING : %s, line %s: %s", deckLine, what, values, {},
              ParameterPart(parameter));
 }
@@ -80,12 +79,10 @@ void KeywordActionContext::ChangeFields(const std::vector<int>& numbers, const s
 }
 
 void KeywordActionContext::RefuseLine(const char* what, const std::vector<std::string>& values) {
-    ++state.refusedLines;
     NameLine(Fate::kRefused, "  ...ERROR : %s, line %s: %s", dataLine, what, values);
 }
 
 void KeywordActionContext::LeaveOutLine(const char* what, const std::vector<std::string>& values) {
-    ++state.leftOutLines;
     NameLine(Fate::kLeftOut, "  ...ERROR : %s, line %s: %s", dataLine, what, values);
 }
 
@@ -217,20 +214,17 @@ int KeywordActionContext::CutText(const char* text) {
 
 void KeywordActionContext::WarnLine(int deckLine, const char* what,
                                     const std::vector<std::string>& values) {
-    ++state.warnedLines;
     NameLine(Fate::kLeftOut, "  ...WARNING : %s, line %s: %s", deckLine, what, values);
 }
 
 void KeywordActionContext::ChangeLine(int deckLine, const std::string& became, const char* what,
                                       const std::vector<std::string>& values) {
-    ++state.warnedLines;
     NameLine(Fate::kChanged, "  ...WARNING : %s, line %s: %s", deckLine, what, values, became);
 }
 
 void KeywordActionContext::ChangeParameter(int deckLine, const std::string& parameter,
                                            const std::string& became, const char* what,
                                            const std::vector<std::string>& values) {
-    ++state.warnedLines;
     NameLine(Fate::kChanged, "  ...WARNING : %s, line %s: %s", deckLine, what, values, became,
              ParameterPart(parameter));
 }
@@ -270,10 +264,9 @@ bool KeywordActionContext::LeaveOutWithBlock(int deckLine) {
 }
 
 void KeywordActionContext::KeepUnnamedLine(int deckLine) {
-    const DeckLineMap& lines = deck.fields.lineMap;
     // A line its reader left out or refused whole has its fate. The list is the block's: every
     // block's end forgets it (ForgetLeftOutBlock).
-    if (!deck.listing.Fates().LostWhole(lines.File(deckLine), lines.Line(deckLine))) {
+    if (!LostWhole(deckLine)) {
         state.blockLinesUnnamed.push_back(deckLine);
     }
 }
@@ -310,6 +303,30 @@ void KeywordActionContext::WarnHeldLine(int deckLine, const char* what,
 FatePlace KeywordActionContext::PlaceOf(int deckLine) const {
     const DeckLineMap& lines = deck.fields.lineMap;
     return {lines.File(deckLine), lines.Line(deckLine)};
+}
+
+bool KeywordActionContext::LostWhole(int deckLine) const {
+    const DeckLineMap& lines = deck.fields.lineMap;
+    return deck.listing.Fates().LostWhole(lines.File(deckLine), lines.Line(deckLine));
+}
+
+std::size_t KeywordActionContext::FatesSoFar() const {
+    return deck.listing.Fates().Records().size();
+}
+
+bool KeywordActionContext::LostWholeSince(std::size_t from, int deckLine) const {
+    const DeckLineMap& lines = deck.fields.lineMap;
+    const std::vector<FateRecord>& records = deck.listing.Fates().Records();
+    const int line = lines.Line(deckLine);
+    for (std::size_t i = from; i < records.size(); ++i) {
+        const FateRecord& record = records[i];
+        if (record.line == line && record.part.empty() &&
+            (record.fate == Fate::kLeftOut || record.fate == Fate::kRefused) &&
+            record.file == lines.File(deckLine)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 void KeywordActionContext::RemarkLine(int deckLine, const char* what,
@@ -356,7 +373,6 @@ void KeywordActionContext::WarnRepeatedMembers(const abrSet& set, const char* ke
         return;
     }
     // The set is held, each member once: what changes is the repeated listings.
-    ++state.warnedLines;
     NameLine(Fate::kChanged, "  ...WARNING : %s, line %s: %s", set.Line(),
              "%s %s lists a member more than once (%s %s first, %s repeated listings): the "
              "solver applies a load on the set to such a member once for each listing, the "
@@ -482,12 +498,11 @@ bool KeywordActionContext::SetRangeLine(int& first, int& last, int& step) {
     return WithinSetRangeBound(first, last, step);
 }
 
-void KeywordActionContext::LeaveOutMember(std::string_view field) {
-    ++state.warnedLines;
+void KeywordActionContext::LeaveOutMember(std::string_view field, int number) {
     NameLine(Fate::kLeftOut, "  ...WARNING : %s, line %s: %s", dataLine,
              "the set member '%s' is not an id of 1 or more; it is left "
              "out of the set",
-             {std::string(field)});
+             {std::string(field)}, {}, FieldsPart({number}));
 }
 
 void KeywordActionContext::NoteBlankMember(int count) {
@@ -503,12 +518,12 @@ void KeywordActionContext::NoteBlankMember(int count) {
     }
 }
 
-void KeywordActionContext::LeaveOutUndefinedSet(std::string_view field, const char* kind) {
-    ++state.warnedLines;
+void KeywordActionContext::LeaveOutUndefinedSet(std::string_view field, const char* kind,
+                                                int number) {
     NameLine(Fate::kLeftOut, "  ...WARNING : %s, line %s: %s", dataLine,
              "the set member '%s' names no %s set the deck defines before "
              "this line; it is left out of the set",
-             {std::string(field), kind});
+             {std::string(field), kind}, {}, FieldsPart({number}));
 }
 
 bool KeywordActionContext::WriteOnce(std::bitset<kDeckBlockCount>& written, DeckBlock block,

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bitset>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -54,16 +55,15 @@ enum class Generated { kRecords, kSetIds };
 //   WriteSkipOnce    the same, with flags of their own ("  ...Skipping" lines)
 //   WriteFollowUp    as WriteLine, for a warning that goes with the fates of lines named
 //                    one by one: also on the host's status line (WriteFollowUpMessage)
-//   RefuseLine       "  ...ERROR : <file>, line <n>: <what>" for the line being read,
-//                    counted in the state's refusedLines: a deck with a refused line is read
-//                    to its end and then not imported (DeckActions.h). For the lines that make
-//                    the mesh (nodes, elements and their generation), and for lines whose
-//                    action may have kept part of them already.
-//   LeaveOutLine     the same message for a line whose action kept nothing of it: counted in
-//                    the state's leftOutLines and the summary's Passed over row, and the
-//                    import goes on without the line.
+//   RefuseLine       "  ...ERROR : <file>, line <n>: <what>" for the line being read: a deck
+//                    with a refused line is read to its end and then not imported
+//                    (DeckActions.h). For the lines that make the mesh (nodes, elements and
+//                    their generation), and for lines whose action may have kept part of them
+//                    already.
+//   LeaveOutLine     the same message for a line whose action kept nothing of it: the import
+//                    goes on without the line.
 //   WarnLine         "  ...WARNING : <file>, line <n>: <what>" for a deck line whose content
-//                    the import passes over, counted in the state's warnedLines.
+//                    the import passes over.
 //   ChangeLine       the same message for a line the import holds as something else, which
 //                    it names (the fate's detail: "TYPE=NODE TO SURFACE").
 //   NoteLine         the same message for a line the import takes, but holds in another form
@@ -71,8 +71,9 @@ enum class Generated { kRecords, kSetIds };
 //   RemarkLine       "     Note: <file>, line <n>: <what>" for a line held whole.
 // Every one of these messages is also shown on the host's status line, and records the line's
 // fate in the listing (ImportFates.h): refused (RefuseLine), left out (LeaveOutLine,
-// WarnLine), changed (ChangeLine, NoteLine) or noted (RemarkLine). The counts the user sees
-// are taken from the fates.
+// WarnLine), changed (ChangeLine, NoteLine) or noted (RemarkLine), and ends with the fate's word
+// (FateSaid). The counts the user sees, and whether an action named the line it read, are taken
+// from the fates (LostWhole), never from a count of calls.
 // The file and line are the user's own: the file the line was written in (the deck or one of
 // its include files) and its line there, comment and blank lines counted (DeckLineMap.h).
 // Keywords that share one once-line pass the same block.
@@ -177,6 +178,13 @@ class KeywordActionContext {
     void WarnHeldLine(int deckLine, const char* what, const std::vector<std::string>& values = {});
     // The user's file and line of a line of the parsed deck, for a routine that names it.
     FatePlace PlaceOf(int deckLine) const;
+    // Whether a line of the parsed deck has a fate that takes it whole, left out or refused
+    // (ImportFates::LostWhole): its message said what became of it.
+    bool LostWhole(int deckLine) const;
+    // The same for the fates recorded since the listing held from of them (FatesSoFar): whether
+    // an action that began then left out or refused the line itself.
+    std::size_t FatesSoFar() const;
+    bool LostWholeSince(std::size_t from, int deckLine) const;
     // A line that says how a record is held when nothing of it is lost (an exact change of
     // form): "     Note: <file>, line <n>: <what>", no warning.
     void RemarkLine(int deckLine, const char* what, const std::vector<std::string>& values = {});
@@ -222,14 +230,15 @@ class KeywordActionContext {
     // or more) and within the bounds; otherwise the line is left out (LeaveOutLine, or refused by
     // the bound), naming the field, and false.
     bool SetRangeLine(int& first, int& last, int& step);
-    // A set member that is no id (0 or negative): "  ...WARNING : <file>, line <n>: the set
-    // member '<field>' is not an id of 1 or more; it is left out of the set", counted in the
-    // summary's Passed over row; the line's other members stay.
-    void LeaveOutMember(std::string_view field);
+    // A set member that is no id (0 or negative), the line's field number (from 1): "  ...WARNING
+    // : <file>, line <n>: the set member '<field>' is not an id of 1 or more; it is left out of
+    // the set", counted in the summary's Passed over row; the fate is of that field, the line's
+    // other members stay.
+    void LeaveOutMember(std::string_view field, int number);
     // A set member that names a set the deck has not defined (the solver refuses it):
     // "  ...WARNING : <file>, line <n>: the set member '<field>' names no <kind> set the deck
     // defines before this line; it is left out of the set", counted the same way.
-    void LeaveOutUndefinedSet(std::string_view field, const char* kind);
+    void LeaveOutUndefinedSet(std::string_view field, const char* kind, int number);
     // Names the first blank field among the count fields of a set's line: the solver reads no
     // member there and does not go on with the line as the import does.
     void NoteBlankMember(int count);

@@ -42,14 +42,6 @@ class KeywordActionState {
     DataLineReaderState readers;
     // The numbers read from *SECTION POINTS data lines since its block began.
     std::vector<double> sectionPointValues;
-    // The lines refused in this parse (KeywordActionContext::RefuseLine).
-    int refusedLines = 0;
-    // The lines refused and left out in this parse, the import going on without them
-    // (KeywordActionContext::LeaveOutLine).
-    int leftOutLines = 0;
-    // The lines whose content this parse passed over with a warning
-    // (KeywordActionContext::WarnLine).
-    int warnedLines = 0;
     // The nodes and elements, and the set ids, the generating lines of this parse made
     // (KeywordActionContext::WithinGenerationBound).
     std::int64_t generatedRecords = 0;
@@ -143,9 +135,6 @@ class KeywordActionState {
     std::vector<int> blockLinesUnnamed;
     std::string blockName;
     std::string blockType;
-
-    // The lines named so far: refused, left out or warned of.
-    int NamedLines() const { return refusedLines + leftOutLines + warnedLines; }
 
     void Reset();
 };

@@ -217,6 +217,7 @@ KeywordActions::KeywordActions(const KeywordActionTargets& deck, KeywordActionSt
 
 void KeywordActions::StartOfDeck() {
     context_.state.Reset();
+    refusedBeforeDeck_ = context_.deck.listing.Fates().Count(Fate::kRefused);
     lineParametersAt_ = -1;
     lineParameters_.clear();
     needed_ = {};
@@ -305,17 +306,17 @@ void KeywordActions::Parameter(DeckBlock block, int id, const char* text) {
         return;
     }
     RefusedNumber::Clear();
-    const int refused = context_.state.refusedLines + context_.state.leftOutLines;
+    const std::size_t fates = context_.FatesSoFar();
     ParameterTrace* const trace = ParameterTrace::Active();
     if (trace != nullptr) {
         trace->Open(KeywordLineNumber(), KeywordOf(block), id);
     }
     const bool heard = table_.Parameter(context_, block, id, text);
     if (trace != nullptr) {
-        // A value whose line was refused was named there.
-        trace->Close(heard || context_.state.refusedLines + context_.state.leftOutLines != refused);
+        // A value whose action refused or left out its line whole was named there.
+        trace->Close(heard || context_.LostWholeSince(fates, KeywordLineNumber()));
     }
-    RefuseNumbers(refused);
+    RefuseNumbers(fates);
     NoteBlockParameter(block, id, text);
     NeededState& needed = needed_[static_cast<std::size_t>(block)];
     needed.ids.push_back(id);
@@ -453,10 +454,10 @@ void KeywordActions::DataLine(DeckBlock block, const char* text, int argument) {
         ReadDataLine(block, text, argument);
         return;
     }
-    // A load or boundary line: tallied as read, as named when a listing line named it, as taken
-    // into the pre-tension loads when it went there.
+    // A load or boundary line: tallied as read, as named when its fate takes it whole (left out
+    // or refused, at its own message or with its block's), as taken into the pre-tension loads
+    // when it went there.
     KeywordActionState& state = context_.state;
-    const int named = state.NamedLines();
     const std::size_t pretension = context_.deck.history.PretensionLoads().size();
     const int items = context_.deck.history.CurrentLoadBC().ItemCount();
     ReadDataLine(block, text, argument);
@@ -466,7 +467,7 @@ void KeywordActions::DataLine(DeckBlock block, const char* text, int argument) {
     KeywordActionState::LoadLineTally& tally = state.loadLines;
     ++tally.read[loadKind];
     ++tally.blockRead;
-    if (state.NamedLines() != named) {
+    if (context_.LostWhole(DataLineNumber())) {
         ++tally.named[loadKind];
         ++tally.blockNamed;
     } else if (context_.deck.history.PretensionLoads().size() != pretension) {
@@ -497,20 +498,20 @@ void KeywordActions::ReadDataLine(DeckBlock block, const char* text, int argumen
     }
     // Every reader checks its line's fields against its declaration (KeywordActionTable.h,
     // KeywordActionContext::FieldsRead).
+    // What the action made of its line is read from the line's fate: one that takes it whole
+    // said what became of it, fields and all.
     RefusedNumber::Clear();
-    const int refused = context_.state.refusedLines + context_.state.leftOutLines;
-    const int named = context_.state.NamedLines();
+    const std::size_t fates = context_.FatesSoFar();
     context_.fields.ForgetSplit();
     context_.state.blockDataLines.set(static_cast<std::size_t>(block));
     table_.DataLine(context_, block, text, argument);
-    RefuseNumbers(refused);
-    if (context_.state.refusedLines + context_.state.leftOutLines != refused) {
+    RefuseNumbers(fates);
+    if (context_.LostWhole(DataLineNumber())) {
         context_.state.blockLinesLeftOut.set(static_cast<std::size_t>(block));
-    }
-    if (context_.fields.Split() && context_.state.NamedLines() == named) {
-        NameUnreadFields(block);
-    }
-    if (context_.state.refusedLines + context_.state.leftOutLines == refused) {
+    } else {
+        if (context_.fields.Split()) {
+            NameUnreadFields(block);
+        }
         NameLineWithoutComma(block, text);
     }
     context_.KeepUnnamedLine(DataLineNumber());
@@ -611,9 +612,9 @@ void KeywordActions::EndBlock(DeckBlock block) {
     }
     RecordBlock(block);
     RefusedNumber::Clear();
-    const int refused = state.refusedLines + state.leftOutLines;
+    const std::size_t fates = context_.FatesSoFar();
     table_.End(context_, block);
-    RefuseNumbers(refused);
+    RefuseNumbers(fates);
     state.blockDataLines.reset(index);
     state.blockInput.reset(index);
     state.blockLinesLeftOut.reset(index);
@@ -854,7 +855,10 @@ void KeywordActions::CheckDefinedOnce(DeckBlock block, int line) {
 }
 
 int KeywordActions::RefusedLines() const {
-    return context_.state.refusedLines;
+    // The refused fates this parse recorded (those of the include expansion before it are not
+    // the parse's).
+    return static_cast<int>(context_.deck.listing.Fates().Count(Fate::kRefused) -
+                            refusedBeforeDeck_);
 }
 
 std::string KeywordActions::Place(int line) const {
@@ -956,10 +960,9 @@ void KeywordActions::ParseError(int line, const std::string& text) {
     context_.RefuseLine("%s", {text});
 }
 
-void KeywordActions::RefuseNumbers(int refusedBefore) {
-    // An action that refused its line itself has said what was wrong with it.
-    if (RefusedNumber::Any() &&
-        context_.state.refusedLines + context_.state.leftOutLines == refusedBefore) {
+void KeywordActions::RefuseNumbers(std::size_t fatesBefore) {
+    // An action that refused or left out its line itself has said what was wrong with it.
+    if (RefusedNumber::Any() && !context_.LostWholeSince(fatesBefore, context_.dataLine)) {
         context_.RefuseLine("the number '%s' is out of range or not a number",
                             {RefusedNumber::First()});
         RefusedNumber::Clear();
@@ -983,7 +986,7 @@ void KeywordActions::EndOfDeck() {
                 {reference.keyword, reference.name});
         }
     }
-    if (context_.state.refusedLines > 0) {
+    if (RefusedLines() > 0) {
         // The deck is not imported: its steps' loads are not worked out (a refused deck costs
         // the time of its reading, not of the expansions it asked for).
         return;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -40,15 +42,15 @@ enum class DefinedAgainFate {
 //   - No action reports an error to the parser or stops it. A value that is not a number takes
 //     the substitute of its row; what the reader does not support is skipped, with a listing
 //     line where the action says so.
-//   - Refused lines (KeywordActionContext::RefuseLine, counted in RefusedLines): a number the
-//     reader cannot hold ("nan", "1e999", "99999999999"; FieldNumbers.h) refuses the line,
-//     parameter or block end that read it; a parameter value longer than kParameterTextLimit
-//     characters, or a data line whose text runs past DataFields::kLineLimit, is refused
-//     before any action sees it, so no name is ever cut short. Outside the blocks that make
-//     the mesh (nodes, elements, their generation), a data line refused before its action
-//     runs (too long, or a "nan", "inf" or "1e999" in any of its fields), or one that its
-//     action refuses before keeping anything of it, is left out instead
-//     (KeywordActionContext::LeaveOutLine): named and counted, and the import goes on.
+//   - Refused lines (KeywordActionContext::RefuseLine, their fates counted in RefusedLines): a
+//     number the reader cannot hold ("nan", "1e999", "99999999999"; FieldNumbers.h) refuses
+//     the line, parameter or block end that read it; a parameter value longer than
+//     kParameterTextLimit characters, or a data line whose text runs past DataFields::kLineLimit,
+//     is refused before any action sees it, so no name is ever cut short. Outside the blocks that
+//     make the mesh (nodes, elements, their generation), a data line refused before its action runs
+//     (too long, or a "nan", "inf" or "1e999" in any of its fields), or one that its action refuses
+//     before keeping anything of it, is left out instead (KeywordActionContext::LeaveOutLine):
+//     named and counted, and the import goes on.
 //   - Parameters come in keyword-line order, then the data lines, then the end; the end is
 //     where a block's work record is stored and its listing line written.
 //   - Listing lines go through KeywordActionContext (translated; once per parse or each time).
@@ -160,9 +162,10 @@ class KeywordActions final : public DeckActions {
     // The keyword of the block being read as the deck names it (*NODE PRINT, not the block's
     // display text for the three output keywords).
     std::string KeywordOf(DeckBlock block) const;
-    // Refuses the line at hand when its action met a refused number and did not refuse the
-    // line itself (the refused-line count still at refusedBefore).
-    void RefuseNumbers(int refusedBefore);
+    // Refuses the line at hand when its action met a refused number and did not refuse or leave
+    // out the line itself (no fate that takes the line whole recorded since the listing held
+    // fatesBefore fates).
+    void RefuseNumbers(std::size_t fatesBefore);
     // Once per block, before its first data line or at its end: a parameter the solver needs
     // (KeywordActionTable::NeededParameters) that the keyword line did not give is named at the
     // keyword line (line), and the line refused or the block left out as the row says.
@@ -180,6 +183,8 @@ class KeywordActions final : public DeckActions {
 
     KeywordActionContext context_;
     const KeywordActionTable& table_;
+    // The refused fates the listing held when this parse began (RefusedLines counts the parse's).
+    std::int64_t refusedBeforeDeck_ = 0;
     // The parameters (name, value text) the keyword line at lineParametersAt_ gave so far.
     int lineParametersAt_ = -1;
     DeckBlock lineParametersBlock_ = DeckBlock::Node;

@@ -377,11 +377,18 @@ void ClearElasticState(MaterialActionState& state) {
 }
 
 // The data lines of a property block of a material that is left out go with it, each with a fate
-// of its own under the message that names the material.
-void TakeLinesWithMaterial(Context& c) {
-    if (c.state.materials.skipMaterial) {
-        c.TakeLinesWithBlock(c.blockLine, Fate::kLeftOut);
+// of its own under the message at the block's keyword line: the one that names the material, or,
+// for a later block of the material, one that says the block goes with it.
+void TakeLinesWithMaterial(Context& c, DeckBlock block) {
+    if (!c.state.materials.skipMaterial) {
+        return;
     }
+    if (c.LostWhole(c.blockLine)) {
+        c.TakeLinesWithBlock(c.blockLine, Fate::kLeftOut);
+        return;
+    }
+    c.LeaveOutBlock(c.blockLine, "%s belongs to a material that is left out: it goes with it",
+                    {DeckBlockName(block)});
 }
 
 // The host holds no field variables: a table of rows at field variables (DEPENDENCIES) keeps,
@@ -406,7 +413,7 @@ void NameFieldVariableRows(Context& c, DeckBlock block, std::size_t rows) {
 void EndProperty(Context& c, DeckBlock block) {
     const std::size_t rows = c.state.materials.materialRow.rowLines.size();
     FinishMaterialTable(c, block);
-    TakeLinesWithMaterial(c);
+    TakeLinesWithMaterial(c, block);
     abrMaterialList& materials = c.deck.materials;
     if (!c.state.blockLeftOut && !c.state.materials.skipMaterial &&
         c.state.blockLinesLeftOut.test(static_cast<std::size_t>(block)) &&
@@ -489,7 +496,7 @@ void EndHyper(Context& c, DeckBlock block) {
     const std::vector<int> rowLines = c.state.materials.materialRow.rowLines;
     const HyperRowShape shape = HyperRowShapeOf(c, block);
     FinishMaterialTable(c, block);
-    TakeLinesWithMaterial(c);
+    TakeLinesWithMaterial(c, block);
     for (const HyperEnd& end : kHyperEnds) {
         if (end.block != block) {
             continue;
@@ -513,7 +520,7 @@ void EndHyper(Context& c, DeckBlock block) {
             c.LeaveOutBlockParameters(c.blockLine);
             materials.ResetProperty();
             c.state.materials.skipMaterial = true;
-            TakeLinesWithMaterial(c);
+            TakeLinesWithMaterial(c, block);
             return;
         }
         if (shape.coefficients > 0) {

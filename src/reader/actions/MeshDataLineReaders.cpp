@@ -638,11 +638,12 @@ void CheckEquationTerms(KeywordActionContext& c) {
     DataLineReaderState& readers = c.state.readers;
     if (readers.equationCountLine > 0 &&
         readers.equationTermsCounted != readers.equationTermsGiven) {
-        c.WarnLine(readers.equationCountLine,
-                   "the equation counts %s terms and its lines give %s: it is read with the "
-                   "terms its lines give",
-                   {std::to_string(readers.equationTermsCounted),
-                    std::to_string(readers.equationTermsGiven)});
+        // The count is held as the terms given: the line is changed, nothing of it lost.
+        c.ChangeLine(readers.equationCountLine, std::string(),
+                     "the equation counts %s terms and its lines give %s: it is read with the "
+                     "terms its lines give",
+                     {std::to_string(readers.equationTermsCounted),
+                      std::to_string(readers.equationTermsGiven)});
     }
     readers.equationCountLine = 0;
 }

@@ -239,7 +239,8 @@ void TransformLine(Context& c, DeckBlock, const char* text, int) {
     PlacedReals(c, values, count);
     if (!TransformHasAxes(abrNodePart::TransformType(c.deck.nodes.CurrentTransform()), values,
                           values + 3)) {
-        c.WarnLine(c.dataLine, "the *TRANSFORM points a and b give no axes (blank fields are 0)");
+        c.WarnHeldLine(c.dataLine,
+                       "the *TRANSFORM points a and b give no axes (blank fields are 0)");
     }
     c.deck.nodes.SetTransformPoints(values, values + 3);
 }
@@ -283,7 +284,7 @@ void ElsetRangeLine(Context& c) {
 bool ElsetMemberField(Context& c, std::string_view field, int position) {
     int id = 0;
     if (ReadTargetId(field, id)) {
-        id > 0 ? c.deck.elements.AddElementToSet(id) : c.LeaveOutMember(field);
+        id > 0 ? c.deck.elements.AddElementToSet(id) : c.LeaveOutMember(field, position);
         return true;
     }
     if (!field.empty() && field.back() == '\r') {
@@ -295,7 +296,7 @@ bool ElsetMemberField(Context& c, std::string_view field, int position) {
     const std::string name = UpperCaseCopy(std::string(field));
     const abrElementSet* named = c.deck.elements.ElementSetByName(name);
     if (named == nullptr) {
-        c.LeaveOutUndefinedSet(field, "element");
+        c.LeaveOutUndefinedSet(field, "element", position);
         return true;
     }
     if (!c.WithinGenerationBound(named != nullptr ? named->Count() : 0, Generated::kSetIds,
@@ -322,7 +323,8 @@ void ElsetLine(Context& c, DeckBlock, const char* text, int) {
         for (int i = 0; i < count; ++i) {
             const std::string_view field = fields[static_cast<std::size_t>(i)];
             if (!field.empty()) {
-                ids[i] > 0 ? c.deck.elements.AddElementToSet(ids[i]) : c.LeaveOutMember(field);
+                ids[i] > 0 ? c.deck.elements.AddElementToSet(ids[i])
+                           : c.LeaveOutMember(field, i + 1);
             }
         }
         return;

@@ -1110,11 +1110,12 @@ void NameTestRowsOutOfTime(KeywordActionContext& c, const std::vector<int>& rowL
         if (here >= before) {
             continue;
         }
-        c.WarnLine(rowLines[r],
-                   "the row's time %s is below the time %s of the row of line %s: the deck gives "
-                   "the test's rows in their order, the host holds them sorted by time",
-                   {ShortestRealText(here), ShortestRealText(before),
-                    std::to_string(c.deck.fields.lineMap.Line(rowLines[r - 1]))});
+        // The row is held, in another place: changed.
+        c.ChangeLine(rowLines[r], std::string(),
+                     "the row's time %s is below the time %s of the row of line %s: the deck gives "
+                     "the test's rows in their order, the host holds them sorted by time",
+                     {ShortestRealText(here), ShortestRealText(before),
+                      std::to_string(c.deck.fields.lineMap.Line(rowLines[r - 1]))});
     }
 }
 
@@ -1155,10 +1156,10 @@ void NamePlasticRowsTheHostHoldsOtherwise(KeywordActionContext& c,
             std::to_string(c.deck.fields.lineMap.Line(row.rowLines[r - 1])),
             ShortestRealText(here[1]), std::to_string(c.deck.fields.lineMap.Line(row.rowLines[r]))};
         for (const std::size_t at : {r - 1, r}) {
-            c.WarnLine(row.rowLines[at],
-                       "the plastic strain falls from %s (line %s) to %s (line %s): the solver "
-                       "reads the curve in its order, the host holds it sorted by its strains",
-                       strains);
+            c.ChangeLine(row.rowLines[at], std::string(),
+                         "the plastic strain falls from %s (line %s) to %s (line %s): the solver "
+                         "reads the curve in its order, the host holds it sorted by its strains",
+                         strains);
         }
     }
 }

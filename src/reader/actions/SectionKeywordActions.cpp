@@ -340,16 +340,16 @@ void NameAxesTheSolverCannotRead(Context& c, const double (&a)[3], const double 
         "material takes it); the import takes its direction";
     if (rectangular) {
         if (!SolverTakesDirection(a)) {
-            c.WarnLine(c.dataLine, kWhat, {"point a"});
+            c.WarnHeldLine(c.dataLine, kWhat, {"point a"});
         }
         if (!SolverTakesDirection(b)) {
-            c.WarnLine(c.dataLine, kWhat, {"point b"});
+            c.WarnHeldLine(c.dataLine, kWhat, {"point b"});
         }
         return;
     }
     const double axis[3] = {b[0] - a[0], b[1] - a[1], b[2] - a[2]};
     if (!SolverTakesDirection(axis)) {
-        c.WarnLine(c.dataLine, kWhat, {"axis b - a"});
+        c.WarnHeldLine(c.dataLine, kWhat, {"axis b - a"});
     }
 }
 

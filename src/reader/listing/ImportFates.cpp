@@ -43,9 +43,11 @@ std::string MembersPart(const std::vector<int>& ids) {
 
 void ImportFates::Clear() {
     records_.clear();
+    counts_ = {};
     fileIndex_.clear();
     lostWhole_.clear();
     said_.clear();
+    waiting_.clear();
     runs_.clear();
     runsHeldBack_.clear();
 }
@@ -67,21 +69,46 @@ std::uint64_t ImportFates::Key(const std::string& file, int line, Fate fate) con
 }
 
 bool ImportFates::Record(FateRecord record, const std::string& text) {
+    if (record.withLine > 0) {
+        const std::uint64_t with = Key(record.withFile, record.withLine, record.fate);
+        if (lostWhole_.count(with) == 0) {
+            waiting_[with].push_back(std::move(record));
+            return false;
+        }
+    }
     // A fate of the whole deck or of no one line (line 0) is its message's own: never one again.
+    std::uint64_t key = 0;
+    bool takesWhole = false;
     if (record.line > 0) {
-        const std::uint64_t key = Key(record.file, record.line, record.fate);
+        key = Key(record.file, record.line, record.fate);
         const std::size_t said =
             std::hash<std::string>()(text + '\t' + record.part + '\t' + record.detail + '\t' +
                                      record.withFile + '\t' + std::to_string(record.withLine));
         if (!said_.emplace(key, said).second) {
             return false;
         }
-        if (record.part.empty() &&
-            (record.fate == Fate::kLeftOut || record.fate == Fate::kRefused)) {
+        takesWhole =
+            record.part.empty() && (record.fate == Fate::kLeftOut || record.fate == Fate::kRefused);
+        if (takesWhole) {
             lostWhole_.insert(key);
         }
     }
+    ++counts_[static_cast<std::size_t>(record.fate)];
     records_.push_back(std::move(record));
+    // The lines that waited for this line's message take their fates now.
+    if (takesWhole) {
+        const auto waiting = waiting_.find(key);
+        if (waiting != waiting_.end()) {
+            std::vector<FateRecord> named = std::move(waiting->second);
+            waiting_.erase(waiting);
+            for (FateRecord& line : named) {
+                // A line that took a fate of its own meanwhile keeps that one alone.
+                if (!LostWhole(line.file, line.line)) {
+                    Record(std::move(line), std::string());
+                }
+            }
+        }
+    }
     return true;
 }
 
@@ -91,13 +118,15 @@ bool ImportFates::LostWhole(const std::string& file, int line) const {
 }
 
 std::int64_t ImportFates::Count(Fate fate) const {
-    return std::count_if(records_.begin(), records_.end(),
-                         [fate](const FateRecord& record) { return record.fate == fate; });
+    return counts_[static_cast<std::size_t>(fate)];
 }
 
 std::int64_t ImportFates::NotHeld() const {
-    return std::count_if(records_.begin(), records_.end(),
-                         [](const FateRecord& record) { return !FateHolds(record.fate); });
+    std::int64_t count = 0;
+    for (const Fate fate : kFates) {
+        count += FateHolds(fate) ? 0 : Count(fate);
+    }
+    return count;
 }
 
 std::string ImportFates::Line(const FateRecord& record) {
@@ -106,7 +135,9 @@ std::string ImportFates::Line(const FateRecord& record) {
         detail.begin(), detail.end(), [](char c) { return c == '\t' || c == '\n' || c == '\r'; },
         ' ');
     return std::string(kLineMark) + FateWord(record.fate) + "\t" + record.file + "\t" +
-           std::to_string(record.line) + "\t" + record.part + "\t" + detail;
+           std::to_string(record.line) + "\t" + record.part + "\t" + detail +
+           (record.withLine > 0 ? "\t" + record.withFile + "\t" + std::to_string(record.withLine)
+                                : std::string());
 }
 
 }  // namespace PelmorOrvia

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -97,7 +100,9 @@ class ImportFates {
 
     // One machine-readable line a record, for the scripts that judge a round trip:
     //   "FATE<TAB><word><TAB><file><TAB><line><TAB><part><TAB><detail>"
-    // (tabs and line breaks inside the detail become blanks).
+    // (tabs and line breaks inside the detail become blanks), and for a line named with its
+    // block (WriteFateNamedWith) "<TAB><withFile><TAB><withLine>" after it: the line whose
+    // message says the fate.
     static std::string Line(const FateRecord& record);
     static constexpr const char* kLineMark = "FATE\t";
 
@@ -105,13 +110,19 @@ class ImportFates {
     friend class FateWriter;
     // Records the fate said by text (the message, empty for a line named with another's); false,
     // recording nothing, when the same fate of the same line and part was said so already (a
-    // file included twice gives its lines again: each keeps one fate, one message).
+    // file included twice gives its lines again: each keeps one fate, one message). A line named
+    // with another (withLine) waits, unrecorded, until that line has its message of the same
+    // fate that takes it whole (a block the upload names later): a line whose message never
+    // comes (the deck refused before the upload) has no fate of its own without a message.
     bool Record(FateRecord record, const std::string& text);
     // The user's line as one key: its file's index among the files named, its line, its fate.
     std::uint64_t Key(const std::string& file, int line, Fate fate);
     std::uint64_t Key(const std::string& file, int line, Fate fate) const;
 
     std::vector<FateRecord> records_;
+    // The records of each fate, by the fate's value (Count asks often: a parse asks for its
+    // refusals).
+    std::array<std::int64_t, std::size(kFates)> counts_{};
     std::map<std::string, std::uint64_t> fileIndex_;
     struct SaidHash {
         std::size_t operator()(const std::pair<std::uint64_t, std::size_t>& said) const {
@@ -122,6 +133,8 @@ class ImportFates {
     // recorded, by key and by the hash of what says it (its text, part and detail).
     std::unordered_set<std::uint64_t> lostWhole_;
     std::unordered_set<std::pair<std::uint64_t, std::size_t>, SaidHash> said_;
+    // The lines named with a line whose message has not come yet, by that line's key.
+    std::unordered_map<std::uint64_t, std::vector<FateRecord>> waiting_;
     std::map<RunKey, MessageRun> runs_;
     std::vector<RunKey> runsHeldBack_;
 };

@@ -128,19 +128,34 @@ void ShowMessage(ImportListing& listing, const std::string& text) {
 
 }  // namespace
 
+std::string FateSaid(Fate fate, const std::string& part) {
+    const std::string said =
+        part.size() > kSaidPartLimit ? part.substr(0, kSaidPartLimit - 3) + "..." : part;
+    return std::string(" [") + FateWord(fate) + (said.empty() ? "" : ": " + said) + "]";
+}
+
 // The one writer of fates: each with the message that says it, or with the line whose message
-// names it.
+// names it. The message ends with the fate as its FATE line gives it (FateSaid), so the words
+// the user reads and the record cannot differ.
 class FateWriter {
   public:
-    static bool Record(ImportListing& listing, FateRecord record, const std::string& text) {
-        return listing.Fates().Record(std::move(record), text);
+    // The text as shown, its fate said at its end; empty, recording nothing, when the same fate
+    // was said so already.
+    static std::string Record(ImportListing& listing, FateRecord record, const std::string& text) {
+        std::string said = text + FateSaid(record.fate, record.part);
+        return listing.Fates().Record(std::move(record), said) ? said : std::string();
+    }
+    static void RecordNamedWith(ImportListing& listing, FateRecord record) {
+        listing.Fates().Record(std::move(record), std::string());
     }
 };
 
 void WriteFateMessage(ImportListing& listing, Fate fate, const std::string& file, int line,
                       const std::string& text, const std::string& detail, const std::string& part) {
-    if (FateWriter::Record(listing, {fate, file, line, part, detail, std::string(), 0}, text)) {
-        ShowMessage(listing, text);
+    const std::string said =
+        FateWriter::Record(listing, {fate, file, line, part, detail, std::string(), 0}, text);
+    if (!said.empty()) {
+        ShowMessage(listing, said);
     }
 }
 
@@ -148,14 +163,16 @@ void WriteFateMessageOfKind(ImportListing& listing, Fate fate, const std::string
                             const std::string& text, const char* kind, int blockLine,
                             const std::string& blockPlace, const std::string& detail,
                             const std::string& part) {
-    if (!FateWriter::Record(listing, {fate, file, line, part, detail, std::string(), 0}, text)) {
+    const std::string said =
+        FateWriter::Record(listing, {fate, file, line, part, detail, std::string(), 0}, text);
+    if (said.empty()) {
         return;
     }
     const std::pair<std::string, int> key(kind != nullptr ? kind : "", blockLine);
     ImportFates::MessageRun& run = listing.Fates().MessageRuns()[key];
     if (run.shown < kMessagesOfAKind) {
         ++run.shown;
-        ShowMessage(listing, text);
+        ShowMessage(listing, said);
         return;
     }
     if (run.heldBack++ == 0) {
@@ -189,10 +206,8 @@ bool WriteFateNamedWith(ImportListing& listing, Fate fate, const DeckLineMap& li
     const std::string& file = lines.File(deckLine);
     const int line = lines.Line(deckLine);
     if (!listing.Fates().LostWhole(file, line)) {
-        FateWriter::Record(listing,
-                           {fate, file, line, std::string(), std::string(), lines.File(withLine),
-                            lines.Line(withLine)},
-                           std::string());
+        FateWriter::RecordNamedWith(listing, {fate, file, line, std::string(), std::string(),
+                                              lines.File(withLine), lines.Line(withLine)});
     }
     return true;
 }

@@ -50,11 +50,19 @@ enum class MessageKind { kFate, kFollowUp, kRun };
 inline constexpr MessageKind kMessageKinds[] = {MessageKind::kFate, MessageKind::kFollowUp,
                                                 MessageKind::kRun};
 
+// The end of every fate's message: its fate as the FATE line gives it, word and part
+// (" [left out]", " [changed: parameter GLOBAL]"). The writer adds it, so the words of a message
+// say its fate by construction; a message's own words say why. A part longer than
+// kSaidPartLimit characters (a set's many members) keeps its beginning and ends with "...": the
+// FATE line gives it whole.
+constexpr std::size_t kSaidPartLimit = 60;
+std::string FateSaid(Fate fate, const std::string& part = std::string());
+
 // A message about what became of a deck line (at file and line; 0 for a record of the whole deck
-// or of no one line): shown, and its fate recorded in the listing's fates with part and detail
-// (FateRecord: the part of the line, what a changed line became). The one way a fate is recorded
-// with a message of its own. A fate recorded already (the same fate of the same line and part: a
-// file included twice) is neither recorded nor shown again.
+// or of no one line): shown with its fate said at its end (FateSaid), and its fate recorded in the
+// listing's fates with part and detail (FateRecord: the part of the line, what a changed line
+// became). The one way a fate is recorded with a message of its own. A fate recorded already (the
+// same fate of the same line and part: a file included twice) is neither recorded nor shown again.
 void WriteFateMessage(ImportListing& listing, Fate fate, const std::string& file, int line,
                       const std::string& text, const std::string& detail = std::string(),
                       const std::string& part = std::string());
@@ -77,7 +85,8 @@ void WriteHeldBackCounts(ImportListing& listing);
 // The fate of a data line (deckLine, of the parsed deck lines) that the message at withLine names
 // with its block (each data line of a block left out whole, under the message at the block's
 // keyword line): recorded at its own file and line, the line it goes with in the record, when
-// both lines are of one block; nothing when the line has a fate that takes it whole already
+// both lines are of one block and once that line has its message of the fate (until then it
+// waits: ImportFates::Record); nothing when the line has a fate that takes it whole already
 // (ImportFates::LostWhole). False, recording nothing, when deckLine is of another block than
 // withLine: the caller names the line itself.
 bool WriteFateNamedWith(ImportListing& listing, Fate fate, const DeckLineMap& lines, int deckLine,

@@ -80,7 +80,8 @@ class DeckActions {
     bool UnknownStartsLine() const { return unknownStartsLine_; }
     void SetUnknownStartsLine(bool starts) { unknownStartsLine_ = starts; }
 
-    // The lines this parse's actions refused (see above); 0 for actions that refuse none.
+    // The lines this parse's actions refused (see above: their refused fates); 0 for actions
+    // that refuse none.
     virtual int RefusedLines() const { return 0; }
 
     // The place of a deck line in messages: "line N" here; actions that know the user's files

@@ -293,13 +293,14 @@ std::string SectionWarningHead(const abrSection& section, const DeckLineMap* lin
         {lines->File(section.Line()), std::to_string(lines->Line(section.Line()))});
 }
 
-// The section's warning (SectionWarningHead and what), its fate recorded at the section's line.
+// The section's warning (SectionWarningHead and what), its fate recorded at the section's line
+// (of part of it: a parameter; the whole line when part is empty).
 void NameSection(ImportListing& listing, const abrSection& section, const DeckLineMap* lines,
-                 Fate fate, const std::string& what) {
+                 Fate fate, const std::string& what, const std::string& part = std::string()) {
     const bool placed = lines != nullptr && section.Line() > 0;
     WriteFateMessage(listing, fate, placed ? lines->File(section.Line()) : std::string(),
                      placed ? lines->Line(section.Line()) : 0,
-                     SectionWarningHead(section, lines) + what, what);
+                     SectionWarningHead(section, lines) + what, what, part);
 }
 
 // The keyword that gave a section of that kind ("*SHELL SECTION" for a composite shell too).
@@ -452,7 +453,9 @@ int abrSectionList::MaterialNumberOf(const abrSection& section, const abrMateria
                                           {SectionKeywordOf(kind), elset})
                       : TranslatedMessage("%s, ELSET=%s names the material %s, which the deck does "
                                           "not define: its elements get no material",
-                                          {SectionKeywordOf(kind), elset, name})));
+                                          {SectionKeywordOf(kind), elset, name})),
+        // A MATERIAL that names no material is what is lost: the section stays.
+        hasMaterial && !name.empty() ? ParameterPart("MATERIAL") : std::string());
     return 0;
 }
 

@@ -32,7 +32,6 @@ struct Placement {
     std::string before;
     std::string good;
     std::string after;
-    int endLeftOut = 0;
 };
 
 const std::string kTruss =
@@ -108,10 +107,10 @@ const std::map<DeckBlock, Placement>& Placements() {
           "A, B, 10, 1", ""}},
         {B::Ncopy,
          {kTruss + "*NCOPY, CHANGE NUMBER=100, OLD SET=TOP, SHIFT\n", "1., 0., 0.",
-          "0., 0., 0., 0., 0., 1., 0.\n", 1}},
+          "0., 0., 0., 0., 0., 1., 0.\n"}},
         {B::Nmap,
-         {kTruss + "*NMAP, NSET=TOP, TYPE=RECTANGULAR\n", "0., 0., 0., 1., 0., 0.", "0., 1., 0.\n",
-          1}},
+         {kTruss + "*NMAP, NSET=TOP, TYPE=RECTANGULAR\n", "0., 0., 0., 1., 0., 0.",
+          "0., 1., 0.\n"}},
         {B::Elgen,
          {"*NODE\n1,0.,0.,0.\n2,1.,0.,0.\n3,2.,0.,0.\n*ELEMENT, TYPE=T3D2, ELSET=E1\n1, 1, 2\n"
           "*ELGEN, ELSET=G\n",
@@ -275,7 +274,9 @@ TEST(DataLineFields, EveryDeclaredNumberFieldRefusesWhatIsNoNumber) {
         // The good line reads without a word.
         ParsedDeck good;
         EXPECT_EQ(good.Parse(p.before + p.good + "\n" + p.after), kDeckAccepted) << good.out;
-        EXPECT_EQ(good.state.refusedLines + good.state.leftOutLines, 0) << good.out;
+        EXPECT_EQ(good.Fated(PelmorOrvia::Fate::kRefused) + good.Fated(PelmorOrvia::Fate::kLeftOut),
+                  0)
+            << good.out;
 
         const std::vector<std::string> fields = Fields(p.good);
         for (std::size_t i = 0; i < fields.size(); ++i) {
@@ -294,9 +295,14 @@ TEST(DataLineFields, EveryDeclaredNumberFieldRefusesWhatIsNoNumber) {
                     upper[at] =
                         static_cast<char>(std::toupper(static_cast<unsigned char>(upper[at])));
                 }
-                EXPECT_EQ(d.Count(line) + (upper != line ? d.Count(upper) : 0), 1) << d.out;
-                EXPECT_EQ(refuses ? d.state.refusedLines : d.state.leftOutLines, 1 + p.endLeftOut)
+                // The message ends with the line's fate, as its FATE line gives it.
+                const Fate fate = refuses ? Fate::kRefused : Fate::kLeftOut;
+                EXPECT_EQ(d.Count(ParsedDeck::Said(line, fate)) +
+                              (upper != line ? d.Count(ParsedDeck::Said(upper, fate)) : 0),
+                          1)
                     << d.out;
+                // (A block its lines all leave may be named at the line too.)
+                EXPECT_GE(d.FatedAt(LineOf(p.before), fate), 1) << d.out;
                 ++swept;
             }
         }
@@ -341,7 +347,7 @@ TEST(DataLineFields, EveryTargetFieldTakesASetNamedLikeANumber) {
                 }
                 ParsedDeck d;
                 EXPECT_EQ(d.Parse(before + Joined(named) + "\n" + p.after), kDeckAccepted) << d.out;
-                EXPECT_EQ(d.state.refusedLines, 0) << d.out;
+                EXPECT_EQ(d.Fated(PelmorOrvia::Fate::kRefused), 0) << d.out;
                 EXPECT_EQ(d.out.find("nor a set name"), std::string::npos) << d.out;
                 EXPECT_EQ(d.out.find("is out of range or not a number"), std::string::npos)
                     << d.out;
@@ -403,7 +409,8 @@ TEST(DataLineFields, AFieldPastWhatTheReaderReadsIsNamedAtItsLine) {
                                "block above with the reason\n"
                             << d.out;
         // The field is named apart: the line's own values stay (never joined onto its last).
-        EXPECT_EQ(d.state.refusedLines + d.state.leftOutLines, 0) << d.out;
+        EXPECT_EQ(d.Fated(PelmorOrvia::Fate::kRefused) + d.Fated(PelmorOrvia::Fate::kLeftOut), 0)
+            << d.out;
         ++swept;
     }
     EXPECT_GT(swept, 15);
@@ -609,7 +616,8 @@ TEST(DataLineFields, AFieldPastTheReadersLastStaysApart) {
         SCOPED_TRACE(c.line);
         ParsedDeck d;
         ASSERT_EQ(d.Parse(kTruss + c.before + c.line + "\n" + c.after), kDeckAccepted) << d.out;
-        EXPECT_EQ(d.state.refusedLines + d.state.leftOutLines, 0) << d.out;
+        EXPECT_EQ(d.Fated(PelmorOrvia::Fate::kRefused) + d.Fated(PelmorOrvia::Fate::kLeftOut), 0)
+            << d.out;
         EXPECT_EQ(
             d.Count("  ...WARNING : deck.inp, line " + std::to_string(LineOf(kTruss + c.before)) +
                     ": " + c.named + " is not read by the import"),
@@ -641,7 +649,10 @@ TEST(DataLineFields, ALineWithoutCommasIsCheckedAtItsBlanks) {
         ParsedDeck d;
         d.Parse(c.before + c.line + "\n");
         EXPECT_EQ(d.Count("  ...ERROR : deck.inp, " + c.message), 1) << d.out;
-        EXPECT_EQ(c.refused ? d.state.refusedLines : d.state.leftOutLines, 1) << d.out;
+        EXPECT_EQ(
+            c.refused ? d.Fated(PelmorOrvia::Fate::kRefused) : d.Fated(PelmorOrvia::Fate::kLeftOut),
+            1)
+            << d.out;
     }
 }
 
@@ -779,7 +790,9 @@ TEST(DataLineFields, EveryValueOutsideItsDomainIsNamedAtItsField) {
         const bool refuses = place.declaration[0] == '!';
         ParsedDeck good;
         EXPECT_EQ(good.Parse(p.before + p.good + "\n" + p.after), kDeckAccepted) << good.out;
-        EXPECT_EQ(good.state.refusedLines + good.state.leftOutLines, 0) << good.out;
+        EXPECT_EQ(good.Fated(PelmorOrvia::Fate::kRefused) + good.Fated(PelmorOrvia::Fate::kLeftOut),
+                  0)
+            << good.out;
         const std::vector<std::string> fields = Fields(p.good);
         for (std::size_t i = 0; i < fields.size(); ++i) {
             for (const Outside& outside :
@@ -795,9 +808,9 @@ TEST(DataLineFields, EveryValueOutsideItsDomainIsNamedAtItsField) {
                 const std::string line =
                     "  ...ERROR : deck.inp, line " + std::to_string(LineOf(p.before)) + ": field " +
                     std::to_string(i + 1) + ", '" + outside.text + "', " + outside.why;
+                const Fate fate = refuses ? Fate::kRefused : Fate::kLeftOut;
                 EXPECT_NE(d.out.find(line), std::string::npos) << line << "\n" << d.out;
-                EXPECT_EQ(refuses ? d.state.refusedLines : d.state.leftOutLines, 1 + p.endLeftOut)
-                    << d.out;
+                EXPECT_GE(d.FatedAt(LineOf(p.before), fate), 1) << d.out;
                 ++swept;
             }
         }
@@ -845,7 +858,9 @@ TEST(DataLineFields, ABlankInARunOfValuesIsTheSolvers0) {
             ParsedDeck d;
             d.Parse(p.before + Joined(blank) + "\n" + p.after);
             EXPECT_EQ(d.out.find("is not read by the import"), std::string::npos) << d.out;
-            EXPECT_EQ(d.state.refusedLines + d.state.leftOutLines, 0) << d.out;
+            const int line = LineOf(p.before);
+            EXPECT_EQ(d.FatedAt(line, Fate::kRefused) + d.FatedAt(line, Fate::kLeftOut), 0)
+                << d.out;
             ++swept;
         }
     }

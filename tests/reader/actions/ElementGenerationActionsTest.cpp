@@ -80,10 +80,11 @@ TEST(ElementGeneration, ElgenWithoutItsMasterIsLeftOutWithItsLine) {
     StoreElements(deck, "CPS4", nullptr, {{1, {1, 2, 11, 10}}});
     ASSERT_EQ(deck.Parse("*ELGEN\n99\n1, 2\n"), kDeckAccepted);
     EXPECT_EQ(deck.out,
-              "  ...ERROR : deck.inp, line 2: *ELGEN: the master element 99 does not exist\n"
+              "  ...ERROR : deck.inp, line 2: *ELGEN: the master element 99 does not exist "
+              "[left out]\n"
               "         Deleting element block \n"
               "  ...Done parsing *ELGEN Block\n");
-    EXPECT_EQ(deck.state.leftOutLines, 1);
+    EXPECT_EQ(deck.Fated(PelmorOrvia::Fate::kLeftOut), 1);
     EXPECT_EQ(NodesOf(deck, 2), (std::vector<std::int32_t>{2, 3, 12, 11}));
 }
 
@@ -123,9 +124,9 @@ TEST(ElementGeneration, ElcopyWithoutShiftOrSetIsLeftOutAndCreatesNothing) {
         EXPECT_EQ(deck.out,
                   "  ...ERROR : deck.inp, line 1: *ELCOPY needs ELEMENT SHIFT and SHIFT NODES of "
                   "1 or more and OLD SET, a defined element set with elements; no element is "
-                  "made\n")
+                  "made [left out]\n")
             << text;
-        EXPECT_EQ(deck.state.leftOutLines, 1) << text;
+        EXPECT_EQ(deck.Fated(PelmorOrvia::Fate::kLeftOut), 1) << text;
         EXPECT_EQ(deck.elements.BlockCount(), 1) << text;
         EXPECT_EQ(deck.elements.CurrentElementBlock().Parameters().Count(), 0) << text;
     }
@@ -141,16 +142,16 @@ TEST(ElementGeneration, GenerationOntoAnElementDefinedAlreadyIsRefused) {
     } cases[] = {
         {"*ELGEN\n1, 3, 1, 1\n",
          "  ...ERROR : deck.inp, line 5: *ELGEN would make element 3, which is defined already; "
-         "the solver refuses an element defined twice\n"},
+         "the solver refuses an element defined twice [refused]\n"},
         {"*ELCOPY, ELEMENT SHIFT=2, SHIFT NODES=100, OLD SET=A\n",
          "  ...ERROR : deck.inp, line 4: *ELCOPY would make element 3, which is defined already; "
-         "the solver refuses an element defined twice\n"},
+         "the solver refuses an element defined twice [refused]\n"},
     };
     for (const auto& c : cases) {
         ParsedDeck deck;
         EXPECT_EQ(deck.Parse(elements + c.generation), kDeckRefused) << c.generation;
         EXPECT_NE(deck.out.find(c.error), std::string::npos) << deck.out;
-        EXPECT_EQ(deck.state.refusedLines, 1) << deck.out;
+        EXPECT_EQ(deck.Fated(PelmorOrvia::Fate::kRefused), 1) << deck.out;
         EXPECT_EQ(NodesOf(deck, 3), (std::vector<std::int32_t>{3, 4, 13, 12})) << c.generation;
         EXPECT_EQ(NodesOf(deck, 2), (std::vector<std::int32_t>{-1})) << c.generation;
         EXPECT_EQ(NodesOf(deck, 5), (std::vector<std::int32_t>{-1})) << c.generation;
@@ -204,7 +205,7 @@ TEST(ElementGeneration, NsetFromAnElementSet) {
     EXPECT_EQ(lines.Count("  ...ERROR : deck.inp, line 3: *NSET, ELSET= takes no data lines; the "
                           "line is left out"),
               1);
-    EXPECT_EQ(lines.state.leftOutLines, 2);
+    EXPECT_EQ(lines.Fated(PelmorOrvia::Fate::kLeftOut), 2);
 
     ParsedDeck generate;
     ASSERT_EQ(generate.Parse("*NSET, NSET=S, ELSET=E, GENERATE\n1, 5\n"), kDeckAccepted);

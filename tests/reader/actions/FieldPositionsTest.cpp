@@ -41,13 +41,14 @@ TEST_P(SetLines, AreReadOrLeftOutWithTheirPlace) {
                   ? deck.out.substr(0, deck.out.find("  ...Done parsing"))
                   : deck.out,
               std::string(c.listed) + "\n");
-    EXPECT_EQ(deck.state.refusedLines, 0);
+    EXPECT_EQ(deck.Fated(PelmorOrvia::Fate::kRefused), 0);
     EXPECT_EQ(deck.listing.Fates().NotHeld(), 1);
 }
 
-const char* const kStepZero = "  ...ERROR : deck.inp, line 2: the GENERATE step 0 is not 1 or more";
+const char* const kStepZero =
+    "  ...ERROR : deck.inp, line 2: the GENERATE step 0 is not 1 or more [left out]";
 const char* const kBackwards =
-    "  ...ERROR : deck.inp, line 2: the GENERATE range starts at 10, above its end 1";
+    "  ...ERROR : deck.inp, line 2: the GENERATE range starts at 10, above its end 1 [left out]";
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SetLines,
@@ -56,12 +57,12 @@ INSTANTIATE_TEST_SUITE_P(
                     "*NSET, NSET=S\n1, 0, 2\n",
                     {1, 2},
                     "  ...WARNING : deck.inp, line 2: the set member '0' is not an id of 1 or "
-                    "more; it is left out of the set"},
+                    "more; it is left out of the set [left out: fields 2]"},
         SetLineCase{"ElementMemberNegative",
                     "*ELSET, ELSET=S\n-3, 4\n",
                     {4},
                     "  ...WARNING : deck.inp, line 2: the set member '-3' is not an id of 1 or "
-                    "more; it is left out of the set"},
+                    "more; it is left out of the set [left out: fields 1]"},
         SetLineCase{"NodeGenerateStepZero", "*NSET, NSET=S, GENERATE\n1, 10, 0\n", {}, kStepZero},
         SetLineCase{
             "ElementGenerateStepZero", "*ELSET, ELSET=S, GENERATE\n1, 10, 0\n", {}, kStepZero},
@@ -72,17 +73,17 @@ INSTANTIATE_TEST_SUITE_P(
                     "*NSET, NSET=S, GENERATE\n0, 4\n",
                     {},
                     "  ...ERROR : deck.inp, line 2: the GENERATE range starts at 0: ids are 1 "
-                    "or more"},
+                    "or more [left out]"},
         SetLineCase{"GenerateWithoutItsEnd",
                     "*ELSET, ELSET=S, GENERATE\n1, x\n",
                     {},
                     "  ...ERROR : deck.inp, line 2: the GENERATE line's last id 'x' is not a "
-                    "whole number up to 2147483647"},
+                    "whole number up to 2147483647 [left out]"},
         SetLineCase{"GenerateWithAWordForItsStep",
                     "*NSET, NSET=S, GENERATE\n1, 9, two\n",
                     {},
                     "  ...ERROR : deck.inp, line 2: the GENERATE line's step 'two' is not a "
-                    "whole number up to 2147483647"}),
+                    "whole number up to 2147483647 [left out]"}),
     [](const ::testing::TestParamInfo<SetLineCase>& info) { return info.param.label; });
 
 TEST(SetLineReads, AGoodGenerateLineAndASurfaceFaceOnElementZero) {
@@ -92,7 +93,7 @@ TEST(SetLineReads, AGoodGenerateLineAndASurfaceFaceOnElementZero) {
     EXPECT_EQ(IdsOrEmpty(deck.nodes.NodeSetByName("S")), (std::vector<int>{1, 4, 7}));
     EXPECT_EQ(deck.Count("  ...ERROR : deck.inp, line 4: the element id '0' is not 1 or more"), 1)
         << deck.out;
-    EXPECT_EQ(deck.state.leftOutLines, 1);
+    EXPECT_EQ(deck.Fated(PelmorOrvia::Fate::kLeftOut), 1);
 }
 
 // A composite layer whose integration-point field is blank keeps its material and orientation

@@ -282,7 +282,7 @@ std::vector<std::string> Warnings(const std::string& out) {
     const std::string mark = "  ...WARNING : deck.inp, ";
     for (std::string text; std::getline(in, text);) {
         if (text.rfind(mark, 0) == 0) {
-            lines.push_back(text.substr(mark.size()));
+            lines.push_back(ParsedDeck::WithoutFate(text.substr(mark.size())));
         }
     }
     return lines;

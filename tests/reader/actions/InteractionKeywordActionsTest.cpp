@@ -578,7 +578,7 @@ TEST(InteractionKeywordActions, PretensionSectionNormalFromItsLine) {
         ASSERT_EQ(deck.history.PretensionCount(), 1);
         EXPECT_EQ(deck.history.PretensionNormal(1), c.normal);
         EXPECT_EQ(deck.history.PretensionLine(1), 1);
-        EXPECT_EQ(deck.state.leftOutLines, c.leftOut);
+        EXPECT_EQ(deck.Fated(PelmorOrvia::Fate::kLeftOut), c.leftOut);
     }
 }
 

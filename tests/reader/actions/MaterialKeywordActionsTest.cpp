@@ -167,7 +167,7 @@ TEST(MaterialKeywordActions, ParameterSubstitutes) {
     // Words are refused, never taken as the substitutes.
     EXPECT_EQ(v.Get(PARAM_ERRTOL, value), 0);
     EXPECT_EQ(v.Get(PARAM_NMAX, value), 0);
-    EXPECT_EQ(deck.state.refusedLines, 4) << deck.out;
+    EXPECT_EQ(deck.Fated(PelmorOrvia::Fate::kRefused), 4) << deck.out;
     EXPECT_EQ(IntParameter(v, PARAM_VISCOELASTIC_DOMAIN), 2);
     EXPECT_EQ(ParameterText(v, PARAM_LAW), "TIME");
     // The block ends read the marks: a membrane gasket, and a creep law given to the material.

@@ -37,7 +37,7 @@ std::vector<std::string> ElementWarnings(const ParsedDeck& deck) {
     std::istringstream lines(deck.out);
     for (std::string line; std::getline(lines, line);) {
         if (line.find(": Element ") != std::string::npos) {
-            warnings.push_back(line);
+            warnings.push_back(ParsedDeck::WithoutFate(line));
         }
     }
     return warnings;
@@ -327,7 +327,7 @@ TEST(MeshDataLineReaders, EquationCountLinesStoreTheEquationBefore) {
 TEST(MeshDataLineReaders, FieldsPastWhatTheSolverReadsOfAnEquationAreNamed) {
     ParsedDeck deck;
     ASSERT_EQ(deck.Parse("*EQUATION\n2, 7.\n10, 1, 1.0, 20, 1, -1.0, 7.\n"), kDeckAccepted);
-    EXPECT_EQ(deck.state.refusedLines, 0) << deck.out;
+    EXPECT_EQ(deck.Fated(PelmorOrvia::Fate::kRefused), 0) << deck.out;
     ASSERT_EQ(deck.history.EquationCount(), 1) << deck.out;
     const std::vector<abrEquationTerm>& terms = deck.history.Equations()[0].Terms();
     ASSERT_EQ(terms.size(), 2u);
@@ -344,7 +344,7 @@ TEST(MeshDataLineReaders, FieldsPastWhatTheSolverReadsOfAnEquationAreNamed) {
     // A two-field line where terms are due is still an incomplete term.
     ParsedDeck due;
     due.Parse("*EQUATION\n2\n10, 1\n");
-    EXPECT_EQ(due.state.refusedLines, 1) << due.out;
+    EXPECT_EQ(due.Fated(PelmorOrvia::Fate::kRefused), 1) << due.out;
 }
 
 TEST(MeshDataLineReaders, MpcLines) {
@@ -515,13 +515,13 @@ TEST(MeshDataLineReaders, CouplingRangesAndEquationTermsTheSolverRefuses) {
         deck.Parse(c.deck);
         EXPECT_EQ(deck.Count(std::string("  ...ERROR : deck.inp, line ") + c.listed), 1)
             << deck.out;
-        EXPECT_EQ(deck.state.refusedLines, 1) << deck.out;
+        EXPECT_EQ(deck.Fated(PelmorOrvia::Fate::kRefused), 1) << deck.out;
     }
     // The ranges the solver reads, a blank last DOF the first.
     for (const char* line : {"1, 3", "2", "4, 6", "6, 6"}) {
         ParsedDeck deck;
         deck.Parse(surface + "*KINEMATIC\n" + line + "\n");
-        EXPECT_EQ(deck.state.refusedLines, 0) << line << "\n" << deck.out;
+        EXPECT_EQ(deck.Fated(PelmorOrvia::Fate::kRefused), 0) << line << "\n" << deck.out;
     }
 }
 
@@ -578,7 +578,7 @@ TEST(ElementLines, AnElementDefinedAgainIsRefusedAtItsLine) {
                           " is defined again; the solver refuses an element defined twice"),
                   1)
             << d.out;
-        EXPECT_EQ(d.state.refusedLines, 1) << d.out;
+        EXPECT_EQ(d.Fated(PelmorOrvia::Fate::kRefused), 1) << d.out;
     }
 }
 

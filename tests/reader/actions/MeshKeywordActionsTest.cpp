@@ -65,7 +65,7 @@ TEST(MeshKeywordActions, NodalThicknessFields) {
             kept.push_back(c);
         }
     }
-    EXPECT_EQ(deck.state.refusedLines, 2) << deck.out;
+    EXPECT_EQ(deck.Fated(PelmorOrvia::Fate::kRefused), 2) << deck.out;
     ASSERT_EQ(deck.fields.nodalThicknesses.size(), kept.size());
     for (std::size_t i = 0; i < kept.size(); ++i) {
         SCOPED_TRACE(kept[i].line);

@@ -605,7 +605,7 @@ TEST(ModelDataLineReaders, InitialTemperatureOfEveryNodeOrNone) {
         std::istringstream out(deck.out);
         for (std::string line; std::getline(out, line);) {
             if (line.rfind("  ...WARNING : deck.inp, ", 0) == 0) {
-                warnings.push_back(line.substr(25));
+                warnings.push_back(ParsedDeck::WithoutFate(line.substr(25)));
             }
         }
         EXPECT_EQ(warnings, c.named) << c.lines;
@@ -766,7 +766,7 @@ TEST(DataLineShapes, AnAmplitudeLineEndsAtItsBlankTimeAndReadsABlankValueAs0) {
         ASSERT_EQ(amplitude.Parse(std::string("*AMPLITUDE, NAME=A\n") + c.line + "\n1., 1.\n"),
                   kDeckAccepted);
         EXPECT_EQ(amplitude.history.AmplitudeValues("A"), c.values);
-        EXPECT_EQ(amplitude.state.leftOutLines, 0) << amplitude.out;
+        EXPECT_EQ(amplitude.Fated(PelmorOrvia::Fate::kLeftOut), 0) << amplitude.out;
         if (c.named != nullptr) {
             EXPECT_EQ(
                 amplitude.Count(std::string("  ...WARNING : deck.inp, line 2: *AMPLITUDE data "

@@ -86,7 +86,7 @@ TEST(NodeGeneration, NgenLinesThatFailAreLeftOutWithTheirLineAndMakeNothing) {
                                  "number"),
                   1)
             << c.why;
-        EXPECT_EQ(deck.state.leftOutLines, 1) << c.why;
+        EXPECT_EQ(deck.Fated(PelmorOrvia::Fate::kLeftOut), 1) << c.why;
         EXPECT_EQ(deck.nodes.NodeBlockAt(1).NodeCount(), 0) << c.why;
         // The parse goes on: the next block fills its line (node 2, stored before, keeps its
         // place and takes the generated position).
@@ -125,7 +125,7 @@ TEST(NodeGeneration, NgenArcs) {
         ASSERT_EQ(deck.Parse("*NGEN, LINE=C\n1, 5, 1, 0, 0, 0, 0, x, x, x\n"), kDeckAccepted);
         EXPECT_EQ(deck.Count("  ...ERROR : deck.inp, line 2: field 8, 'x', is not a number"), 1)
             << deck.out;
-        EXPECT_EQ(deck.state.leftOutLines, 1);
+        EXPECT_EQ(deck.Fated(PelmorOrvia::Fate::kLeftOut), 1);
         EXPECT_EQ(deck.nodes.FindNode(3), nullptr);
     }
 }
@@ -359,7 +359,8 @@ TEST(NodeGeneration, ValueLineThatDoesNotReadLeavesItsBlockOut) {
         ASSERT_EQ(deck.Parse(std::string(keyword) + "\n1, x, 1\n"), kDeckAccepted);
         EXPECT_EQ(deck.Count("  ...ERROR : deck.inp, line 2: field 2, 'x', is not a number"), 1)
             << deck.out;
-        EXPECT_EQ(deck.state.leftOutLines, 2) << deck.out;  // the line, and the block at its end
+        EXPECT_EQ(deck.Fated(PelmorOrvia::Fate::kLeftOut), 2)
+            << deck.out;  // the line, and the block at its end
         EXPECT_EQ(deck.nodes.FindNode(11), nullptr);
         ExpectNodeAt(deck, 1, 1, 1, 0);
     }

@@ -69,7 +69,7 @@ TEST(NumericFields, EveryNumericParameterRefusesWhatIsNoNumber) {
                     actions.StartOfDeck();
                     actions.Parameter(block, row.id, text.c_str());
                 });
-                EXPECT_EQ(d.state.refusedLines, 1) << out;
+                EXPECT_EQ(d.Fated(PelmorOrvia::Fate::kRefused), 1) << out;
                 EXPECT_NE(out.find("the number '" + text + "' is out of range or not a number"),
                           std::string::npos)
                     << out;
@@ -80,7 +80,8 @@ TEST(NumericFields, EveryNumericParameterRefusesWhatIsNoNumber) {
                 actions.StartOfDeck();
                 actions.Parameter(block, row.id, row.form == ValueForm::Real ? "1.5D1" : "3");
             });
-            EXPECT_EQ(d.state.refusedLines, 0) << DeckBlockName(block) << " " << row.id;
+            EXPECT_EQ(d.Fated(PelmorOrvia::Fate::kRefused), 0)
+                << DeckBlockName(block) << " " << row.id;
         }
     }
     EXPECT_GT(numeric, 40);  // the sweep reached the tables

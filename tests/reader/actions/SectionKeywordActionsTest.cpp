@@ -315,7 +315,9 @@ TEST(SectionKeywordActions, FieldsASectionDoesNotHoldAreNamedAtTheirLine) {
         SCOPED_TRACE(c.deck);
         ParsedDeck deck;
         ASSERT_EQ(deck.Parse(c.deck), kDeckAccepted) << deck.out;
-        EXPECT_EQ(deck.state.refusedLines + deck.state.leftOutLines, 0) << deck.out;
+        EXPECT_EQ(deck.Fated(PelmorOrvia::Fate::kRefused) + deck.Fated(PelmorOrvia::Fate::kLeftOut),
+                  0)
+            << deck.out;
         EXPECT_EQ(LinesWith(deck, "is not read by the import"), c.line == 0 ? 0 : 1) << deck.out;
         if (c.line != 0) {
             EXPECT_EQ(

@@ -32,9 +32,10 @@ namespace {
 
 const std::string kMissing = "Error opening ABAQUS include file. Please check the following file ";
 
-// The line naming a missing include file, and the include line's own file and line.
+// The line naming a missing include file, and the include line's own file and line: the deck
+// is refused for it.
 std::string Missing(const std::string& path, const std::string& deck, int line) {
-    return kMissing + path + " (" + deck + ", line " + std::to_string(line) + ")\n";
+    return kMissing + path + " (" + deck + ", line " + std::to_string(line) + ") [refused]\n";
 }
 
 // A fresh folder for one test, removed afterwards; the include tree of tests/data copied in
@@ -119,7 +120,7 @@ TEST_F(IncludeExpansion, ExpandsTheTreeAgainstTheDecksFolder) {
     EXPECT_FALSE(expanded.PartForm());
     const std::string dir = folder.string() + "/";
     const std::string names =
-        ": the include line names no file; it is read as \"*INCLUDE, INPUT=<file>\"\n";
+        ": the include line names no file; it is read as \"*INCLUDE, INPUT=<file>\" [refused]\n";
     EXPECT_EQ(listed, deck + ", line 7" + names +      // "*INCLUDE"
                           deck + ", line 8" + names +  // "*INCLUDE INPUT=nocomma.inp"
                           Missing(dir + "missing.inp", deck, 12) +
@@ -197,7 +198,7 @@ TEST_F(IncludeExpansion, IncludeLinesWithoutAFileAreNamedAndAbsoluteNamesRead) {
                                        "1,0,0,0\n");
     EXPECT_EQ(Expand(deck), "*NODE\n2,1,0,0\n1,0,0,0\n");
     const std::string names =
-        ": the include line names no file; it is read as \"*INCLUDE, INPUT=<file>\"\n";
+        ": the include line names no file; it is read as \"*INCLUDE, INPUT=<file>\" [refused]\n";
     EXPECT_EQ(listed, deck + ", line 2" + names + deck + ", line 3" + names);
     EXPECT_EQ(expanded.MissingFiles(), 2);
 }
@@ -250,7 +251,7 @@ TEST_F(IncludeExpansion, ANestedNameIsTakenInTheDecksFolderAndAFileBesideItsIncl
                               dir +
                               "b.inc; the file of that name beside the file that includes "
                               "it is not read: " +
-                              dir + "sub/b.inc\n";
+                              dir + "sub/b.inc [noted]\n";
     EXPECT_EQ(Expand(deck), "*HEADING\n*END\n");
     EXPECT_EQ(expanded.MissingFiles(), 1);
     EXPECT_EQ(listed, named + Missing(dir + "b.inc", includer, 1));
@@ -520,11 +521,11 @@ TEST_F(IncludeExpansion, HostileFilesEndTheExpansionWithTheirPlace) {
         std::string message;
     };
     const std::string tooLong =
-        ": the line is longer than " + std::to_string(kLongestDeckLine) + " characters\n";
-    const std::string cycle = " is already being read: the files include each other\n";
+        ": the line is longer than " + std::to_string(kLongestDeckLine) + " characters [refused]\n";
+    const std::string cycle = " is already being read: the files include each other [refused]\n";
     const Case cases[] = {
         {"*HEADING\nx\n*INCLUDE, INPUT=nul.inp\n", ExpansionOutcome::kNulCharacter,
-         dir + "nul.inp, line 3: the line holds a NUL character\n"},
+         dir + "nul.inp, line 3: the line holds a NUL character [refused]\n"},
         {"*HEADING\nx\n*INCLUDE, INPUT=long.inp\n", ExpansionOutcome::kLineTooLong,
          dir + "long.inp, line 3" + tooLong},
         {"*HEADING\nx\n*INCLUDE, INPUT=endless.inp\n", ExpansionOutcome::kLineTooLong,

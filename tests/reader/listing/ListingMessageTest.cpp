@@ -65,9 +65,10 @@ TEST(ListingMessage, PutsTwoTextsInOrder) {
 }
 
 // Every kind of message the listing carries, from the code's own list of kinds: each is one
-// listing line of its text; a fate message records its fate (file, line, part and detail as
-// given), and the import's counts follow from the records alone: the lines not held are the
-// changed, left out and refused ones, a note holds its line. A follow-up or a message about the
+// listing line of its text, a fate message's ending with its fate and part as its FATE line gives
+// them ("[left out: parameter GLOBAL]"); a fate message records its fate (file, line, part and
+// detail as given), and the import's counts follow from the records alone: the lines not held are
+// the changed, left out and refused ones, a note holds its line. A follow-up or a message about the
 // run records nothing.
 TEST(ListingMessage, EveryKindOfMessageRecordsWhatItsKindSays) {
     ImportListing listing;
@@ -89,7 +90,10 @@ TEST(ListingMessage, EveryKindOfMessageRecordsWhatItsKindSays) {
                     WriteRunMessage(listing, text);
                     break;
             }
-            EXPECT_EQ(testing::internal::GetCapturedStdout(), text + "\n");
+            const std::string said = kind == MessageKind::kFate
+                                         ? text + " [" + FateWord(fate) + ": parameter GLOBAL]"
+                                         : text;
+            EXPECT_EQ(testing::internal::GetCapturedStdout(), said + "\n");
             const ImportFates& fates = listing.Fates();
             if (kind != MessageKind::kFate) {
                 EXPECT_TRUE(fates.Records().empty());

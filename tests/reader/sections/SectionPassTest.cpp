@@ -82,9 +82,9 @@ TEST_F(SectionPassTest, SectionsWithoutElementsAreDroppedAndCounted) {
 
     EXPECT_EQ(RunPasses(),
               "  ...WARNING : *SOLID SECTION, ELSET=GHOST: the deck defines no element of the "
-              "set; the section is left out\n"
+              "set; the section is left out [left out]\n"
               "  ...WARNING : *SHELL SECTION, ELSET=NOWHERE: the deck defines no element of the "
-              "set; the section is left out\n");
+              "set; the section is left out [left out]\n");
     EXPECT_EQ(removed, 2);
     ASSERT_EQ(sections.Count(), 2);
     const struct {
@@ -249,11 +249,11 @@ TEST_F(SectionPassTest, MaterialNumbersAndTheirWarnings) {
 
     EXPECT_EQ(RunPasses(),
               "  ...WARNING : *GASKET SECTION, ELSET=G2 names no material: its elements get "
-              "none\n"
+              "none [left out]\n"
               "  ...WARNING : *SOLID SECTION, ELSET=S names the material UNKNOWN, which the deck "
-              "does not define: its elements get no material\n"
+              "does not define: its elements get no material [left out: parameter MATERIAL]\n"
               "  ...WARNING : *SHELL SECTION, ELSET=PLY2 names the material PLY2, which the deck "
-              "does not define: its elements get no material\n");
+              "does not define: its elements get no material [left out]\n");
     const int expected[] = {2, 0, 3, 0, 0, 4, 0, 0, 1};
     ASSERT_EQ(sections.Count(), 9);
     for (int i = 0; i < 9; ++i) {
