@@ -27,6 +27,20 @@ import subprocess
 import sys
 
 WORDS = ("noted", "changed", "left out", "refused")
+
+
+def fixed_wordings():
+    """The texts whose words are fixed (kFixedWordings, src/reader/listing/ListingMessage.cpp):
+    shown without the fate at their end; the FATE line beside each says it."""
+    source = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "src", "reader",
+                          "listing", "ListingMessage.cpp")
+    with open(source, encoding="utf-8") as text:
+        table = re.search(r"kFixedWordings\[\] = \{(.*?)\};", text.read(), re.S)
+    return [w.encode().decode("unicode_escape") for w in re.findall(r'"((?:[^"\\]|\\.)*)"',
+                                                                     table.group(1))]
+
+
+FIXED = fixed_wordings()
 SAID = re.compile(r" \[(noted|changed|left out|refused)(?:: ([^\]]*))?\]$")
 PLACE = re.compile(r"(?:WARNING|ERROR|Note) ?: ?(.*?), line (\d+): ")
 HELD_BACK = re.compile(r"WARNING : (.*), line (\d+): (\d+) more lines of this block")
@@ -59,6 +73,7 @@ def judge(listing):
     said = {}  # (file, line) -> [(word, part, text)]
     said_nowhere = []  # (word, part) of messages without a place
     held_back = []  # (file, block line)
+    fixed = set()  # the places (None: no place) of texts of fixed words, which say any fate
     faults = []
     for line in listing:
         if line.startswith("FATE\t"):
@@ -75,6 +90,9 @@ def judge(listing):
             continue
         tag = SAID.search(line)
         if not tag:
+            if any(wording in line for wording in FIXED):
+                place = PLACE.search(line)
+                fixed.add((place.group(1), int(place.group(2))) if place else None)
             continue
         word, part = tag.group(1), tag.group(2) or ""
         text = line[: tag.start()]
@@ -118,6 +136,8 @@ def judge(listing):
             continue
         if line == 0 and any(s[0] == word and same_part(s[1], part)
                              for saying in said.values() for s in saying):
+            continue
+        if (file, line) in fixed or None in fixed:
             continue
         faults.append("FATE %s%s %s:%d has no message that says it"
                       % (word, " (" + part + ")" if part else "", file, line))

@@ -118,33 +118,29 @@ TEST_F(AbaqusImporterTest, TheFirstFailingStepEndsTheUpload) {
         const char* error;
         const char* next;  // the announcing line of the next step, null after the last
     } cases[] = {
-        {1, UploadOperation::kNodes, "   Error occured in importing nodes to ORVIA [refused]\n",
+        {1, UploadOperation::kNodes, "   Error occured in importing nodes to ORVIA\n",
          "   importing sections to ORVIA "},
-        {2, UploadOperation::kBeamSections,
-         "   Error occured in importing sections to ORVIA  [refused]\n",
+        {2, UploadOperation::kBeamSections, "   Error occured in importing sections to ORVIA \n",
          "   importing materials to ORVIA "},
-        {3, UploadOperation::kMaterials,
-         "   Error occured in importing materials to ORVIA  [refused]\n",
+        {3, UploadOperation::kMaterials, "   Error occured in importing materials to ORVIA \n",
          "   importing physical property tables to ORVIA "},
         {4, UploadOperation::kPhysicalPropertyTables,
-         "   Error occured in importing physical property tables to ORVIA  [refused]\n",
+         "   Error occured in importing physical property tables to ORVIA \n",
          "   importing elements to ORVIA "},
-        {5, UploadOperation::kElements,
-         "   Error occured in importing elements to ORVIA  [refused]\n",
+        {5, UploadOperation::kElements, "   Error occured in importing elements to ORVIA \n",
          "   importing sets to ORVIA "},
-        {6, UploadOperation::kGroups, "   Error occured in importing sets to ORVIA  [refused]\n",
+        {6, UploadOperation::kGroups, "   Error occured in importing sets to ORVIA \n",
          "   importing simulation objects to ORVIA "},
-        {7, UploadOperation::kTies,
-         "   Error occured in importing simulation objects to ORVIA  [refused]\n",
+        {7, UploadOperation::kTies, "   Error occured in importing simulation objects to ORVIA \n",
          "   importing load and boundary constraint to ORVIA "},
         {8, UploadOperation::kBoundaries,
-         "   Error occured in importing load and boundary constraint to ORVIA  [refused]\n",
+         "   Error occured in importing load and boundary constraint to ORVIA \n",
          "   importing Change Friction to ORVIA "},
         {9, UploadOperation::kChangeFriction,
-         "   Error occured in importing Change Friction to ORVIA  [refused]\n",
+         "   Error occured in importing Change Friction to ORVIA \n",
          "   importing solution step to ORVIA "},
-        {10, UploadOperation::kSteps,
-         "   Error occured in importing Solution Step to ORVIA  [refused]\n", nullptr},
+        {10, UploadOperation::kSteps, "   Error occured in importing Solution Step to ORVIA \n",
+         nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.step);
@@ -292,7 +288,7 @@ TEST_F(AbaqusImporterTest, AnInputFileThatCannotBeOpenedStopsTheImport) {
     EXPECT_FALSE(Exists(dir + "/missing.lis"));
     const std::vector<std::string>& status = db->Services().status;
     EXPECT_NE(std::find(status.begin(), status.end(),
-                        "**FATAL** CANNOT OPEN INPUT FILE " + dir + "/missing.inp [refused]"),
+                        "**FATAL** CANNOT OPEN INPUT FILE " + dir + "/missing.inp"),
               status.end());
 }
 
@@ -342,7 +338,7 @@ TEST_F(AbaqusImporterTest, OutOfMemoryInAnUploadStepNamesTheStepAndTheDeck) {
     EXPECT_EQ(importer->Upload(false, false, false), AbaqusImporter::kOutOfMemory);
     const std::string line =
         "  ...ERROR : out of memory while importing sets to ORVIA (" + path + "); the import stops";
-    EXPECT_TRUE(Has(Listing(), line + " [refused]\n   Error occured in importing sets to ORVIA \n"))
+    EXPECT_TRUE(Has(Listing(), line + "\n   Error occured in importing sets to ORVIA \n"))
         << Listing();
     const std::vector<std::string>& status = db->Services().status;
     EXPECT_NE(std::find(status.begin(), status.end(),
@@ -567,8 +563,7 @@ TEST_F(AbaqusImporterTest, ADeckTheExpansionRefusedIsNotRead) {
     // status line says why.
     EXPECT_FALSE(Exists(dir + "/pipe.lis"));
     const std::vector<std::string>& status = db->Services().status;
-    EXPECT_NE(std::find(status.begin(), status.end(),
-                        "**FATAL** CANNOT OPEN INPUT FILE " + fifo + " [refused]"),
+    EXPECT_NE(std::find(status.begin(), status.end(), "**FATAL** CANNOT OPEN INPUT FILE " + fifo),
               status.end());
     ASSERT_EQ(::symlink("/dev/zero", (dir + "/zero.inp").c_str()), 0);
     importer = ParseDeck(dir + "/zero.inp");

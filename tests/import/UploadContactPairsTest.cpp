@@ -189,7 +189,7 @@ TEST_F(UploadContactPairsTest, APairWithoutInteractionIsImportedWithAGeneratedNa
                                 " | 1 | contact pair ssmo=1 Source Region=B Target Region=A"}));
     EXPECT_TRUE(ListedAtItsLine(Listing(),
                                 "*CONTACT PAIR names no surface interaction. "
-                                "Proceed with caution. [left out]\n"))
+                                "Proceed with caution.\n"))
         << Listing();
 }
 

@@ -253,10 +253,10 @@ TEST_F(UploadStepsTest, ProcedureAttributesByStepType) {
 // NORMALIZATION, and only the upper-limit pair for the second field otherwise.
 TEST_F(UploadStepsTest, BlankFrequencyLimitsAreWarnedAbout) {
     const std::string upper =
-        "      WARNING : Upper limit of frequency is blank on the deck.  [noted]\n"
+        "      WARNING : Upper limit of frequency is blank on the deck. \n"
         "      WARNING : It has been changed to 1.0E10 in ORVIA. Proceed with caution.\n";
     const std::string lower =
-        "      WARNING : Lower limit of frequency is blank on the deck.  [noted]\n"
+        "      WARNING : Lower limit of frequency is blank on the deck. \n"
         "      WARNING : It has been changed to 0.0 in ORVIA. Proceed with caution.\n";
     struct Case {
         const char* keyword;

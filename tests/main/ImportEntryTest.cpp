@@ -146,7 +146,7 @@ TEST_F(ImportEntryTest, AnUnreadableDeckAbortsAndCreatesNothing) {
     EXPECT_EQ(RunImport(), -1);
     // The reader's message is shown on the status lines too.
     EXPECT_EQ(Status(), (Lines{"Abaqus Input File Parser is working...",
-                               "**FATAL** CANNOT OPEN INPUT FILE " + dir + "/missing.inp [refused]",
+                               "**FATAL** CANNOT OPEN INPUT FILE " + dir + "/missing.inp",
                                "Prepare loading data to ORVIA...", "Abaqus Importer aborted."}));
     EXPECT_EQ(db->GetSession().workFem, 0);
     EXPECT_EQ(db->Aids().LiveProxies(), baseline);

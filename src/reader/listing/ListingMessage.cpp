@@ -134,15 +134,43 @@ std::string FateSaid(Fate fate, const std::string& part) {
     return std::string(" [") + FateWord(fate) + (said.empty() ? "" : ": " + said) + "]";
 }
 
+// The texts whose words are fixed: the module has always shown them so, on the status line and
+// in the listing, and hosts and scripts look for them as they are. Each is shown as it is; the
+// FATE line beside it says its fate (tests/corpus/fate_words.py reads this table).
+constexpr const char* kFixedWordings[] = {
+    "**FATAL**",
+    "Error occured in importing ",
+    "WARNING : Lower limit of frequency is blank on the deck.",
+    "WARNING : Upper limit of frequency is blank on the deck.",
+    "Points A and B are coincident.",
+    "Points A and C are coincident.",
+    "Points A and D are coincident.",
+    "Points A, B and C are colinear.",
+    "***WARNING: Point A or B can not be null in TRANSFORM",
+    "...WARNING: >1 MPC independent Node, taking only the first node!",
+    "Cannot be found in the node set list!",
+    "***WARNING: The referenced NodeSet is not defined yet.",
+    "Proceed with caution.",
+};
+
+bool HasFixedWording(const std::string& text) {
+    for (const char* wording : kFixedWordings) {
+        if (text.find(wording) != std::string::npos) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // The one writer of fates: each with the message that says it, or with the line whose message
 // names it. The message ends with the fate as its FATE line gives it (FateSaid), so the words
-// the user reads and the record cannot differ.
+// the user reads and the record cannot differ; a text of fixed words is shown as it is.
 class FateWriter {
   public:
     // The text as shown, its fate said at its end; empty, recording nothing, when the same fate
     // was said so already.
     static std::string Record(ImportListing& listing, FateRecord record, const std::string& text) {
-        std::string said = text + FateSaid(record.fate, record.part);
+        std::string said = HasFixedWording(text) ? text : text + FateSaid(record.fate, record.part);
         return listing.Fates().Record(std::move(record), said) ? said : std::string();
     }
     static void RecordNamedWith(ImportListing& listing, FateRecord record) {

@@ -390,7 +390,7 @@ TEST_F(ElementListTest, MpcsFromNodeSets) {
 
     std::string written = ListingLines(listing, [&] { elements.SetMpcFromNodeSet("TIE", "LOST"); });
     EXPECT_EQ(written,
-              "***WARNING: Node Set LOST Cannot be found in the node set list! [left out]\n"
+              "***WARNING: Node Set LOST Cannot be found in the node set list!\n"
               "***WARNING: The referenced NodeSet is not defined yet.\n");
     EXPECT_EQ(elements.CurrentMpc().TypeName(), "");
 
@@ -407,8 +407,7 @@ TEST_F(ElementListTest, MpcsFromNodeSets) {
     EXPECT_EQ(elements.MpcContinuesWithSet("TIE", "NONE"), 0);
     written =
         ListingLines(listing, [&] { EXPECT_EQ(elements.MpcContinuesWithSet("TIE", "PAIR"), 1); });
-    EXPECT_EQ(written,
-              "...WARNING: >1 MPC independent Node, taking only the first node! [changed]\n");
+    EXPECT_EQ(written, "...WARNING: >1 MPC independent Node, taking only the first node!\n");
     EXPECT_EQ(elements.MpcContinuesWithSet("PIN", "PAIR"), 0);
     EXPECT_EQ(elements.MpcContinuesWithSet("TIE", "ONE"), 0);
     EXPECT_EQ(elements.MpcContinues("TIE", 10), 1);

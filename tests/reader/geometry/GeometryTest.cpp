@@ -230,12 +230,12 @@ TEST(abr3DMatrix, FramesAndTheirMessages) {
          [](ImportListing& l) {
              return abr3DMatrix::FromThreePoints(V(0, 0, 0), V(1, 0, 0), V(2, 0, 0), l);
          },
-         kIdentity, "     Points A, B and C are colinear. [changed]\n"},
+         kIdentity, "     Points A, B and C are colinear.\n"},
         {"three points, A on B",
          [](ImportListing& l) {
              return abr3DMatrix::FromThreePoints(V(1, 1, 1), V(1, 1, 1), V(2, 0, 0), l);
          },
-         kIdentity, "     Points A and B are coincident. [changed]\n"},
+         kIdentity, "     Points A and B are coincident.\n"},
         {"two points along z: the x axis helps (earlier axis on a tie)",
          [](ImportListing& l) { return abr3DMatrix::FromTwoPoints(V(0, 0, 0), V(0, 0, 1), l); },
          {0, 0, 1, 1, 0, 0, 0, 1, 0},
@@ -247,7 +247,7 @@ TEST(abr3DMatrix, FramesAndTheirMessages) {
          ""},
         {"two points, coincident",
          [](ImportListing& l) { return abr3DMatrix::FromTwoPoints(V(3, 3, 3), V(3, 3, 3), l); },
-         kIdentity, "     Points A and B are coincident. [changed]\n"},
+         kIdentity, "     Points A and B are coincident.\n"},
         {"two points a ten-millionth apart: a frame, as the solver reads them",
          [](ImportListing& l) { return abr3DMatrix::FromTwoPoints(V(0, 0, 0), V(0, 0, 1e-7), l); },
          {0, 0, 1, 1, 0, 0, 0, 1, 0},
@@ -268,12 +268,12 @@ TEST(abr3DMatrix, FramesAndTheirMessages) {
          [](ImportListing& l) {
              return abr3DMatrix::FromFourPoints(V(0, 0, 0), V(2, 0, 0), V(0, 3, 0), V(0, 0, 0), l);
          },
-         kIdentity, "     Points A and D are coincident. [changed]\n"},
+         kIdentity, "     Points A and D are coincident.\n"},
         {"four points, A on C and D: the first failure only",
          [](ImportListing& l) {
              return abr3DMatrix::FromFourPoints(V(0, 0, 0), V(2, 0, 0), V(0, 0, 0), V(0, 0, 0), l);
          },
-         kIdentity, "     Points A and C are coincident. [changed]\n"},
+         kIdentity, "     Points A and C are coincident.\n"},
     };
     for (const Case& c : cases) {
         ImportListing listing;

@@ -149,7 +149,7 @@ TEST_F(NodePartTest, SystemAxesAndTypes) {
 
 TEST_F(NodePartTest, CoincidentSystemPointsGiveTheIdentity) {
     const std::string written = ListingLines(listing, [&] { SystemBlock({1, 1, 1, 1, 1, 1}); });
-    EXPECT_EQ(written, "     Points A and B are coincident. [changed]\n");
+    EXPECT_EQ(written, "     Points A and B are coincident.\n");
     ExpectNear(Rows(part.CurrentSystem().Rotation()), {1, 0, 0, 0, 1, 0, 0, 0, 1});
     ExpectNear(Values(part.SystemToGlobal(abr3DVector(1, 0, 0))), {2, 1, 1});
 }
@@ -316,7 +316,7 @@ TEST_F(NodePartTest, TransformMatrices) {
         std::string listing;
     };
     const char* const kNullWarning =
-        "***WARNING: Point A or B can not be null in TRANSFORM, TYPE=R [changed]\n";
+        "***WARNING: Point A or B can not be null in TRANSFORM, TYPE=R\n";
     const double r2 = 1.0 / std::sqrt(2.0);
     const Case cases[] = {
         {"R, a null point", "R", {0, 0, 0, 0, 1, 0}, 0, std::vector<double>(9, 0.0), kNullWarning},
