@@ -29,6 +29,7 @@
 #include "reader/history/abrHistory.h"
 #include "reader/history/abrLoadBCKind.h"
 #include "reader/listing/ImportListing.h"
+#include "reader/listing/ListingMessage.h"
 #include "reader/materials/MaterialKeywordsNotRead.h"
 #include "reader/materials/abrMaterialList.h"
 #include "reader/model/abrModelFields.h"
