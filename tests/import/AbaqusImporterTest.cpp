@@ -338,7 +338,7 @@ TEST_F(AbaqusImporterTest, OutOfMemoryInAnUploadStepNamesTheStepAndTheDeck) {
     EXPECT_EQ(importer->Upload(false, false, false), AbaqusImporter::kOutOfMemory);
     const std::string line =
         "  ...ERROR : out of memory while importing sets to ORVIA (" + path + "); the import stops";
-    EXPECT_TRUE(Has(Listing(), line + "\n   Error occured in importing sets to ORVIA \n"))
+    EXPECT_TRUE(Has(Listing(), line + " [refused]\n   Error occured in importing sets to ORVIA \n"))
         << Listing();
     const std::vector<std::string>& status = db->Services().status;
     EXPECT_NE(std::find(status.begin(), status.end(),

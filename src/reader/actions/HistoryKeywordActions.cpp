@@ -647,6 +647,23 @@ bool BuckleEigensolver(KeywordActionContext& context, DeckBlock block, int id,
     return ToStepParameter(context, block, id, value);
 }
 
+// NORMALIZATION=DISPLACEMENT of *FREQUENCY: Abaqus scales each mode to a largest displacement
+// of 1; CalculiX does not read the parameter and scales every mode to unit mass. The host holds
+// the step as Abaqus reads it: a note at the parameter (MASS computes alike in both).
+bool FrequencyNormalization(KeywordActionContext& context, DeckBlock block, int id,
+                            const abrParameterValue& value) {
+    if (id != PARAM_NORMALIZATION) {
+        return false;
+    }
+    if (std::string_view(value.text) == "DISPLACEMENT") {
+        context.RemarkParameter(context.dataLine, "NORMALIZATION",
+                                "*FREQUENCY, NORMALIZATION=DISPLACEMENT is held as Abaqus reads "
+                                "it, each mode scaled to a largest displacement of 1; CalculiX "
+                                "does not read NORMALIZATION and scales every mode to unit mass");
+    }
+    return ToStepParameter(context, block, id, value);
+}
+
 // ---- Tables --------------------------------------------------------------------------------
 
 const ParameterRow kHistoryParameterRows[] = {
@@ -660,7 +677,7 @@ const ParameterRow kHistoryParameterRows[] = {
     {B::Static, PARAM_STABILIZE, F::Real, 0, ToStepParameter},
     {B::Buckle, PARAM_EIGENSOLVER, F::UpperText, 0, BuckleEigensolver},
     {B::Frequency, PARAM_EIGENSOLVER, F::UpperText, 0, ToStepParameter},
-    {B::Frequency, PARAM_NORMALIZATION, F::UpperText, 0, ToStepParameter},
+    {B::Frequency, PARAM_NORMALIZATION, F::UpperText, 0, FrequencyNormalization},
     {B::HeatTransfer, PARAM_STEADYSTATE, F::Flag, 0, ToStepParameter},
     {B::HeatTransfer, PARAM_DELTMX, F::Real, 0, ToStepParameter},
     {B::HeatTransfer, PARAM_DIRECT, F::Flag, 0, ToStepParameter},

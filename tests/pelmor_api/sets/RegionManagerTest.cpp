@@ -309,11 +309,14 @@ TEST_F(RegionManagerTest, SendWritesTheAttributesAndFillsTheHostsTargetSets) {
     EXPECT_EQ(0, manager.GetRegion(0)->SendToORVIA(*HostRegions(), offsets));
     // Each attribute was looked up in the new region's table.
     EXPECT_EQ(2, Aids().CountInJournal("IPropertyTable::GetEditableValue"));
-    // The host region has one target set: the first local set goes there, the second nowhere.
+    // The host region has two target sets (a rigid body's reference node and its tied nodes):
+    // each local set goes to its own, offset.
     const TargetSet sent = manager.GetRegion(0)->GetTargetSet(0);
     EXPECT_EQ(TargetSet::kNodes, sent.GetKind());
     EXPECT_EQ((TargetSet::Items{{101, -1}, {102, -1}}), sent.GetNodes());
-    EXPECT_EQ(0, manager.GetRegion(0)->GetTargetSet(1).GetKind());
+    const TargetSet second = manager.GetRegion(0)->GetTargetSet(1);
+    EXPECT_EQ(TargetSet::kNodes, second.GetKind());
+    EXPECT_EQ((TargetSet::Items{{103, -1}}), second.GetNodes());
 }
 
 TEST_F(RegionManagerTest, FailuresOfOneRegionDoNotStopTheOthers) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "ModelRoundTrip.h"
@@ -137,11 +139,63 @@ TEST(HistoryFormNotes, LanczosBuckleBoundsAreHeldAndCcxReadsACountOfVectorsThere
     }
 }
 
+// The bar of two bricks held at one end, its frequency step's keyword line as given.
+std::string VibratingBar(const std::string& frequency) {
+    return "*HEADING\nbar\n" + ModelRoundTrip::kTwoBrickBar +
+           "*MATERIAL, NAME=STEEL\n*ELASTIC\n210000., 0.3\n*DENSITY\n7.8E-9\n"
+           "*SOLID SECTION, ELSET=BAR, MATERIAL=STEEL\n*BOUNDARY\nFIX, 1, 3\n*STEP\n" +
+           frequency + "\n2\n*NODE PRINT, NSET=TIP\nU\n*END STEP\n";
+}
+
+// *FREQUENCY, NORMALIZATION=DISPLACEMENT: Abaqus scales each mode to a largest displacement of
+// 1, ccx reads no NORMALIZATION and scales the modes to unit mass. Held as Abaqus reads it; in
+// ccx the deck computes what it computes without the parameter (and with NORMALIZATION=MASS),
+// modes whose largest displacement is far from 1, and the re-export computes the same.
+TEST(HistoryFormNotes, FrequencyDisplacementNormalizationIsHeldAndCcxScalesToUnitMass) {
+    RoundTrip::Scratch scratch;
+    const auto deck =
+        scratch.Write("model.inp", VibratingBar("*FREQUENCY, NORMALIZATION=DISPLACEMENT"));
+    const RoundTrip::Trip trip = RoundTrip::Run(deck);
+    ASSERT_TRUE(ModelRoundTrip::WentThrough(trip));
+    const std::string listing = ModelRoundTrip::ReadText(scratch.Folder() / "model.lis");
+    EXPECT_NE(listing.find("*FREQUENCY, NORMALIZATION=DISPLACEMENT is held as Abaqus reads it"),
+              std::string::npos)
+        << listing;
+    if (!RoundTrip::HaveCcx()) {
+        GTEST_SKIP() << "ccx is not installed";
+    }
+    std::string failure;
+    const auto results = RoundTrip::RunCcx(deck, failure);
+    ASSERT_EQ(failure, "");
+    ASSERT_FALSE(results.empty());
+    for (const char* other : {"*FREQUENCY", "*FREQUENCY, NORMALIZATION=MASS"}) {
+        SCOPED_TRACE(other);
+        const auto alike =
+            RoundTrip::RunCcx(scratch.Write("other.inp", VibratingBar(other)), failure);
+        ASSERT_EQ(failure, "");
+        EXPECT_EQ(RoundTrip::ResultDifference(alike, results, 1e-6), "");
+    }
+    double largest = 0.;
+    for (const auto& block : results) {
+        if (block.heading.find("displacements") == std::string::npos) {
+            continue;
+        }
+        for (const auto& row : block.rows) {
+            for (std::size_t i = 1; i < row.size(); ++i) {
+                largest = std::max(largest, std::abs(row[i]));
+            }
+        }
+    }
+    EXPECT_GT(largest, 10.) << "modes scaled to unit mass, not to a largest displacement of 1";
+    EXPECT_EQ(ModelRoundTrip::SolverDifference(deck, trip.exportedDeck), "");
+}
+
 // The sentences about ccx the cases above check.
 const solver_claims::Checks kChecked{
     "ccx 2.20 reads degree of freedom numbers only and stops on the line",
     "ccx 2.20 reads it as the accuracy of the factors and computes them whatever their size",
     "ccx 2.20 reads a number of Lanczos vectors in field 3 and stops on one that is no whole "
-    "number"};
+    "number",
+    "CalculiX does not read NORMALIZATION and scales every mode to unit mass"};
 
 }  // namespace history_form_notes
