@@ -486,7 +486,12 @@ centroid_lines
     | centroid_lines TEXTLINENOCOMMA    { ON_LINE(Centroid, $2, 1); }
     | centroid_lines TEXTLINENOCOMMA EOL { ON_LINE(Centroid, $2, 1); }
     ;
-shear_center_lines: %empty | shear_center_lines comma_line { ON_LINE(ShearCenter, $2, 0); } ;
+shear_center_lines
+    : %empty
+    | shear_center_lines comma_line     { ON_LINE(ShearCenter, $2, 0); }
+    | shear_center_lines TEXTLINENOCOMMA { ON_LINE(ShearCenter, $2, 1); }
+    | shear_center_lines TEXTLINENOCOMMA EOL { ON_LINE(ShearCenter, $2, 1); }
+    ;
 
 beam_section_block
     : KW_BEAM_SECTION beam_section_params EOL beam_section_lines

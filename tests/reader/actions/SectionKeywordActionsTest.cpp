@@ -142,6 +142,29 @@ TEST(SectionKeywordActions, ValueLinesOfGasketMassRotaryInertiaAndShearCenter) {
     EXPECT_EQ(deck.Count("  ...Done parsing *MASS Block"), 1);
 }
 
+// A *SHEAR CENTER line of one value and no comma (x alone, y left off) is read as the line with
+// a comma is, not refused with the deck.
+TEST(SectionKeywordActions, ShearCenterOfOneValueWithoutAComma) {
+    for (const char* line : {"0.5\n", "0.5", "0.5, 0.25\n"}) {
+        SCOPED_TRACE(line);
+        ParsedDeck deck;
+        ASSERT_EQ(deck.Parse(std::string("*BEAM GENERAL SECTION, ELSET=BG, SECTION=GENERAL\n"
+                                         "1., 2., 3., 4., 5.\n*SHEAR CENTER\n") +
+                             line),
+                  kDeckAccepted)
+            << deck.out;
+        ASSERT_EQ(deck.sections.Count(), 1);
+        const abrSection general = deck.sections.At(0);
+        ASSERT_TRUE(general.HasShearCenter());
+        double x = 0.0;
+        double y = 1.0;
+        general.GetShearCenter(x, y);
+        EXPECT_EQ(x, 0.5);
+        EXPECT_EQ(y, line[3] == ',' ? 0.25 : 0.0);
+        EXPECT_EQ(general.ShearCenterLine(), 4);
+    }
+}
+
 TEST(SectionKeywordActions, GasketParameterMakesTheKindAtOnce) {
     ParsedDeck deck;
     deck.actions.Parameter(DeckBlock::GasketSection, PARAM_ORIENTATION, "ORI");
