@@ -65,10 +65,10 @@ class Conversion {
     // material from the same line.
     void SetBulkModulus(double d) {
         if (d == 0.0) {
-            Warn(
-                "has D = 0 (incompressible; a blank or missing D reads so): its bulk modulus "
-                "is left unset, where ccx takes D = 0.1 over the initial shear modulus in its "
-                "place");
+            Changed("incompressible",
+                    "has D = 0 (incompressible; a blank or missing D reads so): its bulk modulus "
+                    "is left unset, where ccx takes D = 0.1 over the initial shear modulus in its "
+                    "place");
         }
         attributes.SetDouble(MaterialNames::kBulkModulus,
                              IsUnsetValue(d) || d == 0.0 ? kUnsetValue : 2.0 / d);
@@ -76,8 +76,9 @@ class Conversion {
     // terms of the list, of which the tables hold kept: the order to write.
     int KeptTerms(std::size_t terms, int kept) {
         if (terms > static_cast<std::size_t>(kept)) {
-            Warn("has " + std::to_string(terms) + " hyperelastic terms where the host holds " +
-                 std::to_string(kept) + ": the others are skipped");
+            Changed("the first " + std::to_string(kept) + " terms",
+                    "has " + std::to_string(terms) + " hyperelastic terms where the host holds " +
+                        std::to_string(kept) + ": the others are skipped");
             return kept;
         }
         return static_cast<int>(terms);
@@ -103,15 +104,18 @@ class Conversion {
     // After the conversion: a line when the model read past the coefficients.
     void ReportMissing() {
         if (highestRead_ > coefficients_.size()) {
-            Warn("gives " + std::to_string(coefficients_.size()) +
-                 " hyperelastic coefficients where its model reads " +
-                 std::to_string(highestRead_) + ": the missing ones are left unset");
+            Changed("the missing coefficients unset",
+                    "gives " + std::to_string(coefficients_.size()) +
+                        " hyperelastic coefficients where its model reads " +
+                        std::to_string(highestRead_) + ": the missing ones are left unset");
         }
     }
 
   private:
-    void Warn(const std::string& text) {
-        importer_.WarnAtLine(line_, "material " + name_ + " " + text);
+    // Each remark of the conversion: the material is held, the line's record as `became` says
+    // (a part of it is lost or set otherwise, never the whole line).
+    void Changed(const std::string& became, const std::string& text) {
+        importer_.ChangeAtLine(line_, became, "material " + name_ + " " + text);
     }
 
     AbaqusImporter& importer_;

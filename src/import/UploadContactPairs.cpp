@@ -294,10 +294,12 @@ int UploadContactPairs(AbaqusImporter& importer) {
         Attributes combined;
         std::string name;
         if (pair.GetText("INTERACTION", name) != PROPERTY_FOUND) {
-            importer.WarnAtLine(pair.Line(),
-                                "*CONTACT PAIR names no surface interaction. Proceed with "
-                                "caution.");
+            // The pair is held, on an interaction of its own with no behaviour: changed, not
+            // left out.
             name = "ContactPairWithNoInteraction_" + std::to_string(i);
+            importer.ChangeAtLine(pair.Line(), "INTERACTION=" + name,
+                                  "*CONTACT PAIR names no surface interaction. Proceed with "
+                                  "caution.");
         }
         const abrInteraction& interaction = importer.interactions.FindInteraction(name);
         if (interaction.Valid() == 0 && pair.GetText("INTERACTION", name) == PROPERTY_FOUND) {

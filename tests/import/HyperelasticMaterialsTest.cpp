@@ -282,7 +282,7 @@ TEST_F(HyperelasticMaterialsTest, AZeroDLeavesTheBulkModulusUnset) {
     EXPECT_NE(
         Listing().find(", line 15: material RUBBER has D = 0 (incompressible; a blank or "
                        "missing D reads so): its bulk modulus is left unset, where ccx "
-                       "takes D = 0.1 over the initial shear modulus in its place [left out]\n"),
+                       "takes D = 0.1 over the initial shear modulus in its place [changed]\n"),
         std::string::npos)
         << Listing();
 }
@@ -302,7 +302,7 @@ TEST_F(HyperelasticMaterialsTest, CoefficientListsThatDoNotFitTheirModel) {
     EXPECT_EQ(CellsOf(long_, "StrainEnergyCoeff"), ogdenCells);
     EXPECT_EQ(long_.GetDouble("BulkModulus"), 2.0 / 23.0);
     EXPECT_NE(Listing().find(", line 15: material LONG has 11 hyperelastic terms where the host "
-                             "holds 10: the others are skipped [left out]\n"),
+                             "holds 10: the others are skipped [changed]\n"),
               std::string::npos)
         << Listing();
 
