@@ -324,6 +324,9 @@ class AbaqusImporter : public abrModel {
     void WarnAtLine(int line, const std::string& what);
     void ChangeAtLine(int line, const std::string& became, const std::string& what);
     void NoteAtLine(int line, const std::string& what);
+    // A warning about a record held as given, nothing of it lost (the deck asks for what the
+    // solver refuses or computes without): "  ...WARNING : ...", its fate noted.
+    void WarnHeldAtLine(int line, const std::string& what);
     // The warning for a parameter of the keyword line the import does not hold: the block stays,
     // the parameter is left out.
     void LeaveOutParameterAtLine(int line, const std::string& parameter, const std::string& what);

@@ -489,6 +489,10 @@ void AbaqusImporter::WarnAtLine(int line, const std::string& what) {
     NameAt(Fate::kLeftOut, line, TranslatedMessage("  ...WARNING : %s%s", {PlaceOf(line), what}));
 }
 
+void AbaqusImporter::WarnHeldAtLine(int line, const std::string& what) {
+    NameAt(Fate::kNoted, line, TranslatedMessage("  ...WARNING : %s%s", {PlaceOf(line), what}));
+}
+
 void AbaqusImporter::ChangeAtLine(int line, const std::string& became, const std::string& what) {
     NameAt(Fate::kChanged, line, TranslatedMessage("  ...WARNING : %s%s", {PlaceOf(line), what}),
            became);

@@ -101,7 +101,7 @@ void NameProcedureMaterialNeeds(AbaqusImporter& importer, int s) {
         if (lacking.size() > 10) {
             names += " and " + std::to_string(lacking.size() - 10) + " more";
         }
-        importer.WarnAtLine(
+        importer.WarnHeldAtLine(
             line, std::string(keyword) + (transient ? " (transient: no STEADY STATE)" : "") +
                       " needs " + need.keyword + " of " +
                       (need.ofEach ? "each material its elements take" : "the model's materials") +
@@ -110,10 +110,10 @@ void NameProcedureMaterialNeeds(AbaqusImporter& importer, int s) {
                       " none: the solver stops on it or computes without it");
     }
     if (transient && importer.fields.initialTemperature == kUnsetValue) {
-        importer.WarnAtLine(line,
-                            "*HEAT TRANSFER (transient: no STEADY STATE) in a deck without "
-                            "*INITIAL CONDITIONS, TYPE=TEMPERATURE: every node starts at 0, as "
-                            "the host holds it (CalculiX stops and asks for them)");
+        importer.WarnHeldAtLine(line,
+                                "*HEAT TRANSFER (transient: no STEADY STATE) in a deck without "
+                                "*INITIAL CONDITIONS, TYPE=TEMPERATURE: every node starts at 0, as "
+                                "the host holds it (CalculiX stops and asks for them)");
     }
 }
 

@@ -331,11 +331,11 @@ class ElementUpload {
         if (!refused || !otherKindNamed_.insert({sectionNumber, block.deckType}).second) {
             return;
         }
-        importer_.WarnAtLine(section.Line(), std::string(SectionKeywordName(kind)) +
-                                                 " on element set " + section.GetElset() +
-                                                 " gives " + block.deckType +
-                                                 " elements a section the solver takes for "
-                                                 "another kind of element, and refuses there");
+        importer_.WarnHeldAtLine(section.Line(), std::string(SectionKeywordName(kind)) +
+                                                     " on element set " + section.GetElset() +
+                                                     " gives " + block.deckType +
+                                                     " elements a section the solver takes for "
+                                                     "another kind of element, and refuses there");
     }
 
     void UploadBlock(const abrElementBlock& deckBlock) {

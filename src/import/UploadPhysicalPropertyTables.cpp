@@ -175,11 +175,11 @@ void BeamProperty(AbaqusImporter& importer, const abrSection& section, PropertyD
                 "the deck's first material, and the deck sends none";
             return;
         }
-        importer.WarnAtLine(section.Line(),
-                            "*BEAM GENERAL SECTION on element set " + section.GetElset() +
-                                " takes the stiffness of material " + first +
-                                ", the deck's first: the host's beam property holds no E and G "
-                                "of its own");
+        importer.ChangeAtLine(section.Line(), "the stiffness of material " + first,
+                              "*BEAM GENERAL SECTION on element set " + section.GetElset() +
+                                  " takes the stiffness of material " + first +
+                                  ", the deck's first: the host's beam property holds no E and G "
+                                  "of its own");
     }
     SectionRefValue reference;
     reference.SetTapered(0);
@@ -309,8 +309,8 @@ void SpringProperty(AbaqusImporter& importer, const abrSection& section, Propert
     if (kind.intValue == 2) {
         // The host holds one DOF for both nodes of a two-node spring.
         if (integers[1] != dof) {
-            importer.WarnAtLine(
-                section.Line(),
+            importer.ChangeAtLine(
+                section.Line(), "DOF " + std::to_string(dof) + " at both nodes",
                 "*SPRING, ELSET=" + section.GetElset() + ": the two-node spring acts on DOF " +
                     std::to_string(dof) + " at its first node and " +
                     (integers[1] > 0 ? "DOF " + std::to_string(integers[1]) : "no DOF") +

@@ -89,19 +89,27 @@ bool AllCollected(const std::vector<int>& ids, const std::unordered_set<int>& co
 void WarnEntriesNotHeld(AbaqusImporter& importer, const abrSurface& surface,
                         SurfaceTargets& targets) {
     const bool faces = surface.IsElementBased();
-    const int removed =
-        faces ? targets.KeepHeld([&importer](int id) { return importer.ElementHeld(id); })
-              : targets.KeepHeld([&importer](int id) { return importer.nodes.DefinesNode(id); });
+    // The surface stays with the entries held: the fate names the elements or nodes left out.
+    std::vector<int> lost;
+    const auto held = [&importer, &lost, faces](int id) {
+        const bool is = faces ? importer.ElementHeld(id) : importer.nodes.DefinesNode(id);
+        if (!is) {
+            lost.push_back(id);
+        }
+        return is;
+    };
+    const int removed = targets.KeepHeld(held);
     if (removed == 0) {
         return;
     }
-    importer.WarnAtLine(surface.Line(),
-                        "*SURFACE " + surface.Name() + ": " + std::to_string(removed) +
-                            (faces ? " of its entries left out: their elements are not imported "
-                                     "(an element type the import does not read, or nodes the "
-                                     "deck does not define)"
-                                   : " of its entries left out: the deck does not define their "
-                                     "nodes"));
+    importer.LeaveOutMembersAtLine(
+        surface.Line(), lost,
+        "*SURFACE " + surface.Name() + ": " + std::to_string(removed) +
+            (faces ? " of its entries left out: their elements are not imported "
+                     "(an element type the import does not read, or nodes the "
+                     "deck does not define)"
+                   : " of its entries left out: the deck does not define their "
+                     "nodes"));
 }
 
 int UploadSurfaces(AbaqusImporter& importer) {

@@ -59,21 +59,23 @@ void NameShellPositiveSidePressures(AbaqusImporter& importer, int n) {
             !named.insert(items[k]->Line()).second) {
             continue;
         }
-        importer.WarnAtLine(items[k]->Line(),
-                            "a *DSLOAD on a shell's positive side (SPOS, S2) is held as the "
-                            "shell's pressure, which has no side: the solver presses the other "
-                            "side with it, bending the shell alike and moving it in its plane the "
-                            "other way");
+        importer.ChangeAtLine(
+            items[k]->Line(), "the shell's pressure, of no side",
+            "a *DSLOAD on a shell's positive side (SPOS, S2) is held as the "
+            "shell's pressure, which has no side: the solver presses the other "
+            "side with it, bending the shell alike and moving it in its plane the "
+            "other way");
         // The side is the surface's: said at its definition too, where the label is given.
         const abrSurface& surface = importer.surfaces.Find(items[k]->Name());
         if (surface.Type() != abrSurface::kNotFound && surface.Line() > 0 &&
             named.insert(-surface.Line()).second) {
-            importer.WarnAtLine(surface.Line(),
-                                "*SURFACE " + items[k]->Name() +
-                                    " holds a shell's positive side (SPOS, S2), which the "
-                                    "*DSLOAD at line " +
-                                    std::to_string(importer.fields.lineMap.Line(items[k]->Line())) +
-                                    " presses: the host's shell pressure has no side");
+            importer.ChangeAtLine(
+                surface.Line(), "faces of no side",
+                "*SURFACE " + items[k]->Name() +
+                    " holds a shell's positive side (SPOS, S2), which the "
+                    "*DSLOAD at line " +
+                    std::to_string(importer.fields.lineMap.Line(items[k]->Line())) +
+                    " presses: the host's shell pressure has no side");
         }
     }
 }
