@@ -339,20 +339,44 @@ std::set<int> HeldNodes(const std::string& deckText) {
     return held;
 }
 
-void ExpectApart(const std::string& deckPath) {
-    // Only a regular file: a FIFO or a device at a deck path (tests of refused paths) is left
-    // alone.
+namespace {
+
+// The text of the deck at the path; false for a path that is not a regular file (a FIFO or a
+// device at a deck path, in tests of refused paths, is left alone) or cannot be read.
+bool ReadDeck(const std::string& deckPath, std::string& text) {
     std::error_code unknown;
     if (!std::filesystem::is_regular_file(deckPath, unknown)) {
-        return;
+        return false;
     }
     std::ifstream in(deckPath, std::ios::binary);
     if (!in) {
+        return false;
+    }
+    std::ostringstream read;
+    read << in.rdbuf();
+    text = read.str();
+    return true;
+}
+
+}  // namespace
+
+void ExpectDefined(const std::string& deckPath) {
+    std::string text;
+    if (!ReadDeck(deckPath, text)) {
         return;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    const std::string meetings = Meetings(text.str());
+    const std::string undefined = Undefined(text);
+    if (!undefined.empty()) {
+        ADD_FAILURE() << "sets named but not defined in " << deckPath << ":\n" << undefined;
+    }
+}
+
+void ExpectApart(const std::string& deckPath) {
+    std::string text;
+    if (!ReadDeck(deckPath, text)) {
+        return;
+    }
+    const std::string meetings = Meetings(text);
     if (!meetings.empty()) {
         ADD_FAILURE() << "names the solver reads alike in " << deckPath << ":\n" << meetings;
     }

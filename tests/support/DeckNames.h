@@ -42,4 +42,8 @@ std::set<int> HeldNodes(const std::string& deckText);
 // file is passed over (an export that failed leaves no deck; a FIFO is never opened).
 void ExpectApart(const std::string& deckPath);
 
+// Adds a test failure naming the deck when a line names a set it does not define (Undefined); a
+// path that is not a regular file is passed over, as by ExpectApart.
+void ExpectDefined(const std::string& deckPath);
+
 }  // namespace DeckNames
