@@ -36,7 +36,7 @@ class LbcNodeWalk {
   public:
     LbcNodeWalk(FeModel* model, wabDeck& deck) : model(model), deck(deck) {}
 
-    // The nodes of one location not met before in this walk, in ascending id.
+    // The nodes the location gives in this walk (as above), in ascending id.
     std::vector<int> NewNodes(const LbcLocation& location);
 
   private:

@@ -19,8 +19,8 @@ class wabDeck;
 // become comment lines ("**%", then "**%<text>" per line of text) and its constraint set
 // BC_<name>_Step<n> follows. A constraint whose block holds values at nodes (every family but
 // the films and the contact interference) has the node set of its locations' nodes
-// (LbcNodeWalk: a node, an element's nodes, a face's or an edge's nodes, each once), which its
-// lines may name:
+// (LbcNodeWalk: a node, an element's nodes, a face's or an edge's nodes), which its lines may
+// name:
 //                *NSET, NSET=<set>          and the node ids
 // A film and a contact interference have the set of the type of the first location:
 //     node       *NSET, NSET=<set>          and the node ids
