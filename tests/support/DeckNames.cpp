@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 #include <utility>
 #include <vector>
@@ -188,20 +190,193 @@ std::string Meetings(const std::string& deckText) {
     return meetings.str();
 }
 
-void ExpectApart(const std::string& deckPath) {
-    // Only a regular file: a FIFO or a device at a deck path (tests of refused paths) is left
-    // alone.
+namespace {
+
+// Keywords whose data lines name a target in their first field, and the namespace it is read in.
+struct Use {
+    const char* keyword;
+    const char* space;
+};
+constexpr Use kUses[] = {
+    {"*BOUNDARY", "node set"}, {"*TEMPERATURE", "node set"}, {"*CLOAD", "node set"},
+    {"*CFLUX", "node set"},    {"*CFILM", "node set"},       {"*DLOAD", "element set"},
+    {"*DFLUX", "element set"}, {"*FILM", "element set"},     {"*RADIATE", "element set"},
+    {"*DSLOAD", "surface"},    {"*DSFLUX", "surface"},       {"*SFILM", "surface"},
+    {"*SRADIATE", "surface"},
+};
+
+bool IsNumber(const std::string& field) {
+    const std::string text = Trimmed(field);
+    return !text.empty() && text.find_first_not_of("0123456789+-") == std::string::npos;
+}
+
+// A keyword line joined with its continuation lines, or a data line, with its line number.
+struct DeckLine {
+    std::string text;
+    int number;
+    bool keyword;
+};
+
+std::vector<DeckLine> Lines(const std::string& deckText) {
+    std::istringstream in(deckText);
+    std::vector<DeckLine> lines;
+    std::string raw;
+    int number = 0;
+    bool continues = false;
+    while (std::getline(in, raw)) {
+        ++number;
+        const std::string line = Trimmed(raw);
+        if (line.empty() || line.compare(0, 2, "**") == 0) {
+            continue;
+        }
+        if (continues) {
+            lines.back().text += line;
+        } else {
+            lines.push_back({line, number, line[0] == '*'});
+        }
+        continues = lines.back().keyword && line.back() == ',';
+    }
+    return lines;
+}
+
+}  // namespace
+
+std::string Undefined(const std::string& deckText) {
+    const std::vector<DeckLine> lines = Lines(deckText);
+    std::map<std::string, std::vector<std::string>> defined;
+    for (const DeckLine& line : lines) {
+        if (!line.keyword) {
+            continue;
+        }
+        const std::vector<std::string> fields = Fields(line.text);
+        const std::string keyword = Reading(fields.front());
+        for (const Definition& definition : kDefinitions) {
+            if (keyword != definition.keyword) {
+                continue;
+            }
+            for (std::size_t i = 1; i < fields.size(); ++i) {
+                const std::size_t equals = fields[i].find('=');
+                if (equals != std::string::npos &&
+                    Reading(fields[i].substr(0, equals)) == definition.parameter) {
+                    defined[definition.space].push_back(Reading(fields[i].substr(equals + 1)));
+                }
+            }
+        }
+    }
+    auto isDefined = [&](const std::string& space, const std::string& name) {
+        const std::vector<std::string>& names = defined[space];
+        return std::find(names.begin(), names.end(), name) != names.end();
+    };
+    std::ostringstream undefined;
+    const Use* use = nullptr;
+    std::string keyword;
+    for (const DeckLine& line : lines) {
+        if (line.keyword) {
+            keyword = Reading(Fields(line.text).front());
+            use = nullptr;
+            for (const Use& row : kUses) {
+                use = keyword == row.keyword ? &row : use;
+            }
+            continue;
+        }
+        const std::string target = Fields(line.text).front();
+        if (use == nullptr || IsNumber(target) || isDefined(use->space, Reading(target))) {
+            continue;
+        }
+        undefined << "line " << line.number << ": " << use->keyword << " names the " << use->space
+                  << " " << Trimmed(target) << ", which the deck does not define\n";
+    }
+    return undefined.str();
+}
+
+std::set<int> HeldNodes(const std::string& deckText) {
+    std::map<std::string, std::set<int>> sets;
+    std::vector<std::string> named;
+    std::set<int> held;
+    std::string keyword;
+    std::string set;
+    bool generate = false;
+    for (const DeckLine& line : Lines(deckText)) {
+        const std::vector<std::string> fields = Fields(line.text);
+        if (line.keyword) {
+            keyword = Reading(fields.front());
+            set.clear();
+            generate = false;
+            for (const std::string& field : fields) {
+                const std::size_t equals = field.find('=');
+                if (equals != std::string::npos && Reading(field.substr(0, equals)) == "NSET") {
+                    set = Reading(field.substr(equals + 1));
+                }
+                generate = generate || Reading(field) == "GENERATE";
+            }
+            continue;
+        }
+        const auto number = [&](std::size_t at) {
+            return at < fields.size() && IsNumber(fields[at]) ? std::stoi(Trimmed(fields[at])) : 0;
+        };
+        if (keyword == "*NSET" && generate && !set.empty()) {
+            const int step = number(2) > 0 ? number(2) : 1;
+            for (int id = number(0); id > 0 && id <= number(1); id += step) {
+                sets[set].insert(id);
+            }
+        } else if ((keyword == "*NSET" || keyword == "*NODE") && !set.empty()) {
+            for (std::size_t at = 0; at < (keyword == "*NODE" ? 1 : fields.size()); ++at) {
+                if (number(at) > 0) {
+                    sets[set].insert(number(at));
+                }
+            }
+        } else if (keyword == "*BOUNDARY" || keyword == "*TEMPERATURE") {
+            if (IsNumber(fields.front())) {
+                held.insert(number(0));
+            } else {
+                named.push_back(Reading(fields.front()));
+            }
+        }
+    }
+    for (const std::string& name : named) {
+        held.insert(sets[name].begin(), sets[name].end());
+    }
+    return held;
+}
+
+namespace {
+
+// The text of the deck at the path; false for a path that is not a regular file (a FIFO or a
+// device at a deck path, in tests of refused paths, is left alone) or cannot be read.
+bool ReadDeck(const std::string& deckPath, std::string& text) {
     std::error_code unknown;
     if (!std::filesystem::is_regular_file(deckPath, unknown)) {
-        return;
+        return false;
     }
     std::ifstream in(deckPath, std::ios::binary);
     if (!in) {
+        return false;
+    }
+    std::ostringstream read;
+    read << in.rdbuf();
+    text = read.str();
+    return true;
+}
+
+}  // namespace
+
+void ExpectDefined(const std::string& deckPath) {
+    std::string text;
+    if (!ReadDeck(deckPath, text)) {
         return;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    const std::string meetings = Meetings(text.str());
+    const std::string undefined = Undefined(text);
+    if (!undefined.empty()) {
+        ADD_FAILURE() << "sets named but not defined in " << deckPath << ":\n" << undefined;
+    }
+}
+
+void ExpectApart(const std::string& deckPath) {
+    std::string text;
+    if (!ReadDeck(deckPath, text)) {
+        return;
+    }
+    const std::string meetings = Meetings(text);
     if (!meetings.empty()) {
         ADD_FAILURE() << "names the solver reads alike in " << deckPath << ":\n" << meetings;
     }

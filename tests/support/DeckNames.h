@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <string>
 
 // The names a deck defines, read as the strictest solver reads them: without regard to case,
@@ -25,8 +26,24 @@ namespace DeckNames {
 // line 4: Steel"); empty when every definition stands apart.
 std::string Meetings(const std::string& deckText);
 
+// The sets that the data lines of the deck's load and boundary blocks name and the deck does not
+// define in the namespace their keyword reads (a *BOUNDARY line names a node set, a *DLOAD line
+// an element set, a *DSLOAD line a surface ...), one line each ("line 40: *BOUNDARY names the
+// node set BC_X_STEP1, which the deck does not define"); empty when each is defined. A first
+// field that is a number names a node or an element, no set.
+std::string Undefined(const std::string& deckText);
+
+// The nodes the deck's *BOUNDARY and *TEMPERATURE data lines hold values at: the node a line
+// names, or each node of the node set it names (its *NSET lines, GENERATE too, and the *NODE
+// lines of a *NODE block's NSET=).
+std::set<int> HeldNodes(const std::string& deckText);
+
 // Adds a test failure naming the deck when its definitions meet; a path that is not a regular
 // file is passed over (an export that failed leaves no deck; a FIFO is never opened).
 void ExpectApart(const std::string& deckPath);
+
+// Adds a test failure naming the deck when a line names a set it does not define (Undefined); a
+// path that is not a regular file is passed over, as by ExpectApart.
+void ExpectDefined(const std::string& deckPath);
 
 }  // namespace DeckNames

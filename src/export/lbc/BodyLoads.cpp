@@ -32,7 +32,8 @@
 //   "magnitudeDirectionAcceration"  one GRAV block along the location's direction (0, -1, 0 in
 //                                   an axisymmetric structural analysis)
 //   "angularAcceleration"           CENTRIF with w squared when w > 0, ROTA with a when a > 0,
-//                                   about "Local Axis" or the origin and the location's direction
+//                                   about "Local Axis" or the origin and the location's direction;
+//                                   neither giving a direction: not written
 //
 // Data lines:
 //    <set>, GRAV, <magnitude>,<x>,<y>,<z>
@@ -303,6 +304,10 @@ LoadCount WriteAngularAcceleration(const BodyLoad& b) {
     if (axis.size() < 6 || (axis[3] == 0.0 && axis[4] == 0.0 && axis[5] == 0.0)) {
         const Vector3 direction = locationDirection(b.first);
         axis = {0.0, 0.0, 0.0, direction[0], direction[1], direction[2]};
+    }
+    // A rotation about no direction is none the solver can take (it normalises the axis).
+    if (!(axis[3] != 0.0 || axis[4] != 0.0 || axis[5] != 0.0)) {
+        return NotWritable(b, " has no axis direction");
     }
     // The spin's sense does not change the centrifugal load (w squared); the angular
     // acceleration keeps its sign.

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "export/deck/wabDeck.h"
-#include "export/lbc/SubsetExport.h"
+#include "export/lbc/LocationNodes.h"
 #include "export/lbc/wabConstraints.h"
 #include "export/names/EntityNames.h"
 #include "pelmor_api/base/HostNames.h"
@@ -20,9 +20,6 @@ namespace {
 constexpr int kDofs = 6;
 constexpr const char* kDofNames[kDofs] = {LbcNames::kDof1, LbcNames::kDof2, LbcNames::kDof3,
                                           LbcNames::kDof4, LbcNames::kDof5, LbcNames::kDof6};
-// The host's list of locations the groups walk.
-constexpr int kLocationList = 2;
-
 struct DofRun {
     int first;
     int last;
@@ -65,34 +62,31 @@ std::tuple<int, int, double> RunKey(const DofRun& run) {
     return {run.first, run.last, run.value == 0.0 ? 0.0 : run.value};
 }
 
-std::vector<DofGroup> Groups(FeModel* model, AttAccessProxy<LbcManager>& constraint) {
+std::vector<DofGroup> Groups(FeModel* model, wabDeck& deck,
+                             AttAccessProxy<LbcManager>& constraint) {
     std::vector<DofGroup> groups;
     std::map<std::tuple<int, int, double>, size_t> groupOfRun;
-    DistributedLbc locations = constraint.GetDistributedLbc();
-    locations.Rewind();
-    for (int i = 0; i < locations.NumLocations(); ++i) {
-        const LbcLocation node = locations.GetLocation(kLocationList);
-        if (!isInSubsetExport(model, kSubsetNode, node.GetId())) {
-            continue;
-        }
-        for (const DofRun& run : Runs(node)) {
-            // A NaN equals nothing, not even itself: every NaN run starts a group.
-            const bool isNaN = run.value != run.value;
-            const auto found = isNaN ? std::make_pair(groupOfRun.end(), true)
-                                     : groupOfRun.emplace(RunKey(run), groups.size());
-            if (found.second) {
-                groups.push_back({run, {node.GetId()}});
-            } else {
-                groups[found.first->second].nodes.push_back(node.GetId());
-            }
-        }
-    }
+    forEachLbcNode(model, deck, constraint.GetDistributedLbc(), LocationList::kNodeTable,
+                   [&](int node, const LbcLocation& location) {
+                       for (const DofRun& run : Runs(location)) {
+                           // A NaN equals nothing, not even itself: every NaN run starts a group.
+                           const bool isNaN = run.value != run.value;
+                           const auto found = isNaN
+                                                  ? std::make_pair(groupOfRun.end(), true)
+                                                  : groupOfRun.emplace(RunKey(run), groups.size());
+                           if (found.second) {
+                               groups.push_back({run, {node}});
+                           } else {
+                               groups[found.first->second].nodes.push_back(node);
+                           }
+                       }
+                   });
     return groups;
 }
 
 void WriteGroups(FeModel* model, AttAccessProxy<LbcManager> constraint, int number, int stepNumber,
                  wabDeck& deck) {
-    const std::vector<DofGroup> groups = Groups(model, constraint);
+    const std::vector<DofGroup> groups = Groups(model, deck, constraint);
     std::vector<std::string> names;
     for (size_t g = 0; g < groups.size(); ++g) {
         names.push_back(newMadeDeckName(deck, "BC_NSET" + std::to_string(number) + "_" +

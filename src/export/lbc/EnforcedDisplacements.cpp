@@ -7,7 +7,7 @@
 #include "export/lbc/LbcAmplitude.h"
 #include "export/lbc/LbcFieldKinds.h"
 #include "export/lbc/LoadComponentLines.h"
-#include "export/lbc/SubsetExport.h"
+#include "export/lbc/LocationNodes.h"
 #include "export/lbc/ValueNodeSets.h"
 #include "export/lbc/wabConstraints.h"
 #include "export/names/EntityNames.h"
@@ -35,6 +35,9 @@
 //               its amplitude. A constraint of which no DOF writes a block is left out and
 //               named in the .diag.
 //
+// The nodes are those of the constraint's locations (LbcNodeWalk: an element, face or edge
+// location gives its nodes, with the location's values and direction).
+//
 // A time-dependent magnitude writes its node values as scale factors of the amplitude named
 // after the first location's table: "*BOUNDARY, AMPLITUDE=<name>[, OP=NEW]", the *AMPLITUDE
 // block once per export after the data.
@@ -56,15 +59,15 @@ void LogSkippedNode(int nodeId, const char* reason) {
                            HostServices::Translate("; the enforced displacement is skipped.\n"));
 }
 
-// The lines of one node: the magnitude times each component of its direction, when not 0.
-void WriteDirectionLines(wabDeck& deck, const LbcLocation& node, bool timed) {
-    const int id = node.GetId();
-    const std::vector<double> direction = node.GetDirection();
+// The lines of one node: the magnitude times each component of its location's direction, when
+// not 0.
+void WriteDirectionLines(wabDeck& deck, int id, const LbcLocation& location, bool timed) {
+    const std::vector<double> direction = location.GetDirection();
     if (direction.size() < kDirectionDofs.size()) {
         LogSkippedNode(id, " has no direction");
         return;
     }
-    const double magnitude = locationValue(node, kDirectionMagnitude, timed);
+    const double magnitude = locationValue(location, kDirectionMagnitude, timed);
     if (IsUnsetValue(magnitude)) {
         LogSkippedNode(id, " has no magnitude");
         return;
@@ -78,22 +81,16 @@ void WriteDirectionLines(wabDeck& deck, const LbcLocation& node, bool timed) {
 }
 
 // The nodes of the export whose property value (or scale factor) is neither 0 nor unset.
-NodesByValue ComponentNodes(FeModel* model, LbcCursor constraint, const std::string& property,
-                            bool timed) {
+NodesByValue ComponentNodes(FeModel* model, wabDeck& deck, LbcCursor constraint,
+                            const std::string& property, bool timed) {
     NodesByValue byValue;
-    DistributedLbc locations = constraint.GetDistributedLbc();
-    locations.Rewind();
-    for (int visited = 0; visited < locations.NumLocations(); ++visited) {
-        const LbcLocation location = locations.GetNextLocation();
-        const int id = location.GetId();
-        if (!isInSubsetExport(model, kSubsetNode, id)) {
-            continue;
-        }
-        const double value = locationValue(location, property, timed);
-        if (value != 0.0 && !IsUnsetValue(value)) {
-            byValue[value].push_back(id);
-        }
-    }
+    forEachLbcNode(model, deck, constraint.GetDistributedLbc(), LocationList::kEvery,
+                   [&](int node, const LbcLocation& location) {
+                       const double value = locationValue(location, property, timed);
+                       if (value != 0.0 && !IsUnsetValue(value)) {
+                           byValue[value].push_back(node);
+                       }
+                   });
     return byValue;
 }
 
@@ -141,14 +138,10 @@ LoadCount writeEnforcedDirections(const ConstraintStep& step, const ConstraintBl
         timed ? firstLocationTableName(constraint, kDirectionMagnitude) : std::string();
     declareLbcAmplitude(constraint, amplitude, kDirectionMagnitude, step.deck, 1);
     writeConstraintKeywordLine(step, constraint.GetCard(), amplitude, kAmplitudeBeforeOpNew);
-    DistributedLbc locations = constraint.GetDistributedLbc();
-    locations.Rewind();
-    for (int visited = 0; visited < locations.NumLocations(); ++visited) {
-        const LbcLocation node = locations.GetLocation(kNodeLocationList);
-        if (isInSubsetExport(step.model, kSubsetNode, node.GetId())) {
-            WriteDirectionLines(step.deck, node, timed);
-        }
-    }
+    forEachLbcNode(step.model, step.deck, constraint.GetDistributedLbc(), LocationList::kNodeTable,
+                   [&](int node, const LbcLocation& location) {
+                       WriteDirectionLines(step.deck, node, location, timed);
+                   });
     if (timed) {
         writeLbcAmplitude(constraint, amplitude, kDirectionMagnitude, step.deck, 1);
     }
@@ -174,7 +167,8 @@ LoadCount writeEnforcedComponents(const ConstraintStep& step, const ConstraintBl
         }
         declareLbcAmplitude(constraint, amplitude, property, step.deck, 1);
         writeConstraintKeywordLine(step, constraint.GetCard(), amplitude, kAmplitudeBeforeOpNew);
-        WriteComponentBlock(step.deck, ComponentNodes(step.model, constraint, property, timed),
+        WriteComponentBlock(step.deck,
+                            ComponentNodes(step.model, step.deck, constraint, property, timed),
                             block.number, dof, step.stepNumber);
         if (timed) {
             writeLbcAmplitude(constraint, amplitude, property, step.deck, 1);

@@ -4,7 +4,7 @@
 #include "export/lbc/ConstraintFamilies.h"
 #include "export/lbc/LbcAmplitude.h"
 #include "export/lbc/LbcFieldKinds.h"
-#include "export/lbc/SubsetExport.h"
+#include "export/lbc/LocationNodes.h"
 #include "export/lbc/TemperatureGroups.h"
 #include "export/lbc/ValueNodeSets.h"
 #include "export/lbc/wabConstraints.h"
@@ -22,6 +22,9 @@
 //       *BOUNDARY[, OP=NEW][,AMPLITUDE=<the constraint's own table>]
 //       "          7,         11,         11,  100." for every node of the export (with an
 //       amplitude: the scale factor times the node's row of the node-id table)
+//
+// The nodes are those of the constraint's locations (LbcNodeWalk): an element, face or edge
+// location gives its nodes, each node once, with its location's temperature.
 //
 // A location without a temperature leaves the constraint out, named in the .diag.
 //
@@ -76,26 +79,19 @@ LoadCount writeNodeTemperatureConstraint(const ConstraintStep& step, const Const
     writeConstraintKeywordLine(step, constraint.GetCard(), amplitude, kAmplitudeAfterOpNew,
                                ",AMPLITUDE=");
     wabDeck& deck = step.deck;
-    DistributedLbc locations = constraint.GetDistributedLbc();
-    locations.Rewind();
-    for (int visited = 0; visited < locations.NumLocations(); ++visited) {
-        const LbcLocation location = locations.GetNextLocation();
-        const int id = location.GetId();
-        if (!isInSubsetExport(step.model, kSubsetNode, id)) {
-            continue;
-        }
-        deck.writeText(" ")
-            .writeInt(id)
-            .writeText(", ")
-            .writeInt(kTemperatureDof)
-            .writeText(", ")
-            .writeInt(kTemperatureDof)
-            .writeText(", ")
-            .writeReal(timed ? locationValue(location, kTemperature, timed) *
-                                   nodeTableFactor(constraint, id)
-                             : locationValue(location, kTemperature, timed))
-            .writeText("\n");
-    }
+    forEachLbcNode(step.model, deck, constraint.GetDistributedLbc(), LocationList::kEvery,
+                   [&](int node, const LbcLocation& location) {
+                       const double value = locationValue(location, kTemperature, timed);
+                       deck.writeText(" ")
+                           .writeInt(node)
+                           .writeText(", ")
+                           .writeInt(kTemperatureDof)
+                           .writeText(", ")
+                           .writeInt(kTemperatureDof)
+                           .writeText(", ")
+                           .writeReal(timed ? value * nodeTableFactor(constraint, node) : value)
+                           .writeText("\n");
+                   });
     if (timed) {
         writeLbcAmplitude(constraint, amplitude, kTemperature, step.deck, 1);
     }

@@ -5,7 +5,7 @@
 
 #include "export/deck/KeywordSummary.h"
 #include "export/deck/wabDeck.h"
-#include "export/lbc/SubsetExport.h"
+#include "export/lbc/LocationNodes.h"
 #include "export/lbc/ValueNodeSets.h"
 #include "export/names/EntityNames.h"
 #include "pelmor_api/lbc/DistributedLbc.h"
@@ -32,19 +32,15 @@ void FinishLine(wabDeck& deck, double value) {
         .writeText("\n");
 }
 
-NodesByValue NodesByTemperature(FeModel* model, AttAccessProxy<LbcManager>& constraint,
+NodesByValue NodesByTemperature(FeModel* model, wabDeck& deck,
+                                AttAccessProxy<LbcManager>& constraint,
                                 const std::string& propertyName, bool fromScaleFactors) {
     NodesByValue byValue;
-    DistributedLbc locations = constraint.GetDistributedLbc();
-    locations.Rewind();
-    const int count = locations.NumLocations();
-    for (int i = 0; i < count; ++i) {
-        const LbcLocation location = locations.GetNextLocation();
-        const int id = location.GetId();
-        if (isInSubsetExport(model, kSubsetNode, id)) {
-            byValue[locationValue(location, propertyName, fromScaleFactors)].push_back(id);
-        }
-    }
+    forEachLbcNode(
+        model, deck, constraint.GetDistributedLbc(), LocationList::kEvery,
+        [&](int node, const LbcLocation& location) {
+            byValue[locationValue(location, propertyName, fromScaleFactors)].push_back(node);
+        });
     return byValue;
 }
 
@@ -54,7 +50,7 @@ void writeTemperatureGroups(FeModel* model, std::string setName,
                             AttAccessProxy<LbcManager> constraint, std::string propertyName,
                             bool fromScaleFactors, int number, wabDeck& deck) {
     const NodesByValue byValue =
-        NodesByTemperature(model, constraint, propertyName, fromScaleFactors);
+        NodesByTemperature(model, deck, constraint, propertyName, fromScaleFactors);
     if (byValue.size() == 1) {
         deck.writeText(" ").writeString(setName);
         FinishLine(deck, byValue.begin()->first);

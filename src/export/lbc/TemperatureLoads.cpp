@@ -7,7 +7,7 @@
 #include "export/lbc/LbcFieldKinds.h"
 #include "export/lbc/LbcLocations.h"
 #include "export/lbc/LoadFamilies.h"
-#include "export/lbc/SubsetExport.h"
+#include "export/lbc/LocationNodes.h"
 #include "export/lbc/ValueNodeSets.h"
 #include "export/lbc/wabLoads.h"
 #include "pelmor_api/base/HostNames.h"
@@ -23,6 +23,7 @@ constexpr const char* kTemperatureLoadName = LbcNames::kTempLoadTemperature;
 
 // Prescribed nodal temperatures ("tempLoad", "NodeIDTableTempLoad", "tempSpatialLoad"): the card
 // (with the amplitude of the "temperature" table when it depends on time), then per node of the
+// load's locations (LbcNodeWalk: an element, face or edge location gives its nodes) in the
 // subset export " " + id + ", " + the temperature (when timed its scale factor, times the node's
 // row of a node-id table). A node without a
 // temperature leaves the whole load out, named in the .diag: a blank would read as 0 degrees.
@@ -32,17 +33,15 @@ LoadCount writeTemperatureLoad(const LoadStep& step, int, AttAccessProxy<LbcMana
     const bool timed = isTimeField(load, kTemperatureLoadName);
     std::vector<std::pair<int, double>> temperatures;
     bool lacksValue = false;
-    forEachLbcLocation(locations, [&](const LbcLocation& location) {
-        const int id = location.GetId();
-        if (!isInSubsetExport(step.model, kSubsetNode, id)) {
-            return;
-        }
-        const double value =
-            timed ? location.GetScaleFactor(kTemperatureLoadName) * nodeTableFactor(load, id)
-                  : location.GetValue(kTemperatureLoadName, kUnsetValue);
-        lacksValue = lacksValue || IsUnsetValue(value);
-        temperatures.emplace_back(id, value);
-    });
+    forEachLbcNode(step.model, step.deck, locations, LocationList::kEvery,
+                   [&](int id, const LbcLocation& location) {
+                       const double value =
+                           timed ? location.GetScaleFactor(kTemperatureLoadName) *
+                                       nodeTableFactor(load, id)
+                                 : location.GetValue(kTemperatureLoadName, kUnsetValue);
+                       lacksValue = lacksValue || IsUnsetValue(value);
+                       temperatures.emplace_back(id, value);
+                   });
     if (lacksValue) {
         step.deck.skipItem("load", load.GetName(), "a node has no temperature value");
         return kLoadNotCounted;

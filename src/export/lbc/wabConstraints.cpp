@@ -14,6 +14,7 @@
 #include "export/lbc/FaceNumber.h"
 #include "export/lbc/LbcAmplitude.h"
 #include "export/lbc/LbcComments.h"
+#include "export/lbc/LocationNodes.h"
 #include "export/lbc/SubsetExport.h"
 #include "export/lbc/wabLoads.h"
 #include "export/names/EntityNames.h"
@@ -148,33 +149,6 @@ void WriteFaceSurface(FeModel* model, wabDeck& deck, DistributedLbc& locations,
     }
 }
 
-// The nodes of the edge locations, each once, in the order first met.
-std::vector<int> EdgeNodes(FeModel* model, DistributedLbc& locations) {
-    std::vector<int> nodes;
-    std::unordered_set<int> seen;
-    locations.Rewind();
-    for (int i = 0; i < locations.NumLocations(); ++i) {
-        const LbcLocation edge = locations.GetNextLocation();
-        if (!isInSubsetExport(model, kSubsetElement, edge.GetId())) {
-            continue;
-        }
-        const GlobalElementIterator element = model->GetElemManager().Find(edge.GetId());
-        if (element.Done()) {
-            continue;
-        }
-        int count = 0;
-        int edgeNodes[3] = {0, 0, 0};
-        abqEdgeNodes(element.GetElementType().c_str(), element.GetNodeIds(),
-                     edge.GetFaceOrEdge() + 1, count, edgeNodes);
-        for (int k = 0; k < count; ++k) {
-            if (seen.insert(edgeNodes[k]).second) {
-                nodes.push_back(edgeNodes[k]);
-            }
-        }
-    }
-    return nodes;
-}
-
 // A film on element faces that its writer writes face by face ("distributionType" 19).
 bool IsFaceByFaceFilm(const AttAccessProxy<LbcManager>& constraint, const std::string& typeName) {
     constexpr int kFaceByFace = 19;
@@ -182,17 +156,36 @@ bool IsFaceByFaceFilm(const AttAccessProxy<LbcManager>& constraint, const std::s
            constraint.GetInteger(LbcNames::kDistributionType) == kFaceByFace;
 }
 
-// The constraint set of the model data, by the type of the first location.
+// Whether the constraint's block holds values at nodes (every *BOUNDARY family): its constraint
+// set is the node set of its locations' nodes, whatever they are. A film and a contact
+// interference act on the locations themselves.
+bool ActsOnNodes(const std::string& typeName) {
+    const LbcTypeRow* type = findLbcType(typeName);
+    return type != nullptr && type->family != LbcFamily::kFilms &&
+           type->family != LbcFamily::kContactInterference;
+}
+
+void WriteNodeSet(FeModel* model, wabDeck& deck, DistributedLbc& locations,
+                  const std::string& setName) {
+    deck.writeText("*NSET, NSET=").writeString(setName).writeText("\n");
+    deck.keywordSummary().countKeyword("NSET");
+    WriteIdList(deck, lbcNodeIds(model, deck, locations));
+}
+
+// The constraint set of the model data: the node set of a constraint that acts on nodes, else by
+// the type of the first location.
 // facesOneByOne: the constraint's block names its faces itself (a film written face by face)
 // and uses no surface.
 void WriteConstraintSet(FeModel* model, wabDeck& deck, DistributedLbc& locations, int type,
                         const std::string& typeName, const std::string& setName,
                         const ConstraintWriters& writers, bool facesOneByOne) {
+    if (ActsOnNodes(typeName)) {
+        WriteNodeSet(model, deck, locations, setName);
+        return;
+    }
     switch (type) {
         case 0:
-            deck.writeText("*NSET, NSET=").writeString(setName).writeText("\n");
-            deck.keywordSummary().countKeyword("NSET");
-            WriteIdList(deck, LocationIds(model, locations, kSubsetNode));
+            WriteNodeSet(model, deck, locations, setName);
             return;
         case 1:
             deck.writeText("*ELSET, ELSET=").writeString(setName).writeText("\n");
@@ -206,9 +199,7 @@ void WriteConstraintSet(FeModel* model, wabDeck& deck, DistributedLbc& locations
             return;
         case 3:
             if (typeName != kFreeConvection) {
-                deck.writeText("*NSET, NSET=").writeString(setName).writeText("\n");
-                deck.keywordSummary().countKeyword("NSET");
-                WriteIdList(deck, EdgeNodes(model, locations));
+                WriteNodeSet(model, deck, locations, setName);
             }
             return;
         default:

@@ -17,7 +17,12 @@ class wabDeck;
 // condition set <name> is applied to geometry that is partially meshed or not meshed at all.
 // Skip it.") and not counted. Every other constraint is counted; its "description" texts
 // become comment lines ("**%", then "**%<text>" per line of text) and its constraint set
-// BC_<name>_Step<n> follows, by the type of its first location:
+// BC_<name>_Step<n> follows. A constraint whose block holds values at nodes (every family but
+// the films and the contact interference) has the node set of its locations' nodes
+// (LbcNodeWalk: a node, an element's nodes, a face's or an edge's nodes), which its lines may
+// name:
+//                *NSET, NSET=<set>          and the node ids
+// A film and a contact interference have the set of the type of the first location:
 //     node       *NSET, NSET=<set>          and the node ids
 //     element    *ELSET, ELSET=<set>        and the element ids
 //     face       *SURFACE, TYPE=ELEMENT, NAME=<set>, then "<element id>,S<n>" lines (shells

@@ -177,6 +177,15 @@ TEST_F(BodyLoadsTest, EachTypeWritesItsBlocks) {
          "1.,  0.,  0.\n"
          "*DLOAD\n EALL, ROTA, -3.,  0.,  0.,  0.,  "
          "1.,  0.,  0.\n"},
+        {"a rotation about no direction (no axis, no direction at the location): not written",
+         "angularAcceleration",
+         {"angularVel", "angularAccel"},
+         {10, 3},
+         {0, 0, 0},
+         "Structural",
+         0,
+         "",
+         true},
         {"no spin writes nothing",
          "angularAcceleration",
          {"angularVel", "angularAccel"},

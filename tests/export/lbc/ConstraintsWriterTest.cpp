@@ -4,9 +4,11 @@
 
 #include <cmath>
 #include <limits>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "DeckNames.h"
 #include "LbcDeckFixture.h"
 #include "export/lbc/ConstraintFamilies.h"
 #include "export/lbc/DofGroups.h"
@@ -83,9 +85,12 @@ class ConstraintsWriterTest : public LbcDeckTest {
     std::vector<int> counts;
 };
 
-// Step 1: "Fix" on nine nodes (two id lines) with a description, "Bars" on elements,
-// "Plate Face" on faces 0 and 1 of the shell, "Brick Face" on face 3 of the brick, "Contact"
-// (no surface), "Rim" on edge 0 of the shell, "Empty" without locations. Step 2: "Fix" again.
+// Step 1: "Fix" on nine nodes (two id lines) with a description, "Bars" on elements, "Cooled" (a
+// film) on elements, "Plate Face" on faces 0 and 1 of the shell, "Brick Face" on face 2 of the
+// brick, "Contact" (no surface), "Rim" on edge 0 of the shell, "Empty" without locations. Step 2:
+// "Fix" again. A *BOUNDARY constraint's set is the node set of its locations' nodes, whatever they
+// are (the shell's 1 to 4, the brick's 1 to 8, the brick face's 1 2 6 5, the edge's 1 2 ...); the
+// film's is the set of its elements.
 TEST_F(ConstraintsWriterTest, TheModelDataWritesOneSetPerConstraintAndStep) {
     Mesh();
     builder.Step("Step 1", kGeneral);
@@ -94,6 +99,10 @@ TEST_F(ConstraintsWriterTest, TheModelDataWritesOneSetPerConstraintAndStep) {
     builder.Value("description").strings = {"Holds the left end", "firmly\nin place"};
     builder.Value("description").isNull = false;
     builder.StepConstraint("Bars", "pinnedConstraint", "*BOUNDARY", "Pinned")
+        .Distribute({})
+        .Location(1, 1, 0, {})
+        .Location(1, 2, 0, {})
+        .StepConstraint("Cooled", "Forced Convection", "*FILM", "Film")
         .Distribute({})
         .Location(1, 1, 0, {})
         .Location(1, 2, 0, {})
@@ -125,14 +134,14 @@ TEST_F(ConstraintsWriterTest, TheModelDataWritesOneSetPerConstraintAndStep) {
         << logged.str();
 }
 
-// A face constraint over a brick face and shell faces: each face takes its own element's family,
-// also in a subset export that leaves the first face's brick out.
+// A face film over a brick face and shell faces: each face of its surface takes its own element's
+// family, also in a subset export that leaves the first face's brick out.
 TEST_F(ConstraintsWriterTest, EachFaceOfAFaceConstraintTakesItsOwnElementsFamily) {
     for (bool subset : {false, true}) {
         NewHost();
         Mesh();
         builder.Step("Step 1", kGeneral)
-            .StepConstraint("Faces", "symmetricConstraint", "*BOUNDARY", "Sym")
+            .StepConstraint("Faces", "Forced Convection", "*FILM", "Film")
             .Distribute({})
             .Location(2, 2, 3, {})
             .Location(2, 1, 0, {})
@@ -256,6 +265,62 @@ TEST_F(ConstraintsWriterTest, AFixedConstraintHoldsTwoDofsInAxisymmetricAnalyses
         EXPECT_NE(text.find(std::string("*BOUNDARY\n") + c.line), std::string::npos)
             << c.analysisType << "\n"
             << text;
+    }
+}
+
+// Every *BOUNDARY family on elements, faces or edges holds its values at their nodes, never at
+// the nodes that have the elements' ids, and every set its lines name is defined (the fixed
+// constraint's and the DOF ranges' lines name the constraint set of the model data). The brick 2
+// has nodes 1 to 8, its face 2 the nodes 1 2 6 5; the shell 1's edge 1 runs from node 2 to 3.
+TEST_F(ConstraintsWriterTest, EveryBoundaryFamilyHoldsTheNodesOfItsElementsFacesAndEdges) {
+    struct Family {
+        const char* hostType;
+        std::vector<std::string> properties;
+        std::vector<double> values;
+    };
+    const std::vector<double> pinned = {0, 0, 0, kFreeDof, kFreeDof, kFreeDof};
+    const Family families[] = {
+        {"fixedConstraint", {}, {}},
+        {"pinnedConstraint", {"DOF1", "DOF2", "DOF3", "DOF4", "DOF5", "DOF6"}, pinned},
+        {"cylindricalConstraint", {"DOF1", "DOF2", "DOF3", "DOF4", "DOF5", "DOF6"}, pinned},
+        {"AxiComponentEnforcedDisplacementConstraintXY",
+         {"DOF1", "DOF2", "DOF3"},
+         {0.5, kFreeDof, kFreeDof}},
+        {"MagDirEnforcedDisplacementConstraint", {"DOF3"}, {2.0}},
+        {"ComponentEnforcedDisplacementConstraint",
+         {"DOF1", "DOF2", "DOF3", "DOF4", "DOF5", "DOF6"},
+         {0, 0, 0.5, 0, 0, 0}},
+    };
+    struct Place {
+        const char* what;
+        int type;
+        int id;
+        int sub;
+        std::set<int> nodes;
+    };
+    const Place places[] = {
+        {"the brick", 1, 2, 0, {1, 2, 3, 4, 5, 6, 7, 8}},
+        {"a face of the brick", 2, 2, 2, {1, 2, 5, 6}},
+        {"an edge of the shell", 3, 1, 1, {2, 3}},
+    };
+    for (const Family& family : families) {
+        for (const Place& place : places) {
+            NewHost();
+            Mesh();
+            builder.Step("Step 1", kGeneral)
+                .StepConstraint("Held", family.hostType, "*BOUNDARY", "Held")
+                .Set("DOF3", 0.5)
+                .Distribute(family.properties)
+                .Location(place.type, place.id, place.sub, family.values, {0, 0, 1});
+            LoadModel();
+            const std::string deck = ModelData() + History({1});
+            EXPECT_EQ(DeckNames::HeldNodes(deck), place.nodes)
+                << family.hostType << " on " << place.what << "\n"
+                << deck;
+            EXPECT_EQ(DeckNames::Undefined(deck), "") << family.hostType << " on " << place.what;
+            EXPECT_TRUE(skipped.empty()) << family.hostType << " on " << place.what;
+            model.reset();
+        }
     }
 }
 

@@ -8,6 +8,7 @@
 #include "PrintedSummary.h"
 #include "export/deck/KeywordSummary.h"
 #include "export/lbc/LbcAmplitude.h"
+#include "export/lbc/ModelLbcWriters.h"
 #include "export/lbc/TemperatureGroups.h"
 #include "export/lbc/wabConstraints.h"
 
@@ -169,6 +170,63 @@ TEST_F(TemperatureConstraintsTest, ConstantTemperaturesInTheFirstStep) {
     EXPECT_EQ(count, 2);
     ASSERT_EQ(skipped.size(), 1u);
     EXPECT_EQ(skipped[0].name, "Blank");
+}
+
+// A temperature held on elements is held at their nodes (never at the nodes that have the
+// elements' ids): two shells side by side, elements 1 (nodes 1 2 12 11) and 2 (nodes 2 3 13 12),
+// at 20 and 30. "FixedTemperature" groups them by value, each node once with its first element's
+// value; "NodeIDTableFixedTemperature" writes a line per node. One value for all names the
+// constraint set, which is the node set of the elements' nodes.
+TEST_F(TemperatureConstraintsTest, TemperaturesOnElementsAreHeldAtTheirNodes) {
+    struct Case {
+        const char* hostType;
+        std::vector<double> values;
+        const char* block;
+    };
+    const Case cases[] = {
+        {"FixedTemperature",
+         {20, 30},
+         "*BOUNDARY\n"
+         "         1,         11,         11,  20.\n"
+         "         2,         11,         11,  20.\n"
+         "        11,         11,         11,  20.\n"
+         "        12,         11,         11,  20.\n"
+         "         3,         11,         11,  30.\n"
+         "        13,         11,         11,  30.\n"},
+        {"FixedTemperature", {20, 20}, "*BOUNDARY\n BC_Held_Step1,         11,         11,  20.\n"},
+        {"NodeIDTableFixedTemperature",
+         {20, 30},
+         "*BOUNDARY\n"
+         "          1,         11,         11,  20.\n"
+         "          2,         11,         11,  20.\n"
+         "         11,         11,         11,  20.\n"
+         "         12,         11,         11,  20.\n"
+         "          3,         11,         11,  30.\n"
+         "         13,         11,         11,  30.\n"},
+    };
+    for (const Case& c : cases) {
+        NewHost();
+        Nodes();
+        builder.MeshCollector("Plates", "Shell Collector")
+            .ElementCollector("Plate", "DS4", "Quad4")
+            .Element(1, {1, 2, 12, 11})
+            .Element(2, {2, 3, 13, 12});
+        builder.Step("Step 1", "Heat Transfer Step")
+            .StepConstraint("Held", c.hostType, "*BOUNDARY", "Temperature")
+            .Distribute({"Temperature"})
+            .Location(1, 1, 0, {c.values[0]})
+            .Location(1, 2, 0, {c.values[1]});
+        LoadModel();
+        EXPECT_EQ(Block(History(1, 1)), c.block) << c.hostType;
+        const std::string modelData = Fragment(
+            [&](wabDeck& deck) { PelmorOrvia::wabModelConstraints(1, model.get(), deck); });
+        EXPECT_EQ(modelData,
+                  "*NSET, NSET=BC_Held_Step1\n"
+                  "         1,         2,        11,        12,         3,        13,\n"
+                  "**% Number of Total Constraints =          1\n")
+            << c.hostType;
+        model.reset();
+    }
 }
 
 }  // namespace

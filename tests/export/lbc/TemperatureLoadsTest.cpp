@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "LoadFamilyFixture.h"
 #include "export/lbc/LoadFamilies.h"
@@ -41,6 +42,51 @@ TEST_F(TemperatureLoadsTest, OneLinePerNodeAndOpNewAfterTheFirstStep) {
         EXPECT_EQ(answer, PelmorOrvia::kLoadCounted);
         EXPECT_EQ(Written(writeTemperatureLoad, 1), "*TEMPERATURE\n" + lines) << type;
     }
+}
+
+// A temperature on elements or faces is a temperature at their nodes (never at the node that has
+// the element's id): each location's nodes in ascending id, a node an element or face gave before
+// not again; a node location gives its node as it stands. Element 2 shares nodes 2, 3, 6 and 7
+// with element 1; face 1 of element 1 is its top, nodes 5 to 8.
+TEST_F(TemperatureLoadsTest, ATemperatureOnElementsOrFacesIsOneAtTheirNodes) {
+    struct Case {
+        const char* label;
+        std::vector<At> locations;
+        const char* lines;
+    };
+    const Case cases[] = {
+        {"two elements",
+         {{1, 1, 0, {10}}, {1, 2, 0, {20}}},
+         "          1,  10.\n          2,  10.\n          3,  10.\n          4,  10.\n"
+         "          5,  10.\n          6,  10.\n          7,  10.\n          8,  10.\n"
+         "          9,  20.\n         10,  20.\n         11,  20.\n         12,  20.\n"},
+        {"a face",
+         {{2, 1, 1, {30}}},
+         "          5,  30.\n          6,  30.\n          7,  30.\n          8,  30.\n"},
+        {"a face and a node of it",
+         {{2, 1, 1, {40}}, {0, 6, 0, {50}}},
+         "          5,  40.\n          6,  40.\n          7,  40.\n          8,  40.\n"
+         "          6,  50.\n"},
+    };
+    for (const Case& c : cases) {
+        Bricks(1);
+        Load("tempLoad", "*TEMPERATURE", {"temperature"}, c.locations);
+        EXPECT_EQ(Written(writeTemperatureLoad, 1), std::string("*TEMPERATURE\n") + c.lines)
+            << c.label;
+        EXPECT_EQ(answer, PelmorOrvia::kLoadCounted);
+        EXPECT_TRUE(skipped.empty()) << c.label;
+        model.reset();
+    }
+}
+
+// An element the model lacks gives no node: its location is left out and named, so the export
+// does not answer a whole deck; the other locations are written.
+TEST_F(TemperatureLoadsTest, AnElementTheModelLacksIsNamed) {
+    Bricks(1);
+    Load("tempLoad", "*TEMPERATURE", {"temperature"}, {{1, 99, 0, {10}}, {0, 4, 0, {20}}});
+    EXPECT_EQ(Written(writeTemperatureLoad, 1), "*TEMPERATURE\n          4,  20.\n");
+    ASSERT_EQ(skipped.size(), 1u);
+    EXPECT_EQ(skipped[0].name, "99");
 }
 
 // The table's scale factors as values, the amplitude named on the keyword line and after the data.

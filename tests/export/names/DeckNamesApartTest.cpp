@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -72,6 +73,40 @@ TEST(DeckNamesCheck, FindsDefinitionsTheSolverReadsAsOne) {
         EXPECT_EQ(DeckNames::Meetings(c.deck).empty(), c.apart) << c.label << "\n"
                                                                 << DeckNames::Meetings(c.deck);
     }
+}
+
+// The check of the sets a load or boundary line names: each must be defined in the namespace its
+// keyword reads, and the nodes held are those the lines and their node sets name.
+TEST(DeckNamesCheck, FindsSetsALineNamesThatTheDeckDoesNotDefine) {
+    const struct {
+        const char* label;
+        std::string deck;
+        bool defined;
+    } cases[] = {
+        {"a boundary on a node set", "*NSET, NSET=Fix\n1, 2\n*BOUNDARY\nFIX, 1, 3\n", true},
+        {"a boundary on an element set", "*ELSET, ELSET=Fix\n1,\n*BOUNDARY\nFix, 1, 3\n", false},
+        {"a boundary on a surface",
+         "*SURFACE, TYPE=ELEMENT, NAME=Fix\n1, S1\n*BOUNDARY\nFix, 1, 3\n", false},
+        {"a boundary on a node", "*BOUNDARY\n 7, 1, 3\n", true},
+        {"a node set of a node block", "*NODE, NSET=All\n1, 0., 0., 0.\n*CLOAD\nall, 1, 1.\n",
+         true},
+        {"a distributed load on an element set",
+         "*ELEMENT, TYPE=C3D8, ELSET=Bar\n1,1,2,3,4,5,6,7,8\n*DLOAD\nBar, GRAV, 9.81, 0., 0., "
+         "-1.\n",
+         true},
+        {"a surface load on an element set", "*ELSET, ELSET=Top\n1,\n*DSLOAD\nTop, P, 1.\n", false},
+        {"a set defined after the line that names it",
+         "*BOUNDARY\nG1, 1, 3\n*NSET, NSET=G1\n4, 5\n", true},
+        {"an undefined temperature set", "*TEMPERATURE\nHot, 100.\n", false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(DeckNames::Undefined(c.deck).empty(), c.defined) << c.label << "\n"
+                                                                   << DeckNames::Undefined(c.deck);
+    }
+    EXPECT_EQ(DeckNames::HeldNodes("*NSET, NSET=G1\n4, 5\n*NSET, NSET=G2, GENERATE\n10, 14, 2\n"
+                                   "*BOUNDARY\n g1, 1, 3\n 7, 1, 1\n*TEMPERATURE\nG2, 20.\n"
+                                   "*CLOAD\n 9, 1, 1.\n"),
+              (std::set<int>{4, 5, 7, 10, 12, 14}));
 }
 
 // One namespace's book: a reading belongs to the first identity that reserved or claimed it, the

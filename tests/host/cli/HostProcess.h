@@ -52,7 +52,8 @@ inline Outcome RunShell(const std::string& line) {
 }
 
 // The real orvia-host with this build's module. The deck of an export ("--deck PATH") must keep
-// the names it defines apart as the solvers read them (DeckNames.h).
+// the names it defines apart as the solvers read them, and define every set its load and
+// boundary lines name (DeckNames.h).
 inline Outcome RunHost(const std::string& arguments) {
     Outcome outcome = RunShell(std::string(orvia_test::kHostPath) + " --module " +
                                orvia_test::kModulePath + " " + arguments);
@@ -63,6 +64,7 @@ inline Outcome RunHost(const std::string& arguments) {
         exporting = exporting || word == "export";
         if (exporting && word == "--deck" && words >> word) {
             DeckNames::ExpectApart(word);
+            DeckNames::ExpectDefined(word);
         }
     }
     return outcome;

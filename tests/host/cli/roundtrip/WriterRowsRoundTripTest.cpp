@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "DeckNames.h"
 #include "ModelRoundTrip.h"
 #include "RoundTrip.h"
 #include "caeapi/ITargetSet.h"
@@ -29,8 +30,12 @@
 // values given (the values named by the host's schema for the type) is exported. Where the export
 // writes the model whole, its deck W must read back whole and the same: W imported and exported
 // (D1) exits 0, and so do D1 and D2 (D2, D3); the host W is read into holds what the host D1 is
-// read into holds; D2 is D1 and D3 is D2, byte for byte but the banner's date and time. A row that
-// no location writes whole is named (every row of the table must reach a deck).
+// read into holds; D2 is D1 and D3 is D2, byte for byte but the banner's date and time. Every set
+// a data line of W, D1, D2 or D3 names is one that deck defines, in the namespace its keyword
+// reads (DeckNames::Undefined), and a condition that holds values at nodes (W's *BOUNDARY and
+// *TEMPERATURE lines) holds them at the nodes of its place: a node, or the nodes of the element,
+// face or edge, each of them and no other. A row that no location writes whole is named (every
+// row of the table must reach a deck).
 //
 // ctest runs a turn: each family's first row on its first location that writes. The whole sweep
 // is ORVIA_ALL_WRITER_ROWS=1 (./dev writers).
@@ -42,16 +47,22 @@ using Memhost::EntityKind;
 using Memhost::HostBuilder;
 using PelmorOrvia::LbcFamily;
 
-// Where a condition lies: the host's location type, entity and sub-entity (face or edge).
+// Where a condition lies: the host's location type, entity and sub-entity (face or edge), and the
+// nodes a condition that holds values at nodes acts on there (by hand: the shell's nodes 1 2 5 4,
+// the brick's 11 to 18, its top face 15 to 18, the shell's second edge 2 5).
 struct Place {
     const char* name;
     int type;
     int id;
     int sub;
+    std::set<int> nodes;
 };
 const Place kPlaces[] = {
-    {"node", 0, 1, 0},        {"shell", 1, 1, 0},      {"brick", 1, 10, 0},
-    {"brick face", 2, 10, 1}, {"shell edge", 3, 1, 1},
+    {"node", 0, 1, 0, {1}},
+    {"shell", 1, 1, 0, {1, 2, 4, 5}},
+    {"brick", 1, 10, 0, {11, 12, 13, 14, 15, 16, 17, 18}},
+    {"brick face", 2, 10, 1, {15, 16, 17, 18}},
+    {"shell edge", 3, 1, 1, {2, 5}},
 };
 
 bool Thermal(LbcFamily family) {
@@ -146,6 +157,13 @@ void Condition(HostBuilder& b, const PelmorOrvia::LbcTypeRow& row, const Place& 
             value += 0.25;
         } else if (property.kinds.Has(Memhost::ValueKind::Vector)) {
             b.SetVector(property.name, {0, 0, -1});
+        } else if (property.kinds.Has(Memhost::ValueKind::Axis)) {
+            // An axis through the origin, along -z.
+            Memhost::ValueRecord& axis = b.Value(property.name);
+            axis.first = {0, 0, 0};
+            axis.second = {0, 0, -1};
+            axis.defined = true;
+            axis.isNull = false;
         }
     }
     switch (place.type) {
@@ -172,12 +190,14 @@ void Condition(HostBuilder& b, const PelmorOrvia::LbcTypeRow& row, const Place& 
     }
 }
 
-// One case of the sweep: the writer row and its option, and what builds its model.
+// One case of the sweep: the writer row and its option, and what builds its model; the nodes of
+// its place.
 struct RowCase {
     std::string row;
     std::string option;
     LbcFamily family;
     std::function<void(HostBuilder&)> build;
+    const std::set<int>* nodes;
 };
 
 std::vector<RowCase> LoadAndConstraintCases() {
@@ -190,10 +210,12 @@ std::vector<RowCase> LoadAndConstraintCases() {
             continue;
         }
         for (const Place& place : kPlaces) {
-            cases.push_back({row->type, place.name, row->family, [row, &place](HostBuilder& b) {
+            cases.push_back({row->type, place.name, row->family,
+                             [row, &place](HostBuilder& b) {
                                  Mesh(b, Thermal(row->family));
                                  Condition(b, *row, place);
-                             }});
+                             },
+                             &place.nodes});
         }
     }
     return cases;
@@ -261,6 +283,12 @@ Verdict ThreeTrips(const fs::path& deck, bool exportWrote,
                               "\n" + run.err + "\n" + ModelRoundTrip::ReadText(from)};
         }
         from = trips.back();
+        // Every set a line of the deck names is one the deck defines.
+        const std::string undefined = DeckNames::Undefined(ModelRoundTrip::ReadText(from));
+        if (!undefined.empty()) {
+            return {true, "trip " + std::string(trip) + " names sets it does not define:\n" +
+                              undefined + ModelRoundTrip::ReadText(from)};
+        }
     }
     const std::vector<std::string> one = ComparableLines(trips[0]);
     const std::vector<std::string> two = ComparableLines(trips[1]);
@@ -288,7 +316,17 @@ Verdict ThreeTrips(const fs::path& deck, bool exportWrote,
     return {};
 }
 
-// A host-built case: its model exported (W), then W three trips deep.
+std::string Listed(const std::set<int>& ids) {
+    std::string text;
+    for (int id : ids) {
+        text += (text.empty() ? "" : " ") + std::to_string(id);
+    }
+    return text;
+}
+
+// A host-built case: its model exported (W), then W three trips deep. Every set W names is one W
+// defines, and a condition that holds values at nodes (its *BOUNDARY or *TEMPERATURE lines) holds
+// them at the nodes of its place, each of them and no other.
 Verdict Sweep(const RowCase& c, const RoundTrip::Scratch& scratch, int index) {
     const fs::path folder = scratch.Folder() / std::to_string(index);
     fs::create_directories(folder);
@@ -298,6 +336,17 @@ Verdict Sweep(const RowCase& c, const RoundTrip::Scratch& scratch, int index) {
     const RoundTrip::Trip built = RoundTrip::RunBuilt(builder.Db(), written);
     if (!built.exported) {
         return {false, ""};
+    }
+    const std::string text = ModelRoundTrip::ReadText(written);
+    const std::string undefined = DeckNames::Undefined(text);
+    if (!undefined.empty()) {
+        return {true, "the written deck names sets it does not define:\n" + undefined + text};
+    }
+    const std::set<int> held = DeckNames::HeldNodes(text);
+    if (!held.empty() && held != *c.nodes) {
+        return {true, "the written deck holds values at the nodes " + Listed(held) +
+                          ", not at the place's nodes " + Listed(*c.nodes) + "\n+ " + Listed(held) +
+                          "\n" + text};
     }
     return ThreeTrips(written, true);
 }
@@ -322,16 +371,6 @@ const char* const kBareKeyword =
     "the writer writes the keyword line without a data line (the condition's values are in a "
     "form its row does not write on this place: a field, a node table, a normal), so the "
     "condition is lost though the export answers success; the import holds the empty block";
-const char* const kElementIdsAsNodes =
-    "the writer takes the ids of an element or face location for node ids (a constraint or "
-    "temperature on another node of that number where there is one); the import names the "
-    "nodes the deck does not define";
-const char* const kUndefinedSet =
-    "the writer names a set for the element or face locations that it does not define; the "
-    "import names the line";
-const char* const kNoAxis =
-    "the writer writes a rotation whose axis has no direction, which the import (and the "
-    "solver) refuses";
 const char* const kFilmOnSurface =
     "the writer writes a face film on a surface, which the solver refuses and the import names";
 const char* const kFaceRegionLost =
@@ -345,19 +384,6 @@ const std::map<std::string, std::string>& KnownLoadFaults() {
         {"1DPressure on brick", kBareKeyword},
         {"1DPressure on brick face", kBareKeyword},
         {"1DPressure on shell", kBareKeyword},
-        {"AxiComponentEnforcedDisplacementConstraintXY on brick", kUndefinedSet},
-        {"AxiComponentEnforcedDisplacementConstraintXY on brick face", kUndefinedSet},
-        {"AxiComponentEnforcedDisplacementConstraintXY on shell", kUndefinedSet},
-        {"AxiUserDefinedDisplacementConstraint on brick", kUndefinedSet},
-        {"AxiUserDefinedDisplacementConstraint on brick face", kUndefinedSet},
-        {"AxiUserDefinedDisplacementConstraint on shell", kUndefinedSet},
-        {"AxiXYUserDefinedDisplacementConstraint on brick", kUndefinedSet},
-        {"AxiXYUserDefinedDisplacementConstraint on brick face", kUndefinedSet},
-        {"AxiXYUserDefinedDisplacementConstraint on shell", kUndefinedSet},
-        {"ComponentEnforcedDisplacementConstraint on brick", kElementIdsAsNodes},
-        {"ComponentEnforcedDisplacementConstraint on brick face", kElementIdsAsNodes},
-        {"ComponentEnforcedDisplacementSpatialConstraint on brick", kElementIdsAsNodes},
-        {"ComponentEnforcedDisplacementSpatialConstraint on brick face", kElementIdsAsNodes},
         {"ComponentForceField on node", kBareKeyword},
         {"ComponentForceField on shell", kBareKeyword},
         {"ComponentForceField on shell edge", kBareKeyword},
@@ -373,24 +399,12 @@ const std::map<std::string, std::string>& KnownLoadFaults() {
         {"EdgeFaceMoment on node", kBareKeyword},
         {"EdgeFaceMoment on shell", kBareKeyword},
         {"EdgeFaceMoment on shell edge", kBareKeyword},
-        {"FixedSpatialTemperature on brick", kUndefinedSet},
-        {"FixedSpatialTemperature on brick face", kUndefinedSet},
-        {"FixedSpatialTemperature on shell", kUndefinedSet},
-        {"FixedTemperature on brick", kUndefinedSet},
-        {"FixedTemperature on brick face", kUndefinedSet},
-        {"FixedTemperature on shell", kUndefinedSet},
         {"Forced Convection on brick face", kFilmOnSurface},
         {"Forced Convection on shell edge", kEdgeFilmCoefficient},
         {"FreeConvection on brick face", kFilmOnSurface},
         {"FreeConvection on shell edge", kEdgeFilmCoefficient},
         {"FreeConvection2d on brick face", kFilmOnSurface},
         {"FreeConvection2d on shell edge", kEdgeFilmCoefficient},
-        {"MagDirEnforcedDisplacementConstraint on brick", kElementIdsAsNodes},
-        {"MagDirEnforcedDisplacementConstraint on brick face", kElementIdsAsNodes},
-        {"MagDirEnforcedDisplacementSpatialConstraint on brick", kElementIdsAsNodes},
-        {"MagDirEnforcedDisplacementSpatialConstraint on brick face", kElementIdsAsNodes},
-        {"NodeIDTableFixedTemperature on brick", kElementIdsAsNodes},
-        {"NodeIDTableFixedTemperature on brick face", kElementIdsAsNodes},
         {"NodeIDTableForce on brick", kBareKeyword},
         {"NodeIDTableForce on brick face", kBareKeyword},
         {"NodeIDTableForce on node", kBareKeyword},
@@ -401,8 +415,6 @@ const std::map<std::string, std::string>& KnownLoadFaults() {
         {"NodeIDTableMoment on node", kBareKeyword},
         {"NodeIDTableMoment on shell", kBareKeyword},
         {"NodeIDTableMoment on shell edge", kBareKeyword},
-        {"NodeIDTableTempLoad on brick", kElementIdsAsNodes},
-        {"NodeIDTableTempLoad on brick face", kElementIdsAsNodes},
         {"NormalEnforcedDisplacementConstraint on brick", kBareKeyword},
         {"NormalEnforcedDisplacementConstraint on brick face", kFaceRegionLost},
         {"NormalEnforcedDisplacementConstraint on node", kBareKeyword},
@@ -424,49 +436,13 @@ const std::map<std::string, std::string>& KnownLoadFaults() {
         {"UNIVERSAL  on node", kBareKeyword},
         {"UNIVERSAL  on shell", kBareKeyword},
         {"UNIVERSAL  on shell edge", kBareKeyword},
-        {"UserDefinedDisplacementConstraint on brick", kElementIdsAsNodes},
-        {"UserDefinedDisplacementConstraint on brick face", kElementIdsAsNodes},
         {"VolumeHeatAdditionElements on shell edge", kBareKeyword},
         {"VolumeHeatAdditionSpatialElements on shell edge", kBareKeyword},
-        {"angularAcceleration on brick", kNoAxis},
-        {"angularAcceleration on brick face", kNoAxis},
-        {"angularAcceleration on node", kNoAxis},
-        {"angularAcceleration on shell", kNoAxis},
-        {"angularAcceleration on shell edge", kNoAxis},
-        {"antisymmetricConstraint on brick", kElementIdsAsNodes},
-        {"antisymmetricConstraint on brick face", kElementIdsAsNodes},
         {"bearingForce on brick", kBareKeyword},
         {"bearingForce on brick face", kBareKeyword},
         {"bearingForce on node", kBareKeyword},
         {"bearingForce on shell", kBareKeyword},
         {"bearingForce on shell edge", kBareKeyword},
-        {"cylindricalConstraint on brick", kElementIdsAsNodes},
-        {"cylindricalConstraint on brick face", kElementIdsAsNodes},
-        {"fixedConstraint on brick", kUndefinedSet},
-        {"fixedConstraint on brick face", kUndefinedSet},
-        {"fixedConstraint on shell", kUndefinedSet},
-        {"fixedRotationConstraint on brick", kElementIdsAsNodes},
-        {"fixedRotationConstraint on brick face", kElementIdsAsNodes},
-        {"fixedTranslationConstraint on brick", kElementIdsAsNodes},
-        {"fixedTranslationConstraint on brick face", kElementIdsAsNodes},
-        {"pinnedConstraint on brick", kElementIdsAsNodes},
-        {"pinnedConstraint on brick face", kElementIdsAsNodes},
-        {"planarConstraint on brick", kElementIdsAsNodes},
-        {"planarConstraint on brick face", kElementIdsAsNodes},
-        {"rollerConstraint on brick", kElementIdsAsNodes},
-        {"rollerConstraint on brick face", kElementIdsAsNodes},
-        {"simplySupportedConstraint on brick", kElementIdsAsNodes},
-        {"simplySupportedConstraint on brick face", kElementIdsAsNodes},
-        {"simplySupportedNormalFieldConstraint on brick", kElementIdsAsNodes},
-        {"simplySupportedNormalFieldConstraint on brick face", kElementIdsAsNodes},
-        {"sliderConstraint on brick", kElementIdsAsNodes},
-        {"sliderConstraint on brick face", kElementIdsAsNodes},
-        {"symmetricConstraint on brick", kElementIdsAsNodes},
-        {"symmetricConstraint on brick face", kElementIdsAsNodes},
-        {"tempLoad on brick", kElementIdsAsNodes},
-        {"tempLoad on brick face", kElementIdsAsNodes},
-        {"tempSpatialLoad on brick", kElementIdsAsNodes},
-        {"tempSpatialLoad on brick face", kElementIdsAsNodes},
         {"torqueForce on brick", kBareKeyword},
         {"torqueForce on brick face", kBareKeyword},
         {"torqueForce on node", kBareKeyword},
