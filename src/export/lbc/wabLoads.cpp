@@ -8,8 +8,10 @@
 #include "export/deck/KeywordSummary.h"
 #include "export/deck/SkippedItems.h"
 #include "export/deck/wabDeck.h"
+#include "export/lbc/BareKeywordLines.h"
 #include "export/lbc/LbcAmplitude.h"
 #include "export/lbc/LbcComments.h"
+#include "export/lbc/SubsetExport.h"
 #include "export/names/EntityNames.h"
 #include "pelmor_api/base/HostNames.h"
 #include "pelmor_api/lbc/LbcCategory.h"
@@ -100,7 +102,17 @@ int WriteLoadBlock(const LoadStep& step, const AttAccessProxy<LbcManager>& load,
     step.deck.beginItem();
     const AmplitudeScope amplitudes(step.deck, step.stepNumber, load.GetIndex());
     const LoadCount written = family(step, type->row, load, locations);
+    // A keyword line left without data lines goes; a condition with no block left is named.
+    const BareKeywordLines bare = takeOutBareKeywordLines(step.deck);
     if (!step.deck.endItem(kLoadItem, load.GetName())) {
+        return 0;
+    }
+    if (written == kLoadCounted && bare.taken > 0 && bare.withData == 0) {
+        // Nothing of it is in the deck: named, but where a subset export leaves out every
+        // location of it (each logged), as the subset asked.
+        if (!subsetLeavesOutEveryLocation(step.model, locations)) {
+            step.deck.skipItem(kLoadItem, load.GetName(), bareConditionReason(bare).c_str());
+        }
         return 0;
     }
     if (written != kLoadCounted) {
