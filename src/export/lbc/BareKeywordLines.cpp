@@ -89,6 +89,7 @@ std::string withoutBareKeywordLines(const std::string& text, BareKeywordLines* b
         }
         if (StartsOver(lines[i])) {
             kept += EndingLine(lines[i]);
+            ++found.endings;
         }
     }
     if (bare != nullptr) {

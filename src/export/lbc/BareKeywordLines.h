@@ -29,6 +29,8 @@ struct BareKeywordLines {
     int taken = 0;
     // Keyword lines left that have data lines.
     int withData = 0;
+    // Of those taken, the ones cut to their ending line.
+    int endings = 0;
     // The first keyword line taken out, as written (for the reason the caller gives).
     std::string first;
 };

@@ -81,6 +81,15 @@ LoadWriters::Family FamilyOf(const LbcTypeRow* type, const LoadWriters& writers)
     return nullptr;
 }
 
+// The keyword kind of a block written in this step remembered.
+void RememberKeywordKind(wabDeck& deck, const std::string& keyword) {
+    for (const KeywordRow& row : kKeywordRows) {
+        if (keyword == row.keyword) {
+            KeywordFlags(deck)[row.kind] = true;
+        }
+    }
+}
+
 // The load's keyword counted; then its family writer's block, whose kind is remembered as
 // written in this step when the writer wrote it.
 int WriteLoadBlock(const LoadStep& step, const AttAccessProxy<LbcManager>& load,
@@ -109,9 +118,13 @@ int WriteLoadBlock(const LoadStep& step, const AttAccessProxy<LbcManager>& load,
     }
     if (written == kLoadCounted && bare.taken > 0 && bare.withData == 0) {
         // Nothing of it is in the deck: named, but where a subset export leaves out every
-        // location of it (each logged), as the subset asked.
+        // location of it (each logged), as the subset asked. Its ending line ended its keyword
+        // in the step: the step needs no second one.
         if (!subsetLeavesOutEveryLocation(step.model, locations)) {
             step.deck.skipItem(kLoadItem, load.GetName(), bareConditionReason(bare).c_str());
+        }
+        if (bare.endings > 0) {
+            RememberKeywordKind(step.deck, keyword);
         }
         return 0;
     }
@@ -121,11 +134,7 @@ int WriteLoadBlock(const LoadStep& step, const AttAccessProxy<LbcManager>& load,
         }
         return 0;
     }
-    for (const KeywordRow& row : kKeywordRows) {
-        if (keyword == row.keyword) {
-            KeywordFlags(step.deck)[row.kind] = true;
-        }
-    }
+    RememberKeywordKind(step.deck, keyword);
     return 1;
 }
 

@@ -352,12 +352,17 @@ TEST_F(LoadsWriterTest, AKeywordLineWithoutDataLinesNamesTheLoad) {
         Logged("   ERROR: load \"Pull\" is not written: its writer writes no value of it "
                "on its place: \"*CLOAD\" has no data line."))
         << logged.str();
-    const std::string later = Fragment([&](wabDeck& deck) {
+    // Step 1 written whole, then the same loads as step 2 with the bare writer.
+    const std::string both = Fragment([&](wabDeck& deck) {
+        wabLoads(0, model.get(), StepAt(1), deck, kHistoryPass, 1, false, WithFakeForces());
         wabLoads(0, model.get(), StepAt(1), deck, kHistoryPass, 2, false, writers);
     });
+    const std::string later = both.substr(both.find("Number of Loads"));
     EXPECT_NE(later.find("**%Comment Pull (ComponentForce)\n**%\n*CLOAD, OP=NEW\n**%\n"),
               std::string::npos)
         << later;
+    // Once: the step's end writes no second ending line.
+    EXPECT_EQ(later.find("*CLOAD", later.find("*CLOAD") + 1), std::string::npos) << later;
 }
 
 LoadCount Stopping(const LoadStep&, int, LbcDeckTest::LbcCursor, DistributedLbc) {
