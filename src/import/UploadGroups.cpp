@@ -72,11 +72,12 @@ bool HoldsEvery(std::vector<int> ids, int count, Held held) {
 }
 
 // Whether the deck's set is one the deck writer defines again in every deck: NALL only as a node
-// set of every node the host holds, EALL only as an element set of every element it holds that
-// the writer lists under EALL (whole: the set's members, those the host holds, are all of them;
-// a model with springs, gaps or couplings has an EALL without them), and the writer's other sets
-// by name. A NALL or EALL of anything else is the user's: read as the whole model, it would stand
-// for more than the deck gives it.
+// set of every node the host holds, EALL only as an element set of every element it holds or of
+// every element it holds that the writer lists under EALL (whole: the set's members, those the
+// host holds, are all of them; the writer's EALL of a model with springs, gaps or couplings is
+// without them, and either names the whole part), and the writer's other sets by name. A NALL or
+// EALL of anything else is the user's: read as the whole model, it would stand for more than the
+// deck gives it.
 bool WritersOwn(const std::string& name, bool nodeSet, const std::function<bool()>& whole) {
     if (SameWithoutBlanks(name, kAllNodesSetName)) {
         return nodeSet && whole();
@@ -250,11 +251,15 @@ int UploadGroups(AbaqusImporter& importer) {
             continue;  // every member left out, and counted
         }
         const bool writers = WritersOwn(set.GetName(), false, [&] {
+            const std::vector<int>& ids = missing ? kept : set.Ids();
+            const auto held = [&elements](int id) { return elements.HasElement(id); };
+            if (HoldsEvery(ids, elements.NumElements(), held)) {
+                return true;
+            }
             const WrittenBlocks& blocks = writtenBlocks();
-            return HoldsEvery(missing ? kept : set.Ids(), elements.NumElements() - blocks.others,
-                              [&elements, &blocks](int id) {
-                                  return elements.HasElement(id) && blocks.Lists(id);
-                              });
+            return blocks.others > 0 &&
+                   HoldsEvery(ids, elements.NumElements() - blocks.others,
+                              [&held, &blocks](int id) { return held(id) && blocks.Lists(id); });
         });
         if (TakeSet(importer, set, writers, taken, duplicates)) {
             elementGroups.emplace(

@@ -134,13 +134,18 @@ TEST_F(UploadGroupsTest, ANallOrEallOtherThanTheWritersIsTheUsersGroup) {
          true,
          false},
         // The writer writes a spring by a writer of its own and lists no spring under EALL: an
-        // EALL of every element but the spring is the writer's, one with the spring the user's.
+        // EALL of every element but the spring is the writer's, and so is one of every element;
+        // one of the spring alone is the user's.
         {kSpring + std::string("*ELSET, ELSET=EALL\n1\n"),
          {{1, "BRICK", {}, {1}}, {2, "SP", {}, {2}}},
          false,
          true},
         {kSpring + std::string("*ELSET, ELSET=EALL\n1, 2\n"),
-         {{1, "BRICK", {}, {1}}, {2, "SP", {}, {2}}, {3, "EALL", {}, {1, 2}}},
+         {{1, "BRICK", {}, {1}}, {2, "SP", {}, {2}}},
+         false,
+         true},
+        {kSpring + std::string("*ELSET, ELSET=EALL\n2\n"),
+         {{1, "BRICK", {}, {1}}, {2, "SP", {}, {2}}, {3, "EALL", {}, {2}}},
          false,
          false},
     };
