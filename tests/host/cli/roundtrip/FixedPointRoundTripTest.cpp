@@ -21,7 +21,8 @@
 // (tests/data/roundtrip/ccx-suite), the project's own round-trip decks, decks in the style a
 // meshing pre-processor writes (roundtrip/preprocessor), decks of the other
 // folders whose orientation names, formed from a coordinate system's name, once grew on the way,
-// and the host's samples; ./dev fixpoint runs the whole suite.
+// or whose springs once made the writer's EALL come back as the user's set, and the host's samples;
+// ./dev fixpoint runs the whole suite.
 
 namespace {
 
@@ -87,7 +88,7 @@ std::vector<std::string> Decks() {
         }
     }
     for (const char* deck : {"roundtrip/reals/sens_orien1.inp", "shapes/couplings.inp",
-                             "sample:cantilever", "sample:shell-plate"}) {
+                             "shapes/springs.inp", "sample:cantilever", "sample:shell-plate"}) {
         decks.push_back(deck);
     }
     std::sort(decks.begin(), decks.end());
