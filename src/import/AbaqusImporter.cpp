@@ -811,7 +811,7 @@ bool AbaqusImporter::SendToORVIA(const ImportOffsets& offsets, Pelmor::Logger* d
 
 bool AbaqusImporter::NamesTheWholeModel(const std::string& setName) const {
     return (nallIsEveryNode && SameWithoutBlanks(setName, kAllNodesSetName)) ||
-           (eallIsEveryElement && SameWithoutBlanks(setName, kAllElementsSetName));
+           (eallIsWritersOwn && SameWithoutBlanks(setName, kAllElementsSetName));
 }
 
 bool AbaqusImporter::EveryElementLeftOut(const std::string& elset) const {

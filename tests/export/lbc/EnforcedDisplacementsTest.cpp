@@ -124,7 +124,8 @@ TEST_F(ConstraintHistoryTest, AxisymmetricKindsWriteRangesOnTheConstraintSet) {
 }
 
 // Step 1: "Tip" along (0, 0, 1) with 2.5 on nodes 5 and 6, "Slant" along (0.6, 0.8, 0) with 1
-// on node 7 and (0, 0, -1) with 0 on node 8 (no line). Step 2: "Timed" with the magnitude's
+// on node 7 and (0, 0, -1) with 0 on node 8 (held at 0: a line of 0, never -0; left out, the
+// node's DOF was free). Step 2: "Timed" with the magnitude's
 // time table T1, scale factors 2 and -1; the same constraint in step 3 writes T1 no more.
 TEST_F(ConstraintHistoryTest, DirectionKindsWriteOneLinePerNodeAndComponent) {
     Nodes();
