@@ -94,7 +94,49 @@ void IdIndex::Reserve(std::size_t count) {
     }
 }
 
+void IdIndex::ReserveRange(std::int32_t low, std::int32_t high, std::size_t count) {
+    const std::int64_t from = size_ == 0 ? low : std::min(low, lowest_);
+    const std::int64_t to = size_ == 0 ? high : std::max(high, highest_);
+    const std::int64_t limit =
+        kDenseFactor * static_cast<std::int64_t>(size_ + count) + kDenseSlack;
+    if (count == 0 || low > high || to - from + 1 > limit) {
+        Reserve(count);
+        return;
+    }
+    if (!hashed_) {
+        const std::int64_t end = base_ + static_cast<std::int64_t>(direct_.size());
+        if (!direct_.empty() && from >= base_ && to < end) {
+            return;
+        }
+        std::vector<IdLocation> covering(static_cast<std::size_t>(to - from + 1));
+        if (!direct_.empty()) {
+            std::copy(direct_.begin(), direct_.end(), covering.begin() + (base_ - from));
+        }
+        direct_.swap(covering);
+        base_ = from;
+        return;
+    }
+    std::vector<IdLocation> covering(static_cast<std::size_t>(to - from + 1));
+    for (const Slot& slot : slots_) {
+        if (slot.location.block >= 0) {
+            covering[static_cast<std::size_t>(std::int64_t{slot.id} - from)] = slot.location;
+        }
+    }
+    std::vector<Slot>().swap(slots_);
+    shift_ = 64;
+    mask_ = 0;
+    hashed_ = false;
+    direct_.swap(covering);
+    base_ = from;
+}
+
 bool IdIndex::Insert(std::int32_t id, IdLocation location) {
+    if (size_ == 0 || id < lowest_) {
+        lowest_ = id;
+    }
+    if (size_ == 0 || id > highest_) {
+        highest_ = id;
+    }
     if (!hashed_) {
         if (Cover(id)) {
             IdLocation& slot = direct_[static_cast<std::size_t>(std::int64_t{id} - base_)];
