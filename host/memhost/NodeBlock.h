@@ -63,7 +63,9 @@ struct NodeBlock {
             runs_.push_back({node.label, size_});
         }
         ++size_;
-        coordinates_.insert(coordinates_.end(), node.coordinates.begin(), node.coordinates.end());
+        for (const double value : node.coordinates) {
+            coordinates_.push_back(value);
+        }
     }
 
     // Moves the node at that position (below Size()), as the host's user may.

@@ -108,12 +108,15 @@ void IdIndex::ReserveRange(std::int32_t low, std::int32_t high, std::size_t coun
         if (!direct_.empty() && from >= base_ && to < end) {
             return;
         }
-        std::vector<IdLocation> covering(static_cast<std::size_t>(to - from + 1));
+        // The array may cover ids beyond those indexed: the new one covers it whole.
+        const std::int64_t bottom = direct_.empty() ? from : std::min(from, base_);
+        const std::int64_t top = direct_.empty() ? to : std::max(to, end - 1);
+        std::vector<IdLocation> covering(static_cast<std::size_t>(top - bottom + 1));
         if (!direct_.empty()) {
-            std::copy(direct_.begin(), direct_.end(), covering.begin() + (base_ - from));
+            std::copy(direct_.begin(), direct_.end(), covering.begin() + (base_ - bottom));
         }
         direct_.swap(covering);
-        base_ = from;
+        base_ = bottom;
         return;
     }
     std::vector<IdLocation> covering(static_cast<std::size_t>(to - from + 1));
@@ -167,8 +170,11 @@ bool IdIndex::Cover(std::int32_t id) {
         base_ = id;
         direct_.assign(1, IdLocation{});
     } else if (id >= end) {
-        // Growing upwards: the vector's own geometric growth keeps ascending ids cheap.
-        direct_.resize(static_cast<std::size_t>(id - base_ + 1));
+        // Growing upwards: the vector's own geometric growth keeps ascending ids cheap, and a
+        // step of kDenseSlack ids at least resizes it seldom for ids one more each time (those
+        // covered beyond the one asked for stay unindexed).
+        direct_.resize(std::max(static_cast<std::size_t>(id - base_ + 1),
+                                direct_.size() + static_cast<std::size_t>(kDenseSlack)));
     } else {
         // Growing downwards: as much room again below, within the limit, so that descending
         // ids do not move the array every time.

@@ -54,8 +54,23 @@ void abrNodeRef::SetUsage(int usage) const {
 }
 
 void abrNodeBlock::Reserve(std::size_t count) {
-    ids_.reserve(ids_.size() + count);
-    xyz_.reserve(xyz_.size() + count / kChunkNodes + 1);
+    // At least twice the room held, so that many small reservations (a generating line each)
+    // move the nodes no more often than their own growth would; room not yet filled costs no
+    // memory the process touches.
+    const std::size_t wanted = ids_.size() + count;
+    if (wanted > ids_.capacity()) {
+        ids_.reserve(std::max(wanted, 2 * ids_.capacity()));
+    }
+    if (xyz_.size() <= 1) {
+        if (xyz_.empty()) {
+            xyz_.emplace_back();
+        }
+        std::vector<double>& first = xyz_.front();
+        const std::size_t values = 3 * std::min(wanted, kChunkNodes);
+        if (values > first.capacity()) {
+            first.reserve(std::max(values, std::min(2 * first.capacity(), 3 * kChunkNodes)));
+        }
+    }
 }
 
 void abrNodeBlock::AddNode(const abrNode& node) {
@@ -90,7 +105,10 @@ void abrNodeBlock::AppendXyz(double x, double y, double z) const {
             xyz_.back().reserve(3 * kChunkNodes);
         }
     }
-    xyz_.back().insert(xyz_.back().end(), {x, y, z});
+    std::vector<double>& chunk = xyz_.back();
+    chunk.push_back(x);
+    chunk.push_back(y);
+    chunk.push_back(z);
 }
 
 void abrNodeBlock::KeepCoordinates(const std::vector<std::size_t>& kept) const {

@@ -19,12 +19,11 @@ namespace PelmorOrvia {
 // Storage: the nodes sit in flat arrays side by side (ids, coordinates three to a node,
 // transform numbers, usage markers), so a block of a million nodes costs four arrays, not a
 // million objects (transform numbers and usage markers only once one of them is not 0); Reserve
-// sizes them once from the count the deck is known to hold. The
-// coordinates lie in chunks of kChunkNodes nodes (the first grows up to that, every later one is
-// taken whole), so a growing block never copies them and a node's coordinates never move while
-// the block grows; the chunks go over whole to whoever reads them in place after the parse
-// (TakeCoordinates) and may be let go one by one once read. Stored nodes are read in place
-// through abrNodeView and changed through abrNodeRef (NodeAt).
+// takes room for the nodes a generating line is about to make. The coordinates lie in chunks of
+// kChunkNodes nodes (the first grows up to that, every later one is taken whole), so a growing
+// block never copies more than its first chunk; the chunks go over whole to whoever reads them
+// in place after the parse (TakeCoordinates) and may be let go one by one once read. Stored
+// nodes are read in place through abrNodeView and changed through abrNodeRef (NodeAt).
 //
 // Nodes: AddNode appends; a block read in ascending order stays sorted as it goes. Otherwise
 // the nodes are stable-sorted by id before the next read. Of nodes with the same id the one
@@ -34,7 +33,8 @@ namespace PelmorOrvia {
 // inherits it unless its own end sets it again.
 class abrNodeBlock : public abrBlock {
   public:
-    // Room for count more nodes, taken before they are added.
+    // Room for count more nodes, taken before they are added (at least twice the room held
+    // when it grows, so that many small reservations cost no more than the nodes' own growth).
     void Reserve(std::size_t count);
     void AddNode(const abrNode& node);
     bool Empty() const { return ids_.empty(); }
