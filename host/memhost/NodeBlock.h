@@ -113,14 +113,16 @@ struct NodeBlock {
     }
     int LabelAt(std::size_t position) const {
         // Walks read the positions in order: the run of the last read answers most of them.
-        if (lastRun_ >= runs_.size() || position < runs_[lastRun_].start ||
-            position - runs_[lastRun_].start >= RunLength(lastRun_)) {
+        std::size_t at = lastRun_;
+        if (at >= runs_.size() || position < runs_[at].start ||
+            position - runs_[at].start >= RunLength(at)) {
             const auto it = std::upper_bound(
                 runs_.begin(), runs_.end(), position,
                 [](std::size_t wanted, const LabelRun& run) { return wanted < run.start; });
-            lastRun_ = static_cast<std::size_t>(it - runs_.begin()) - 1;
+            at = static_cast<std::size_t>(it - runs_.begin()) - 1;
+            lastRun_ = at;
         }
-        const LabelRun& run = runs_[lastRun_];
+        const LabelRun& run = runs_[at];
         return static_cast<int>(run.first + static_cast<long long>(position - run.start));
     }
 

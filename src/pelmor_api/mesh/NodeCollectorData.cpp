@@ -221,30 +221,32 @@ bool NodeCollectorData::HasNode(int id) const {
 }
 
 std::size_t NodeCollectorData::IdRunOf(int nodeIndex) const {
-    if (lastIdRun < idRuns.size() && nodeIndex >= idRuns[lastIdRun].start &&
-        nodeIndex < IdRunEnd(lastIdRun)) {
-        return lastIdRun;
+    const std::size_t hint = lastIdRun;
+    if (hint < idRuns.size() && nodeIndex >= idRuns[hint].start && nodeIndex < IdRunEnd(hint)) {
+        return hint;
     }
     const auto it =
         std::upper_bound(idRuns.begin(), idRuns.end(), nodeIndex,
                          [](int wanted, const IdRun& run) { return wanted < run.start; });
-    lastIdRun = static_cast<std::size_t>(it - idRuns.begin()) - 1;
-    return lastIdRun;
+    const auto run = static_cast<std::size_t>(it - idRuns.begin()) - 1;
+    lastIdRun = run;
+    return run;
 }
 
 std::size_t NodeCollectorData::SpanOf(int nodeIndex) const {
     const auto end = [this](std::size_t span) {
         return span + 1 < lasting.size() ? lasting[span + 1].start : count;
     };
-    if (lastSpan < lasting.size() && nodeIndex >= lasting[lastSpan].start &&
-        nodeIndex < end(lastSpan)) {
-        return lastSpan;
+    const std::size_t hint = lastSpan;
+    if (hint < lasting.size() && nodeIndex >= lasting[hint].start && nodeIndex < end(hint)) {
+        return hint;
     }
     const auto it =
         std::upper_bound(lasting.begin(), lasting.end(), nodeIndex,
                          [](int wanted, const LastingSpan& span) { return wanted < span.start; });
-    lastSpan = static_cast<std::size_t>(it - lasting.begin()) - 1;
-    return lastSpan;
+    const auto span = static_cast<std::size_t>(it - lasting.begin()) - 1;
+    lastSpan = span;
+    return span;
 }
 
 int NodeCollectorData::IdOf(int nodeIndex) const {

@@ -33,8 +33,8 @@ struct NodeEntry {
 // (the parsed deck's nodes, say) are not copied: the collector reads them where they are, in
 // spans of nodes whose coordinates lie one after the other, a new span wherever the next node's
 // lie elsewhere (the next block of the deck). A node added with coordinates of its own makes the
-// collector copy them. LetGoOfLasting drops them once they are read for the last time (the
-// send), after which the collector answers none.
+// collector copy them. Their keeper may let them go once they are read for the last time (the
+// send, LetGoOfLastingBefore): the collector reads none of those afterwards.
 class NodeCollectorData {
   public:
     NodeCollectorData(NodeManager* manager, int defaultDisplacementCsys, int defaultReferenceCsys,

@@ -50,16 +50,18 @@ class NodeSequence {
         ++size_;
     }
     NodePosition operator[](std::size_t position) const {
-        if (last_ >= runs_.size() || position < runs_[last_].start || position >= End(last_)) {
+        std::size_t at = last_;
+        if (at >= runs_.size() || position < runs_[at].start || position >= End(at)) {
             std::size_t low = 0;
             std::size_t high = runs_.size();
             while (high - low > 1) {
                 const std::size_t middle = low + (high - low) / 2;
                 (runs_[middle].start <= position ? low : high) = middle;
             }
-            last_ = low;
+            at = low;
+            last_ = at;
         }
-        const Run& run = runs_[last_];
+        const Run& run = runs_[at];
         return {run.entry.collector, run.entry.node + static_cast<int>(position - run.start)};
     }
 
