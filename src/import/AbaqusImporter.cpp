@@ -522,6 +522,9 @@ void AbaqusImporter::ReleaseParsedDeck() {
     }
     if (model != nullptr && model->GetNodeManager().ReadsLastingCoordinates()) {
         model->GetNodeManager().KeepLastingCoordinates(nodes.TakeCoordinateLists());
+        // Nothing of the import reads a node's coordinates after the send: the deck's go piece
+        // by piece as the host takes them, so the two are never both held whole.
+        model->GetNodeManager().LetGoOfLastingOnSend();
     }
     Reset();
 }
