@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -35,9 +34,10 @@
 // a data line of W, D1, D2 or D3 names is one that deck defines, in the namespace its keyword
 // reads (DeckNames::Undefined), and a condition that holds values at nodes (W's *BOUNDARY and
 // *TEMPERATURE lines) holds them at the nodes of its place: a node, or the nodes of the element,
-// face or edge, each of them and no other; a concentrated load (W's *CLOAD and *CFLUX lines) acts
-// at nodes of its place only (never at the node whose number is the element's id). A row that no
-// location writes whole is named (every row of the table must reach a deck).
+// face or edge, each of them and no other; and so does a concentrated load (W's *CLOAD and *CFLUX
+// lines), a total spread over its place's nodes, never put at the node whose number is the
+// element's id (node 1 for shell 1 is one node of four). A row that no location writes whole is
+// named (every row of the table must reach a deck).
 //
 // ctest runs a turn: each family's first row on its first location that writes. The whole sweep
 // is ORVIA_ALL_WRITER_ROWS=1 (./dev writers).
@@ -327,9 +327,9 @@ std::string Listed(const std::set<int>& ids) {
 }
 
 // A host-built case: its model exported (W), then W three trips deep. Every set W names is one W
-// defines, a condition that holds values at nodes (its *BOUNDARY or *TEMPERATURE lines) holds
-// them at the nodes of its place, each of them and no other, and a concentrated load (its *CLOAD
-// or *CFLUX lines) acts at nodes of its place only.
+// defines, and a condition that holds values at nodes (its *BOUNDARY or *TEMPERATURE lines) or a
+// concentrated load (its *CLOAD or *CFLUX lines) acts at the nodes of its place, each of them and
+// no other.
 Verdict Sweep(const RowCase& c, const RoundTrip::Scratch& scratch, int index) {
     const fs::path folder = scratch.Folder() / std::to_string(index);
     fs::create_directories(folder);
@@ -352,10 +352,10 @@ Verdict Sweep(const RowCase& c, const RoundTrip::Scratch& scratch, int index) {
                           "\n" + text};
     }
     const std::set<int> loaded = DeckNames::LoadedNodes(text);
-    if (!std::includes(c.nodes->begin(), c.nodes->end(), loaded.begin(), loaded.end())) {
+    if (!loaded.empty() && loaded != *c.nodes) {
         return {true, "the written deck loads the nodes " + Listed(loaded) +
-                          ", not only nodes of the place " + Listed(*c.nodes) + "\n+ " +
-                          Listed(loaded) + "\n" + text};
+                          ", not the place's nodes " + Listed(*c.nodes) + "\n+ " + Listed(loaded) +
+                          "\n" + text};
     }
     return ThreeTrips(written, true);
 }
