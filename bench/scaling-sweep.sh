@@ -225,6 +225,17 @@ gen_initial_conditions() {
     printf '*NSET, NSET=ALLN, GENERATE\n1, %d, 1\n' $((4 * BAR + 4))
     [ "$1" -eq 0 ] || rows '*INITIAL CONDITIONS, TYPE=TEMPERATURE\nALLN, %d.\n' 1 "$1"
 }
+# Nodes generated beside the bar: n by one *NGEN line (into set GL, with its two ends), n by one
+# *NFILL line between two one-node sets, and a copy of GL (n + 2 nodes) by *NCOPY; none at 0.
+gen_node_generation() {
+    local n=$1
+    [ "$n" -eq 0 ] && return 0
+    printf '*NODE\n100001, 0., 0., 10.\n%d, 1., 0., 10.\n' $((100002 + n))
+    printf '*NGEN, NSET=GL\n100001, %d, 1\n' $((100002 + n))
+    printf '*NODE, NSET=FA\n300001, 0., 1., 10.\n*NODE, NSET=FB\n%d, 1., 1., 10.\n' $((300002 + n))
+    printf '*NFILL\nFA, FB, %d, 1\n' $((n + 1))
+    printf '*NCOPY, OLD SET=GL, CHANGE NUMBER=400000, SHIFT\n0., 0., 1.\n0., 0., 0., 0., 0., 1., 0.\n'
+}
 gen_includes() {
     local k
     for ((k = 1; k <= $1; k++)); do
@@ -261,6 +272,7 @@ KINDS=(
     "material_tables|materials|1"
     "long_table|-|1"
     "initial_conditions|initial conditions|1"
+    "node_generation|nodes|1"
 )
 
 # Every keyword of the reader's table (src/reader/scanner/DeckTokenList.h): the kinds above that
@@ -301,9 +313,9 @@ KEYWORDS=(
     "*ELEMENT|-|the fixed mesh itself: its growth is that of the bare meshes of bench/compare-readers.sh"
     "*HEADING|-|once in a deck"
     "*PHYSICAL CONSTANTS|-|once in a deck"
-    "*NGEN|-|generates nodes or elements (the mesh grows with it, not a count of records on it): not varied yet"
-    "*NFILL|-|generates nodes or elements (the mesh grows with it, not a count of records on it): not varied yet"
-    "*NCOPY|-|generates nodes or elements (the mesh grows with it, not a count of records on it): not varied yet"
+    "*NGEN|node_generation|"
+    "*NFILL|node_generation|"
+    "*NCOPY|node_generation|"
     "*ELGEN|-|generates nodes or elements (the mesh grows with it, not a count of records on it): not varied yet"
     "*ELCOPY|-|generates nodes or elements (the mesh grows with it, not a count of records on it): not varied yet"
     "*NMAP|-|generates nodes or elements (the mesh grows with it, not a count of records on it): not varied yet"
@@ -368,12 +380,14 @@ KEYWORDS=(
 )
 
 # The count of records of that ledger row in a deck of count n: the base deck's and n more (the
-# output kind makes four requests a step, a node set two members).
+# output kind makes four requests a step, a node set two members, node generation 3n + 6 nodes).
 expected_held() {
     local kind=$1 base=$2 n=$3
     case $kind in
         steps_output) echo $((base + 4 * n)) ;;
         node_sets) echo $((base + 2 * n)) ;;
+        # Each generating keyword makes n nodes or more: see gen_node_generation.
+        node_generation) [ "$n" -eq 0 ] && echo "$base" || echo $((base + 3 * n + 6)) ;;
         *) echo $((base + n)) ;;
     esac
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstring>
 #include <map>
 #include <unordered_map>
 #include <utility>
@@ -57,16 +58,39 @@ struct AddCall {
     bool bulk = false;
     int count = 0;
     int width = 0;
+
+    bool operator==(const AddCall& other) const {
+        return bulk == other.bulk && count == other.count && width == other.width;
+    }
+};
+
+// The add calls a collector took, in order, a call repeated one after the other kept once with
+// its number (a module that adds its elements one by one makes one entry, not one a element).
+class AddCalls {
+  public:
+    void push_back(const AddCall& call) {
+        if (!runs_.empty() && runs_.back().first == call) {
+            ++runs_.back().second;
+        } else {
+            runs_.emplace_back(call, 1);
+        }
+    }
+    // Each call with how many times it came in a row.
+    const std::vector<std::pair<AddCall, std::size_t>>& Runs() const { return runs_; }
+
+  private:
+    std::vector<std::pair<AddCall, std::size_t>> runs_;
 };
 
 // The elements of an element collector with their per-element data. The elements sit in flat
 // arrays: their ids and the node ids of all of them one after the other, with where each one's
 // node ids end only once the block holds elements of different widths; associated data is kept
-// only for the elements that have some. Ids that only ever grow are looked up by bisection; a hash
-// index is built only once an id arrives out of order.
+// as runs of elements that have the same (or none), each record once a run, so a block of a
+// million beams with one orientation keeps one record, not a million. Ids that only ever grow are
+// looked up by bisection; a hash index is built only once an id arrives out of order.
 struct ElementBlock {
     // Every add call that reached the store, in order, for tests.
-    std::vector<AddCall> addCalls;
+    AddCalls addCalls;
     std::map<std::pair<int, int>, std::vector<ThicknessEntry>> thicknessMaps;
     std::map<int, std::vector<OrientationEntry>> orientationMaps;
     std::map<int, BeamEntry> beams;
@@ -110,9 +134,7 @@ struct ElementBlock {
         if (!ids_.empty() && id <= ids_.back()) {
             ascending_ = false;
         }
-        if (data != nullptr) {
-            data_.emplace_back(ids_.size(), *data);
-        }
+        AppendData(data);
         const auto width = static_cast<std::size_t>(std::max(count, 0));
         if (ids_.empty()) {
             uniformCount_ = width;
@@ -167,12 +189,42 @@ struct ElementBlock {
         }
     }
 
+    static bool SameData(const Tarvik::Caeapi::EADRecord* a, const Tarvik::Caeapi::EADRecord* b) {
+        // Every byte of the record is a named member (padding included), so bytes compare.
+        return a == nullptr
+                   ? b == nullptr
+                   : b != nullptr && std::memcmp(a, b, sizeof(Tarvik::Caeapi::EADRecord)) == 0;
+    }
+
+    // The data of the element about to be appended at position Size().
+    void AppendData(const Tarvik::Caeapi::EADRecord* data) {
+        const Tarvik::Caeapi::EADRecord* last = data_.empty() || data_.back().second == kNone
+                                                    ? nullptr
+                                                    : &records_[data_.back().second];
+        if (!data_.empty() && SameData(last, data)) {
+            return;
+        }
+        if (data_.empty() && data == nullptr) {
+            return;
+        }
+        if (data == nullptr) {
+            data_.emplace_back(ids_.size(), kNone);
+            return;
+        }
+        records_.push_back(*data);
+        data_.emplace_back(ids_.size(), records_.size() - 1);
+    }
+
     const Tarvik::Caeapi::EADRecord* DataAt(std::size_t position) const {
-        const auto it =
-            std::lower_bound(data_.begin(), data_.end(), position,
-                             [](const std::pair<std::size_t, Tarvik::Caeapi::EADRecord>& entry,
-                                std::size_t wanted) { return entry.first < wanted; });
-        return it != data_.end() && it->first == position ? &it->second : nullptr;
+        const auto it = std::upper_bound(
+            data_.begin(), data_.end(), position,
+            [](std::size_t wanted, const std::pair<std::size_t, std::size_t>& run) {
+                return wanted < run.first;
+            });
+        if (it == data_.begin() || (it - 1)->second == kNone) {
+            return nullptr;
+        }
+        return &records_[(it - 1)->second];
     }
 
     std::vector<int> ids_;
@@ -181,8 +233,10 @@ struct ElementBlock {
     std::vector<std::size_t> ends_;
     std::size_t uniformCount_ = 0;
     std::vector<int> nodes_;
-    // The associated data of the elements that have any, by position.
-    std::vector<std::pair<std::size_t, Tarvik::Caeapi::EADRecord>> data_;
+    // Runs of elements with the same associated data: the position each starts at and its
+    // record in records_ (kNone: none); the elements before the first run have none.
+    std::vector<std::pair<std::size_t, std::size_t>> data_;
+    std::vector<Tarvik::Caeapi::EADRecord> records_;
     bool ascending_ = true;
     mutable std::unordered_map<int, std::size_t> index_;
     mutable std::size_t indexed_ = 0;

@@ -113,7 +113,9 @@ int CsysIndex(const PropertyTableRecord& table) {
 }
 
 std::array<double, 3> Unit(const std::array<double, 3>& v) {
-    const double length = std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]);
+    // hypot: a vector of 1e-250 or 1e300 has a direction too (the squares would under- or
+    // overflow).
+    const double length = std::hypot(v[0], v[1], v[2]);
     if (length == 0.0) {
         return v;
     }
@@ -179,8 +181,7 @@ void ScaleByNode(LbcDistribution& distribution, const std::vector<Distributed>& 
         double factor = row->second.front();
         if (row->second.size() == 3) {
             const std::array<double, 3> vector = {row->second[0], row->second[1], row->second[2]};
-            factor =
-                std::sqrt(vector[0] * vector[0] + vector[1] * vector[1] + vector[2] * vector[2]);
+            factor = std::hypot(vector[0], vector[1], vector[2]);
             location.direction = Unit(vector);
         }
         for (size_t p = 0; p < properties.size(); ++p) {

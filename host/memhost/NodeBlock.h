@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <map>
 #include <optional>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -21,20 +21,21 @@ struct NodeEntry {
     Key referenceCsys = 0;
 };
 
-// The nodes of a node collector, in flat arrays: the labels, three coordinates per node, and the
-// systems only of the nodes that have one of their own (most have none). Labels that only ever
-// grow (as a module sends them) are looked up by bisection; a hash index is built only once a
-// label arrives out of order.
+// The nodes of a node collector: three coordinates per node in one flat array, the labels as
+// runs of consecutive labels (a block of a million nodes numbered one after the other is one
+// run, not a million labels), and the systems only of the nodes that have one of their own (most
+// have none). A label is found through the runs keyed by their first label, so labels in any
+// order are found in logarithmic time, and a block costs its coordinates and a few bytes a run.
 struct NodeBlock {
     static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
 
-    std::size_t Size() const { return labels_.size(); }
-    bool Empty() const { return labels_.empty(); }
+    std::size_t Size() const { return size_; }
+    bool Empty() const { return size_ == 0; }
 
     // The node at that position (below Size()).
     NodeEntry At(std::size_t position) const {
         NodeEntry node;
-        node.label = labels_[position];
+        node.label = LabelAt(position);
         const double* xyz = coordinates_.data() + 3 * position;
         node.coordinates = {xyz[0], xyz[1], xyz[2]};
         const auto it = std::lower_bound(
@@ -48,18 +49,23 @@ struct NodeBlock {
     }
 
     // Room for count more nodes, taken before they are appended.
-    void Reserve(std::size_t count) {
-        labels_.reserve(labels_.size() + count);
-        coordinates_.reserve(coordinates_.size() + 3 * count);
-    }
+    void Reserve(std::size_t count) { coordinates_.reserve(coordinates_.size() + 3 * count); }
 
-    // Appends the node as given (the caller has checked its label).
+    // Appends the node as given (the caller has checked its label: no node of the block has it).
     void Append(const NodeEntry& node) {
         if (node.displacementCsys != 0 || node.referenceCsys != 0) {
-            systems_.push_back({labels_.size(), node.displacementCsys, node.referenceCsys});
+            systems_.push_back({size_, node.displacementCsys, node.referenceCsys});
         }
-        labels_.push_back(node.label);
-        coordinates_.insert(coordinates_.end(), node.coordinates.begin(), node.coordinates.end());
+        const bool extends = !runs_.empty() && static_cast<long long>(node.label) ==
+                                                   static_cast<long long>(LastLabel()) + 1;
+        if (!extends) {
+            byFirstLabel_.emplace(node.label, runs_.size());
+            runs_.push_back({node.label, size_});
+        }
+        ++size_;
+        for (const double value : node.coordinates) {
+            coordinates_.push_back(value);
+        }
     }
 
     // Moves the node at that position (below Size()), as the host's user may.
@@ -67,34 +73,19 @@ struct NodeBlock {
         std::copy(coordinates.begin(), coordinates.end(), coordinates_.begin() + 3 * position);
     }
 
-    // The position of the node of that label (the first one added), or kNone. Nodes are only ever
-    // appended, so the order check and the index catch up with the new ones on each lookup.
+    // The position of the node of that label, or kNone.
     std::size_t IndexOf(int label) const {
-        for (; checked_ < labels_.size() && ascending_; ++checked_) {
-            ascending_ = checked_ == 0 || labels_[checked_ - 1] < labels_[checked_];
+        auto it = byFirstLabel_.upper_bound(label);
+        if (it == byFirstLabel_.begin()) {
+            return kNone;
         }
-        if (ascending_) {
-            // Ascending labels without a gap (the usual block): the position is the distance
-            // from the first.
-            if (!labels_.empty() && static_cast<long long>(labels_.back()) - labels_.front() + 1 ==
-                                        static_cast<long long>(labels_.size())) {
-                return label >= labels_.front() && label <= labels_.back()
-                           ? static_cast<std::size_t>(label - labels_.front())
-                           : kNone;
-            }
-            const auto it = std::lower_bound(labels_.begin(), labels_.end(), label);
-            return it != labels_.end() && *it == label
-                       ? static_cast<std::size_t>(it - labels_.begin())
-                       : kNone;
-        }
-        for (; indexed_ < labels_.size(); ++indexed_) {
-            index_.emplace(labels_[indexed_], indexed_);
-        }
-        const auto it = index_.find(label);
-        return it == index_.end() ? kNone : it->second;
+        --it;
+        const std::size_t run = it->second;
+        const auto offset = static_cast<std::size_t>(static_cast<long long>(label) - it->first);
+        return offset < RunLength(run) ? runs_[run].start + offset : kNone;
     }
 
-    // The node of that label (the first one added), or none.
+    // The node of that label, or none.
     std::optional<NodeEntry> Find(int label) const {
         const std::size_t position = IndexOf(label);
         return position == kNone ? std::nullopt : std::optional<NodeEntry>(At(position));
@@ -107,14 +98,41 @@ struct NodeBlock {
         Key displacementCsys = 0;
         Key referenceCsys = 0;
     };
+    // Labels first, first + 1, ... at the positions from start up to the next run's start.
+    struct LabelRun {
+        int first = 0;
+        std::size_t start = 0;
+    };
 
-    std::vector<int> labels_;
+    std::size_t RunLength(std::size_t run) const {
+        return (run + 1 < runs_.size() ? runs_[run + 1].start : size_) - runs_[run].start;
+    }
+    int LastLabel() const {
+        return static_cast<int>(runs_.back().first +
+                                static_cast<long long>(RunLength(runs_.size() - 1)) - 1);
+    }
+    int LabelAt(std::size_t position) const {
+        // Walks read the positions in order: the run of the last read answers most of them.
+        std::size_t at = lastRun_;
+        if (at >= runs_.size() || position < runs_[at].start ||
+            position - runs_[at].start >= RunLength(at)) {
+            const auto it = std::upper_bound(
+                runs_.begin(), runs_.end(), position,
+                [](std::size_t wanted, const LabelRun& run) { return wanted < run.start; });
+            at = static_cast<std::size_t>(it - runs_.begin()) - 1;
+            lastRun_ = at;
+        }
+        const LabelRun& run = runs_[at];
+        return static_cast<int>(run.first + static_cast<long long>(position - run.start));
+    }
+
+    std::size_t size_ = 0;
+    std::vector<LabelRun> runs_;
+    // First label -> its run (the runs' labels never overlap: labels are distinct).
+    std::map<int, std::size_t> byFirstLabel_;
     std::vector<double> coordinates_;
     std::vector<SystemsOf> systems_;
-    mutable bool ascending_ = true;
-    mutable std::size_t checked_ = 0;
-    mutable std::unordered_map<int, std::size_t> index_;
-    mutable std::size_t indexed_ = 0;
+    mutable std::size_t lastRun_ = 0;
 };
 
 }  // namespace Memhost

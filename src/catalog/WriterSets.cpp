@@ -1,6 +1,7 @@
 #include "catalog/WriterSets.h"
 
 #include <cctype>
+#include <string>
 
 namespace PelmorOrvia {
 
@@ -94,10 +95,28 @@ bool MatchesFrom(const char* p, const std::string& name, std::size_t at) {
     return at < name.size() && name[at] == *p && MatchesFrom(p + 1, name, at + 1);
 }
 
+// The element types whose collectors the writer takes in writers of their own, by the type
+// name's beginning.
+constexpr const char* kOwnWriterTypePrefixes[] = {
+    "SPRING1", "SPRING2", "*KINEMATIC COUPLING", "EF Connection", "*EQUATION", "GAPUNI",
+};
+
 }  // namespace
 
 const char* const kAllNodesSetName = "NALL";
 const char* const kAllElementsSetName = "EALL";
+
+bool WrittenInElementBlocks(const std::string& elementType) {
+    if (elementType.empty()) {
+        return false;
+    }
+    for (const char* prefix : kOwnWriterTypePrefixes) {
+        if (elementType.compare(0, std::char_traits<char>::length(prefix), prefix) == 0) {
+            return false;
+        }
+    }
+    return true;
+}
 
 std::string NodeBlockSetName(int systemLabel) {
     return kNodeBlockSetPrefix + std::to_string(systemLabel);

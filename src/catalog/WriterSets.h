@@ -7,7 +7,11 @@ namespace PelmorOrvia {
 // The sets the deck writer defines on its own in every deck it writes:
 //
 //   NALL                            every node, as the list of the node blocks' sets
-//   EALL                            the elements of the element blocks
+//   EALL                            the elements of the element blocks: those of every
+//                                   collector of a type WrittenInElementBlocks takes (not the
+//                                   springs, gaps, couplings and the like, each written by a
+//                                   writer of its own, nor a tapered beam); a model with such
+//                                   elements has an EALL of fewer than all its elements
 //   nset_csys<label>                the nodes of the *NODE block of system <label>
 //   nset_transform_by_csys<label>   the nodes whose displacement system is <label> (*TRANSFORM)
 //
@@ -29,6 +33,13 @@ namespace PelmorOrvia {
 // makes no group of a deck set of such a name, since the writer defines it again.
 extern const char* const kAllNodesSetName;
 extern const char* const kAllElementsSetName;
+
+// Whether the deck writer writes a collector of this element type in its element blocks, and so
+// lists its elements under EALL: false for an empty type name and for the types its own writers
+// take ("SPRING1", "SPRING2", "*KINEMATIC COUPLING", "EF Connection", "*EQUATION", "GAPUNI" and
+// the names that begin so). The writer also leaves a tapered beam to its own writer, by the
+// beam's section, which no deck's import makes.
+bool WrittenInElementBlocks(const std::string& elementType);
 
 std::string NodeBlockSetName(int systemLabel);
 std::string TransformSetName(int systemLabel);

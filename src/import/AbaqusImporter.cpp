@@ -522,6 +522,9 @@ void AbaqusImporter::ReleaseParsedDeck() {
     }
     if (model != nullptr && model->GetNodeManager().ReadsLastingCoordinates()) {
         model->GetNodeManager().KeepLastingCoordinates(nodes.TakeCoordinateLists());
+        // Nothing of the import reads a node's coordinates after the send: the deck's go piece
+        // by piece as the host takes them, so the two are never both held whole.
+        model->GetNodeManager().LetGoOfLastingOnSend();
     }
     Reset();
 }
@@ -811,7 +814,7 @@ bool AbaqusImporter::SendToORVIA(const ImportOffsets& offsets, Pelmor::Logger* d
 
 bool AbaqusImporter::NamesTheWholeModel(const std::string& setName) const {
     return (nallIsEveryNode && SameWithoutBlanks(setName, kAllNodesSetName)) ||
-           (eallIsEveryElement && SameWithoutBlanks(setName, kAllElementsSetName));
+           (eallIsWritersOwn && SameWithoutBlanks(setName, kAllElementsSetName));
 }
 
 bool AbaqusImporter::EveryElementLeftOut(const std::string& elset) const {

@@ -214,11 +214,12 @@ class AbaqusImporter : public abrModel {
     std::vector<std::string> uploadedSurfaceNames;
     std::vector<std::string> groupNames;
     // Whether the deck's NALL is a node set of every node the host holds, and its EALL an element
-    // set of every element it holds: the deck writer's own sets, which a record names for the
-    // whole model (set by UploadGroups). A NALL or EALL of anything else is the user's set, a
-    // group like any other.
+    // set of every element it holds, or of those the deck writer lists under EALL (all but the
+    // springs, gaps and couplings, catalog/WriterSets.h): the deck writer's own sets, which a
+    // record names for the whole model (set by UploadGroups). A NALL or EALL of anything else is
+    // the user's set, a group like any other.
     bool nallIsEveryNode = false;
-    bool eallIsEveryElement = false;
+    bool eallIsWritersOwn = false;
     // Whether a record's set name stands for the whole model: the deck writer's NALL or EALL, as
     // above.
     bool NamesTheWholeModel(const std::string& setName) const;

@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <functional>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -30,6 +31,7 @@
 #include "import/AbaqusImporter.h"
 #include "import/UploadOperation.h"
 #include "pelmor_api/mesh/ElemManager.h"
+#include "pelmor_api/mesh/ElementCollectorData.h"
 #include "pelmor_api/mesh/NodeManager.h"
 #include "pelmor_api/model/FeModel.h"
 #include "pelmor_api/sets/GroupManager.h"
@@ -70,10 +72,12 @@ bool HoldsEvery(std::vector<int> ids, int count, Held held) {
 }
 
 // Whether the deck's set is one the deck writer defines again in every deck: NALL only as a node
-// set of every node the host holds, EALL only as an element set of every element it holds (whole:
-// the set's members, those the host holds, are all of them), and the writer's other sets by name.
-// A NALL or EALL of anything else is the user's: read as the whole model, it would stand for more
-// than the deck gives it.
+// set of every node the host holds, EALL only as an element set of every element it holds or of
+// every element it holds that the writer lists under EALL (whole: the set's members, those the
+// host holds, are all of them; the writer's EALL of a model with springs, gaps or couplings is
+// without them, and either names the whole part), and the writer's other sets by name. A NALL or
+// EALL of anything else is the user's: read as the whole model, it would stand for more than the
+// deck gives it.
 bool WritersOwn(const std::string& name, bool nodeSet, const std::function<bool()>& whole) {
     if (SameWithoutBlanks(name, kAllNodesSetName)) {
         return nodeSet && whole();
@@ -83,6 +87,24 @@ bool WritersOwn(const std::string& name, bool nodeSet, const std::function<bool(
     }
     return IsWriterSetName(name);
 }
+
+// The elements the host holds that the deck writer writes in no element block, and so lists
+// under no EALL: those of the collectors of the types its own writers take (springs, gaps,
+// couplings), by WrittenInElementBlocks, the one rule the writer follows too.
+struct WrittenBlocks {
+    explicit WrittenBlocks(const ElemManager& elements) {
+        for (int i = 0; i < elements.NumCollectors(); ++i) {
+            const ElementCollectorData& collector = elements.GetCollector(i);
+            if (!WrittenInElementBlocks(collector.elementType)) {
+                outside.insert(collector.GetElementIds().begin(), collector.GetElementIds().end());
+            }
+        }
+        others = static_cast<int>(outside.size());
+    }
+    bool Lists(int id) const { return outside.count(id) == 0; }
+    std::unordered_set<int> outside;
+    int others = 0;
+};
 
 // A set with members that became no group (one of the deck writer's own sets, or a name a group
 // has already): the writer's own come back as the writer defines them in every deck (a deck the
@@ -181,7 +203,7 @@ int UploadGroups(AbaqusImporter& importer) {
     GroupManager& groups = importer.model->GetGroupManager();
     importer.groupNames.clear();
     importer.nallIsEveryNode = false;
-    importer.eallIsEveryElement = false;
+    importer.eallIsWritersOwn = false;
     std::unordered_set<std::string> taken;
     int duplicates = 0;
     // The sets are read in place: a copy of each would double the memory of a large set.
@@ -200,6 +222,13 @@ int UploadGroups(AbaqusImporter& importer) {
                                            {std::to_string(removed.count), removed.set}));
     }
     const ElemManager& elements = importer.model->GetElemManager();
+    std::optional<WrittenBlocks> blocks;
+    const auto writtenBlocks = [&]() -> const WrittenBlocks& {
+        if (!blocks) {
+            blocks.emplace(elements);
+        }
+        return *blocks;
+    };
     long long leftOut = 0;
     long long undefinedMembers = 0;
     // The element sets that became groups, by name: the members the model holds when some are
@@ -222,8 +251,15 @@ int UploadGroups(AbaqusImporter& importer) {
             continue;  // every member left out, and counted
         }
         const bool writers = WritersOwn(set.GetName(), false, [&] {
-            return HoldsEvery(missing ? kept : set.Ids(), elements.NumElements(),
-                              [&elements](int id) { return elements.HasElement(id); });
+            const std::vector<int>& ids = missing ? kept : set.Ids();
+            const auto held = [&elements](int id) { return elements.HasElement(id); };
+            if (HoldsEvery(ids, elements.NumElements(), held)) {
+                return true;
+            }
+            const WrittenBlocks& blocks = writtenBlocks();
+            return blocks.others > 0 &&
+                   HoldsEvery(ids, elements.NumElements() - blocks.others,
+                              [&held, &blocks](int id) { return held(id) && blocks.Lists(id); });
         });
         if (TakeSet(importer, set, writers, taken, duplicates)) {
             elementGroups.emplace(
@@ -231,8 +267,8 @@ int UploadGroups(AbaqusImporter& importer) {
                 ElementGroup{missing, missing ? kept : std::vector<int>(), nullptr, 0});
             takenPositions.push_back(j);
         } else {
-            importer.eallIsEveryElement =
-                importer.eallIsEveryElement ||
+            importer.eallIsWritersOwn =
+                importer.eallIsWritersOwn ||
                 (writers && SameWithoutBlanks(set.GetName(), kAllElementsSetName));
             NotTaken(importer, ImportLedger::kElementSetMembers, set, writers);
             leftOut = before;  // the set's members are named with it

@@ -3,8 +3,8 @@
 // UploadNodes: *SYSTEM records get the labels
 // 1..s in stored order, *TRANSFORM records s+1..s+t; each node carries the *SYSTEM of its block
 // as reference system and the first transform whose node set holds it as displacement system.
-// Nodes go block by block, ascending within a block, through the manager's in-memory Add (no
-// duplicate check, no host call per node).
+// Nodes go in ascending id order over all blocks, through the manager's in-memory Add (no
+// duplicate check, no host call per node), their coordinates read where the deck holds them.
 //
 // A failure while the systems are made (a repeated label) writes " Error Occured during Nodes
 // importing. " to the listing and is thrown as that text.
@@ -23,6 +23,10 @@
 // axes are not the global ones.
 
 #include <cmath>
+#include <cstdint>
+#include <functional>
+#include <limits>
+#include <queue>
 #include <unordered_map>
 #include <vector>
 
@@ -162,20 +166,50 @@ int UploadNodes(AbaqusImporter& importer) {
         total += importer.nodes.NodeBlockAt(b).NodeCount();
     }
     nodes.ReserveForAdd(total);
+    // The nodes go in ascending id order over all blocks (each block holds its own in that
+    // order, and no id is in two blocks), so the model's and the host's lists of them are runs
+    // of consecutive ids, and look-ups by id need no index of their own.
+    const auto add = [&](const abrNodeBlock& block, int i) {
+        const int reference = block.SystemNumber();
+        const abrNodeView node = block.NodeAt(i);
+        const auto found = displacement.find(node.Id());
+        const int moved = found != displacement.end() ? found->second : 0;
+        // The coordinates stay in the parsed deck while the model is read.
+        if (reference > 0 || moved > 0) {
+            nodes.AddLasting(node.Id(), node.CoordinateData(), none, reference, moved);
+        } else {
+            nodes.AddLasting(node.Id(), node.CoordinateData(), none, -1, -1);
+        }
+        ++importer.nodeCount;
+    };
+    // The next node of each block that has one, lowest id first.
+    struct Head {
+        int id;
+        int block;
+        int position;
+        bool operator>(const Head& other) const { return id > other.id; }
+    };
+    std::priority_queue<Head, std::vector<Head>, std::greater<Head>> heads;
     for (int b = 0; b < importer.nodes.NodeBlockCount(); ++b) {
         const abrNodeBlock& block = importer.nodes.NodeBlockAt(b);
-        const int reference = block.SystemNumber();
-        for (int i = 0; i < block.NodeCount(); ++i) {
-            const abrNodeView node = block.NodeAt(i);
-            const auto found = displacement.find(node.Id());
-            const int moved = found != displacement.end() ? found->second : 0;
-            // The coordinates stay in the parsed deck while the model is read.
-            if (reference > 0 || moved > 0) {
-                nodes.AddLasting(node.Id(), node.CoordinateData(), none, reference, moved);
-            } else {
-                nodes.AddLasting(node.Id(), node.CoordinateData(), none, -1, -1);
-            }
-            ++importer.nodeCount;
+        if (block.NodeCount() > 0) {
+            heads.push({block.NodeIds().front(), b, 0});
+        }
+    }
+    while (!heads.empty()) {
+        Head head = heads.top();
+        heads.pop();
+        const abrNodeBlock& block = importer.nodes.NodeBlockAt(head.block);
+        const std::vector<std::int32_t>& ids = block.NodeIds();
+        // The block's nodes up to the next block's head go at once.
+        const int until = heads.empty() ? std::numeric_limits<int>::max() : heads.top().id;
+        do {
+            add(block, head.position);
+            ++head.position;
+        } while (head.position < block.NodeCount() && ids[head.position] < until);
+        if (head.position < block.NodeCount()) {
+            head.id = ids[head.position];
+            heads.push(head);
         }
     }
     return 0;

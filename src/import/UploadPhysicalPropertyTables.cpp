@@ -672,6 +672,21 @@ bool PointsAsDefaultDirection(const double (&d)[3]) {
 // line with the direction ccx computes with.
 void NoteDirectionsTheSolverKeeps(AbaqusImporter& importer) {
     const abrSectionList& sections = importer.sections;
+    // Only a beam section without its line, after another beam section, can meet a direction
+    // ccx keeps: without such a pair no element is walked (a generated block of ten million
+    // beams on one section costs no map of its elements).
+    bool beamBefore = false;
+    bool withoutLineAfterAnother = false;
+    for (int n = 1; n <= sections.Count() && !withoutLineAfterAnother; ++n) {
+        const abrSection& section = sections.SectionRef(n - 1);
+        if (CompetingFamily(section.Kind()) == CompetingFamily(SECTION_BEAM)) {
+            withoutLineAfterAnother = beamBefore && !section.DirectionGiven();
+            beamBefore = true;
+        }
+    }
+    if (!withoutLineAfterAnother) {
+        return;
+    }
     // Per element: the last beam section over it, and the last one whose line gave a direction.
     std::unordered_map<int, int> last;
     std::unordered_map<int, int> directed;

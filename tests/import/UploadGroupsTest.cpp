@@ -93,11 +93,14 @@ TEST_F(UploadGroupsTest, TheDeckWritersOwnSetsAreNoGroups) {
 }
 
 // NALL and EALL are the writer's only as it writes them: a node set of every node and an element
-// set of every element. A NALL of fewer nodes, or a set of the other kind under either name, is
-// the user's set, a group: read as the writer's, a record on it would stand for the whole model.
+// set of every element the writer writes in its element blocks. A NALL of fewer nodes, or a set of
+// the other kind under either name, is the user's set, a group: read as the writer's, a record on
+// it would stand for the whole model.
 TEST_F(UploadGroupsTest, ANallOrEallOtherThanTheWritersIsTheUsersGroup) {
+    const char* const kSpring =
+        "*ELEMENT, TYPE=SPRING1, ELSET=SP\n2, 1\n*SPRING, ELSET=SP\n1\n10.\n";
     struct Case {
-        const char* sets;
+        std::string sets;
         std::vector<Seen> groups;
         bool everyNode;
         bool everyElement;
@@ -130,12 +133,28 @@ TEST_F(UploadGroupsTest, ANallOrEallOtherThanTheWritersIsTheUsersGroup) {
          {{1, "BRICK", {}, {1}}, {2, "NALL", {}, {1}}},
          true,
          false},
+        // The writer writes a spring by a writer of its own and lists no spring under EALL: an
+        // EALL of every element but the spring is the writer's, and so is one of every element;
+        // one of the spring alone is the user's.
+        {kSpring + std::string("*ELSET, ELSET=EALL\n1\n"),
+         {{1, "BRICK", {}, {1}}, {2, "SP", {}, {2}}},
+         false,
+         true},
+        {kSpring + std::string("*ELSET, ELSET=EALL\n1, 2\n"),
+         {{1, "BRICK", {}, {1}}, {2, "SP", {}, {2}}},
+         false,
+         true},
+        {kSpring + std::string("*ELSET, ELSET=EALL\n2\n"),
+         {{1, "BRICK", {}, {1}}, {2, "SP", {}, {2}}, {3, "EALL", {}, {2}}},
+         false,
+         false},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Upload(c.sets), c.groups) << c.sets;
         EXPECT_EQ(importer->nallIsEveryNode, c.everyNode) << c.sets;
-        EXPECT_EQ(importer->eallIsEveryElement, c.everyElement) << c.sets;
+        EXPECT_EQ(importer->eallIsWritersOwn, c.everyElement) << c.sets;
         EXPECT_EQ(importer->NamesTheWholeModel("nall"), c.everyNode) << c.sets;
+        EXPECT_EQ(importer->NamesTheWholeModel("eall"), c.everyElement) << c.sets;
         EXPECT_EQ(Listing().find("Warning: set"), std::string::npos) << c.sets << Listing();
     }
 }

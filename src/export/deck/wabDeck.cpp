@@ -302,6 +302,24 @@ bool wabDeck::endItem(const char* kind, const std::string& name) {
     return false;
 }
 
+std::string wabDeck::openItemText() const {
+    if (openItems_.empty() || openItems_.back().start < handed_) {
+        return std::string();
+    }
+    return buffer_.substr(openItems_.back().start - handed_);
+}
+
+void wabDeck::replaceOpenItemText(const std::string& text) {
+    if (openItems_.empty() || openItems_.back().start < handed_ || dropping_ != Dropping::kNone) {
+        return;
+    }
+    const OpenItem& item = openItems_.back();
+    buffer_.resize(item.start - handed_);
+    lineStart_ = item.lineStart;
+    buffer_ += text;
+    noteLineStart(text.data(), text.size(), item.start);
+}
+
 DeckItem::DeckItem(wabDeck& deck, const char* kind, std::string name)
     : deck(deck), kind(kind), name(std::move(name)) {
     deck.beginItem();

@@ -419,6 +419,11 @@ class wabDeck {
     // the item with its kind, skipItem) when a value of it was not finite and it was taken out.
     void beginItem();
     bool endItem(const char* kind, const std::string& name);
+    // What the innermost open item wrote so far (it stays in the buffer while the item is open;
+    // empty without an open item), and the same replaced by text, whole lines, which its writer
+    // made of it (a condition's keyword lines left without data lines taken out).
+    std::string openItemText() const;
+    void replaceOpenItemText(const std::string& text);
     // A value that is not finite: takes out what it belongs to (see the head of the class).
     void leaveOutNonFinite();
 

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 
+#include "catalog/WriterSets.h"
 #include "export/deck/DeckLog.h"
 #include "export/deck/DeckText.h"
 #include "export/deck/KeywordSummary.h"
@@ -304,11 +305,6 @@ const DeckSection kSections[] = {
      "   Warning : Error in Writing history data.", true, OE::EndDeck, nullptr},
 };
 
-// Element type prefixes that are not ordinary element blocks.
-constexpr const char* kSpecialTypePrefixes[] = {
-    "SPRING1", "SPRING2", "*KINEMATIC COUPLING", "EF Connection", "*EQUATION", "GAPUNI",
-};
-
 // Steps 9 to 11, after a check for nodes: a check that fails logs its message with a time stamp
 // indented by three blanks; without continueOnError the deck ends with the check's code.
 int CheckModel(wabDeck& deck) {
@@ -505,15 +501,7 @@ bool wabDeck::isSpring2(const std::string& elementType) {
 }
 
 bool wabDeck::isStandardElementType(const std::string& elementType) {
-    if (elementType.empty()) {
-        return false;
-    }
-    for (const char* prefix : kSpecialTypePrefixes) {
-        if (BeginsWith(elementType, prefix)) {
-            return false;
-        }
-    }
-    return true;
+    return WrittenInElementBlocks(elementType);
 }
 
 }  // namespace PelmorOrvia

@@ -23,7 +23,7 @@
 //   ranges      one value per translation for the whole set: the DOF range lines on the
 //               constraint set of the model data (writeDofRanges)
 //   directions  the magnitude "DOF3" along each node's direction: one line per node and
-//               non-zero component
+//               component of the direction that is not 0 (a magnitude 0 holds the DOF at 0)
 //                   "          5, 3, 3,  2.5"
 //               A node without a direction, or without a magnitude, gets no line and is logged.
 //   components  per DOF 1 to 6 a block of its own; the nodes gathered by value (ascending)
@@ -59,8 +59,10 @@ void LogSkippedNode(int nodeId, const char* reason) {
                            HostServices::Translate("; the enforced displacement is skipped.\n"));
 }
 
-// The lines of one node: the magnitude times each component of its location's direction, when
-// not 0.
+// The lines of one node: the magnitude times each component of its location's direction, for
+// every component of the direction that is not 0, whatever the magnitude: a DOF the direction
+// moves is prescribed, at 0 too (a *BOUNDARY under an amplitude that gives no value holds its DOFs
+// at 0; left out, the step would hold them free).
 void WriteDirectionLines(wabDeck& deck, int id, const LbcLocation& location, bool timed) {
     const std::vector<double> direction = location.GetDirection();
     if (direction.size() < kDirectionDofs.size()) {
@@ -73,9 +75,10 @@ void WriteDirectionLines(wabDeck& deck, int id, const LbcLocation& location, boo
         return;
     }
     for (size_t c = 0; c < kDirectionDofs.size(); ++c) {
-        const double value = magnitude * direction[c];
-        if (value != 0.0) {
-            writeNodeDofLine(deck, id, kDirectionDofs[c], value);
+        if (direction[c] != 0.0) {
+            const double value = magnitude * direction[c];
+            // A magnitude 0 along a negative component is 0, not -0.
+            writeNodeDofLine(deck, id, kDirectionDofs[c], value == 0.0 ? 0.0 : value);
         }
     }
 }

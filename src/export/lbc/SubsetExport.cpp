@@ -1,7 +1,9 @@
 #include "export/lbc/SubsetExport.h"
 
 #include <string>
+#include <utility>
 
+#include "export/lbc/LbcLocations.h"
 #include "pelmor_api/base/IntToString.h"
 #include "pelmor_api/logging/TranslatorLoggers.h"
 #include "pelmor_api/mesh/ElemManager.h"
@@ -36,6 +38,20 @@ SubsetAnswer Look(FeModel* model, int kind, int id) {
 }
 
 }  // namespace
+
+bool subsetLeavesOutEveryLocation(FeModel* model, DistributedLbc locations) {
+    if (!model->GetNodeManager().IsSubset() && !model->GetElemManager().IsSubset()) {
+        return false;
+    }
+    bool any = false;
+    bool in = false;
+    forEachLbcLocation(std::move(locations), [&](const LbcLocation& location) {
+        any = true;
+        const int kind = location.GetLocationType() == 0 ? kSubsetNode : kSubsetElement;
+        in = in || Look(model, kind, location.GetId()).in;
+    });
+    return any && !in;
+}
 
 bool isInSubsetExport(FeModel* model, int kind, int id) {
     const SubsetAnswer answer = Look(model, kind, id);

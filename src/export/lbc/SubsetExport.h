@@ -1,5 +1,7 @@
 #pragma once
 
+#include "pelmor_api/lbc/DistributedLbc.h"
+
 namespace PelmorOrvia {
 
 class FeModel;
@@ -21,5 +23,11 @@ enum SubsetLocationKind {
 //     " is not in the subset export.\n"
 //     "      Skip the load and constraint data on this location.\n"
 bool isInSubsetExport(FeModel* model, int kind, int id);
+
+// Whether a subset export leaves out every location of the load or constraint (a node location
+// by its node, any other by its element): then the writers wrote nothing of it, as the subset
+// asked, and logged each location left out. Asks without logging; false for an export of the
+// whole model and for a condition without locations.
+bool subsetLeavesOutEveryLocation(FeModel* model, DistributedLbc locations);
 
 }  // namespace PelmorOrvia

@@ -11,6 +11,7 @@
 #include "export/deck/KeywordSummary.h"
 #include "export/deck/SkippedItems.h"
 #include "export/deck/wabDeck.h"
+#include "export/lbc/BareKeywordLines.h"
 #include "export/lbc/FaceNumber.h"
 #include "export/lbc/LbcAmplitude.h"
 #include "export/lbc/LbcComments.h"
@@ -236,7 +237,18 @@ int WriteConstraintBlock(const ConstraintStep& step, const ConstraintBlock& bloc
     step.deck.beginItem();
     const AmplitudeScope amplitudes(step.deck, step.stepNumber, block.constraint.GetIndex());
     const LoadCount written = family(step, block);
+    // A keyword line left without data lines goes; a condition with no block left is named.
+    const BareKeywordLines bare = takeOutBareKeywordLines(step.deck);
     if (!step.deck.endItem(kConstraintItem, block.constraint.GetName())) {
+        return 0;
+    }
+    if (written == kLoadCounted && bare.taken > 0 && bare.withData == 0) {
+        // Nothing of it is in the deck: named, but where a subset export leaves out every
+        // location of it (each logged), as the subset asked.
+        if (!subsetLeavesOutEveryLocation(step.model, block.constraint.GetDistributedLbc())) {
+            step.deck.skipItem(kConstraintItem, block.constraint.GetName(),
+                               bareConditionReason(bare).c_str());
+        }
         return 0;
     }
     if (written != kLoadCounted) {

@@ -8,8 +8,10 @@
 #include "export/deck/KeywordSummary.h"
 #include "export/deck/SkippedItems.h"
 #include "export/deck/wabDeck.h"
+#include "export/lbc/BareKeywordLines.h"
 #include "export/lbc/LbcAmplitude.h"
 #include "export/lbc/LbcComments.h"
+#include "export/lbc/SubsetExport.h"
 #include "export/names/EntityNames.h"
 #include "pelmor_api/base/HostNames.h"
 #include "pelmor_api/lbc/LbcCategory.h"
@@ -79,6 +81,15 @@ LoadWriters::Family FamilyOf(const LbcTypeRow* type, const LoadWriters& writers)
     return nullptr;
 }
 
+// The keyword kind of a block written in this step remembered.
+void RememberKeywordKind(wabDeck& deck, const std::string& keyword) {
+    for (const KeywordRow& row : kKeywordRows) {
+        if (keyword == row.keyword) {
+            KeywordFlags(deck)[row.kind] = true;
+        }
+    }
+}
+
 // The load's keyword counted; then its family writer's block, whose kind is remembered as
 // written in this step when the writer wrote it.
 int WriteLoadBlock(const LoadStep& step, const AttAccessProxy<LbcManager>& load,
@@ -100,7 +111,21 @@ int WriteLoadBlock(const LoadStep& step, const AttAccessProxy<LbcManager>& load,
     step.deck.beginItem();
     const AmplitudeScope amplitudes(step.deck, step.stepNumber, load.GetIndex());
     const LoadCount written = family(step, type->row, load, locations);
+    // A keyword line left without data lines goes; a condition with no block left is named.
+    const BareKeywordLines bare = takeOutBareKeywordLines(step.deck);
     if (!step.deck.endItem(kLoadItem, load.GetName())) {
+        return 0;
+    }
+    if (written == kLoadCounted && bare.taken > 0 && bare.withData == 0) {
+        // Nothing of it is in the deck: named, but where a subset export leaves out every
+        // location of it (each logged), as the subset asked. Its ending line ended its keyword
+        // in the step: the step needs no second one.
+        if (!subsetLeavesOutEveryLocation(step.model, locations)) {
+            step.deck.skipItem(kLoadItem, load.GetName(), bareConditionReason(bare).c_str());
+        }
+        if (bare.endings > 0) {
+            RememberKeywordKind(step.deck, keyword);
+        }
         return 0;
     }
     if (written != kLoadCounted) {
@@ -109,11 +134,7 @@ int WriteLoadBlock(const LoadStep& step, const AttAccessProxy<LbcManager>& load,
         }
         return 0;
     }
-    for (const KeywordRow& row : kKeywordRows) {
-        if (keyword == row.keyword) {
-            KeywordFlags(step.deck)[row.kind] = true;
-        }
-    }
+    RememberKeywordKind(step.deck, keyword);
     return 1;
 }
 

@@ -12,7 +12,9 @@
 //
 //   the line names          target
 //   an element set          the set's elements the model has; the whole part when they are all
-//                           of the model's elements; no record (a listing line) when none is
+//                           of the model's elements, or the set is the deck writer's EALL
+//                           (every element but the springs, gaps and couplings); no record (a
+//                           listing line) when none is
 //   an element              that element, when the model has it (else a listing line)
 //   nothing                 the whole part
 //
@@ -207,7 +209,9 @@ bool AbaqusImporter::BodyLineTarget(const abrLoadItem& item, TargetSet& target) 
     if (ids.empty()) {
         return false;
     }
-    target = static_cast<int>(ids.size()) == model.NumElements()
+    // The deck writer writes a load on the whole part on its EALL, which leaves out the springs,
+    // gaps and couplings: that set names the whole part again, as a set of every element does.
+    target = static_cast<int>(ids.size()) == model.NumElements() || NamesTheWholeModel(item.Name())
                  ? TargetSet(TargetSet::kPart, std::vector<int>{})
                  : TargetSet(TargetSet::kElements, ids);
     return true;

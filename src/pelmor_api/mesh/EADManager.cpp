@@ -1,6 +1,9 @@
 #include "pelmor_api/mesh/EADManager.h"
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <iterator>
 #include <map>
 #include <vector>
 
@@ -87,8 +90,81 @@ std::vector<double> Lengths(int count, const double* values) {
 
 }  // namespace
 
+namespace {
+
+// The records by element, as runs of consecutive element ids that share one record, each record
+// kept once: elements given their data in ascending order with the same record (a generated
+// block of beams on one section) cost one run, not a record each.
+class ElementRecords {
+  public:
+    const EADRecord* Find(int element) const {
+        auto it = runs_.upper_bound(element);
+        if (it == runs_.begin()) {
+            return nullptr;
+        }
+        --it;
+        return element <= it->second.last ? &pool_[it->second.record] : nullptr;
+    }
+
+    // Nothing when the element has a record already.
+    void Emplace(int element, const EADRecord& record) {
+        if (Find(element) != nullptr) {
+            return;
+        }
+        const auto next = runs_.upper_bound(element);
+        if (next != runs_.begin()) {
+            const auto before = std::prev(next);
+            if (std::int64_t{before->second.last} + 1 == element &&
+                Same(pool_[before->second.record], record)) {
+                before->second.last = element;
+                return;
+            }
+        }
+        if (pool_.empty() || !Same(pool_.back(), record)) {
+            pool_.push_back(record);
+        }
+        runs_.emplace_hint(next, element, Run{element, pool_.size() - 1});
+    }
+
+    void Erase(int element) {
+        auto it = runs_.upper_bound(element);
+        if (it == runs_.begin()) {
+            return;
+        }
+        --it;
+        const int first = it->first;
+        const Run run = it->second;
+        if (element > run.last) {
+            return;
+        }
+        runs_.erase(it);
+        if (first < element) {
+            runs_.emplace(first, Run{element - 1, run.record});
+        }
+        if (element < run.last) {
+            runs_.emplace(element + 1, Run{run.last, run.record});
+        }
+    }
+
+  private:
+    struct Run {
+        int last = 0;
+        std::size_t record = 0;
+    };
+    static bool Same(const EADRecord& a, const EADRecord& b) {
+        // Every byte of the record is a named member (padding included), so bytes compare.
+        return std::memcmp(&a, &b, sizeof(EADRecord)) == 0;
+    }
+
+    // First element of a run -> its last element and record.
+    std::map<int, Run> runs_;
+    std::vector<EADRecord> pool_;
+};
+
+}  // namespace
+
 struct EADManager::Impl {
-    std::map<int, EADRecord> records;
+    ElementRecords records;
     int cachedElement = -1;
     Attributes cachedAttributes;
     int direction = kNoDirection;
@@ -255,9 +331,9 @@ void EADManager::SetElementData(int element, const Attributes& list) {
     if (list.Size() > 0) {
         EADRecord record;
         Pack(list, record);
-        impl->records.emplace(element, record);
+        impl->records.Emplace(element, record);
     } else {
-        impl->records.erase(element);
+        impl->records.Erase(element);
     }
     if (element == impl->cachedElement) {
         impl->cachedElement = -1;
@@ -266,26 +342,26 @@ void EADManager::SetElementData(int element, const Attributes& list) {
 }
 
 void EADManager::Insert(int element, const EADRecord& record) {
-    impl->records.emplace(element, record);
+    impl->records.Emplace(element, record);
 }
 
 bool EADManager::Find(int element, EADRecord& record) const {
-    const auto it = impl->records.find(element);
-    if (it == impl->records.end()) {
+    const EADRecord* found = impl->records.Find(element);
+    if (found == nullptr) {
         return false;
     }
-    record = it->second;
+    record = *found;
     return true;
 }
 
 const Attributes* EADManager::Cached(int element) {
     if (element != impl->cachedElement || element == -1) {
-        const auto it = impl->records.find(element);
-        if (it == impl->records.end()) {
+        const EADRecord* found = impl->records.Find(element);
+        if (found == nullptr) {
             return nullptr;
         }
         Attributes unpacked;
-        Unpack(it->second, unpacked);
+        Unpack(*found, unpacked);
         impl->cachedAttributes = unpacked;
         impl->cachedElement = element;
     }

@@ -21,32 +21,35 @@ NodeCollectorData::NodeCollectorData(NodeManager* manager, int defaultDisplaceme
       defaultDisplacementCsys(defaultDisplacementCsys),
       defaultReferenceCsys(defaultReferenceCsys) {}
 
-void NodeCollectorData::Reserve(int count) {
-    expectedCount = count;
-    if (count <= 0) {
+void NodeCollectorData::Reserve(int expected) {
+    expectedCount = expected;
+    if (expected <= 0) {
         return;
     }
-    const std::size_t size = RoomAhead(count);
-    nodes.reserve(size);
-    if (cached && lastingCoordinates == nullptr) {
-        coordinates.reserve(3 * size);
+    if (cached && lasting.empty()) {
+        coordinates.reserve(3 * RoomAhead(expected));
     }
 }
 
 int NodeCollectorData::Append(int id, int displacementCsys, int referenceCsys) {
-    if (nodes.empty()) {
+    if (count == 0) {
         minId = id;
         maxId = id;
     } else {
         minId = std::min(minId, id);
         maxId = std::max(maxId, id);
     }
-    NodeEntry node;
-    node.id = id;
-    node.referenceCsys = referenceCsys;
-    node.displacementCsys = displacementCsys;
-    nodes.push_back(node);
-    return static_cast<int>(nodes.size()) - 1;
+    const bool follows = !idRuns.empty() &&
+                         static_cast<long long>(id) == static_cast<long long>(idRuns.back().first) +
+                                                           (count - idRuns.back().start);
+    if (!follows) {
+        idRuns.push_back({id, count});
+    }
+    if (csysRuns.empty() || csysRuns.back().referenceCsys != referenceCsys ||
+        csysRuns.back().displacementCsys != displacementCsys) {
+        csysRuns.push_back({count, referenceCsys, displacementCsys});
+    }
+    return count++;
 }
 
 int NodeCollectorData::AddNode(int id, int displacementCsys, int referenceCsys) {
@@ -58,7 +61,7 @@ int NodeCollectorData::AddNode(int id, int displacementCsys, int referenceCsys) 
 
 void NodeCollectorData::KeepWalkedCoordinates(const double xyz[3]) {
     // Only a run from the first node on is kept: a node without them ends it.
-    if (walkedCoordinates.size() + 3 == 3 * nodes.size()) {
+    if (walkedCoordinates.size() + 3 == 3 * static_cast<std::size_t>(count)) {
         if (walkedCoordinates.capacity() == 0 && expectedCount > 0) {
             walkedCoordinates.reserve(3 * RoomAhead(expectedCount));
         }
@@ -73,23 +76,36 @@ void NodeCollectorData::ConvertWalkedCoordinates() {
 }
 
 void NodeCollectorData::CopyLastingCoordinates() {
-    if (lastingCoordinates == nullptr) {
+    if (lasting.empty()) {
         return;
     }
-    const std::size_t count = nodes.size();
-    coordinates.reserve(3 *
-                        std::max(count + 1, static_cast<std::size_t>(std::max(expectedCount, 0))));
-    coordinates.assign(lastingCoordinates, lastingCoordinates + 3 * count);
-    lastingCoordinates = nullptr;
+    Pelmor::CheckInvariant(letGoBefore == 0, "lasting coordinates copied before they are let go");
+    const auto total = static_cast<std::size_t>(count);
+    std::vector<double> copied;
+    copied.reserve(3 * std::max(total + 1, static_cast<std::size_t>(std::max(expectedCount, 0))));
+    for (std::size_t span = 0; span < lasting.size(); ++span) {
+        const int end = span + 1 < lasting.size() ? lasting[span + 1].start : count;
+        const double* from = lasting[span].xyz;
+        copied.insert(copied.end(), from,
+                      from + 3 * static_cast<std::size_t>(end - lasting[span].start));
+    }
+    coordinates.swap(copied);
+    lasting.clear();
+    lastSpan = 0;
 }
 
 int NodeCollectorData::AddLastingNode(int id, const double* xyz, int displacementCsys,
                                       int referenceCsys) {
-    const bool starts = nodes.empty() && coordinates.empty() && alternateCoordinates.empty();
-    if (starts || (lastingCoordinates != nullptr && xyz == lastingCoordinates + 3 * nodes.size())) {
+    const bool starts = count == 0 && coordinates.empty() && alternateCoordinates.empty();
+    if (starts || !lasting.empty()) {
         if (starts) {
-            lastingCoordinates = xyz;
             cached = true;
+        }
+        const bool follows =
+            !lasting.empty() &&
+            xyz == lasting.back().xyz + 3 * static_cast<std::size_t>(count - lasting.back().start);
+        if (!follows) {
+            lasting.push_back({xyz, count});
         }
         return Append(id, displacementCsys, referenceCsys);
     }
@@ -118,17 +134,20 @@ void NodeCollectorData::CacheCoordinates() {
 
 void NodeCollectorData::FetchCoordinates() {
     const std::size_t expected = expectedCount > 0 ? static_cast<std::size_t>(expectedCount) : 0;
+    const auto total = static_cast<std::size_t>(count);
     std::vector<int> ids;
-    ids.reserve(nodes.size());
+    ids.reserve(total);
+    for (int n = 0; n < count; ++n) {
+        ids.push_back(IdOf(n));
+    }
     bool absoluteReference = true;
-    for (const NodeEntry& node : nodes) {
-        ids.push_back(node.id);
-        const int reference = node.referenceCsys == -1 ? defaultReferenceCsys : node.referenceCsys;
+    for (const CsysRun& run : csysRuns) {
+        const int reference = run.referenceCsys == -1 ? defaultReferenceCsys : run.referenceCsys;
         absoluteReference = absoluteReference && reference <= 0;
     }
     std::vector<double> fetched;
-    fetched.reserve(3 * std::max(nodes.size(), expected));
-    fetched.resize(3 * nodes.size());
+    fetched.reserve(3 * std::max(total, expected));
+    fetched.resize(3 * total);
     manager->GetCoordinatesOf(ids.data(), ids.size(), absoluteReference, fetched.data());
     coordinates.swap(fetched);
     cached = true;
@@ -140,7 +159,7 @@ int NodeCollectorData::AddNode(int id, double x, double y, double z, double alte
     CopyLastingCoordinates();
     // Every node of the collector needs alternate coordinates, or the list would no longer be
     // parallel to the nodes.
-    if (!nodes.empty() && alternateCoordinates.size() != 3 * nodes.size()) {
+    if (count > 0 && alternateCoordinates.size() != 3 * static_cast<std::size_t>(count)) {
         throw Exception("Invalid usage of NodeCollectorData::AddNode using alternate coords");
     }
     cached = true;
@@ -155,8 +174,11 @@ const double* NodeCollectorData::GetCoordinates(int nodeIndex, RefCSOption optio
     const auto offset = 3 * static_cast<std::size_t>(nodeIndex);
     if (cached) {
         if (option == manager->GetPrimaryOption()) {
-            if (lastingCoordinates != nullptr) {
-                return lastingCoordinates + offset;
+            if (!lasting.empty()) {
+                Pelmor::CheckInvariant(nodeIndex >= letGoBefore,
+                                       "lasting coordinates read before they are let go");
+                const LastingSpan& span = lasting[SpanOf(nodeIndex)];
+                return span.xyz + 3 * static_cast<std::size_t>(nodeIndex - span.start);
             }
             if (offset + 3 <= coordinates.size()) {
                 return coordinates.data() + offset;
@@ -168,12 +190,12 @@ const double* NodeCollectorData::GetCoordinates(int nodeIndex, RefCSOption optio
         }
         throw Exception("Cached coordinates cannot be retrieved in requested RefCSOption");
     }
-    manager->GetCoordinatesAs(nodes[static_cast<std::size_t>(nodeIndex)].id, scratch, option);
+    manager->GetCoordinatesAs(IdOf(nodeIndex), scratch, option);
     return scratch;
 }
 
 bool NodeCollectorData::GetCsys(int nodeIndex, int& displacementCsys, int& referenceCsys) const {
-    const NodeEntry& node = GetNode(nodeIndex);
+    const NodeEntry node = GetNode(nodeIndex);
     displacementCsys =
         node.displacementCsys == -1 ? defaultDisplacementCsys : node.displacementCsys;
     referenceCsys = node.referenceCsys == -1 ? defaultReferenceCsys : node.referenceCsys;
@@ -186,21 +208,81 @@ void NodeCollectorData::GetDefaultCsys(int& displacementCsys, int& referenceCsys
 }
 
 bool NodeCollectorData::HasNode(int id) const {
-    if (nodes.empty() || id < minId || id > maxId) {
+    if (count == 0 || id < minId || id > maxId) {
         return false;
     }
-    return std::any_of(nodes.begin(), nodes.end(),
-                       [id](const NodeEntry& node) { return node.id == id; });
+    for (std::size_t run = 0; run < idRuns.size(); ++run) {
+        const long long offset = static_cast<long long>(id) - idRuns[run].first;
+        if (offset >= 0 && offset < IdRunEnd(run) - idRuns[run].start) {
+            return true;
+        }
+    }
+    return false;
 }
 
-const NodeEntry& NodeCollectorData::GetNode(int nodeIndex) const {
+std::size_t NodeCollectorData::IdRunOf(int nodeIndex) const {
+    const std::size_t hint = lastIdRun;
+    if (hint < idRuns.size() && nodeIndex >= idRuns[hint].start && nodeIndex < IdRunEnd(hint)) {
+        return hint;
+    }
+    const auto it =
+        std::upper_bound(idRuns.begin(), idRuns.end(), nodeIndex,
+                         [](int wanted, const IdRun& run) { return wanted < run.start; });
+    const auto run = static_cast<std::size_t>(it - idRuns.begin()) - 1;
+    lastIdRun = run;
+    return run;
+}
+
+std::size_t NodeCollectorData::SpanOf(int nodeIndex) const {
+    const auto end = [this](std::size_t span) {
+        return span + 1 < lasting.size() ? lasting[span + 1].start : count;
+    };
+    const std::size_t hint = lastSpan;
+    if (hint < lasting.size() && nodeIndex >= lasting[hint].start && nodeIndex < end(hint)) {
+        return hint;
+    }
+    const auto it =
+        std::upper_bound(lasting.begin(), lasting.end(), nodeIndex,
+                         [](int wanted, const LastingSpan& span) { return wanted < span.start; });
+    const auto span = static_cast<std::size_t>(it - lasting.begin()) - 1;
+    lastSpan = span;
+    return span;
+}
+
+int NodeCollectorData::IdOf(int nodeIndex) const {
     CheckIndex(nodeIndex);
-    return nodes[static_cast<std::size_t>(nodeIndex)];
+    const IdRun& run = idRuns[IdRunOf(nodeIndex)];
+    return static_cast<int>(run.first + static_cast<long long>(nodeIndex - run.start));
+}
+
+NodeEntry NodeCollectorData::GetNode(int nodeIndex) const {
+    NodeEntry node;
+    node.id = IdOf(nodeIndex);
+    const auto it =
+        std::upper_bound(csysRuns.begin(), csysRuns.end(), nodeIndex,
+                         [](int wanted, const CsysRun& run) { return wanted < run.start; });
+    const CsysRun& run = *(it - 1);
+    node.referenceCsys = run.referenceCsys;
+    node.displacementCsys = run.displacementCsys;
+    return node;
+}
+
+std::vector<std::pair<const double*, int>> NodeCollectorData::LastingSpans() const {
+    std::vector<std::pair<const double*, int>> spans;
+    spans.reserve(lasting.size());
+    for (std::size_t span = 0; span < lasting.size(); ++span) {
+        spans.emplace_back(lasting[span].xyz,
+                           span + 1 < lasting.size() ? lasting[span + 1].start : count);
+    }
+    return spans;
+}
+
+void NodeCollectorData::LetGoOfLastingBefore(int nodeIndex) {
+    letGoBefore = std::max(letGoBefore, nodeIndex);
 }
 
 void NodeCollectorData::CheckIndex(int nodeIndex) const {
-    Pelmor::CheckInvariant(nodeIndex >= 0 && static_cast<std::size_t>(nodeIndex) < nodes.size(),
-                           "node index inside the collector");
+    Pelmor::CheckInvariant(nodeIndex >= 0 && nodeIndex < count, "node index inside the collector");
 }
 
 }  // namespace PelmorOrvia

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "pelmor_api/attributes/Attributes.h"
@@ -23,10 +24,17 @@ struct NodeEntry {
 // the manager, and through it the host, for them on every read. A collector that holds
 // coordinates keeps them for all its nodes.
 //
+// Storage. Ids are held as runs of consecutive ids and the system labels as runs of equal labels,
+// so a collector of a million nodes numbered one after the other in one system costs a few
+// bytes, not twelve a node; a node is read back by bisection of the runs (the run of the last
+// read first, so walks read it at once).
+//
 // Lasting coordinates. Coordinates its caller keeps in place for as long as the collector is read
-// (the parsed deck's nodes, say) are not copied while they lie one after the other from the
-// collector's first node on: the collector reads them where they are. The first node that breaks
-// that run makes it copy them.
+// (the parsed deck's nodes, say) are not copied: the collector reads them where they are, in
+// spans of nodes whose coordinates lie one after the other, a new span wherever the next node's
+// lie elsewhere (the next block of the deck). A node added with coordinates of its own makes the
+// collector copy them. Their keeper may let them go once they are read for the last time (the
+// send, LetGoOfLastingBefore): the collector reads none of those afterwards.
 class NodeCollectorData {
   public:
     NodeCollectorData(NodeManager* manager, int defaultDisplacementCsys, int defaultReferenceCsys,
@@ -63,7 +71,13 @@ class NodeCollectorData {
                    : nullptr;
     }
     // Whether the coordinates are read in place (AddLastingNode).
-    bool ReadsLastingCoordinates() const { return lastingCoordinates != nullptr; }
+    bool ReadsLastingCoordinates() const { return !lasting.empty(); }
+    // The spans of lasting coordinates in node order: where each lies and the index one past its
+    // last node.
+    std::vector<std::pair<const double*, int>> LastingSpans() const;
+    // The lasting coordinates of the nodes before the index are let go (their keeper frees them):
+    // reading one of them afterwards is an invariant failure.
+    void LetGoOfLastingBefore(int nodeIndex);
     // The same with alternate coordinates. A collector that holds nodes without coordinates
     // throws Exception "Invalid usage of NodeCollectorData::AddNode using alternate coords".
     int AddNode(int id, double x, double y, double z, double alternateX, double alternateY,
@@ -84,9 +98,11 @@ class NodeCollectorData {
     bool HasNode(int id) const;
     const Attributes& GetAttributes() const { return attributes; }
 
-    int NumNodes() const { return static_cast<int>(nodes.size()); }
+    int NumNodes() const { return count; }
     // The node at the index; an index outside the list is an invariant failure.
-    const NodeEntry& GetNode(int nodeIndex) const;
+    NodeEntry GetNode(int nodeIndex) const;
+    // The id of the node at the index; an index outside the list is an invariant failure.
+    int IdOf(int nodeIndex) const;
     bool IsCached() const { return cached; }
 
   private:
@@ -97,14 +113,44 @@ class NodeCollectorData {
     void FetchCoordinates();
     void CheckIndex(int nodeIndex) const;
 
+    // Ids first, first + 1, ... from the node at start up to the next run's start.
+    struct IdRun {
+        int first = 0;
+        int start = 0;
+    };
+    // The labels given (-1 for the default) of the nodes from start up to the next run's start.
+    struct CsysRun {
+        int start = 0;
+        int referenceCsys = -1;
+        int displacementCsys = -1;
+    };
+    // The coordinates of the nodes from start up to the next span's start, three to a node.
+    struct LastingSpan {
+        const double* xyz = nullptr;
+        int start = 0;
+    };
+
+    // The run (by position in its list) that holds the node at the index.
+    std::size_t IdRunOf(int nodeIndex) const;
+    std::size_t SpanOf(int nodeIndex) const;
+    int IdRunEnd(std::size_t run) const {
+        return run + 1 < idRuns.size() ? idRuns[run + 1].start : count;
+    }
+
     Attributes attributes;
-    std::vector<NodeEntry> nodes;
+    std::vector<IdRun> idRuns;
+    std::vector<CsysRun> csysRuns;
+    int count = 0;
+    mutable std::size_t lastIdRun = 0;
     std::vector<double> coordinates;
     std::vector<double> alternateCoordinates;
     // The host's coordinates of the nodes from the first on, kept as its walk gave them.
     std::vector<double> walkedCoordinates;
-    // The coordinates of every node, one after the other, when they are read in place.
-    const double* lastingCoordinates = nullptr;
+    // The coordinates of every node, read in place: spans in node order.
+    std::vector<LastingSpan> lasting;
+    mutable std::size_t lastSpan = 0;
+    // The nodes before this one have had their lasting coordinates let go.
+    int letGoBefore = 0;
     int expectedCount = 0;
     bool cached = false;
     double scratch[3] = {0.0, 0.0, 0.0};

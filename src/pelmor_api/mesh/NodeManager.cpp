@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <utility>
 
@@ -72,7 +73,7 @@ NodeManager::~NodeManager() {
     TraceLine(logger, "NodeManager::destructor begins\n");
     std::vector<NodeCollectorData>().swap(collectors);
     TraceLine(logger, "NodeManager::destructor, NodeCollectors emptied\n");
-    std::vector<NodePosition>().swap(sequence);
+    sequence = NodeSequence();
     TraceLine(logger, "NodeManager::destructor, sorting sequence emptied\n");
     host.reset();
     TraceLine(logger, "NodeManager::destructor ends\n");
@@ -239,8 +240,8 @@ int NodeManager::InitializeFromORVIA(std::shared_ptr<const Tarvik::Caeapi::IMesh
 }
 
 int NodeManager::IdAt(int position) const {
-    const NodePosition& entry = sequence[static_cast<std::size_t>(position)];
-    return collectors[static_cast<std::size_t>(entry.collector)].GetNode(entry.node).id;
+    const NodePosition entry = sequence[static_cast<std::size_t>(position)];
+    return collectors[static_cast<std::size_t>(entry.collector)].IdOf(entry.node);
 }
 
 NodeIterator NodeManager::Find(int id) {
@@ -289,8 +290,9 @@ void NodeManager::Sort() {
               [](const std::pair<int, NodePosition>& a, const std::pair<int, NodePosition>& b) {
                   return a.first < b.first;
               });
-    for (std::size_t i = 0; i < keyed.size(); ++i) {
-        sequence[i] = keyed[i].second;
+    sequence = NodeSequence();
+    for (const std::pair<int, NodePosition>& entry : keyed) {
+        sequence.push_back(entry.second);
     }
     sorted = true;
     unsortedIndex.Clear();
@@ -502,20 +504,84 @@ ICsys* NodeManager::HostSystem(int label) const {
     return csysManager->FindByLabel(label)->GetHostCsys().get();
 }
 
+std::vector<NodeManager::LastingRelease> NodeManager::LastingReleases() const {
+    // The pieces by where they lie, so that a span finds its piece by bisection.
+    std::vector<std::size_t> byPlace;
+    for (std::size_t piece = 0; piece < lastingStorage.size(); ++piece) {
+        if (!lastingStorage[piece].empty()) {
+            byPlace.push_back(piece);
+        }
+    }
+    std::sort(byPlace.begin(), byPlace.end(), [this](std::size_t a, std::size_t b) {
+        return std::less<const double*>()(lastingStorage[a].data(), lastingStorage[b].data());
+    });
+    // A piece no node reads is let go at once.
+    std::vector<LastingRelease> last(lastingStorage.size(), LastingRelease{0, 0, 0});
+    for (std::size_t c = 0; c < collectors.size(); ++c) {
+        for (const auto& [xyz, end] : collectors[c].LastingSpans()) {
+            const auto it = std::upper_bound(
+                byPlace.begin(), byPlace.end(), xyz, [this](const double* at, std::size_t piece) {
+                    return std::less<const double*>()(at, lastingStorage[piece].data());
+                });
+            if (it == byPlace.begin()) {
+                continue;
+            }
+            const std::vector<double>& piece = lastingStorage[*(it - 1)];
+            if (!std::less<const double*>()(xyz, piece.data() + piece.size())) {
+                continue;
+            }
+            LastingRelease& release = last[*(it - 1)];
+            const auto at = std::make_pair(static_cast<int>(c), end);
+            if (std::make_pair(release.collector, release.end) < at) {
+                release.collector = at.first;
+                release.end = at.second;
+            }
+        }
+    }
+    std::vector<LastingRelease> releases;
+    for (const std::size_t piece : byPlace) {
+        releases.push_back({last[piece].collector, last[piece].end, piece});
+    }
+    std::sort(releases.begin(), releases.end(),
+              [](const LastingRelease& a, const LastingRelease& b) {
+                  return std::make_pair(a.collector, a.end) < std::make_pair(b.collector, b.end);
+              });
+    return releases;
+}
+
 int NodeManager::SendToORVIA(const std::shared_ptr<Tarvik::Caeapi::IMeshManager>& hostMesh,
                              const ImportOffsets& offsets) {
     sentWhole = false;
     if (hostMesh == nullptr) {
         return -1;
     }
+    const std::vector<LastingRelease> releases =
+        letGoOnSend ? LastingReleases() : std::vector<LastingRelease>();
+    std::size_t nextRelease = 0;
+    // Lets go of the pieces whose nodes up to the collector's node before end are sent.
+    const auto letGo = [&](int c, int end) {
+        for (; nextRelease < releases.size() &&
+               std::make_pair(releases[nextRelease].collector, releases[nextRelease].end) <=
+                   std::make_pair(c, end);
+             ++nextRelease) {
+            const LastingRelease& release = releases[nextRelease];
+            std::vector<double>().swap(lastingStorage[release.piece]);
+            if (release.end > 0) {
+                collectors[static_cast<std::size_t>(release.collector)].LetGoOfLastingBefore(
+                    release.end);
+            }
+        }
+    };
+    letGo(0, 0);
     bool passedOver = false;
-    for (NodeCollectorData& collector : collectors) {
+    for (std::size_t c = 0; c < collectors.size(); ++c) {
+        NodeCollectorData& collector = collectors[c];
         int defaultDisplacement = 0;
         int defaultReference = 0;
         collector.GetDefaultCsys(defaultDisplacement, defaultReference);
         std::shared_ptr<INodeCollector> target;
-        for (int n = 0; n < collector.NumNodes(); ++n) {
-            const int id = collector.GetNode(n).id;
+        for (int n = 0; n < collector.NumNodes(); letGo(static_cast<int>(c), ++n)) {
+            const int id = collector.IdOf(n);
             if (id == -1) {
                 continue;
             }

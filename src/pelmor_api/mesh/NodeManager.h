@@ -31,6 +31,54 @@ struct NodePosition {
     int node = 0;
 };
 
+// The manager's global order of nodes, held as runs: a run covers the positions from start up to
+// the next run's start, which hold the nodes node, node + 1, ... of one collector. The nodes of
+// a collector added one after the other (the usual case) are one run, not eight bytes a node.
+// Entries are read by value.
+class NodeSequence {
+  public:
+    std::size_t size() const { return size_; }
+    void reserve(std::size_t) {}
+    void push_back(NodePosition entry) {
+        const bool follows = !runs_.empty() && runs_.back().entry.collector == entry.collector &&
+                             static_cast<long long>(runs_.back().entry.node) +
+                                     static_cast<long long>(size_ - runs_.back().start) ==
+                                 entry.node;
+        if (!follows) {
+            runs_.push_back({entry, size_});
+        }
+        ++size_;
+    }
+    NodePosition operator[](std::size_t position) const {
+        std::size_t at = last_;
+        if (at >= runs_.size() || position < runs_[at].start || position >= End(at)) {
+            std::size_t low = 0;
+            std::size_t high = runs_.size();
+            while (high - low > 1) {
+                const std::size_t middle = low + (high - low) / 2;
+                (runs_[middle].start <= position ? low : high) = middle;
+            }
+            at = low;
+            last_ = at;
+        }
+        const Run& run = runs_[at];
+        return {run.entry.collector, run.entry.node + static_cast<int>(position - run.start)};
+    }
+
+  private:
+    struct Run {
+        NodePosition entry;
+        std::size_t start = 0;
+    };
+    std::size_t End(std::size_t run) const {
+        return run + 1 < runs_.size() ? runs_[run + 1].start : size_;
+    }
+
+    std::vector<Run> runs_;
+    std::size_t size_ = 0;
+    mutable std::size_t last_ = 0;
+};
+
 // The nodes of the model, held in collectors: runs of nodes loaded from the host that share their
 // coordinate systems, or nodes the importer added grouped by attribute list. A global sequence
 // keeps every node in the order added, and can be sorted by id once. Ids may repeat; a lookup
@@ -113,6 +161,12 @@ class NodeManager {
     // Takes over storage that lasting coordinates lie in, so that they last as long as the
     // manager; moving a vector leaves its values where they are.
     void KeepLastingCoordinates(std::vector<std::vector<double>> storage);
+    // Has SendToORVIA let go of the storage KeepLastingCoordinates took, piece by piece, as soon
+    // as every node whose coordinates lie in a piece is sent, so that the deck's coordinates and
+    // the host's copy of them are never both held whole. For a caller that reads no coordinate
+    // of the manager after the send (the import); reading one afterwards is an invariant
+    // failure.
+    void LetGoOfLastingOnSend() { letGoOnSend = true; }
     // Room for count more nodes added through Add, taken once before they are added: the
     // manager's list now, the collector Add makes next when it is made.
     void ReserveForAdd(int count);
@@ -141,6 +195,15 @@ class NodeManager {
     void Insert(int id, const double coordinates[3], const double* alternateCoordinates,
                 const Attributes& attributes, int referenceCsys, int displacementCsys, bool check,
                 bool lasting);
+    // A piece of lasting storage SendToORVIA lets go of once the collector's nodes before end
+    // are sent.
+    struct LastingRelease {
+        int collector = 0;
+        int end = 0;
+        std::size_t piece = 0;
+    };
+    // The pieces of lasting storage in the order the send lets go of them (letGoOnSend).
+    std::vector<LastingRelease> LastingReleases() const;
     // The host system of a label of the CsysManager (null when it has none).
     Tarvik::Caeapi::ICsys* HostSystem(int label) const;
     // The coordinates the host walk gave count nodes (InitializeFromORVIA keeps those of nodes
@@ -148,9 +211,10 @@ class NodeManager {
     bool WalkedCoordinatesOf(const int* ids, std::size_t count, double* coordinates);
 
     std::vector<NodeCollectorData> collectors;
-    std::vector<NodePosition> sequence;
+    NodeSequence sequence;
     // Storage handed over for coordinates collectors read in place.
     std::vector<std::vector<double>> lastingStorage;
+    bool letGoOnSend = false;
     bool sorted = false;
     // Whether CacheCoordinates made the collectors keep their coordinates.
     bool coordinatesKept = false;

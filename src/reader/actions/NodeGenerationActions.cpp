@@ -186,6 +186,7 @@ int ReadNgenLine(Context& c, DeckBlock block, const char* text) {
     if (!c.WithinGenerationBound(line.Inner(), Generated::kRecords, "nodes")) {
         return -1;
     }
+    nodes.CurrentNodeBlock().Reserve(static_cast<std::size_t>(line.Inner()));
     line.a = a->Coordinates();
     line.b = b->Coordinates();
     if (type == 'L') {
@@ -339,6 +340,7 @@ int ReadNfillLine(Context& c, DeckBlock block, const char* text) {
                                  "nodes")) {
         return -1;
     }
+    nodes.CurrentNodeBlock().Reserve(pairs * static_cast<std::size_t>(perPair));
     for (std::size_t p = 0; p < pairs; ++p) {
         if ((std::int64_t{twos[p]} - ones[p]) / rule.increment != rule.intervals) {
             return ErrorPair(
@@ -574,6 +576,9 @@ void EndNcopyBlock(Context& c, DeckBlock block) {
                                  Generated::kRecords, "nodes")) {
         return;
     }
+    c.deck.nodes.CurrentNodeBlock().Reserve(
+        static_cast<std::size_t>(old->Count()) *
+        static_cast<std::size_t>(std::max(placement.Copies(), 0)));
     if (pole) {
         const double first = values.At(1) + 1e-6;
         if (values.Count() >= 1 && first >= 1.0 && first < 2147483648.0) {

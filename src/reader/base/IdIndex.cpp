@@ -94,7 +94,52 @@ void IdIndex::Reserve(std::size_t count) {
     }
 }
 
+void IdIndex::ReserveRange(std::int32_t low, std::int32_t high, std::size_t count) {
+    const std::int64_t from = size_ == 0 ? low : std::min(low, lowest_);
+    const std::int64_t to = size_ == 0 ? high : std::max(high, highest_);
+    const std::int64_t limit =
+        kDenseFactor * static_cast<std::int64_t>(size_ + count) + kDenseSlack;
+    if (count == 0 || low > high || to - from + 1 > limit) {
+        Reserve(count);
+        return;
+    }
+    if (!hashed_) {
+        const std::int64_t end = base_ + static_cast<std::int64_t>(direct_.size());
+        if (!direct_.empty() && from >= base_ && to < end) {
+            return;
+        }
+        // The array may cover ids beyond those indexed: the new one covers it whole.
+        const std::int64_t bottom = direct_.empty() ? from : std::min(from, base_);
+        const std::int64_t top = direct_.empty() ? to : std::max(to, end - 1);
+        std::vector<IdLocation> covering(static_cast<std::size_t>(top - bottom + 1));
+        if (!direct_.empty()) {
+            std::copy(direct_.begin(), direct_.end(), covering.begin() + (base_ - bottom));
+        }
+        direct_.swap(covering);
+        base_ = bottom;
+        return;
+    }
+    std::vector<IdLocation> covering(static_cast<std::size_t>(to - from + 1));
+    for (const Slot& slot : slots_) {
+        if (slot.location.block >= 0) {
+            covering[static_cast<std::size_t>(std::int64_t{slot.id} - from)] = slot.location;
+        }
+    }
+    std::vector<Slot>().swap(slots_);
+    shift_ = 64;
+    mask_ = 0;
+    hashed_ = false;
+    direct_.swap(covering);
+    base_ = from;
+}
+
 bool IdIndex::Insert(std::int32_t id, IdLocation location) {
+    if (size_ == 0 || id < lowest_) {
+        lowest_ = id;
+    }
+    if (size_ == 0 || id > highest_) {
+        highest_ = id;
+    }
     if (!hashed_) {
         if (Cover(id)) {
             IdLocation& slot = direct_[static_cast<std::size_t>(std::int64_t{id} - base_)];
@@ -125,8 +170,11 @@ bool IdIndex::Cover(std::int32_t id) {
         base_ = id;
         direct_.assign(1, IdLocation{});
     } else if (id >= end) {
-        // Growing upwards: the vector's own geometric growth keeps ascending ids cheap.
-        direct_.resize(static_cast<std::size_t>(id - base_ + 1));
+        // Growing upwards: the vector's own geometric growth keeps ascending ids cheap, and a
+        // step of kDenseSlack ids at least resizes it seldom for ids one more each time (those
+        // covered beyond the one asked for stay unindexed).
+        direct_.resize(std::max(static_cast<std::size_t>(id - base_ + 1),
+                                direct_.size() + static_cast<std::size_t>(kDenseSlack)));
     } else {
         // Growing downwards: as much room again below, within the limit, so that descending
         // ids do not move the array every time.

@@ -32,6 +32,11 @@ class IdIndex {
 
     // Room for count more ids without growing on the way.
     void Reserve(std::size_t count);
+    // Room for count more ids, all from low to high: where every id indexed and these lie dense
+    // enough together, the direct form covering them all, taken once (a hashed index turns
+    // direct again: a few ids far apart, then the many between them, as a generated block
+    // comes after its ends); else Reserve.
+    void ReserveRange(std::int32_t low, std::int32_t high, std::size_t count);
     // False (and nothing changed) when the id is indexed already. The block is 0 or more.
     bool Insert(std::int32_t id, IdLocation location);
     // Null when the id is not indexed.
@@ -67,6 +72,9 @@ class IdIndex {
     void Rehash(std::size_t capacity);
 
     bool hashed_ = false;
+    // The lowest and highest id indexed (size_ above 0).
+    std::int32_t lowest_ = 0;
+    std::int32_t highest_ = 0;
     // Direct form: direct_[i] belongs to the id base_ + i (block -1: not indexed).
     std::vector<IdLocation> direct_;
     std::int64_t base_ = 0;

@@ -23,27 +23,54 @@ void KeepPositions(std::vector<T>& values, const std::vector<std::size_t>& kept,
     values = std::move(out);
 }
 
+// Sets the value at the position of a list that stays empty while every value is 0 (size values
+// once it holds one).
+template <typename T>
+void SetOrZero(std::vector<T>& values, std::size_t size, std::size_t position, int value) {
+    if (values.empty()) {
+        if (value == 0) {
+            return;
+        }
+        values.assign(size, T{0});
+    }
+    values[position] = static_cast<T>(value);
+}
+
 }  // namespace
 
 void abrNodeRef::SetCoordinates(const abrVector& coordinates) const {
+    double* xyz = Block()->Xyz(position_);
     for (std::size_t k = 0; k < 3; ++k) {
-        Block()->xyz_[3 * position_ + k] = coordinates.At(static_cast<int>(k));
+        xyz[k] = coordinates.At(static_cast<int>(k));
     }
 }
 
 void abrNodeRef::SetTransformNumber(int number) const {
-    Block()->transforms_[position_] = number;
+    SetOrZero(Block()->transforms_, Block()->ids_.size(), position_, number);
 }
 
 void abrNodeRef::SetUsage(int usage) const {
-    Block()->usage_[position_] = static_cast<std::int8_t>(usage);
+    SetOrZero(Block()->usage_, Block()->ids_.size(), position_, usage);
 }
 
 void abrNodeBlock::Reserve(std::size_t count) {
-    ids_.reserve(ids_.size() + count);
-    xyz_.reserve(xyz_.size() + 3 * count);
-    transforms_.reserve(transforms_.size() + count);
-    usage_.reserve(usage_.size() + count);
+    // At least twice the room held, so that many small reservations (a generating line each)
+    // move the nodes no more often than their own growth would; room not yet filled costs no
+    // memory the process touches.
+    const std::size_t wanted = ids_.size() + count;
+    if (wanted > ids_.capacity()) {
+        ids_.reserve(std::max(wanted, 2 * ids_.capacity()));
+    }
+    if (xyz_.size() <= 1) {
+        if (xyz_.empty()) {
+            xyz_.emplace_back();
+        }
+        std::vector<double>& first = xyz_.front();
+        const std::size_t values = 3 * std::min(wanted, kChunkNodes);
+        if (values > first.capacity()) {
+            first.reserve(std::max(values, std::min(2 * first.capacity(), 3 * kChunkNodes)));
+        }
+    }
 }
 
 void abrNodeBlock::AddNode(const abrNode& node) {
@@ -51,18 +78,47 @@ void abrNodeBlock::AddNode(const abrNode& node) {
         if (node.Id() == ids_.back()) {
             // The node given again: the later definition stands, as the solver takes it.
             const std::size_t last = ids_.size() - 1;
-            xyz_[3 * last] = node.X();
-            xyz_[3 * last + 1] = node.Y();
-            xyz_[3 * last + 2] = node.Z();
-            transforms_[last] = node.TransformNumber();
+            double* xyz = Xyz(last);
+            xyz[0] = node.X();
+            xyz[1] = node.Y();
+            xyz[2] = node.Z();
+            SetOrZero(transforms_, ids_.size(), last, node.TransformNumber());
             return;
         }
         sorted_ = false;
     }
     ids_.push_back(node.Id());
-    xyz_.insert(xyz_.end(), {node.X(), node.Y(), node.Z()});
-    transforms_.push_back(node.TransformNumber());
-    usage_.push_back(0);
+    AppendXyz(node.X(), node.Y(), node.Z());
+    if (!transforms_.empty()) {
+        transforms_.push_back(0);
+    }
+    if (!usage_.empty()) {
+        usage_.push_back(0);
+    }
+    SetOrZero(transforms_, ids_.size(), ids_.size() - 1, node.TransformNumber());
+}
+
+void abrNodeBlock::AppendXyz(double x, double y, double z) const {
+    if (xyz_.empty() || xyz_.back().size() == 3 * kChunkNodes) {
+        xyz_.emplace_back();
+        if (xyz_.size() > 1) {
+            xyz_.back().reserve(3 * kChunkNodes);
+        }
+    }
+    std::vector<double>& chunk = xyz_.back();
+    chunk.push_back(x);
+    chunk.push_back(y);
+    chunk.push_back(z);
+}
+
+void abrNodeBlock::KeepCoordinates(const std::vector<std::size_t>& kept) const {
+    std::vector<std::vector<double>> old;
+    old.swap(xyz_);
+    for (const std::size_t position : kept) {
+        const double* from =
+            old[position >> kChunkBits].data() + 3 * (position & (kChunkNodes - 1));
+        AppendXyz(from[0], from[1], from[2]);
+    }
 }
 
 void abrNodeBlock::SortNodes() const {
@@ -84,9 +140,13 @@ void abrNodeBlock::SortNodes() const {
     }
     order = std::move(kept);
     KeepPositions(ids_, order, 1);
-    KeepPositions(xyz_, order, 3);
-    KeepPositions(transforms_, order, 1);
-    KeepPositions(usage_, order, 1);
+    KeepCoordinates(order);
+    if (!transforms_.empty()) {
+        KeepPositions(transforms_, order, 1);
+    }
+    if (!usage_.empty()) {
+        KeepPositions(usage_, order, 1);
+    }
     sorted_ = true;
 }
 
@@ -103,9 +163,13 @@ void abrNodeBlock::DropPositions(const std::vector<std::size_t>& positions) {
         }
     }
     KeepPositions(ids_, kept, 1);
-    KeepPositions(xyz_, kept, 3);
-    KeepPositions(transforms_, kept, 1);
-    KeepPositions(usage_, kept, 1);
+    KeepCoordinates(kept);
+    if (!transforms_.empty()) {
+        KeepPositions(transforms_, kept, 1);
+    }
+    if (!usage_.empty()) {
+        KeepPositions(usage_, kept, 1);
+    }
 }
 
 bool abrNodeBlock::GetNset(std::string& out) const {
@@ -115,8 +179,8 @@ bool abrNodeBlock::GetNset(std::string& out) const {
     return found;
 }
 
-std::vector<double> abrNodeBlock::TakeCoordinates() {
-    std::vector<double> coordinates = std::move(xyz_);
+std::vector<std::vector<double>> abrNodeBlock::TakeCoordinates() {
+    std::vector<std::vector<double>> coordinates = std::move(xyz_);
     xyz_.clear();
     Clear();
     return coordinates;

@@ -18,7 +18,11 @@ namespace PelmorOrvia {
 //
 // Storage: the nodes sit in flat arrays side by side (ids, coordinates three to a node,
 // transform numbers, usage markers), so a block of a million nodes costs four arrays, not a
-// million objects; Reserve sizes them once from the count the deck is known to hold. Stored
+// million objects (transform numbers and usage markers only once one of them is not 0); Reserve
+// takes room for the nodes a generating line is about to make. The coordinates lie in chunks of
+// kChunkNodes nodes (the first grows up to that, every later one is taken whole), so a growing
+// block never copies more than its first chunk; the chunks go over whole to whoever reads them
+// in place after the parse (TakeCoordinates) and may be let go one by one once read. Stored
 // nodes are read in place through abrNodeView and changed through abrNodeRef (NodeAt).
 //
 // Nodes: AddNode appends; a block read in ascending order stays sorted as it goes. Otherwise
@@ -29,7 +33,8 @@ namespace PelmorOrvia {
 // inherits it unless its own end sets it again.
 class abrNodeBlock : public abrBlock {
   public:
-    // Room for count more nodes, taken before they are added.
+    // Room for count more nodes, taken before they are added (at least twice the room held
+    // when it grows, so that many small reservations cost no more than the nodes' own growth).
     void Reserve(std::size_t count);
     void AddNode(const abrNode& node);
     bool Empty() const { return ids_.empty(); }
@@ -65,18 +70,34 @@ class abrNodeBlock : public abrBlock {
     void DropPositions(const std::vector<std::size_t>& positions);
 
     void Clear();
-    // Empties the block as Clear does and hands over its coordinates, which stay where they are.
-    std::vector<double> TakeCoordinates();
+    // Empties the block as Clear does and hands over its coordinates (its chunks, in node
+    // order), which stay where they are.
+    std::vector<std::vector<double>> TakeCoordinates();
+
+    // Nodes a chunk of coordinates holds: two million, 48 MB, above the largest size the C
+    // library serves from its shared heap, so that a chunk let go is given back to the system at
+    // once (a chunk in the heap would stay with the process).
+    static constexpr std::size_t kChunkBits = 21;
+    static constexpr std::size_t kChunkNodes = std::size_t{1} << kChunkBits;
 
   private:
     friend class abrNodeView;
     friend class abrNodeRef;
 
     void SortNodes() const;
+    // x, y, z of the node at the position.
+    double* Xyz(std::size_t position) const {
+        return xyz_[position >> kChunkBits].data() + 3 * (position & (kChunkNodes - 1));
+    }
+    void AppendXyz(double x, double y, double z) const;
+    // The coordinates of the nodes at the positions kept, in their order.
+    void KeepCoordinates(const std::vector<std::size_t>& kept) const;
 
     mutable std::vector<std::int32_t> ids_;
-    // x, y, z of each node, one node after the other.
-    mutable std::vector<double> xyz_;
+    // x, y, z of each node, one node after the other, in chunks of kChunkNodes nodes.
+    mutable std::vector<std::vector<double>> xyz_;
+    // One a node, or none while every node's is 0 (a deck's nodes mostly have no transform and
+    // no shell or beam on them).
     mutable std::vector<std::int32_t> transforms_;
     mutable std::vector<std::int8_t> usage_;
     mutable bool sorted_ = true;
@@ -88,22 +109,22 @@ inline int abrNodeView::Id() const {
     return block_->ids_[position_];
 }
 inline int abrNodeView::TransformNumber() const {
-    return block_->transforms_[position_];
+    return block_->transforms_.empty() ? 0 : block_->transforms_[position_];
 }
 inline double abrNodeView::X() const {
-    return block_->xyz_[3 * position_];
+    return block_->Xyz(position_)[0];
 }
 inline const double* abrNodeView::CoordinateData() const {
-    return block_->xyz_.data() + 3 * position_;
+    return block_->Xyz(position_);
 }
 inline double abrNodeView::Y() const {
-    return block_->xyz_[3 * position_ + 1];
+    return block_->Xyz(position_)[1];
 }
 inline double abrNodeView::Z() const {
-    return block_->xyz_[3 * position_ + 2];
+    return block_->Xyz(position_)[2];
 }
 inline int abrNodeView::Usage() const {
-    return block_->usage_[position_];
+    return block_->usage_.empty() ? 0 : block_->usage_[position_];
 }
 
 }  // namespace PelmorOrvia

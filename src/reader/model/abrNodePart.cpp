@@ -171,7 +171,9 @@ void abrNodePart::StoreWorkBlock() {
     }
     const std::vector<std::int32_t>& ids = workBlock_.NodeIds();
     const auto block = static_cast<std::int32_t>(blocks_.size());
-    nodeIndex_.Reserve(ids.size());
+    if (!ids.empty()) {
+        nodeIndex_.ReserveRange(ids.front(), ids.back(), ids.size());
+    }
     for (std::size_t i = 0; i < ids.size(); ++i) {
         nodeIndex_.Insert(ids[i], IdLocation{block, static_cast<std::int32_t>(i)});
     }
@@ -432,7 +434,9 @@ std::vector<std::vector<double>> abrNodePart::TakeCoordinateLists() {
     std::vector<std::vector<double>> lists;
     lists.reserve(blocks_.size());
     for (abrNodeBlock& block : blocks_) {
-        lists.push_back(block.TakeCoordinates());
+        for (std::vector<double>& chunk : block.TakeCoordinates()) {
+            lists.push_back(std::move(chunk));
+        }
     }
     ClearNodePart();
     return lists;

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <map>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "CcxRun.h"
 #include "LbcDeckFixture.h"
@@ -78,6 +82,69 @@ TEST_F(CcxLoadsDeckTest, AStepThenAnEmptyStepRun) {
     EXPECT_NE(output.find("Job finished"), std::string::npos) << output;
     EXPECT_EQ(output.find("*ERROR"), std::string::npos) << output;
     EXPECT_EQ(output.find("cannot be inter"), std::string::npos) << output;
+}
+
+// The real force writers under ccx: a node-id table force (the scale 2 times the node's vector
+// (3, 0, 0)) pulls the bar's tip by 6 in step 1; step 2's normal force, whose place gives no
+// normal, writes no data line and is named, and its step still ends step 1's loads, so the tip
+// is back at rest: u = F L / (E A) = 6 / 210000, then 0.
+TEST_F(CcxLoadsDeckTest, ANodeTableForceIsWrittenAndABareOneEndsTheStepBefore) {
+    if (!CcxRun::HaveCcx()) {
+        GTEST_SKIP() << "ccx (CalculiX) is not installed";
+    }
+    HostWithSolution();
+    builder.Node(1, 0, 0, 0).Node(2, 1, 0, 0);
+    builder.FieldTable("F2", {{"node_id", ""}}, {{"Sx", ""}, {"Sy", ""}, {"Sz", ""}},
+                       {2, 3.0, 0.0, 0.0});
+    builder.Step("Step 1", kGeneral)
+        .Load("Table", "NodeIDTableForce", "*CLOAD", "Force")
+        .OnNodes({2})
+        .Set("ScalingForce", 2.0)
+        .SetField("DistributionField", "F2");
+    builder.Step("Step 2", kGeneral)
+        .Load("Normal", "NormalForce", "*CLOAD", "Force")
+        .OnNodes({2})
+        .Set("TotalForce", 4.0);
+    LoadModel();
+    Fragment(
+        [&](wabDeck& deck) {
+            deck.writeText(
+                "*HEADING\nnode table\n*NODE\n1, 0., 0., 0.\n2, 1., 0., 0.\n"
+                "*NSET, NSET=NALL\n1, 2\n*ELEMENT, TYPE=T3D2, ELSET=EALL\n1, 1, 2\n"
+                "*MATERIAL, NAME=STEEL\n*ELASTIC\n210000., 0.3\n"
+                "*SOLID SECTION, ELSET=EALL, MATERIAL=STEEL\n1.\n*BOUNDARY\n1, 1, 3\n2, 2, 3\n");
+            for (int number = 1; number <= 2; ++number) {
+                deck.writeText("*STEP\n*STATIC\n");
+                PelmorOrvia::wabLoads(0, model.get(), StepAt(number), deck,
+                                      PelmorOrvia::kHistoryPass, number, false);
+                deck.writeText("*NODE PRINT, NSET=NALL\nU\n*END STEP\n");
+            }
+        },
+        "table.inp");
+    const std::string deck = Deck("table.inp");
+    ASSERT_NE(deck.find("*CLOAD\n          2, 1,  6.\n"), std::string::npos) << deck;
+    EXPECT_NE(deck.find("**%Comment Normal (NormalForce)\n**%\n*CLOAD, OP=NEW\n**%\n"),
+              std::string::npos)
+        << deck;
+    ASSERT_EQ(skipped.size(), 1u);
+    EXPECT_EQ(skipped[0].name, "Normal");
+    const std::string output = CcxRun::RunCcx(folder, "table");
+    ASSERT_NE(output.find("Job finished"), std::string::npos) << output;
+    std::ifstream in(folder / "table.dat");
+    std::vector<double> tip;
+    for (std::string line; std::getline(in, line);) {
+        int node = 0;
+        double u = 0.0;
+        if (line.find("displacements") != std::string::npos) {
+            tip.push_back(0.0);
+        } else if (!tip.empty() && std::istringstream(line) >> node >> u && node == 2) {
+            tip.back() = u;
+        }
+    }
+    ASSERT_EQ(tip.size(), 2u);
+    // ccx prints seven digits.
+    EXPECT_NEAR(tip[0], 6.0 / 210000.0, 1e-10);
+    EXPECT_NEAR(tip[1], 0.0, 1e-15);
 }
 
 }  // namespace

@@ -124,7 +124,8 @@ TEST_F(ConstraintHistoryTest, AxisymmetricKindsWriteRangesOnTheConstraintSet) {
 }
 
 // Step 1: "Tip" along (0, 0, 1) with 2.5 on nodes 5 and 6, "Slant" along (0.6, 0.8, 0) with 1
-// on node 7 and (0, 0, -1) with 0 on node 8 (no line). Step 2: "Timed" with the magnitude's
+// on node 7 and (0, 0, -1) with 0 on node 8 (held at 0: a line of 0, never -0; left out, the
+// node's DOF was free). Step 2: "Timed" with the magnitude's
 // time table T1, scale factors 2 and -1; the same constraint in step 3 writes T1 no more.
 TEST_F(ConstraintHistoryTest, DirectionKindsWriteOneLinePerNodeAndComponent) {
     Nodes();
@@ -184,8 +185,9 @@ TEST_F(ConstraintHistoryTest, ADirectionNodeWithoutDirectionOrMagnitudeIsLoggedA
 
 // "Comp" (the step's second constraint, k = 2): DOF1 = 0 writes nothing, DOF2 = 0.5 on every
 // node one set; DOF3 = 1 with the values 0.2, 0.1, 0 and blank: 0.1 is set 1, 0.2 set 2, the
-// others left out; DOF4 depends on time (table R4) and no node has a factor: its keyword line
-// and amplitude alone. Nine nodes share DOF2's value, so its set takes two lines.
+// others left out; DOF4 depends on time (table R4) and no node has a factor: its amplitude alone
+// (its keyword line, without data lines, goes). Nine nodes share DOF2's value, so its set takes
+// two lines.
 TEST_F(ConstraintHistoryTest, ComponentKindsWriteOneBlockPerDofWithValueSets) {
     Nodes();
     Ramp("R4");
@@ -210,7 +212,8 @@ TEST_F(ConstraintHistoryTest, ComponentKindsWriteOneBlockPerDofWithValueSets) {
 }
 
 // A subset export of element 1 (nodes 1 and 2): nodes 3 and 4 are left out of every family's
-// lines and sets; a temperature constraint with no node left keeps its keyword line.
+// lines and sets; a temperature constraint with no node left is not written (no keyword line
+// alone) and not counted, and is no error: the subset left it out.
 TEST_F(ConstraintHistoryTest, NodesOutsideASubsetExportAreLeftOut) {
     Nodes();
     builder.MeshCollector("Bars", "Beam Collector")
@@ -252,9 +255,10 @@ TEST_F(ConstraintHistoryTest, NodesOutsideASubsetExportAreLeftOut) {
               "*NSET, NSET=NSET_ENFORCED_CONSTRAINT_1_DOF1_1_S1\n"
               "         1\n");
     EXPECT_EQ(blockOf("Dir"), "*BOUNDARY\n          2, 1, 1,  1.\n");
-    EXPECT_EQ(blockOf("Hot"), "*BOUNDARY\n");
+    EXPECT_EQ(blockOf("Hot"), "");
     EXPECT_EQ(blockOf("Table"), "*BOUNDARY\n          2,         11,         11,  60.\n");
-    EXPECT_EQ(counts, std::vector<int>{4});
+    EXPECT_EQ(counts, std::vector<int>{3});
+    EXPECT_TRUE(skipped.empty());
 }
 
 // The amplitude name reaches the keyword line and the *AMPLITUDE block in the same deck-safe

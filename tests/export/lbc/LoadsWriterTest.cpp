@@ -10,6 +10,7 @@
 #include "export/deck/KeywordSummary.h"
 #include "export/deck/SkippedItems.h"
 #include "export/history/wabSolHisData.h"
+#include "export/lbc/BareKeywordLines.h"
 #include "export/lbc/LbcWriterStop.h"
 #include "export/lbc/ModelLbcWriters.h"
 
@@ -146,8 +147,9 @@ TEST_F(LoadsWriterTest, KeywordsOfEveryLoadAreCountedAndUnknownTypesAreNotLoads)
 }
 
 // What the loads writer cannot write is named as a skipped item once: the load without
-// locations in the model data, the type no family writes and the pressure without its value in
-// the history.
+// locations in the model data, the force whose components no location gives (its keyword line
+// would stand alone), the type no family writes and the pressure without its value in the
+// history.
 TEST_F(LoadsWriterTest, LoadsLeftOutAreSkippedItemsByName) {
     Loads(true);
     Fragment([&](wabDeck& deck) {
@@ -163,7 +165,7 @@ TEST_F(LoadsWriterTest, LoadsLeftOutAreSkippedItemsByName) {
         names.push_back(item.name);
     }
     // Each once, also the one its family writer named with its own reason.
-    EXPECT_EQ(names, (std::vector<std::string>{"Empty", "Press", "Two Lines", "No Value"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"Empty", "Pull", "Press", "Two Lines", "No Value"}));
     EXPECT_TRUE(Logged("   ERROR: load \"Empty\" is not written: its geometry is not meshed."));
     EXPECT_TRUE(Logged("   ERROR: load \"Two Lines\" is not written: no writer for its type."));
 }
@@ -294,6 +296,73 @@ TEST_F(LoadsWriterTest, HostTypeNamesSelectTheirFamilies) {
     }
     EXPECT_EQ(marks, expected);
     EXPECT_EQ(counts, (std::vector<int>{44}));
+}
+
+// A condition's keyword line without data lines: taken out, or cut to its ending line where it
+// starts its keyword over; comment lines are no data, and a block with data stays as it is.
+TEST(BareKeywordLines, KeywordLinesWithoutDataLinesGo) {
+    const struct {
+        const char* label;
+        const char* text;
+        const char* kept;
+        int taken;
+        int withData;
+    } cases[] = {
+        {"alone", "*CLOAD\n", "", 1, 0},
+        {"with data", "*CLOAD\n 1, 1, 5.\n", "*CLOAD\n 1, 1, 5.\n", 0, 1},
+        {"comments are no data", "*DLOAD\n**% note\n", "**% note\n", 1, 0},
+        {"blank lines are no data", "*DLOAD\n  \n", "  \n", 1, 0},
+        {"starts over", "*CLOAD, AMPLITUDE=Ramp, OP=NEW\n", "*CLOAD, OP=NEW\n", 1, 0},
+        {"starts over, tight", "*BOUNDARY,OP=NEW, AMPLITUDE=A\n", "*BOUNDARY, OP=NEW\n", 1, 0},
+        {"an amplitude follows", "*CLOAD, AMPLITUDE=Ramp\n*AMPLITUDE, NAME=Ramp\n 0., 0., 1., 1.\n",
+         "*AMPLITUDE, NAME=Ramp\n 0., 0., 1., 1.\n", 1, 1},
+        {"one block of three", "*CLOAD\n 1, 1, 5.\n*CLOAD\n*CLOAD\n 1, 3, 2.\n",
+         "*CLOAD\n 1, 1, 5.\n*CLOAD\n 1, 3, 2.\n", 1, 2},
+        {"a set's lines are data", "*BOUNDARY\n S1, 1, 1, 0.\n*NSET, NSET=S1\n 1\n",
+         "*BOUNDARY\n S1, 1, 1, 0.\n*NSET, NSET=S1\n 1\n", 0, 2},
+        {"an OP=NEW amplitude name is no start-over", "*CLOAD, AMPLITUDE=OP=NEWS\n", "", 1, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        PelmorOrvia::BareKeywordLines bare;
+        EXPECT_EQ(PelmorOrvia::withoutBareKeywordLines(c.text, &bare), c.kept);
+        EXPECT_EQ(bare.taken, c.taken);
+        EXPECT_EQ(bare.withData, c.withData);
+    }
+}
+
+// Stands in for a force writer whose row does not write the load's values on its place: the
+// keyword line alone.
+LoadCount BareForces(const LoadStep& step, int, LbcDeckTest::LbcCursor load, DistributedLbc) {
+    PelmorOrvia::writeLoadKeywordLine(step, load.GetCard(), "");
+    return kLoadCounted;
+}
+
+// A load whose writer writes its keyword line alone is not in the deck: it is named as not
+// written (so the export is not reported whole) and not counted; in a later step its keyword
+// still starts over, so the loads of the step before end as the step asked.
+TEST_F(LoadsWriterTest, AKeywordLineWithoutDataLinesNamesTheLoad) {
+    Loads();
+    LoadWriters writers = LoadWriters::Standard();
+    writers.forces = BareForces;
+    const std::string first = History({1}, writers);
+    EXPECT_EQ(first.find("*CLOAD"), std::string::npos) << first;
+    EXPECT_EQ(counts, (std::vector<int>{0}));
+    EXPECT_TRUE(
+        Logged("   ERROR: load \"Pull\" is not written: its writer writes no value of it "
+               "on its place: \"*CLOAD\" has no data line."))
+        << logged.str();
+    // Step 1 written whole, then the same loads as step 2 with the bare writer.
+    const std::string both = Fragment([&](wabDeck& deck) {
+        wabLoads(0, model.get(), StepAt(1), deck, kHistoryPass, 1, false, WithFakeForces());
+        wabLoads(0, model.get(), StepAt(1), deck, kHistoryPass, 2, false, writers);
+    });
+    const std::string later = both.substr(both.find("Number of Loads"));
+    EXPECT_NE(later.find("**%Comment Pull (ComponentForce)\n**%\n*CLOAD, OP=NEW\n**%\n"),
+              std::string::npos)
+        << later;
+    // Once: the step's end writes no second ending line.
+    EXPECT_EQ(later.find("*CLOAD", later.find("*CLOAD") + 1), std::string::npos) << later;
 }
 
 LoadCount Stopping(const LoadStep&, int, LbcDeckTest::LbcCursor, DistributedLbc) {

@@ -1,14 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "caeapi/Caeapi.h"
+#include "memhost/ElementBlock.h"
 #include "memhost/HostBuilder.h"
 #include "memhost/HostDb.h"
 #include "memhost/MemMaster.h"
+#include "memhost/NodeBlock.h"
 
 namespace {
 
@@ -134,6 +137,56 @@ TEST(StoreLookupsTest, NodeLookupsSeeCollectorsAddedLater) {
     EXPECT_EQ(record.coordinates[0], -1.0);
     ASSERT_EQ(mesh->GetNodeCoordinates(0, 7, record, nullptr, nullptr), 1);
     EXPECT_EQ(record.coordinates[0], 1.0);
+}
+
+// A node block keeps its labels as runs: labels in any order (runs rising, falling, one label
+// alone, a run continued after another) are each found at their position, and every position
+// answers its label, coordinates and systems.
+TEST(StoreLookupsTest, NodeLabelsKeptAsRunsAreFoundInAnyOrder) {
+    const std::vector<int> labels = {50, 51, 52, 10, 11, 53, 7, 40, 41, 42, 43, 12};
+    Memhost::NodeBlock block;
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        Memhost::NodeEntry node;
+        node.label = labels[i];
+        node.coordinates = {static_cast<double>(i), 0.5, -1.0};
+        node.referenceCsys = i == 4 ? 9 : 0;
+        block.Append(node);
+    }
+    ASSERT_EQ(block.Size(), labels.size());
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        EXPECT_EQ(block.IndexOf(labels[i]), i) << labels[i];
+        const Memhost::NodeEntry node = block.At(i);
+        EXPECT_EQ(node.label, labels[i]);
+        EXPECT_EQ(node.coordinates[0], static_cast<double>(i));
+        EXPECT_EQ(node.referenceCsys, i == 4 ? 9 : 0);
+    }
+    for (int absent : {0, 6, 8, 9, 13, 39, 44, 49, 54, -1}) {
+        EXPECT_EQ(block.IndexOf(absent), Memhost::NodeBlock::kNone) << absent;
+    }
+}
+
+// An element block keeps its associated data as runs of equal records: each element answers
+// its own record or none, whatever runs lie before it.
+TEST(StoreLookupsTest, ElementDataKeptAsRunsAnswersEachElement) {
+    EADRecord one;
+    one.mask = EADRecord::kMass;
+    one.mass = 1.0;
+    EADRecord two = one;
+    two.mass = 2.0;
+    const EADRecord* data[] = {nullptr, &one, &one, nullptr, &two, &two, &one, nullptr};
+    Memhost::ElementBlock block;
+    const int nodes[2] = {1, 2};
+    for (std::size_t i = 0; i < std::size(data); ++i) {
+        block.Append(static_cast<int>(i) + 1, nodes, 2, data[i]);
+    }
+    for (std::size_t i = 0; i < std::size(data); ++i) {
+        const Memhost::ElementView element = block.At(i);
+        EXPECT_EQ(element.id, static_cast<int>(i) + 1);
+        ASSERT_EQ(element.data != nullptr, data[i] != nullptr) << i;
+        if (data[i] != nullptr) {
+            EXPECT_EQ(element.data->mass, data[i]->mass) << i;
+        }
+    }
 }
 
 }  // namespace

@@ -343,6 +343,34 @@ TEST_F(EADManagerTest, TheFirstDataOfAnElementWinsUntilRemoved) {
     EXPECT_FALSE(manager.Find(4, record));
 }
 
+// Elements given the same data one after the other share one run; removing an element inside
+// the run splits it, the others keep their data, and another record starts a run of its own.
+TEST_F(EADManagerTest, RunsOfElementsWithTheSameDataSplitWhereOneIsRemoved) {
+    for (int id = 1; id <= 5; ++id) {
+        manager.SetElementData(id, Mass(1.0));
+    }
+    manager.SetElementData(6, Mass(2.0));
+    manager.SetElementData(3, Attributes());
+    manager.SetElementData(4, Mass(3.0));  // has data already: the first stays
+    const struct {
+        int id;
+        bool held;
+        double mass;
+    } kCases[] = {{0, false, 0.0}, {1, true, 1.0}, {2, true, 1.0}, {3, false, 0.0},
+                  {4, true, 1.0},  {5, true, 1.0}, {6, true, 2.0}, {7, false, 0.0}};
+    for (const auto& c : kCases) {
+        EADRecord record;
+        EXPECT_EQ(manager.Find(c.id, record), c.held) << c.id;
+        if (c.held) {
+            EXPECT_EQ(record.mass, c.mass) << c.id;
+        }
+    }
+    manager.SetElementData(3, Mass(4.0));
+    EADRecord record;
+    ASSERT_TRUE(manager.Find(3, record));
+    EXPECT_EQ(record.mass, 4.0);
+}
+
 TEST_F(EADManagerTest, InsertKeepsAnExistingRecordAndFindLeavesTheOutputAlone) {
     EADRecord first;
     first.mask = 0x1;

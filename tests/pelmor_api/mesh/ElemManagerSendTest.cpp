@@ -104,8 +104,10 @@ class ElemManagerSendTest : public ElemManagerTest {
     // The add calls as (bulk, count, width) triples.
     std::vector<std::vector<int>> Calls(std::size_t mesh, std::size_t collector) const {
         std::vector<std::vector<int>> calls;
-        for (const Memhost::AddCall& call : Block(mesh, collector).addCalls) {
-            calls.push_back({call.bulk ? 1 : 0, call.count, call.width});
+        for (const auto& [call, repeated] : Block(mesh, collector).addCalls.Runs()) {
+            for (std::size_t n = 0; n < repeated; ++n) {
+                calls.push_back({call.bulk ? 1 : 0, call.count, call.width});
+            }
         }
         return calls;
     }

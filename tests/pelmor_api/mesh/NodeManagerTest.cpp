@@ -505,6 +505,40 @@ TEST_F(NodeManagerTest, LastingCoordinatesAreReadInPlaceUntilTheRunBreaks) {
     EXPECT_EQ(Order(), (std::vector<int>{10, 20, 30, 40}));
 }
 
+// Lasting coordinates in several pieces of storage (the deck's blocks) are read where they are,
+// piece after piece, without a copy; a send that lets go of them frees each piece once its nodes
+// are in the host, which holds them all, and the manager reads none of them afterwards.
+TEST_F(NodeManagerTest, LastingCoordinatesAcrossPiecesAreReadInPlaceAndLetGoAsSent) {
+    ASSERT_EQ(systems.InitializeFromORVIA(HostCsysManager()), 0);
+    std::vector<std::vector<double>> pieces = {{1.0, 2.0, 3.0, 4.0, 5.0, 6.0}, {7.0, 8.0, 9.0}};
+    const double* first = pieces[0].data();
+    const double* second = pieces[1].data();
+    // Ids ascending over the pieces: 1 from the first, 2 from the second, 3 from the first.
+    nodes.ReserveForAdd(3);
+    nodes.AddLasting(1, first, Attributes(), -1, -1);
+    nodes.AddLasting(2, second, Attributes(), -1, -1);
+    nodes.AddLasting(3, first + 3, Attributes(), -1, -1);
+    ASSERT_TRUE(nodes.ReadsLastingCoordinates());
+    EXPECT_EQ(nodes.GetCollector(0).GetCoordinates(0, 0), first);
+    EXPECT_EQ(nodes.GetCollector(0).GetCoordinates(1, 0), second);
+    EXPECT_EQ(nodes.GetCollector(0).GetCoordinates(2, 0), first + 3);
+    EXPECT_EQ(Order(), (std::vector<int>{1, 2, 3}));
+
+    nodes.KeepLastingCoordinates(std::move(pieces));
+    nodes.LetGoOfLastingOnSend();
+    auto mesh = std::shared_ptr<Tarvik::Caeapi::IMeshManager>(Fem()->GetEditableMeshManager());
+    ASSERT_EQ(nodes.SendToORVIA(mesh, ImportOffsets()), 0);
+    const std::vector<std::array<double, 3>> expected = {
+        {1.0, 2.0, 3.0}, {7.0, 8.0, 9.0}, {4.0, 5.0, 6.0}};
+    for (int id = 1; id <= 3; ++id) {
+        const std::optional<Memhost::NodeEntry> held = HostNode(id);
+        ASSERT_TRUE(held) << id;
+        EXPECT_EQ(held->coordinates, expected[static_cast<std::size_t>(id - 1)]) << id;
+    }
+    EXPECT_TRUE(nodes.SentToHost(3));
+    EXPECT_THROW(nodes.GetCollector(0).GetCoordinates(0, 0), Pelmor::Invariant);
+}
+
 TEST_F(NodeManagerTest, WithoutAHostTheHeldCoordinatesAreAnswered) {
     ConvertToMillimetres();
     const double a[3] = {1.0, 2.0, 3.0};

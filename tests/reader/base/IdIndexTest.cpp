@@ -87,3 +87,51 @@ TEST(IdIndex, DirectWhileDenseHashedOnceSparse) {
         EXPECT_EQ(index.Find(c.ids.front()), nullptr) << c.what;
     }
 }
+
+// A few ids far apart (a generated block's ends) make the index hashed; room asked for the many
+// ids between them turns it direct again with every location kept, and those ids then go in
+// without a hash. Room for ids that stay sparse leaves the form as it is.
+TEST(IdIndex, RoomForADenseRangeTurnsAHashedIndexDirect) {
+    IdIndex index;
+    const std::vector<int> ends = {1, 9999999};
+    for (std::size_t i = 0; i < ends.size(); ++i) {
+        ASSERT_TRUE(index.Insert(ends[i], IdLocation{0, static_cast<int>(i)}));
+    }
+    ASSERT_TRUE(index.IsHashed());
+    index.ReserveRange(10, 20, 11);
+    EXPECT_TRUE(index.IsHashed());
+
+    index.ReserveRange(2, 9999998, 9999997);
+    EXPECT_FALSE(index.IsHashed());
+    for (std::size_t i = 0; i < ends.size(); ++i) {
+        const IdLocation* at = index.Find(ends[i]);
+        ASSERT_NE(at, nullptr);
+        EXPECT_EQ(at->position, static_cast<int>(i));
+    }
+    for (int id = 2; id < 9999999; id += 4999) {
+        ASSERT_TRUE(index.Insert(id, IdLocation{1, id}));
+    }
+    EXPECT_FALSE(index.IsHashed());
+    EXPECT_EQ(index.Find(5001)->position, 5001);
+    EXPECT_EQ(index.Find(5000), nullptr);
+    EXPECT_EQ(index.Find(0), nullptr);
+    EXPECT_EQ(index.Find(10000000), nullptr);
+}
+
+// Room for a range asked of a direct index that covers more than its ids (grown ahead of them)
+// keeps every location, whichever side the range lies on.
+TEST(IdIndex, RoomForARangeKeepsADirectIndexWhole) {
+    for (const int low : {-50, 1, 4000}) {
+        IdIndex index;
+        for (int id = 100; id < 300; ++id) {
+            ASSERT_TRUE(index.Insert(id, IdLocation{0, id}));
+        }
+        index.ReserveRange(low, low + 199, 200);
+        EXPECT_FALSE(index.IsHashed());
+        for (int id = 100; id < 300; ++id) {
+            ASSERT_NE(index.Find(id), nullptr) << low << " " << id;
+            EXPECT_EQ(index.Find(id)->position, id);
+        }
+        EXPECT_EQ(index.Find(low == 1 ? 99 : 1), nullptr);
+    }
+}

@@ -18,9 +18,11 @@
 // exits 0), and imported and exported again it is written byte for byte as it was, but for the
 // banner's creation date and time, three trips deep; and no keyword line of it gives a parameter
 // without its value. Over the copies of the CalculiX suite's decks
-// (tests/data/roundtrip/ccx-suite), the project's own round-trip decks, decks of the other
+// (tests/data/roundtrip/ccx-suite), the project's own round-trip decks, decks in the style a
+// meshing pre-processor writes (roundtrip/preprocessor), decks of the other
 // folders whose orientation names, formed from a coordinate system's name, once grew on the way,
-// and the host's samples; ./dev fixpoint runs the whole suite.
+// or whose springs once made the writer's EALL come back as the user's set, and the host's samples;
+// ./dev fixpoint runs the whole suite.
 
 namespace {
 
@@ -76,7 +78,8 @@ constexpr const char* kSample = "sample:";
 
 std::vector<std::string> Decks() {
     std::vector<std::string> decks;
-    for (const char* folder : {"roundtrip/ccx-suite", "roundtrip/models"}) {
+    for (const char* folder :
+         {"roundtrip/ccx-suite", "roundtrip/models", "roundtrip/preprocessor"}) {
         for (const auto& entry :
              fs::directory_iterator(fs::path(orvia_test::kTestDataDir) / folder)) {
             if (entry.path().extension() == ".inp") {
@@ -85,7 +88,7 @@ std::vector<std::string> Decks() {
         }
     }
     for (const char* deck : {"roundtrip/reals/sens_orien1.inp", "shapes/couplings.inp",
-                             "sample:cantilever", "sample:shell-plate"}) {
+                             "shapes/springs.inp", "sample:cantilever", "sample:shell-plate"}) {
         decks.push_back(deck);
     }
     std::sort(decks.begin(), decks.end());

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -16,12 +17,16 @@
 #include "ModelRoundTrip.h"
 #include "RoundTrip.h"
 #include "caeapi/ITargetSet.h"
+#include "caeapi/names/LbcNames.h"
 #include "export/deck/wabDeck.h"
 #include "export/materials/abqMaterial.h"
 #include "host/cli/HostProcess.h"
 #include "memhost/HostBuilder.h"
 #include "memhost/HostDb.h"
+#include "memhost/LbcDistribution.h"
+#include "memhost/LbcEvaluation.h"
 #include "memhost/ValueKind.h"
+#include "orvia_abaqus.h"
 #include "pelmor_api/lbc/LbcTypeTable.h"
 
 // The writers' rows there and back: for every row of the load and constraint type table that a
@@ -36,8 +41,10 @@
 // *TEMPERATURE lines) holds them at the nodes of its place: a node, or the nodes of the element,
 // face or edge, each of them and no other; and so does a concentrated load (W's *CLOAD and *CFLUX
 // lines), a total spread over its place's nodes, never put at the node whose number is the
-// element's id (node 1 for shell 1 is one node of four). A row that no location writes whole is
-// named (every row of the table must reach a deck).
+// element's id (node 1 for shell 1 is one node of four). Where the export does not write the
+// model whole, its answer must not be success and a deck written without the condition must name
+// it (or its step's loads and constraints). A row that no location writes whole is named (every
+// row of the table must reach a deck).
 //
 // ctest runs a turn: each family's first row on its first location that writes. The whole sweep
 // is ORVIA_ALL_WRITER_ROWS=1 (./dev writers).
@@ -141,18 +148,66 @@ std::string Card(const PelmorOrvia::LbcTypeRow& row, const Place& place) {
     }
 }
 
+// The rows whose writer writes the value along the direction the host gives each location: the
+// normal of the faces or edges at a node, an edge's frame, the resultant of moment components.
+// The stand-in's evaluation gives a direction only from a vector (LbcEvaluation.h), so on a node
+// the sweep gives the host's own: -z, the shells' normal there, or the components' direction.
+bool Directed(const std::string& type) {
+    namespace T = Tarvik::Caeapi::Names::LbcTypes;
+    for (const char* directed : {T::kNormalForce, T::kNormalMoment, T::kEdgeFaceForce,
+                                 T::kEdgeFaceMoment, T::kBearingForce, T::kTorqueForce,
+                                 T::kComponentMoment, T::kNormalEnforcedDisplacementConstraint,
+                                 T::kNormalEnforcedDisplacementSpatialConstraint}) {
+        if (type == directed) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void GiveDirection(HostBuilder& b, const PelmorOrvia::LbcTypeRow& row, const Place& place) {
+    if (place.type != 0 || !Directed(row.type)) {
+        return;
+    }
+    Memhost::EntityRecord& lbc = b.Db()->Entity(b.Current());
+    auto distribution = Memhost::EvaluateDistribution(*b.Db(), lbc);
+    std::array<double, 3> direction = {0.0, 0.0, -1.0};
+    if (row.type == Tarvik::Caeapi::Names::LbcTypes::kComponentMoment) {
+        // Mx, My, Mz: the first three values.
+        const std::vector<double>& v = distribution->locations.front().values;
+        const double length = std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]);
+        direction = {v[0] / length, v[1] / length, v[2] / length};
+    }
+    for (Memhost::LbcLocationRecord& location : distribution->locations) {
+        location.direction = direction;
+    }
+    distribution->evaluated = false;
+    lbc.distribution = distribution;
+}
+
 // The condition of the row on the place, as the host holds one its user made: every real the
 // schema names for the type given (each its own value), the vectors along -z, and the place its
 // target set; the host evaluates its distribution over the target (LbcEvaluation.h).
 void Condition(HostBuilder& b, const PelmorOrvia::LbcTypeRow& row, const Place& place) {
+    const std::vector<Memhost::ValueRecord>& properties =
+        b.Db()->GetSchema().Properties(EntityKind::Lbc, row.type);
+    // A force or moment by node: its node-id table gives each node of the place its vector.
+    std::string nodeTable;
+    for (const Memhost::ValueRecord& property : properties) {
+        if (row.family == LbcFamily::kForces && place.type == 0 &&
+            property.name == Tarvik::Caeapi::Names::Lbc::kDistributionField) {
+            nodeTable = "Table(" + std::to_string(place.id) + ")";
+            b.FieldTable(nodeTable, {{"node_id", ""}}, {{"Sx", ""}, {"Sy", ""}, {"Sz", ""}},
+                         {double(place.id), 0.0, 0.0, -2.0});
+        }
+    }
     if (IsConstraint(row.family)) {
         b.StepConstraint("Held", row.type, Card(row, place), "Constraint");
     } else {
         b.Load("Loaded", row.type, Card(row, place), row.type);
     }
     double value = 1.5;
-    for (const Memhost::ValueRecord& property :
-         b.Db()->GetSchema().Properties(EntityKind::Lbc, row.type)) {
+    for (const Memhost::ValueRecord& property : properties) {
         if (property.kinds.Has(Memhost::ValueKind::Double) ||
             property.kinds.Has(Memhost::ValueKind::ScalarField)) {
             b.Set(property.name, value);
@@ -166,7 +221,19 @@ void Condition(HostBuilder& b, const PelmorOrvia::LbcTypeRow& row, const Place& 
             axis.second = {0, 0, -1};
             axis.defined = true;
             axis.isNull = false;
+        } else if (property.kinds.Has(Memhost::ValueKind::VectorField) &&
+                   property.name == Tarvik::Caeapi::Names::Lbc::kCartesianMagnitude) {
+            // A field of vectors by its constant (the Cartesian one: the systems' fields would
+            // each give the same components).
+            Memhost::ValueRecord& field = b.Value(property.name);
+            field.first = {0, 0, -value};
+            field.defined = true;
+            field.isNull = false;
+            value += 0.25;
         }
+    }
+    if (!nodeTable.empty()) {
+        b.SetField(Tarvik::Caeapi::Names::Lbc::kDistributionField, nodeTable);
     }
     switch (place.type) {
         case 0:
@@ -190,6 +257,7 @@ void Condition(HostBuilder& b, const PelmorOrvia::LbcTypeRow& row, const Place& 
             break;
         }
     }
+    GiveDirection(b, row, place);
 }
 
 // One case of the sweep: the writer row and its option, and what builds its model; the nodes of
@@ -326,6 +394,30 @@ std::string Listed(const std::set<int>& ids) {
     return text;
 }
 
+// A case the export does not write whole: its answer is not success (no "written" status), and
+// a deck written without some items names what it lacks: the condition, or its step's loads and
+// constraints when a writer cut them short.
+Verdict Refused(const RoundTrip::Trip& built, const std::string& condition) {
+    std::string status;
+    bool success = false;
+    bool lacking = false;
+    for (const std::string& line : built.exportStatus) {
+        status += line + "\n";
+        success = success || line.rfind(OrviaAbaqus::kExportWrittenStatus, 0) == 0;
+        lacking = lacking || line.rfind("Abaqus deck written with", 0) == 0;
+    }
+    if (success) {
+        return {false,
+                "the export answers success though the deck lacks its condition:\n" + status};
+    }
+    if (lacking && status.find("\"" + condition + "\"") == std::string::npos &&
+        status.find("\"Step 1\"") == std::string::npos) {
+        return {false,
+                "the export's log does not name the condition \"" + condition + "\":\n" + status};
+    }
+    return {false, ""};
+}
+
 // A host-built case: its model exported (W), then W three trips deep. Every set W names is one W
 // defines, and a condition that holds values at nodes (its *BOUNDARY or *TEMPERATURE lines) or a
 // concentrated load (its *CLOAD or *CFLUX lines) acts at the nodes of its place, each of them and
@@ -338,7 +430,7 @@ Verdict Sweep(const RowCase& c, const RoundTrip::Scratch& scratch, int index) {
     const fs::path written = folder / "rows.inp";
     const RoundTrip::Trip built = RoundTrip::RunBuilt(builder.Db(), written);
     if (!built.exported) {
-        return {false, ""};
+        return Refused(built, IsConstraint(c.family) ? "Held" : "Loaded");
     }
     const std::string text = ModelRoundTrip::ReadText(written);
     const std::string undefined = DeckNames::Undefined(text);
@@ -364,6 +456,8 @@ Verdict Sweep(const RowCase& c, const RoundTrip::Scratch& scratch, int index) {
 // the test says to take it off); any other case must be at the fixed point.
 void Judge(const Verdict& verdict, const std::string& known) {
     if (!verdict.written) {
+        EXPECT_EQ(verdict.fault, "") << "a case the export refuses";
+        EXPECT_EQ(known, "") << "known to fail but refused by the export now: take it off the list";
         return;
     }
     if (known.empty()) {
@@ -376,87 +470,20 @@ void Judge(const Verdict& verdict, const std::string& known) {
 
 // Cases known to fail ("<type> on <place>"), and why: each is held to failing. What the sweep
 // found and is left (./dev writers with ORVIA_WRITER_ROWS_FAULTS=1 prints each case's fault):
-const char* const kBareKeyword =
-    "the writer writes the keyword line without a data line (the condition's values are in a "
-    "form its row does not write on this place: a field, a node table, a normal), so the "
-    "condition is lost though the export answers success; the import holds the empty block";
 const char* const kFilmOnSurface =
     "the writer writes a face film on a surface, which the solver refuses and the import names";
-const char* const kFaceRegionLost =
-    "a displacement along the normal of faces comes back without the faces' region";
 const char* const kEdgeFilmCoefficient =
     "a shell edge's film coefficient written from an imported host comes back twice the "
     "coefficient the written deck gave";
 
 const std::map<std::string, std::string>& KnownLoadFaults() {
     static const std::map<std::string, std::string> known = {
-        {"1DPressure on brick", kBareKeyword},
-        {"1DPressure on brick face", kBareKeyword},
-        {"1DPressure on shell", kBareKeyword},
-        {"ComponentForceField on node", kBareKeyword},
-        {"ComponentForceField on shell", kBareKeyword},
-        {"ComponentForceField on shell edge", kBareKeyword},
-        {"ComponentMoment on node", kBareKeyword},
-        {"ComponentMoment on shell", kBareKeyword},
-        {"ComponentMoment on shell edge", kBareKeyword},
-        {"ComponentMomentField on node", kBareKeyword},
-        {"ComponentMomentField on shell", kBareKeyword},
-        {"ComponentMomentField on shell edge", kBareKeyword},
-        {"EdgeFaceForce on node", kBareKeyword},
-        {"EdgeFaceForce on shell", kBareKeyword},
-        {"EdgeFaceForce on shell edge", kBareKeyword},
-        {"EdgeFaceMoment on node", kBareKeyword},
-        {"EdgeFaceMoment on shell", kBareKeyword},
-        {"EdgeFaceMoment on shell edge", kBareKeyword},
         {"Forced Convection on brick face", kFilmOnSurface},
         {"Forced Convection on shell edge", kEdgeFilmCoefficient},
         {"FreeConvection on brick face", kFilmOnSurface},
         {"FreeConvection on shell edge", kEdgeFilmCoefficient},
         {"FreeConvection2d on brick face", kFilmOnSurface},
         {"FreeConvection2d on shell edge", kEdgeFilmCoefficient},
-        {"NodeIDTableForce on brick", kBareKeyword},
-        {"NodeIDTableForce on brick face", kBareKeyword},
-        {"NodeIDTableForce on node", kBareKeyword},
-        {"NodeIDTableForce on shell", kBareKeyword},
-        {"NodeIDTableForce on shell edge", kBareKeyword},
-        {"NodeIDTableMoment on brick", kBareKeyword},
-        {"NodeIDTableMoment on brick face", kBareKeyword},
-        {"NodeIDTableMoment on node", kBareKeyword},
-        {"NodeIDTableMoment on shell", kBareKeyword},
-        {"NodeIDTableMoment on shell edge", kBareKeyword},
-        {"NormalEnforcedDisplacementConstraint on brick", kBareKeyword},
-        {"NormalEnforcedDisplacementConstraint on brick face", kFaceRegionLost},
-        {"NormalEnforcedDisplacementConstraint on node", kBareKeyword},
-        {"NormalEnforcedDisplacementConstraint on shell", kBareKeyword},
-        {"NormalEnforcedDisplacementConstraint on shell edge", kBareKeyword},
-        {"NormalEnforcedDisplacementSpatialConstraint on brick", kBareKeyword},
-        {"NormalEnforcedDisplacementSpatialConstraint on brick face", kFaceRegionLost},
-        {"NormalEnforcedDisplacementSpatialConstraint on node", kBareKeyword},
-        {"NormalEnforcedDisplacementSpatialConstraint on shell", kBareKeyword},
-        {"NormalEnforcedDisplacementSpatialConstraint on shell edge", kBareKeyword},
-        {"NormalForce on node", kBareKeyword},
-        {"NormalForce on shell", kBareKeyword},
-        {"NormalForce on shell edge", kBareKeyword},
-        {"NormalMoment on node", kBareKeyword},
-        {"NormalMoment on shell", kBareKeyword},
-        {"NormalMoment on shell edge", kBareKeyword},
-        {"UNIVERSAL  on brick", kBareKeyword},
-        {"UNIVERSAL  on brick face", kFaceRegionLost},
-        {"UNIVERSAL  on node", kBareKeyword},
-        {"UNIVERSAL  on shell", kBareKeyword},
-        {"UNIVERSAL  on shell edge", kBareKeyword},
-        {"VolumeHeatAdditionElements on shell edge", kBareKeyword},
-        {"VolumeHeatAdditionSpatialElements on shell edge", kBareKeyword},
-        {"bearingForce on brick", kBareKeyword},
-        {"bearingForce on brick face", kBareKeyword},
-        {"bearingForce on node", kBareKeyword},
-        {"bearingForce on shell", kBareKeyword},
-        {"bearingForce on shell edge", kBareKeyword},
-        {"torqueForce on brick", kBareKeyword},
-        {"torqueForce on brick face", kBareKeyword},
-        {"torqueForce on node", kBareKeyword},
-        {"torqueForce on shell", kBareKeyword},
-        {"torqueForce on shell edge", kBareKeyword},
     };
     return known;
 }
@@ -466,7 +493,8 @@ const std::map<std::string, std::string>& KnownLoadFaults() {
 // interference).
 const std::map<std::string, std::string>& RowsNotWrittenHere() {
     static const std::map<std::string, std::string> rows = {
-        {"ComponentGravityField", "a field of vectors, which the sweep's condition does not give"},
+        {"1DPressure", "a pressure on beams, which the sweep's mesh does not hold"},
+        {"UNIVERSAL ", "the host gives it no degree of freedom to hold"},
         {"Manual Abaqus Contact Interference", "its source and target regions"},
         {"GridFlux", "skipped on every place of the sweep (why is not yet looked into)"},
         {"GridSpatialFlux", "skipped on every place of the sweep (why is not yet looked into)"},
@@ -499,6 +527,12 @@ TEST(WriterRowsRoundTrip, EveryLoadAndConstraintRowReadsBackAndWritesItselfAgain
         SCOPED_TRACE(name);
         const Verdict verdict = Sweep(c, scratch, index++);
         if (!verdict.written) {
+            if (listFaults && !verdict.fault.empty()) {
+                std::cout << "fault: " << name << ": "
+                          << verdict.fault.substr(0, verdict.fault.find('\n')) << "\n";
+            }
+            const auto known = KnownLoadFaults().find(name);
+            Judge(verdict, known != KnownLoadFaults().end() ? known->second : "");
             continue;
         }
         ++written;
