@@ -289,7 +289,11 @@ std::string Undefined(const std::string& deckText) {
     return undefined.str();
 }
 
-std::set<int> HeldNodes(const std::string& deckText) {
+namespace {
+
+// The nodes the data lines of the deck's blocks of those keywords name: the node a line names, or
+// each node of the node set it names.
+std::set<int> NodesNamedUnder(const std::string& deckText, const std::set<std::string>& keywords) {
     std::map<std::string, std::set<int>> sets;
     std::vector<std::string> named;
     std::set<int> held;
@@ -325,7 +329,7 @@ std::set<int> HeldNodes(const std::string& deckText) {
                     sets[set].insert(number(at));
                 }
             }
-        } else if (keyword == "*BOUNDARY" || keyword == "*TEMPERATURE") {
+        } else if (keywords.count(keyword) != 0) {
             if (IsNumber(fields.front())) {
                 held.insert(number(0));
             } else {
@@ -337,6 +341,16 @@ std::set<int> HeldNodes(const std::string& deckText) {
         held.insert(sets[name].begin(), sets[name].end());
     }
     return held;
+}
+
+}  // namespace
+
+std::set<int> HeldNodes(const std::string& deckText) {
+    return NodesNamedUnder(deckText, {"*BOUNDARY", "*TEMPERATURE"});
+}
+
+std::set<int> LoadedNodes(const std::string& deckText) {
+    return NodesNamedUnder(deckText, {"*CLOAD", "*CFLUX"});
 }
 
 namespace {

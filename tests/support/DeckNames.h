@@ -38,6 +38,10 @@ std::string Undefined(const std::string& deckText);
 // lines of a *NODE block's NSET=).
 std::set<int> HeldNodes(const std::string& deckText);
 
+// The nodes the deck's concentrated loads (*CLOAD and *CFLUX data lines) act at, named as by
+// HeldNodes.
+std::set<int> LoadedNodes(const std::string& deckText);
+
 // Adds a test failure naming the deck when its definitions meet; a path that is not a regular
 // file is passed over (an export that failed leaves no deck; a FIFO is never opened).
 void ExpectApart(const std::string& deckPath);

@@ -32,6 +32,11 @@
 //      along the location's direction.
 //
 // Component names depend on "CSYSOption" (2 cylindrical, 3 spherical, else Cartesian).
+//
+// The data lines name nodes. A load with a location that is not a node's (an element, a face, an
+// edge) is written not at all, keyword line included, and named among the items the deck leaves
+// out: a force there is a total over the place, never the value at the node whose number is the
+// element's id, and no rule of this writer divides it among the place's nodes.
 
 namespace PelmorOrvia {
 
@@ -267,6 +272,10 @@ void WriteNodeTableType(const ForceLoad& f, const NodeTableType& type) {
     locations.Rewind();
     for (int visited = 0; visited < locations.NumLocations(); ++visited) {
         const LbcLocation location = locations.GetLocation(kNodeLocationList);
+        if (!isNodeLocation(location)) {
+            f.step.deck.skipItem("load location", locationText(location), kForceNotAtNodes);
+            continue;
+        }
         const int id = location.GetId();
         if (!isInSubsetExport(f.step.model, kSubsetNode, id)) {
             continue;
@@ -284,6 +293,20 @@ void WriteNodeTableType(const ForceLoad& f, const NodeTableType& type) {
     if (timed) {
         f.Amplitude(amplitude, type.property, 1);
     }
+}
+
+// Whether every location is a node's, in either list a writer walks (the node-table list and
+// every location).
+bool OnNodesOnly(DistributedLbc locations) {
+    bool onNodes = true;
+    locations.Rewind();
+    for (int visited = 0; onNodes && visited < locations.NumLocations(); ++visited) {
+        onNodes = isNodeLocation(locations.GetLocation(kNodeLocationList));
+    }
+    forEachLbcLocation(locations, [&](const LbcLocation& location) {
+        onNodes = onNodes && isNodeLocation(location);
+    });
+    return onNodes;
 }
 
 // A row writer that writes whatever its load holds.
@@ -316,6 +339,10 @@ LoadCount writeForceLoad(const LoadStep& step, int row, AttAccessProxy<LbcManage
     };
     static_assert(sizeof kRows / sizeof kRows[0] == LbcRows::kForceRows, "one writer a row");
     if (row < 0 || row >= LbcRows::kForceRows) {
+        return kLoadNotCounted;
+    }
+    if (!OnNodesOnly(locations)) {
+        step.deck.skipItem("load", load.GetName(), kForceNotAtNodes);
         return kLoadNotCounted;
     }
     return kRows[row](ForceLoad{step, load, std::move(locations)});

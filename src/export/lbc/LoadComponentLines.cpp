@@ -6,6 +6,7 @@
 #include "export/deck/wabDeck.h"
 #include "export/lbc/SubsetExport.h"
 #include "pelmor_api/base/HostNames.h"
+#include "pelmor_api/base/IntToString.h"
 #include "pelmor_api/base/Tolerance.h"
 #include "pelmor_api/mesh/NodeManager.h"
 #include "pelmor_api/model/FeModel.h"
@@ -14,6 +15,9 @@ namespace PelmorOrvia {
 
 const DofSeparators kForceDofs = {", 1, ", ", 2, ", ", 3, "};
 const DofSeparators kMomentDofs = {", 4, ", ", 5, ", ", 6, "};
+const char* const kForceNotAtNodes =
+    "a force or moment on an element, a face or an edge is a total over it, which the deck's "
+    "node lines do not divide among its nodes";
 
 namespace {
 
@@ -77,6 +81,10 @@ void WriteNodeLines(FeModel* model, DistributedLbc locations, wabDeck& deck, Lin
         const LbcLocation location = walk == LineWalk::kNext
                                          ? locations.GetNextLocation()
                                          : locations.GetLocation(kNodeLocationList);
+        if (!isNodeLocation(location)) {
+            deck.skipItem("load location", locationText(location), kForceNotAtNodes);
+            continue;
+        }
         const int id = location.GetId();
         if (!isInSubsetExport(model, kSubsetNode, id)) {
             continue;
@@ -150,6 +158,27 @@ ComponentNames ComponentNames::Only(int component) const {
     only.names[component] = names[component];
     only.scaleFactors = scaleFactors;
     return only;
+}
+
+bool isNodeLocation(const LbcLocation& location) {
+    return location.GetLocationType() == kOnNode;
+}
+
+std::string locationText(const LbcLocation& location) {
+    const std::string id = IntToString(location.GetId());
+    const std::string number = IntToString(location.GetFaceOrEdge() + 1);
+    switch (location.GetLocationType()) {
+        case kOnNode:
+            return "node " + id;
+        case kOnElement:
+            return "element " + id;
+        case kOnFace:
+            return "face " + number + " of element " + id;
+        case kOnEdge:
+            return "edge " + number + " of element " + id;
+        default:
+            return "location of type " + IntToString(location.GetLocationType()) + " on " + id;
+    }
 }
 
 double componentValue(const LbcLocation& location, const std::string& name) {

@@ -43,7 +43,10 @@ enum ComponentScaleKind {
 // after every visit), in location list 2 (writeComponentScaleLines: the plain next location). A
 // node outside a subset export is skipped (isInSubsetExport logs it); every other node is looked
 // up in the model's node manager, and an id the model lacks ends the writer with its "Invalid
-// node id" exception, the lines before it written.
+// node id" exception, the lines before it written. A location that is not a node's (an element,
+// a face, an edge) writes no line and is named among the items the deck leaves out
+// (wabDeck::skipItem): a force or moment there is a total over the place, not a value at the node
+// whose number is the element's id, and no rule here divides it among the place's nodes.
 //
 // Each writer turns a location into a magnitude m and a direction d; a direction component
 // within +-1e-10 becomes 0; the line value is m times the component, written when not 0. A
@@ -76,6 +79,16 @@ void writeDirectedMomentLines(FeModel* model, DistributedLbc locations, wabDeck&
                               const ComponentNames& names);
 void writeComponentScaleLines(FeModel* model, DistributedLbc locations, wabDeck& deck,
                               const ComponentNames& names, int kind);
+
+// Whether the location is a node's: the only place a concentrated force or moment is written at.
+bool isNodeLocation(const LbcLocation& location);
+
+// Why a force or moment on an element, a face or an edge is left out of the deck.
+extern const char* const kForceNotAtNodes;
+
+// The location as the items the deck leaves out name it: "element 10", "face 2 of element 10",
+// "edge 1 of element 1", "node 3".
+std::string locationText(const LbcLocation& location);
 
 // The location's value and scale factor of the property; 0 for an empty name, a property the
 // location does not hold and an unset value or factor.

@@ -249,6 +249,54 @@ TEST_F(ForceLoadsTest, AnUnknownTypeWritesNothingAndDoesNotCount) {
     EXPECT_EQ(answer, PelmorOrvia::kLoadNotCounted);
 }
 
+// A force or moment on an element, a face or an edge is a total over the place, which the deck's
+// node lines do not divide: the load is written not at all (no keyword line, never a line at node
+// 1 for element 1) and named as left out, whatever its pattern, and a node location beside it does
+// not bring it back.
+TEST_F(ForceLoadsTest, ALoadOnAnElementFaceOrEdgeIsNamedAndWritesNothing) {
+    struct Case {
+        const char* hostType;
+        std::vector<std::string> properties;
+    };
+    const Case types[] = {
+        {"magnitudeDirectionForce", {"TotalForce"}},
+        {"magnitudeDirectionMoment", {"TotalMoment"}},
+        {"ComponentForce", {"Fx", "Fy", "Fz"}},
+        {"AxiXYComponentForce", {"Fx", "Fy"}},
+        {"ComponentMoment", {"Mx", "My", "Mz"}},
+        {"EdgeFaceForce", {"Ft", "Fs", "Fn"}},
+        {"ComponentForceField", {"Fx", "Fy", "Fz", "CartesianMagnitude"}},
+        {"NodeIDTableForce", {"ScalingForce"}},
+        {"bearingForce", {"TotalForce"}},
+    };
+    const struct {
+        const char* what;
+        int type;
+        int sub;
+        bool withNode;
+    } places[] = {
+        {"element", 1, 0, false},
+        {"face", 2, 5, false},
+        {"edge", 3, 0, false},
+        {"element beside a node", 1, 0, true},
+    };
+    for (const Case& c : types) {
+        for (const auto& place : places) {
+            Brick();
+            const std::vector<double> values(c.properties.size(), 3.0);
+            Load(1, c.hostType, c.properties,
+                 place.withNode ? std::vector<At>{{7, values, {0, 0, 1}}} : std::vector<At>{});
+            builder.Location(place.type, 1, place.sub, values, {0, 0, 1});
+            const std::string text = Written(1);
+            EXPECT_EQ(text, "") << c.hostType << " on " << place.what;
+            EXPECT_EQ(answer, PelmorOrvia::kLoadNotCounted) << c.hostType << " on " << place.what;
+            ASSERT_EQ(skipped.size(), 1u) << c.hostType << " on " << place.what;
+            EXPECT_EQ(skipped[0].kind, "load");
+            EXPECT_EQ(skipped[0].name, "Load");
+        }
+    }
+}
+
 TEST_F(ForceLoadsTest, TheCantileverTipForceIsNineLinesThatSumToTheForce) {
     db = Memhost::Samples::BuildCantilever();
     master = std::make_unique<Memhost::MemMaster>(db);

@@ -19,10 +19,14 @@ using PelmorOrvia::wabDeck;
 
 using Writer = std::function<void(FeModel*, DistributedLbc, wabDeck&)>;
 
+// A location: a node's unless the type says otherwise (1 element, 2 face, 3 edge; node is then
+// the element's id and sub its face or edge).
 struct LineAt {
     int node;
     std::vector<double> values;
     std::array<double, 3> direction;
+    int type = 0;
+    int sub = 0;
 };
 
 const ComponentNames kForce{{"Fx", "Fy", "Fz", "Magnitude"}};
@@ -59,7 +63,7 @@ class LoadComponentLinesTest : public LbcDeckTest {
             .Load("Load", "ComponentForce", "*CLOAD", "Force")
             .Distribute(properties);
         for (const LineAt& at : locations) {
-            builder.Location(0, at.node, 0, at.values, at.direction);
+            builder.Location(at.type, at.node, at.sub, at.values, at.direction);
         }
         if (!subset) {
             LoadModel();
@@ -214,6 +218,43 @@ TEST_F(LoadComponentLinesTest, ANodeOutsideTheSubsetIsSkippedAndTheNextWritten) 
     EXPECT_EQ(Lines(Magnitude(PelmorOrvia::writeForceLines, false)), "          2, 2,  5.\n");
     EXPECT_TRUE(Logged("      Skip the load and constraint data on this location."))
         << logged.str();
+}
+
+// A force or moment on an element, a face or an edge is a total over the place: no writer puts it
+// at the node whose number is the element's id (element 1 is no node 1), each such location is
+// named among the items left out, and the node locations around it are written as usual.
+TEST_F(LoadComponentLinesTest, ALocationOnAnElementFaceOrEdgeWritesNoLineAndIsNamed) {
+    const std::vector<std::pair<const char*, Writer>> writers = {
+        {"force lines", Magnitude(PelmorOrvia::writeForceLines, false)},
+        {"moment lines", Magnitude(PelmorOrvia::writeMomentLines, false)},
+        {"force components", Components(PelmorOrvia::writeForceComponentLines, kForce)},
+        {"directed forces", Components(PelmorOrvia::writeDirectedForceLines, kForce)},
+        {"moment components", Components(PelmorOrvia::writeMomentComponentLines, kMoment)},
+        {"force scales", Scales(kForce, PelmorOrvia::kForceScales)},
+    };
+    for (const auto& [what, writing] : writers) {
+        const Writer& writer = writing;  // a structured binding is no lambda's to capture
+        const std::vector<double> values = {2.0, 2.0, 2.0, 2.0, 2.0, 2.0, 2.0};
+        OneLoad({"TotalForce", "TotalMoment", "Fx", "Fy", "Fz", "Mx", "My"},
+                {{3, values, {1, 0, 0}},
+                 {1, values, {1, 0, 0}, 1},
+                 {2, values, {1, 0, 0}, 2, 1},
+                 {1, values, {1, 0, 0}, 3, 0},
+                 {4, values, {1, 0, 0}}});
+        const std::string text = Lines(writer);
+        EXPECT_EQ(text.find("          1,"), std::string::npos) << what << "\n" << text;
+        EXPECT_EQ(text.find("          2,"), std::string::npos) << what << "\n" << text;
+        EXPECT_NE(text.find("          3,"), std::string::npos) << what << "\n" << text;
+        EXPECT_NE(text.find("          4,"), std::string::npos) << what << "\n" << text;
+        std::vector<std::string> named;
+        for (const PelmorOrvia::SkippedItem& item : skipped) {
+            EXPECT_EQ(item.kind, "load location") << what;
+            named.push_back(item.name);
+        }
+        EXPECT_EQ(named, (std::vector<std::string>{"element 1", "face 2 of element 2",
+                                                   "edge 1 of element 1"}))
+            << what;
+    }
 }
 
 }  // namespace

@@ -107,6 +107,10 @@ TEST(DeckNamesCheck, FindsSetsALineNamesThatTheDeckDoesNotDefine) {
                                    "*BOUNDARY\n g1, 1, 3\n 7, 1, 1\n*TEMPERATURE\nG2, 20.\n"
                                    "*CLOAD\n 9, 1, 1.\n"),
               (std::set<int>{4, 5, 7, 10, 12, 14}));
+    EXPECT_EQ(DeckNames::LoadedNodes("*NSET, NSET=G1\n4, 5\n*BOUNDARY\n 7, 1, 1\n"
+                                     "*CLOAD, OP=NEW\n 9, 1, 1.\n g1, 3, -2.\n"
+                                     "*CFLUX\n 11, 11, 5.\n*DLOAD\n 1, P, 1.\n"),
+              (std::set<int>{4, 5, 9, 11}));
 }
 
 // One namespace's book: a reading belongs to the first identity that reserved or claimed it, the

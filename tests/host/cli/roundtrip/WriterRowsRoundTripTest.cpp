@@ -39,10 +39,12 @@
 // a data line of W, D1, D2 or D3 names is one that deck defines, in the namespace its keyword
 // reads (DeckNames::Undefined), and a condition that holds values at nodes (W's *BOUNDARY and
 // *TEMPERATURE lines) holds them at the nodes of its place: a node, or the nodes of the element,
-// face or edge, each of them and no other. Where the export does not write the model whole, its
-// answer must not be success and a deck written without the condition must name it (or its
-// step's loads and constraints). A row that no location writes whole is named (every row of the
-// table must reach a deck).
+// face or edge, each of them and no other; and so does a concentrated load (W's *CLOAD and *CFLUX
+// lines), a total spread over its place's nodes, never put at the node whose number is the
+// element's id (node 1 for shell 1 is one node of four). Where the export does not write the
+// model whole, its answer must not be success and a deck written without the condition must name
+// it (or its step's loads and constraints). A row that no location writes whole is named (every
+// row of the table must reach a deck).
 //
 // ctest runs a turn: each family's first row on its first location that writes. The whole sweep
 // is ORVIA_ALL_WRITER_ROWS=1 (./dev writers).
@@ -417,8 +419,9 @@ Verdict Refused(const RoundTrip::Trip& built, const std::string& condition) {
 }
 
 // A host-built case: its model exported (W), then W three trips deep. Every set W names is one W
-// defines, and a condition that holds values at nodes (its *BOUNDARY or *TEMPERATURE lines) holds
-// them at the nodes of its place, each of them and no other.
+// defines, and a condition that holds values at nodes (its *BOUNDARY or *TEMPERATURE lines) or a
+// concentrated load (its *CLOAD or *CFLUX lines) acts at the nodes of its place, each of them and
+// no other.
 Verdict Sweep(const RowCase& c, const RoundTrip::Scratch& scratch, int index) {
     const fs::path folder = scratch.Folder() / std::to_string(index);
     fs::create_directories(folder);
@@ -438,6 +441,12 @@ Verdict Sweep(const RowCase& c, const RoundTrip::Scratch& scratch, int index) {
     if (!held.empty() && held != *c.nodes) {
         return {true, "the written deck holds values at the nodes " + Listed(held) +
                           ", not at the place's nodes " + Listed(*c.nodes) + "\n+ " + Listed(held) +
+                          "\n" + text};
+    }
+    const std::set<int> loaded = DeckNames::LoadedNodes(text);
+    if (!loaded.empty() && loaded != *c.nodes) {
+        return {true, "the written deck loads the nodes " + Listed(loaded) +
+                          ", not the place's nodes " + Listed(*c.nodes) + "\n+ " + Listed(loaded) +
                           "\n" + text};
     }
     return ThreeTrips(written, true);
