@@ -368,6 +368,17 @@ LoadCount WriteGridFlux(const HeatLoad& heat) {
         if (heat.LacksValue(false, false)) {
             return LeftOutWithoutValue(heat, "a node has no heat flux value");
         }
+        // Nodal values are a node's: a location of an element, a face or an edge is never
+        // written at the node whose number is its element's id.
+        bool onNodes = true;
+        forEachLbcLocation(heat.locations, [&](const LbcLocation& location) {
+            onNodes = onNodes && isNodeLocation(location);
+        });
+        if (!onNodes) {
+            return LeftOutWithoutValue(heat,
+                                       "its nodal heat flux values are given on a place that is "
+                                       "not a node");
+        }
         WriteNodalFluxes(heat);
         return kLoadCounted;
     }

@@ -89,6 +89,29 @@ TEST_F(HeatLoadsTest, GridFluxSharesTheEdgeAmongItsNodes) {
     EXPECT_EQ(answer, PelmorOrvia::kLoadNotCounted);
 }
 
+// Nodal flux values on a place that is not a node (an element, a face, an edge beside a node)
+// write nothing: never the value at the node whose number is the element's id; the load is left
+// out (named among the deck's skipped items), not counted.
+TEST_F(HeatLoadsTest, NodalFluxValuesOnAnElementFaceOrEdgeWriteNothing) {
+    for (int type : {1, 2, 3}) {
+        SCOPED_TRACE(type);
+        Mesh();
+        Load("GridFlux", "*CFLUX", {"HeatFlux"}, {{0, 3, 0, {5}}, {type, 1, 0, {6}}})
+            .Set("distributionType", 0);
+        EXPECT_EQ(Written(writeHeatLoad, 1, 0), "");
+        EXPECT_EQ(answer, PelmorOrvia::kLoadNotCounted);
+    }
+    // On nodes alone, each node's own value.
+    Mesh();
+    Load("GridFlux", "*CFLUX", {"HeatFlux"}, {{0, 1, 0, {5}}, {0, 3, 0, {6}}})
+        .Set("distributionType", 0);
+    EXPECT_EQ(Written(writeHeatLoad, 1, 0),
+              "*CFLUX\n"
+              "         1, 11,  5.\n"
+              "         3, 11,  6.\n");
+    EXPECT_EQ(answer, PelmorOrvia::kLoadCounted);
+}
+
 // The shared edge lengths are measured between global points, whatever system the nodes are
 // given in.
 TEST_F(HeatLoadsTest, GridFluxOfNodesInLocalSystemsSharesTheGlobalEdge) {
