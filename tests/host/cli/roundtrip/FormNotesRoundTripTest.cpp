@@ -38,10 +38,8 @@ TEST_P(FormNotes, HoldTheFormAsAbaqusReadsItAndSayWhatCcxDoes) {
     const Case& c = GetParam();
     RoundTrip::Scratch scratch;
     const auto deck = scratch.Write("model.inp", c.deck);
-    const RoundTrip::Trip trip = RoundTrip::Run(deck);
-    ASSERT_TRUE(ModelRoundTrip::WentThrough(trip));
-    const std::string listing = ModelRoundTrip::ReadText(scratch.Folder() / "model.lis");
-    EXPECT_NE(listing.find(c.note), std::string::npos) << listing;
+    RoundTrip::Trip trip;
+    ASSERT_TRUE(ModelRoundTrip::NotedTrip(deck, c.note, trip));
     if (!RoundTrip::HaveCcx()) {
         GTEST_SKIP() << "ccx is not installed";
     }

@@ -39,10 +39,8 @@ TEST_P(HistoryFormNotes, HoldTheFormAsAbaqusReadsItAndSayWhatCcxDoes) {
     const Case& c = GetParam();
     RoundTrip::Scratch scratch;
     const auto deck = scratch.Write("model.inp", c.deck);
-    const RoundTrip::Trip trip = RoundTrip::Run(deck);
-    ASSERT_TRUE(ModelRoundTrip::WentThrough(trip));
-    const std::string listing = ModelRoundTrip::ReadText(scratch.Folder() / "model.lis");
-    EXPECT_NE(listing.find(c.note), std::string::npos) << listing;
+    RoundTrip::Trip trip;
+    ASSERT_TRUE(ModelRoundTrip::NotedTrip(deck, c.note, trip));
     if (!RoundTrip::HaveCcx()) {
         GTEST_SKIP() << "ccx is not installed";
     }
@@ -89,14 +87,13 @@ TEST(HistoryFormNotes, BuckleFieldTwoIsTheLargestFactorOfInterestAndCcxComputesP
         SCOPED_TRACE(given);
         RoundTrip::Scratch scratch;
         const auto deck = scratch.Write("model.inp", PressedBar(std::string("2, ") + given));
-        const RoundTrip::Trip trip = RoundTrip::Run(deck);
-        ASSERT_TRUE(ModelRoundTrip::WentThrough(trip));
-        const std::string listing = ModelRoundTrip::ReadText(scratch.Folder() / "model.lis");
-        EXPECT_NE(listing.find(std::string("*BUCKLE field 2 ('") + given +
-                               "') is held as Abaqus reads it, the largest buckling factor of "
-                               "interest; ccx 2.20 reads it as the accuracy"),
-                  std::string::npos)
-            << listing;
+        RoundTrip::Trip trip;
+        ASSERT_TRUE(ModelRoundTrip::NotedTrip(
+            deck,
+            std::string("*BUCKLE field 2 ('") + given +
+                "') is held as Abaqus reads it, the largest buckling factor of "
+                "interest; ccx 2.20 reads it as the accuracy",
+            trip));
         if (!RoundTrip::HaveCcx()) {
             GTEST_SKIP() << "ccx is not installed";
         }
@@ -122,14 +119,13 @@ TEST(HistoryFormNotes, LanczosBuckleBoundsAreHeldAndCcxReadsACountOfVectorsThere
         std::string deckText = PressedBar(std::string("2, 0., ") + given);
         deckText.replace(deckText.find("*BUCKLE"), 7, "*BUCKLE, EIGENSOLVER=LANCZOS");
         const auto deck = scratch.Write("model.inp", deckText);
-        const RoundTrip::Trip trip = RoundTrip::Run(deck);
-        ASSERT_TRUE(ModelRoundTrip::WentThrough(trip));
-        const std::string listing = ModelRoundTrip::ReadText(scratch.Folder() / "model.lis");
-        EXPECT_NE(listing.find("*BUCKLE, EIGENSOLVER=LANCZOS fields 2 and 3 are held as Abaqus "
-                               "reads them, the smallest and the largest buckling factor of "
-                               "interest"),
-                  std::string::npos)
-            << listing;
+        RoundTrip::Trip trip;
+        ASSERT_TRUE(ModelRoundTrip::NotedTrip(
+            deck,
+            "*BUCKLE, EIGENSOLVER=LANCZOS fields 2 and 3 are held as Abaqus "
+            "reads them, the smallest and the largest buckling factor of "
+            "interest",
+            trip));
         if (!RoundTrip::HaveCcx()) {
             GTEST_SKIP() << "ccx is not installed";
         }
@@ -155,12 +151,9 @@ TEST(HistoryFormNotes, FrequencyDisplacementNormalizationIsHeldAndCcxScalesToUni
     RoundTrip::Scratch scratch;
     const auto deck =
         scratch.Write("model.inp", VibratingBar("*FREQUENCY, NORMALIZATION=DISPLACEMENT"));
-    const RoundTrip::Trip trip = RoundTrip::Run(deck);
-    ASSERT_TRUE(ModelRoundTrip::WentThrough(trip));
-    const std::string listing = ModelRoundTrip::ReadText(scratch.Folder() / "model.lis");
-    EXPECT_NE(listing.find("*FREQUENCY, NORMALIZATION=DISPLACEMENT is held as Abaqus reads it"),
-              std::string::npos)
-        << listing;
+    RoundTrip::Trip trip;
+    ASSERT_TRUE(ModelRoundTrip::NotedTrip(
+        deck, "*FREQUENCY, NORMALIZATION=DISPLACEMENT is held as Abaqus reads it", trip));
     if (!RoundTrip::HaveCcx()) {
         GTEST_SKIP() << "ccx is not installed";
     }

@@ -302,6 +302,24 @@ inline ::testing::AssertionResult WentThrough(const RoundTrip::Trip& trip) {
     return ::testing::AssertionSuccess();
 }
 
+// The deck's round trip (Run) into trip: it must go through, and the import's listing (the .lis
+// beside the deck) hold the note.
+inline ::testing::AssertionResult NotedTrip(const std::filesystem::path& deck,
+                                            const std::string& note, RoundTrip::Trip& trip) {
+    trip = RoundTrip::Run(deck);
+    ::testing::AssertionResult through = WentThrough(trip);
+    if (!through) {
+        return through;
+    }
+    std::filesystem::path listingPath = deck;
+    const std::string listing = ReadText(listingPath.replace_extension(".lis"));
+    if (listing.find(note) == std::string::npos) {
+        return ::testing::AssertionFailure() << "the listing does not hold \"" << note << "\":\n"
+                                             << listing;
+    }
+    return ::testing::AssertionSuccess();
+}
+
 // How the two hosts of the trip differ, as Comparable shows them; empty when they agree.
 inline std::string ModelDifference(const RoundTrip::Trip& trip) {
     return RoundTrip::ContentDifference(Comparable(trip.first.content),
