@@ -82,4 +82,25 @@ const Case kCases[] = {
 INSTANTIATE_TEST_SUITE_P(Variables, GasketBehaviourRoundTrip, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The host's gasket behaviour holds one expansion coefficient: of a table by temperature the first
+// row's is kept, named at the block's line, and written back alone.
+TEST(GasketBehaviourRoundTrip, AnExpansionByTemperatureKeepsItsFirstRow) {
+    RoundTrip::Scratch scratch;
+    std::string text = GasketDeck("STRESS", "STRESS");
+    const std::string expansion = "*EXPANSION\n1.2E-5\n";
+    text.replace(text.find(expansion), expansion.size(), "*EXPANSION\n1.2E-5, 20.\n1.4E-5, 100.\n");
+    const RoundTrip::Trip trip = RoundTrip::Run(scratch.Write("model.inp", text));
+    ASSERT_TRUE(ModelRoundTrip::WentThrough(trip));
+    const std::string listing = ModelRoundTrip::ReadText(scratch.Folder() / "model.lis");
+    ModelRoundTrip::ExpectListed(
+        listing, text,
+        "model.inp, line @: *EXPANSION of material SEAL: the host's gasket "
+        "material holds one value, not a temperature table: only the "
+        "first row's is kept",
+        "*EXPANSION");
+    const std::string exported = ModelRoundTrip::ReadText(trip.exportedDeck);
+    EXPECT_NE(exported.find("*EXPANSION\n 1.2E-05\n*GASKET THICKNESS"), std::string::npos)
+        << exported;
+}
+
 }  // namespace gasket_behaviour
