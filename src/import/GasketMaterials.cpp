@@ -112,12 +112,10 @@ void UploadGasketMaterial(AbaqusImporter& importer, const abrMaterial& material,
 
     attributes.SetDouble(MaterialNames::kTensileStiffnessFactor, material.TensileStiffnessFactor());
     SetYieldCriterion(attributes, material.SlopeDrop(), material.YieldOnset());
-    // The thickness curves' variable as the first block that gives one gives it; without one the
-    // host's default (forces) stands.
+    // The thickness curves' variable as the first block that gives one gives it; without one they
+    // are stresses, as Abaqus reads a *GASKET THICKNESS BEHAVIOR without VARIABLE.
     const std::string variable = ParameterText(material.Parameters(), PARAM_VARIABLE);
-    if (!variable.empty()) {
-        attributes.SetInteger(MaterialNames::kLoadingType, variable == "STRESS" ? 1 : 0);
-    }
+    attributes.SetInteger(MaterialNames::kLoadingType, variable == "FORCE" ? 0 : 1);
     // The expansion's first value (a table by temperature or more directions are named by the
     // ledger: the host's gasket behaviour holds one coefficient).
     const double expansion = material.PropertyValue(MaterialValue::ThermalExpansion);

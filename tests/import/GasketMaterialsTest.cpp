@@ -116,11 +116,10 @@ TEST_F(GasketMaterialsTest, ElasticityTensileFactorAndYieldCriterion) {
 }
 
 // The variable of the thickness curves and of the elasticity. The host's gasket behaviour takes
-// its curves as stresses or as forces ("LoadingType" 1 or 0; unset where the deck gives none)
-// and its elasticity as stresses: those are read; another variable is named as left out at its
-// line, the values read as the host's.
+// its curves as stresses or as forces ("LoadingType" 1 or 0; stresses where the deck gives no
+// variable, as Abaqus reads it) and its elasticity as stresses: those are read; another variable
+// is named as left out at its line, the values read as the host's.
 TEST_F(GasketMaterialsTest, TheVariablesTheHostHoldsAreReadTheOthersNamed) {
-    constexpr int kUnset = -1;
     const struct {
         const char* text;
         int loadingType;
@@ -128,22 +127,18 @@ TEST_F(GasketMaterialsTest, TheVariablesTheHostHoldsAreReadTheOthersNamed) {
     } cases[] = {
         {"*GASKET THICKNESS BEHAVIOR, DIRECTION=LOADING, VARIABLE=FORCE\n1., 0.1\n", 0, nullptr},
         {"*GASKET THICKNESS BEHAVIOR, DIRECTION=LOADING, VARIABLE=STRESS\n1., 0.1\n", 1, nullptr},
-        {"*GASKET THICKNESS BEHAVIOR, DIRECTION=LOADING\n1., 0.1\n", kUnset, nullptr},
+        {"*GASKET THICKNESS BEHAVIOR, DIRECTION=LOADING\n1., 0.1\n", 1, nullptr},
         {"*GASKET THICKNESS BEHAVIOR, DIRECTION=UNLOADING, VARIABLE=STRESS\n1., 0.1\n", 1, nullptr},
-        {"*GASKET THICKNESS BEHAVIOR, DIRECTION=LOADING, VARIABLE=STRAIN\n1., 0.1\n", kUnset,
+        {"*GASKET THICKNESS BEHAVIOR, DIRECTION=LOADING, VARIABLE=STRAIN\n1., 0.1\n", 1,
          "VARIABLE=STRAIN left out"},
-        {"*GASKET ELASTICITY, COMPONENT=TRANSVERSE SHEAR, VARIABLE=STRESS\n50.\n", kUnset, nullptr},
-        {"*GASKET ELASTICITY, COMPONENT=TRANSVERSE SHEAR, VARIABLE=FORCE\n50.\n", kUnset,
+        {"*GASKET ELASTICITY, COMPONENT=TRANSVERSE SHEAR, VARIABLE=STRESS\n50.\n", 1, nullptr},
+        {"*GASKET ELASTICITY, COMPONENT=TRANSVERSE SHEAR, VARIABLE=FORCE\n50.\n", 1,
          "VARIABLE=FORCE left out"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         const Attributes& attributes = Gasket(std::string("*GASKET BEHAVIOR, NAME=G\n") + c.text);
-        if (c.loadingType == kUnset) {
-            EXPECT_FALSE(attributes.Has("LoadingType"));
-        } else {
-            EXPECT_EQ(attributes.GetInteger("LoadingType"), c.loadingType);
-        }
+        EXPECT_EQ(attributes.GetInteger("LoadingType"), c.loadingType);
         const std::string listing = Listing();
         EXPECT_EQ(listing.find("reader does not take it"), std::string::npos) << listing;
         if (c.named == nullptr) {

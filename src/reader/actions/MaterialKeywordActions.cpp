@@ -162,9 +162,9 @@ bool GasketThicknessType(Context& c, DeckBlock, int id, const abrParameterValue&
 }
 
 // VARIABLE of *GASKET THICKNESS BEHAVIOR: the host's gasket behaviour takes all its thickness
-// curves as stresses or all as forces ("LoadingType"), kept with the material; a later block of
-// the material that gives the other variable is named as a repeat (the first one is kept). A
-// variable other than these two is named.
+// curves as stresses (Abaqus's default) or all as forces ("LoadingType"), kept with the
+// material; a later block of the material that gives the other variable is named as a repeat
+// (the first one is kept). A variable other than these two is named.
 bool GasketThicknessVariable(Context& c, DeckBlock block, int id, const abrParameterValue& v) {
     if (id != PARAM_VARIABLE) {
         return false;

@@ -13,7 +13,8 @@
 
 namespace gasket_behaviour {
 
-// One GK3D8 gasket on behaviour SEAL, whose thickness blocks give the variables.
+// One GK3D8 gasket on behaviour SEAL, whose thickness blocks give the variables (none where
+// empty).
 std::string GasketDeck(const std::string& loadingVariable, const std::string& unloadingVariable) {
     return "*HEADING\ngasket\n"
            "*NODE, NSET=NALL\n"
@@ -27,11 +28,11 @@ std::string GasketDeck(const std::string& loadingVariable, const std::string& un
            "0.1, 0.01, 0.05, 1.\n"
            "*GASKET BEHAVIOR, NAME=SEAL\n"
            "*EXPANSION\n1.2E-5\n"
-           "*GASKET THICKNESS BEHAVIOR, DIRECTION=LOADING, TYPE=ELASTIC-PLASTIC, VARIABLE=" +
-           loadingVariable +
+           "*GASKET THICKNESS BEHAVIOR, DIRECTION=LOADING, TYPE=ELASTIC-PLASTIC" +
+           (loadingVariable.empty() ? "" : ", VARIABLE=" + loadingVariable) +
            ", SLOPE DROP=0.2\n10., 0.01\n20., 0.02\n"
-           "*GASKET THICKNESS BEHAVIOR, DIRECTION=UNLOADING, TYPE=ELASTIC-PLASTIC, VARIABLE=" +
-           unloadingVariable +
+           "*GASKET THICKNESS BEHAVIOR, DIRECTION=UNLOADING, TYPE=ELASTIC-PLASTIC" +
+           (unloadingVariable.empty() ? "" : ", VARIABLE=" + unloadingVariable) +
            "\n1., 0.01, 0.01\n2., 0.02, 0.01\n"
            "*STEP\n*STATIC\n*BOUNDARY\nFIX, 1, 3\n*CLOAD\nTOP, 3, -10.\n*END STEP\n";
 }
@@ -73,6 +74,8 @@ TEST_P(GasketBehaviourRoundTrip, ComesBackAsTheHostHoldsIt) {
 const Case kCases[] = {
     {"Stresses", "STRESS", "STRESS", "STRESS", ""},
     {"Forces", "FORCE", "FORCE", "FORCE", ""},
+    // Stresses are Abaqus's default.
+    {"NoneGiven", "", "", "STRESS", ""},
     // The host takes all its curves one way: the loading block's, given first.
     {"UnloadingOtherwise", "STRESS", "FORCE", "STRESS",
      "model.inp, line @: *GASKET THICKNESS BEHAVIOR parameter VARIABLE left out: its record "
