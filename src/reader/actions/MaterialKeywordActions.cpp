@@ -145,7 +145,7 @@ bool GasketDirection(Context& c, DeckBlock, int id, const abrParameterValue& v) 
 }
 
 // TYPE of *GASKET THICKNESS BEHAVIOR: the host's gasket behaviour holds none and comes back
-// TYPE=ELASTIC-PLASTIC; the block's end names any other (DAMAGE, also where TYPE is absent).
+// TYPE=ELASTIC-PLASTIC (Abaqus's default); the block's end names any other (DAMAGE).
 bool GasketThicknessType(Context& c, DeckBlock, int id, const abrParameterValue& v) {
     if (id != PARAM_TYPE) {
         return false;
