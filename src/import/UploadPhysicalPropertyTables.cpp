@@ -16,7 +16,8 @@
 //   1011 *SPRING                  "Spring1 Property"  DOF 1-3 translation, 4-6 rotation
 //                                 "Spring2 Property"  six stiffnesses, the unused ones unset
 //   1015 *GASKET SECTION          "GasketSection"     material or behaviour, the four values,
-//                                                     thickness direction, orientation
+//                                                     thickness direction, orientation,
+//                                                     "StabilizationStiffness"
 //   1016 composite *SHELL SECTION "Laminate"          stacking, layer plies, integration
 // Any other kind makes no property (its name still counts for the duplicate test).
 //
@@ -365,6 +366,10 @@ void GasketProperty(AbaqusImporter& importer, const abrSection& section, Propert
     const std::vector<double>& values = section.Values();
     for (std::size_t at = 0; at < values.size() && at < std::size(kGasketValueNames); ++at) {
         draft.attributes.SetDouble(kGasketValueNames[at], values[at]);
+    }
+    double stabilization = 0.0;
+    if (ParameterDouble(section, PARAM_STABILIZATIONSTIFFNESS, stabilization)) {
+        draft.attributes.SetDouble(PhysicalNames::kStabilizationStiffness, stabilization);
     }
     if (values.size() == 7) {
         draft.attributes.SetInteger(PhysicalNames::kThicknessDirectionOption, 0);

@@ -604,11 +604,14 @@ TEST_F(DeckCorpusImport, BlocksTheHostHoldsInPartAreNamedAtTheirLine) {
          gasket + "*GASKET ELASTICITY, COMPONENT=TRANSVERSE SHEAR\n500.\n600.\n" + thickness +
              section,
          "*GASKET ELASTICITY", "*GASKET ELASTICITY of material SEAL: the host holds one row of it"},
+        // Without TYPE the block is elastic-plastic, as Abaqus reads it and the host holds it.
         {"thickness without type",
-         gasket + "*GASKET THICKNESS BEHAVIOR\n10., 0.01\n20., 0.02\n" + section,
+         gasket + "*GASKET THICKNESS BEHAVIOR\n10., 0.01\n20., 0.02\n" + section, "", ""},
+        {"thickness of damage",
+         gasket + "*GASKET THICKNESS BEHAVIOR, TYPE=DAMAGE\n10., 0.01\n20., 0.02\n" + section,
          "*GASKET THICKNESS BEHAVIOR",
-         "*GASKET THICKNESS BEHAVIOR, TYPE=DAMAGE (the solver's default): the host's gasket "
-         "behaviour holds no TYPE, and the block comes back TYPE=ELASTIC-PLASTIC"},
+         "*GASKET THICKNESS BEHAVIOR, TYPE=DAMAGE: the host's gasket behaviour holds no TYPE, and "
+         "the block comes back TYPE=ELASTIC-PLASTIC"},
         {"second section line", gasket + thickness + section + "0.2, 0.02, 0.05\n", "0.2, 0.02",
          "*GASKET SECTION takes one data line: the line after it is left out"},
         {"shear beside combined",

@@ -776,14 +776,14 @@ void EndUnloadingCurve(Context& c) {
 
 void EndGasketThickness(Context& c, DeckBlock) {
     MaterialActionState& state = c.state.materials;
-    // The host's gasket behaviour holds no TYPE: the export writes TYPE=ELASTIC-PLASTIC. Any
-    // other is named, a block without TYPE being the solver's TYPE=DAMAGE.
-    if (!state.gasketElasticPlastic && !c.state.blockLeftOut) {
+    // The host's gasket behaviour holds no TYPE: the export writes TYPE=ELASTIC-PLASTIC, which is
+    // also what Abaqus reads in a block without TYPE. Any other is named.
+    const bool elasticPlastic = state.gasketType.empty() || state.gasketElasticPlastic;
+    if (!elasticPlastic && !c.state.blockLeftOut) {
         c.ChangeLine(c.blockLine, "TYPE=ELASTIC-PLASTIC",
                      "*GASKET THICKNESS BEHAVIOR, TYPE=%s: the host's gasket behaviour holds no "
                      "TYPE, and the block comes back TYPE=ELASTIC-PLASTIC",
-                     {state.gasketType.empty() ? std::string("DAMAGE (the solver's default)")
-                                               : state.gasketType});
+                     {state.gasketType});
     }
     state.gasketType.clear();
     state.gasketElasticPlastic = false;

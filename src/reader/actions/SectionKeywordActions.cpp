@@ -57,8 +57,8 @@ bool ToGasketSection(Context& c, DeckBlock block, int id, const abrParameterValu
     c.deck.sections.SetKind(SECTION_GASKET);
     return ToSection(c, block, id, v);
 }
-// Any other parameter of *GASKET SECTION (ORIENTATION: the host's gasket section keeps no
-// orientation from the deck) marks the section and is left, named at the keyword line.
+// Any other parameter of *GASKET SECTION marks the section and is left, named at the keyword
+// line.
 bool OtherGasketSectionParameter(Context& c, DeckBlock, int, const char*) {
     c.deck.sections.SetKind(SECTION_GASKET);
     return false;
@@ -156,6 +156,7 @@ const ParameterRow kSectionParameterRows[] = {
     {B::GasketSection, PARAM_BEHAVIOR, F::UpperText, 0, ToGasketSection},
     {B::GasketSection, PARAM_ELSET, F::UpperText, 0, ToGasketSection},
     {B::GasketSection, PARAM_MATERIAL, F::UpperText, 0, ToGasketSection},
+    {B::GasketSection, PARAM_ORIENTATION, F::UpperText, 0, ToGasketSection},
     {B::GasketSection, PARAM_STABILIZATIONSTIFFNESS, F::Real, 0, ToGasketSection},
 
     {B::Orientation, PARAM_NAME, F::Text, 0, ToSection},

@@ -165,11 +165,20 @@ TEST(SectionKeywordActions, ShearCenterOfOneValueWithoutAComma) {
     }
 }
 
+// Every *GASKET SECTION parameter makes the section a gasket section at once, one the section
+// keeps (its ORIENTATION) as one no reader takes.
 TEST(SectionKeywordActions, GasketParameterMakesTheKindAtOnce) {
-    ParsedDeck deck;
-    deck.actions.Parameter(DeckBlock::GasketSection, PARAM_ORIENTATION, "ORI");
-    EXPECT_EQ(deck.sections.Current().Kind(), SECTION_GASKET);
-    EXPECT_EQ(deck.sections.Current().Parameters().Count(), 0);
+    const struct {
+        int id;
+        int kept;
+    } cases[] = {{PARAM_ORIENTATION, 1}, {PARAM_ALPHA, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        ParsedDeck deck;
+        deck.actions.Parameter(DeckBlock::GasketSection, c.id, "ORI");
+        EXPECT_EQ(deck.sections.Current().Kind(), SECTION_GASKET);
+        EXPECT_EQ(deck.sections.Current().Parameters().Count(), c.kept);
+    }
 }
 
 // Blank first lines are passed by their readers as empty texts.
