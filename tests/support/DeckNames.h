@@ -14,8 +14,9 @@
 //     ...) is defined once.
 //
 // Element sets may be given in several blocks under one spelling (an element block's set and a
-// group of the same name add to one set), and so may the node sets of *NODE blocks; a set may
-// carry more than one section (a thermal beam's solid section beside its beam section).
+// group of the same name add to one set), and so may the node sets of *NODE blocks. A set carries
+// one section: the solvers refuse an element with two (ccx a *SOLID SECTION on beam elements
+// besides), and the import keeps only the later.
 //
 // The namespaces: node sets, element sets, surfaces, materials, sections (by their element set),
 // amplitudes, orientations, interactions, steps, gasket behaviours, constraints (ties, couplings),

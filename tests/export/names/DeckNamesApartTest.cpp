@@ -53,6 +53,14 @@ TEST(DeckNamesCheck, FindsDefinitionsTheSolverReadsAsOne) {
         {"a section without a set", "*SOLID SECTION, ELSET=, MATERIAL=Steel\n", false},
         {"sections on sets spelt two ways",
          "*SOLID SECTION, ELSET=A, MATERIAL=S\n*SOLID SECTION, ELSET=a, MATERIAL=S\n", false},
+        // One section a set: two on one set give its elements two (the solvers refuse them).
+        {"a beam section and a solid section on one set",
+         "*BEAM SECTION, ELSET=Bar, MATERIAL=S, SECTION=CIRC\n1.\n"
+         "*SOLID SECTION, ELSET=Bar, MATERIAL=S\n",
+         false},
+        {"one section twice", "*MASS, ELSET=P\n1.\n*MASS, ELSET=P\n1.\n", false},
+        {"a mass and a rotary inertia on sets of their own",
+         "*MASS, ELSET=P\n1.\n*ROTARY INERTIA, ELSET=P_INERTIA\n1., 1., 1.\n", true},
         {"steps", "*STEP, NAME=Step 1\n*END STEP\n*STEP, NAME=STEP1\n*END STEP\n", false},
         {"a keyword line continued",
          "*SURFACE INTERACTION, NAME=Pair,\n*SURFACE INTERACTION,\n NAME=PAIR\n", false},
