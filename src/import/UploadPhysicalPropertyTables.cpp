@@ -11,6 +11,7 @@
 //                                                     a number and none for a section the
 //                                                     beam-section upload left out (named)
 //   1005 *MASS                    "Mass Property"     "mass"
+//   1007 *ROTARY INERTIA          "Inertia Property"  the six components, a blank one 0
 //   1008, 1009 *SHELL SECTION     "Shell Property"    "material", "element thickness", "Z0_ABQ",
 //                                                     "nonstructural mass", orientation
 //   1010 *SOLID SECTION           "Solid Property"    "material", orientation
@@ -238,6 +239,34 @@ void MassProperty(AbaqusImporter&, const abrSection& section, PropertyDraft& dra
     draft.attributes.SetDouble(PhysicalNames::kMass,
                                section.Values().empty() ? kUnsetValue : section.MassValue());
     draft.attributes.SetInteger(PhysicalNames::kDistributeMass, 1);
+}
+
+// The six components of *ROTARY INERTIA in the order of its line (I11, I22, I33, I12, I13, I23),
+// as the host's inertia property names them (a blank one the solver's 0).
+constexpr const char* kInertiaNames[] = {
+    "mass moment of inertia, Ixx",  "mass moment of inertia, Iyy",  "mass moment of inertia, Izz",
+    "mass product of inertia, Iyx", "mass product of inertia, Izx", "mass product of inertia, Izy",
+};
+
+// A deck's *ROTARY INERTIA is the rotary inertia of the point masses at its ROTARYI elements'
+// nodes: the host holds it as an inertia property that the mass's collector refers to (the
+// element upload folds each ROTARYI element into the mass element at its node). An
+// ORIENTATION is not held: the host's inertia is in global directions.
+void InertiaProperty(AbaqusImporter& importer, const abrSection& section, PropertyDraft& draft) {
+    draft.type = MeshCollectorNames::kInertiaProperty;
+    const std::vector<double>& values = section.Values();
+    for (std::size_t i = 0; i < std::size(kInertiaNames); ++i) {
+        draft.attributes.SetDouble(kInertiaNames[i], i < values.size() ? values[i] : kUnsetValue);
+    }
+    // (One the deck does not define is named where every section's is.)
+    const std::string orientation = ParameterText(section.Parameters(), PARAM_ORIENTATION);
+    if (HasParameter(section, PARAM_ORIENTATION) && importer.orientationLabels.count(orientation)) {
+        importer.LeaveOutParameterAtLine(
+            section.Line(), "ORIENTATION",
+            "*ROTARY INERTIA, ORIENTATION=" + orientation +
+                ": the host's inertia property holds its components in global directions; the "
+                "components are held as given, without the orientation");
+    }
 }
 
 // The thickness of a shell section with NODAL THICKNESS. The host's shell property holds one
@@ -532,15 +561,11 @@ struct SectionConversion {
 };
 
 const SectionConversion kConversions[] = {
-    {SECTION_BEAM_GENERAL, BeamProperty},
-    {SECTION_BEAM, BeamProperty},
-    {SECTION_MASS, MassProperty},
-    {SECTION_SHELL_GENERAL, ShellProperty},
-    {SECTION_SHELL, ShellProperty},
-    {SECTION_SOLID, SolidProperty},
-    {SECTION_SPRING, SpringProperty},
-    {SECTION_GASKET, GasketProperty},
-    {SECTION_SHELL_COMPOSITE, CompositeProperty},
+    {SECTION_BEAM_GENERAL, BeamProperty},   {SECTION_BEAM, BeamProperty},
+    {SECTION_MASS, MassProperty},           {SECTION_ROTARY_INERTIA, InertiaProperty},
+    {SECTION_SHELL_GENERAL, ShellProperty}, {SECTION_SHELL, ShellProperty},
+    {SECTION_SOLID, SolidProperty},         {SECTION_SPRING, SpringProperty},
+    {SECTION_GASKET, GasketProperty},       {SECTION_SHELL_COMPOSITE, CompositeProperty},
 };
 
 bool AxisymmetricSupports(int kind) {

@@ -721,7 +721,7 @@ TEST(RequiredDataLines, AValueTheSolverNeedsLeftBlankIsNamed) {
          "*SHELL SECTION gives no thickness, which the solver needs: the block is left out"},
         {"*MASS, ELSET=E\n, 2.\n",
          "*MASS gives no mass, which the solver needs: the block is left out"},
-        {"*ROTARY INERTIA, ELSET=E\n1., 2.\n",
+        {"*ROTARY INERTIA, ELSET=E\n, ,\n",
          "*ROTARY INERTIA gives no moments of inertia, which the solver needs: the block is left "
          "out"},
     };

@@ -357,8 +357,7 @@ std::vector<Model> MaterialsModels() {
         {"shell_sections", Judged::kReimported, "", ShellSections},
         {"ply_angles", Judged::kReimported, "", PlyAngles},
         {"beam_sections", Judged::kReimported, "", BeamSections},
-        {"rotary_inertia", Judged::kNumbersOfDeck,
-         "the import makes no physical property of *ROTARY INERTIA", RotaryInertia},
+        {"rotary_inertia", Judged::kReimported, "", RotaryInertia},
     };
 }
 
