@@ -43,6 +43,19 @@ std::set<int> HeldNodes(const std::string& deckText);
 // HeldNodes.
 std::set<int> LoadedNodes(const std::string& deckText);
 
+// The elements that two section keywords of the deck give a section, through the element sets
+// they name (an *ELEMENT block's ELSET, *ELSET lines by id, GENERATE or nested set), one line
+// for each later section and earlier one it meets ("line 40: *SOLIDSECTION ELSET=B gives element
+// 7 a second section: *SHELLSECTION ELSET=A of line 31"); empty when each element has at most
+// one. Elements the source deck (the one the model was imported from) gives two already are
+// passed over: an export holds what the deck gives.
+std::string SectionedTwice(const std::string& deckText, const std::string& sourceText = {});
+
+// Adds a test failure naming the exported deck when it gives an element two sections that its
+// source deck (empty: a host-built model) does not; a path that is not a regular file is passed
+// over, as by ExpectApart.
+void ExpectSectionedOnce(const std::string& deckPath, const std::string& sourcePath = {});
+
 // Adds a test failure naming the deck when its definitions meet; a path that is not a regular
 // file is passed over (an export that failed leaves no deck; a FIFO is never opened).
 void ExpectApart(const std::string& deckPath);

@@ -83,6 +83,53 @@ TEST(DeckNamesCheck, FindsDefinitionsTheSolverReadsAsOne) {
     }
 }
 
+// The check of sections element by element: an element that two sections' sets hold (by an
+// element block's set, ids, GENERATE or a nested set) has two sections, which the solvers refuse.
+TEST(DeckNamesCheck, FindsElementsTwoSectionsTake) {
+    const std::string elements =
+        "*ELEMENT, TYPE=S4, ELSET=A\n1, 1, 2, 3,\n4\n2, 2, 5, 6, 3\n"
+        "*ELEMENT, TYPE=S4, ELSET=B\n3, 5, 7, 8, 6\n";
+    const struct {
+        const char* label;
+        std::string deck;
+        bool once;
+    } cases[] = {
+        {"a section on each block's set",
+         elements + "*SHELL SECTION, ELSET=A, MATERIAL=S\n1.\n*SHELL SECTION, ELSET=B, "
+                    "MATERIAL=S\n1.\n",
+         true},
+        {"a set of ids across both",
+         elements + "*ELSET, ELSET=C\n2, 3\n*SHELL SECTION, ELSET=A, MATERIAL=S\n1.\n"
+                    "*SHELL SECTION, ELSET=C, MATERIAL=S\n1.\n",
+         false},
+        {"a generated set",
+         elements + "*ELSET, ELSET=C, GENERATE\n1, 3, 2\n*SHELL SECTION, "
+                    "ELSET=B, MATERIAL=S\n1.\n*MASS, ELSET=C\n1.\n",
+         false},
+        {"a nested set",
+         elements + "*ELSET, ELSET=C\nB\n*SHELL SECTION, ELSET=C, MATERIAL=S\n"
+                    "1.\n*SHELL SECTION, ELSET=A, MATERIAL=S\n1.\n",
+         true},
+        {"a nested set over another's",
+         elements + "*ELSET, ELSET=C\nb, A\n*SHELL SECTION, ELSET=B, MATERIAL=S\n1.\n"
+                    "*SHELL SECTION, ELSET=C, MATERIAL=S\n1.\n",
+         false},
+        // The continuation line of element 1 names no element 4.
+        {"a continued element line",
+         elements + "*ELSET, ELSET=D\n4\n*SHELL SECTION, ELSET=A, MATERIAL=S\n1.\n"
+                    "*SHELL SECTION, ELSET=D, MATERIAL=S\n1.\n",
+         true},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(DeckNames::SectionedTwice(c.deck).empty(), c.once)
+            << c.label << "\n"
+            << DeckNames::SectionedTwice(c.deck);
+        // An export that gives an element the two sections its source deck gives it holds what
+        // the deck gives.
+        EXPECT_EQ(DeckNames::SectionedTwice(c.deck, c.deck), "") << c.label;
+    }
+}
+
 // The check of the sets a load or boundary line names: each must be defined in the namespace its
 // keyword reads, and the nodes held are those the lines and their node sets name.
 TEST(DeckNamesCheck, FindsSetsALineNamesThatTheDeckDoesNotDefine) {
