@@ -567,11 +567,12 @@ class ElementUpload {
     }
 
     // The collector's attributes for an element: a mass element at the node of a ROTARYI
-    // element refers to its inertia property too.
+    // element refers to its inertia property too (the first mass element there alone: the
+    // export writes a rotary inertia for each mass element that refers to one).
     const Attributes& WithRotaryInertia(const Block& block, int node) {
         const auto found =
             IsMassFamily(block.family) ? rotaryAtNode_.find(node) : rotaryAtNode_.end();
-        if (found == rotaryAtNode_.end()) {
+        if (found == rotaryAtNode_.end() || rotaries_[found->second].taken) {
             return block.collector;
         }
         RotaryInertia& rotary = rotaries_[found->second];
