@@ -18,6 +18,7 @@
 // hold them, and the elements were named when they were left out.
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <iterator>
 #include <optional>
@@ -164,14 +165,18 @@ bool KeptElementIds(AbaqusImporter& importer, const abrElementSet& set, std::vec
     }
     kept.clear();
     std::vector<int> undefined;
+    std::size_t folded = 0;
     for (const int id : ids) {
         if (held(id)) {
             kept.push_back(id);
+        } else if (importer.rotaryElementsHeld.count(id) != 0) {
+            ++folded;  // held by the mass element at its node, in no group of the host's
         } else if (!importer.elements.DefinesElement(id)) {
             undefined.push_back(id);
         }
     }
-    leftOut += static_cast<long long>(ids.size() - kept.size());
+    importer.ledger.Send(ImportLedger::kElementSetMembers, static_cast<std::int64_t>(folded));
+    leftOut += static_cast<long long>(ids.size() - kept.size() - folded);
     undefinedCount += static_cast<long long>(undefined.size());
     NameUndefinedMembers(importer, set, "element", "element", undefined);
     return true;

@@ -12,6 +12,7 @@
 #include "TestPaths.h"
 #include "main/ImportEntry.h"
 #include "memhost/ElementBlock.h"
+#include "memhost/HostContent.h"
 #include "memhost/HostDb.h"
 #include "memhost/MemMaster.h"
 #include "memhost/NodeBlock.h"
@@ -656,5 +657,56 @@ TEST_F(DeckCorpusImport, BlocksTheHostHoldsInPartAreNamedAtTheirLine) {
         EXPECT_TRUE(Listed(deck + ", line " + std::to_string(line) + ": " + c.named))
             << line << "\n"
             << listing;
+    }
+}
+
+// A point's rotary inertia is a ROTARYI element at the node of a MASS element and its *ROTARY
+// INERTIA: the host holds it as the inertia property the mass element's collector refers to,
+// each of the six components of the line (a blank one the solver's 0). A ROTARYI element at a
+// node without a mass element has nothing to hang on: named at its line, left out.
+TEST_F(DeckCorpusImport, RotaryInertiaIsHeldByTheMassAtItsNode) {
+    const std::string mass =
+        "*NODE\n1, 0., 0., 0.\n2, 1., 0., 0.\n*ELEMENT, TYPE=MASS, ELSET=P\n1, 1\n"
+        "*MASS, ELSET=P\n2.5\n";
+    const std::string step = "*STEP\n*STATIC\n*BOUNDARY\n1, 1, 3\n*END STEP\n";
+    const struct {
+        const char* name;
+        std::string deck;
+        std::vector<const char*> held;  // in the host's description
+        const char* named;              // on the ROTARYI line, "" none
+    } cases[] = {
+        {"six components",
+         mass + "*ELEMENT, TYPE=ROTARYI, ELSET=PI\n2, 1\n*ROTARY INERTIA, ELSET=PI\n"
+                "1.5, 2.5, 3.5, 0.25, -0.5, 0.75\n",
+         {"mass moment of inertia, Ixx: real=1.5", "mass moment of inertia, Izz: real=3.5",
+          "mass product of inertia, Izx: real=-0.5", "mass product of inertia, Izy: real=0.75",
+          "Inertia Property: ref=[physical#2 'PI']"},
+         ""},
+        {"the moments alone",
+         mass + "*ELEMENT, TYPE=ROTARYI, ELSET=PI\n2, 1\n*ROTARY INERTIA, ELSET=PI\n1., 2., 3.\n",
+         {"mass moment of inertia, Ixx: real=1\n", "mass moment of inertia, Izz: real=3\n"},
+         ""},
+        {"no mass at its node",
+         mass + "*ELEMENT, TYPE=ROTARYI, ELSET=PI\n2, 2\n*ROTARY INERTIA, ELSET=PI\n1., 2., 3.\n",
+         {},
+         "ROTARYI element 2 is left out: the host holds a rotary inertia on the collector of a "
+         "mass element, and no MASS element at its node takes it"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string deck = Write("rotary.inp", c.deck + step);
+        EXPECT_EQ(Import(deck), kDone);
+        const std::string content = Memhost::DescribeContent(*db);
+        for (const char* held : c.held) {
+            EXPECT_NE(content.find(held), std::string::npos) << held << "\n" << content;
+        }
+        EXPECT_FALSE(Listed("not one the import reads")) << listing;
+        EXPECT_FALSE(Listed("without a fate")) << listing;
+        EXPECT_FALSE(Listed("is not read by the import")) << listing;
+        if (*c.named == '\0') {
+            EXPECT_FALSE(Listed("WARNING")) << listing;
+        } else {
+            EXPECT_EQ(LinesAt(deck, 9, c.named).size(), 1u) << listing;
+        }
     }
 }

@@ -242,8 +242,8 @@ class wabDeck {
     // Beam sections of one collector of a beam property (meshIndex: its position among the
     // collectors of the property): 0, 3 material missing, 5 section missing. properties/
     int writeBeamProperty(const ElementIteratorColl& cursor, std::string elsetName, int meshIndex);
-    // The beam section of one n1 group on the set, then, for a thermal analysis, the set's
-    // *SOLID SECTION: 0, or 3 when the solid section's material was not written. properties/
+    // The beam section of one n1 group on the set, in every analysis the set's one section (a
+    // thermal analysis conducts through the beam's profile): 0. properties/
     int writeBeamSection(const abqVector& direction, std::string elsetName,
                          const ElementIteratorColl& cursor, const SectionIterator& section,
                          int materialId);

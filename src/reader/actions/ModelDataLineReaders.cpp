@@ -218,6 +218,22 @@ int LeadingReals(Context& c, double values[], int most) {
     return std::max(count, 0);
 }
 
+// A line after a general section's direction line: its own E, G, expansion and temperature,
+// the first four fields, kept for the upload to hold against the material the host's property
+// takes (a field after them is named as not read).
+void GeneralMaterialLine(Context& c) {
+    abrSection::MaterialLine held;
+    held.line = c.dataLine;
+    int count = std::min(c.fields.Count(), 4);
+    while (count > 0 && c.fields.IsEmpty(static_cast<std::size_t>(count - 1))) {
+        --count;  // a line ending in a comma: no field after it
+    }
+    for (int i = 0; i < count; ++i) {
+        held.values.push_back(RealOr(c.fields, static_cast<std::size_t>(i), 0.0));
+    }
+    c.deck.sections.AddMaterialLine(std::move(held));
+}
+
 void BeamGeneralSectionLine(Context& c, DeckBlock, const char* text, int line) {
     abrSectionList& sections = c.deck.sections;
     const bool arbitraryStart = line == 1 && sections.IsArbitrary();
@@ -235,10 +251,9 @@ void BeamGeneralSectionLine(Context& c, DeckBlock, const char* text, int line) {
             ArbitrarySegment(c);
         } else if (line == segments + 1) {
             Direction(c);
+        } else {
+            GeneralMaterialLine(c);
         }
-        // The lines after the direction give the section's own material constants (E, G, the
-        // expansion...). The host's beam property takes one of the deck's materials, not
-        // constants of its own, so their fields stay unread and are named at their line.
         return;
     }
     if (sections.IsNonlinearGeneralSection()) {
@@ -258,8 +273,9 @@ void BeamGeneralSectionLine(Context& c, DeckBlock, const char* text, int line) {
         }
     } else if (line == 2) {
         Direction(c);
+    } else {
+        GeneralMaterialLine(c);
     }
-    // Later lines: the section's own material constants, named as not read (above).
 }
 
 // How many values of a beam section's first line its profile takes (BeamProfileShape.h).

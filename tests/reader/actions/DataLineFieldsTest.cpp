@@ -131,7 +131,7 @@ const std::map<DeckBlock, Placement>& Placements() {
         {B::ShellSection, {kTruss + "*SHELL SECTION, ELSET=E1, MATERIAL=M\n", "0.1, 5", ""}},
         {B::MembraneSection, {kTruss + "*MEMBRANE SECTION, ELSET=E1, MATERIAL=M\n", "0.1", ""}},
         {B::Mass, {kTruss + "*MASS, ELSET=E1\n", "1.5", ""}},
-        {B::RotaryInertia, {kTruss + "*ROTARY INERTIA, ELSET=E1\n", "1., 2., 3.", ""}},
+        {B::RotaryInertia, {kTruss + "*ROTARY INERTIA, ELSET=E1\n", "1., 2., 3., 0., 0., 0.", ""}},
         {B::GasketSection,
          {kTruss + "*GASKET SECTION, ELSET=E1, MATERIAL=M\n", "1., 0., 0., 1.", ""}},
         {B::Spring, {kTruss + "*SPRING, ELSET=E1\n", "1, 3", "10.\n"}},

@@ -355,10 +355,8 @@ std::vector<Model> MaterialsModels() {
         {"gaskets_as_imported", Judged::kReimported, "", GasketsAsImported},
         {"shell_sections", Judged::kReimported, "", ShellSections},
         {"ply_angles", Judged::kReimported, "", PlyAngles},
-        {"beam_sections", Judged::kNumbersOfDeck,
-         "the import reads no DENSITY or ZERO of *BEAM GENERAL SECTION", BeamSections},
-        {"rotary_inertia", Judged::kNumbersOfDeck,
-         "the import makes no physical property of *ROTARY INERTIA", RotaryInertia},
+        {"beam_sections", Judged::kReimported, "", BeamSections},
+        {"rotary_inertia", Judged::kReimported, "", RotaryInertia},
     };
 }
 

@@ -835,11 +835,10 @@ const SectionDeck kSectionDecks[] = {
     {kBarMesh,
      "*BEAM SECTION, ELSET=BAR, MATERIAL=M, SECTION=TRAPEZOID\n0.1, 0.2, 0.05, 0.05\n"
      "0., 0., -1.\n"},
+    // A general section's DENSITY, E, G (E / 2.6) and expansion are its material's.
     {kBarMesh,
      "*BEAM GENERAL SECTION, ELSET=BAR, SECTION=GENERAL, DENSITY=7.8E-9\n"
-     "0.01, 1.E-5, 0., 2.E-5, 3.E-5\n0., 0., -1.\n210000., 80000., 1.2E-5\n",
-     "the export writes a general section's DENSITY and its E, G and expansion from its "
-     "material, which the host's beam property does not hold: the import names them"},
+     "0.01, 1.E-5, 0., 2.E-5, 3.E-5\n0., 0., -1.\n210000., 80769.23076923, 1.2E-5\n"},
     // The bolt pre-loads' rows: a beam bolt loaded by a force and by a length adjustment.
     {kBarMesh,
      "*BEAM SECTION, ELSET=BAR, MATERIAL=M, SECTION=RECT\n0.1, 0.1\n0., 0., 1.\n"
