@@ -7,6 +7,7 @@
 #include "ParsedDeck.h"
 #include "ReadTextFile.h"
 #include "TestPaths.h"
+#include "pelmor_api/base/RealText.h"
 #include "reader/history/abrLoadBCKind.h"
 #include "reader/parser/DeckParser.h"
 #include "reader/records/abrParameterId.h"
@@ -265,6 +266,32 @@ TEST(InteractionKeywordActions, BoltAndTabularClearances) {
     EXPECT_EQ(deck.Count("  ...ERROR : deck.inp, line 6: field 2, 'y', is not a number"), 1)
         << deck.out;
     EXPECT_EQ(deck.Count("  ...Done parsing *CLEARANCE"), 1);
+}
+
+// A bolt's first line with both diameters: the mean one beside the major is the thread's (the
+// major less 0.649519 times the pitch, as the export writes it) and held as such; any other mean
+// is named at its field. A later line that begins with a name gives the bolt's node set.
+TEST(InteractionKeywordActions, ABoltsMeanDiameterBesideTheMajorIsTheThreads) {
+    const double mean = 10.0 - 0.649519 * 1.5;
+    ParsedDeck deck;
+    ASSERT_EQ(deck.Parse("*CLEARANCE, BOLT, TABULAR, MASTER=M, SLAVE=S\n30., 1.5, 10., " +
+                         ShortestRealText(mean) +
+                         "\nS_NS, 0.1, 0., 0., 0., 0., 0., 1.\n"
+                         "*CLEARANCE, BOLT, TABULAR, MASTER=M2, SLAVE=S2\n30., 1.5, 10., 9.\n"),
+              kDeckAccepted);
+    ASSERT_EQ(deck.clearances.Count(), 2);
+    const abrClearance& thread = deck.clearances.Records()[0];
+    EXPECT_EQ(thread.BoltData(), (std::vector<double>{30, 1.5, 10, 0}));
+    EXPECT_EQ(thread.NodeSet(), "S_NS");
+    EXPECT_EQ(deck.Count("line 2:"), 0) << deck.out;
+    EXPECT_EQ(deck.clearances.Records()[1].BoltData(), (std::vector<double>{30, 1.5, 10, 0}));
+    EXPECT_TRUE(deck.clearances.Records()[1].NodeSet().empty());
+    EXPECT_EQ(deck.Count("  ...WARNING : deck.inp, line 5: *CLEARANCE data line: the mean "
+                         "diameter '9.' beside the major diameter is not the thread's (the major "
+                         "less 0.649519 times the pitch: 9.0257215): the host holds the major "
+                         "diameter and derives the mean from it"),
+              1)
+        << deck.out;
 }
 
 // A *FRICTION under *CHANGE FRICTION without a data line or a parameter gives no coefficient:
