@@ -637,8 +637,7 @@ std::vector<Model> ContactLoadsModels() {
          &TimedGravity},
         {"shell_orientation", Judged::kReimported, "", &ShellOrientation},
         {"edge_flux", Judged::kReimported, "", &EdgeFlux},
-        {"step_controls", Judged::kNumbersOfDeck, "the import names *CONTROLS as not read",
-         &StepControls},
+        {"step_controls", Judged::kReimported, "", &StepControls},
     };
 }
 
