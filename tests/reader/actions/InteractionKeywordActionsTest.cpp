@@ -60,6 +60,37 @@ TEST(InteractionKeywordActions, SurfaceInteractionWithFrictionAndBehaviour) {
     EXPECT_EQ(deck.Count("  ...Done parsing *FRICTION Line"), 4);
 }
 
+// A *GAP's contact behaviour and friction are the gap elements', which the import skips with
+// the *GAP: named as going with it, never taken for an interaction's (nor for a second block of
+// the interaction before it). Any other block ends the gap's: an interaction after it keeps its
+// own.
+TEST(InteractionKeywordActions, AGapsBehaviourAndFrictionGoWithTheSkippedGap) {
+    ParsedDeck deck;
+    ASSERT_EQ(deck.Parse("*SURFACE INTERACTION, NAME=BEFORE\n*FRICTION\n0.1\n"
+                         "*GAP, ELSET=OPEN\n0.5,\n*SURFACE BEHAVIOR, PRESSURE-OVERCLOSURE=LINEAR\n"
+                         "1000.\n*FRICTION, ELASTIC SLIP=0.\n  ,\n"
+                         "*GAP, ELSET=SHUT\n-0.1,\n*FRICTION\n0.3\n"
+                         "*SURFACE INTERACTION, NAME=AFTER\n*FRICTION\n0.2\n"),
+              kDeckAccepted)
+        << deck.out;
+    ASSERT_EQ(deck.interactions.InteractionCount(), 2);
+    EXPECT_EQ(Properties(deck.interactions.FindInteraction("BEFORE")),
+              (Strings{"FCOEFF1=0.1", "FRICTION=1"}));
+    EXPECT_EQ(Properties(deck.interactions.FindInteraction("AFTER")),
+              (Strings{"FCOEFF1=0.2", "FRICTION=1"}));
+    // (Lines as the deck writer writes them: the friction's blank coefficient as "  ,".)
+    for (const char* keyword : {"*SURFACE BEHAVIOR", "*FRICTION"}) {
+        const std::string named = keyword + std::string(" belongs to the *GAP at deck.inp, line ");
+        std::size_t count = 0;
+        for (std::size_t at = deck.out.find(named); at != std::string::npos;
+             at = deck.out.find(named, at + 1)) {
+            ++count;
+        }
+        EXPECT_EQ(count, std::string(keyword) == "*FRICTION" ? 2u : 1u) << deck.out;
+    }
+    EXPECT_EQ(deck.out.find("given again"), std::string::npos) << deck.out;
+}
+
 // Inside a step a *SURFACE BEHAVIOR is the new behaviour of a *CHANGE SURFACE BEHAVIOR, which the
 // import does not read: named at its keyword line and left out, the interaction keeps the law
 // the model data gave it (never the step's, nor both).
