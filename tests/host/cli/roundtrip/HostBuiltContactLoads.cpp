@@ -12,6 +12,7 @@
 #include "caeapi/names/StepNames.h"
 #include "memhost/ElementBlock.h"
 #include "memhost/LbcDistribution.h"
+#include "pelmor_api/base/BoltThread.h"
 
 // Host-built models of the writers of contact, couplings, gaps, loads and constraints, steps,
 // model changes, thicknesses, user text and orientations.
@@ -323,7 +324,6 @@ void Clearances(HostBuilder& b, Extremes& x) {
     ContactObject(b, "gap table", "Manual AbaqusClearanceContact", 1);
     b.SetField("value", "Gaps");
 
-    constexpr double kThreadFactor = 0.649519;
     constexpr double kDegreesPerRadian = 180.0 / 3.141592653589793;
     const double angle = 0.5235987755983;
     b.FieldTable("Bolt gaps", {{"node", ""}}, {{"clearance", ""}}, {11.0, x.Next()});
@@ -336,7 +336,7 @@ void Clearances(HostBuilder& b, Extremes& x) {
         .Set("DiameterValue", major)
         .SetField("value", "Bolt gaps");
     x.Written(angle * kDegreesPerRadian);
-    x.Written(major - kThreadFactor * pitch);
+    x.Written(PelmorOrvia::BoltMeanDiameter(major, pitch));
     Point(b, "Local Axis Point A", {x.Next(), x.Next(), x.Next()});
     Point(b, "Local Axis Point B", {x.Next(), x.Next(), x.Next()});
 
