@@ -10,6 +10,7 @@
 #include "caeapi/names/MeshCollectorNames.h"
 #include "caeapi/names/PhysicalNames.h"
 #include "caeapi/names/StepNames.h"
+#include "catalog/StepControlForms.h"
 #include "memhost/ElementBlock.h"
 #include "memhost/LbcDistribution.h"
 #include "pelmor_api/base/BoltThread.h"
@@ -452,19 +453,37 @@ void FixedTemperatures(HostBuilder& b, Extremes& x) {
     }
 }
 
-// Step controls of the field parameters: their ratios and flux.
+// Every form of step controls the host's object describes (catalog/StepControlForms.h), a
+// static step each: its selector, the field of the field form, whole numbers for the counts and
+// reals for the rest, the third value left unset (written blank).
 void StepControls(HostBuilder& b, Extremes& x) {
     b.Fem("model_fem1.fem");
     TwoBricks(b);
-    StaticStep(b);
-    b.Set("control parameters in step", 2)
-        .Ssmo("controls", "abaqus step control parameters", 2)
-        .Set("step control parameter", 2)
-        .Set("control parameters", 3)
-        .Set("parameter field", 10)
-        .Set("ratio1 criterion", x.Positive())
-        .Set("ratio2 criterion", x.Positive())
-        .Set("user-defined average flux", x.Next());
+    b.Sim("model_sim1.sim").Solution("Solution 1", "Solution 1");
+    std::size_t count = 0;
+    const PelmorOrvia::StepControlForm* forms = PelmorOrvia::StepControlForms(count);
+    for (std::size_t f = 0; f < count; ++f) {
+        const PelmorOrvia::StepControlForm& form = forms[f];
+        const int id = static_cast<int>(f) + 1;
+        b.Step("Step-" + std::to_string(id), Names::StepTypes::kGeneralAnalysisStep)
+            .Set("Time Period", 1.0)
+            .Set("control parameters in step", id)
+            .Ssmo("controls " + std::to_string(id), "abaqus step control parameters", id)
+            .Set("step control parameter", form.stepControl);
+        if (const char* selector = PelmorOrvia::StepControlSelectorOf(form.stepControl)) {
+            b.Set(selector, form.selector);
+        }
+        if (form.namesField) {
+            b.Set("parameter field", 10);
+        }
+        for (std::size_t v = 0; v < form.valueCount; ++v) {
+            if (form.values[v].asInt) {
+                b.Set(form.values[v].attribute, static_cast<double>(4 + v + f));
+            } else if (v != 2) {
+                b.Set(form.values[v].attribute, x.Next());
+            }
+        }
+    }
 }
 
 // A gravity field over time: a block per component of the field's table, each scaled by the
