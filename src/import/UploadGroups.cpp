@@ -30,6 +30,7 @@
 
 #include "catalog/WriterSets.h"
 #include "import/AbaqusImporter.h"
+#include "import/ContactGaps.h"
 #include "import/UploadOperation.h"
 #include "pelmor_api/mesh/ElemManager.h"
 #include "pelmor_api/mesh/ElementCollectorData.h"
@@ -296,12 +297,15 @@ int UploadGroups(AbaqusImporter& importer) {
                 continue;  // every member left out, and counted
             }
         }
-        const bool writers = WritersOwn(set.GetName(), true, [&] {
+        const auto whole = [&] {
             const auto found = keptNodes.find(j);
             return HoldsEvery(found != keptNodes.end() ? found->second : set.Ids(),
                               modelNodes.NumNodes(),
                               [&modelNodes](int id) { return modelNodes.HasNode(id); });
-        });
+        };
+        // A bolt clearance's node set of its slave faces' nodes is the writer's too.
+        const bool writers =
+            WritersOwn(set.GetName(), true, whole) || IsBoltClearanceNodeSet(importer, set);
         const auto joined =
             set.Count() > 0 && !writers ? elementGroups.find(set.GetName()) : elementGroups.end();
         if (joined != elementGroups.end() && joined->second.nodes == nullptr) {

@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "catalog/StepControlForms.h"
 #include "import/AbaqusImporter.h"
 #include "import/AnalysisType.h"
 #include "import/ProcedureMaterialNeeds.h"
@@ -675,6 +676,31 @@ int AddOutputRequest(AbaqusImporter& importer, StepUpload& step, int s) {
     return id;
 }
 
+// The step control object of deck step s's *CONTROLS (catalog/StepControlForms.h): its form, the
+// field of PARAMETERS=FIELD and each value the data line gives (a blank one stays unset, as the
+// writer writes it); answers its id.
+int AddStepControls(AbaqusImporter& importer, const abrStepControls& controls, int s) {
+    Attributes object;
+    object.SetInteger(SsmoNames::kStepControlParameter, controls.stepControl);
+    if (const char* selector = StepControlSelectorOf(controls.stepControl)) {
+        object.SetInteger(selector, controls.selector);
+    }
+    if (controls.field >= 0) {
+        object.SetInteger(SsmoNames::kParameterField, controls.field);
+    }
+    const StepControlForm* form = FindStepControlForm(controls.stepControl, controls.selector);
+    for (std::size_t i = 0; form != nullptr && i < form->valueCount && i < controls.values.size();
+         ++i) {
+        if (controls.values[i] != kUnsetValue) {
+            object.SetDouble(form->values[i].attribute, controls.values[i]);
+        }
+    }
+    SsmoManager& ssmos = importer.model->GetSsmoManager();
+    const int id = ssmos.MaxId() + 1;
+    ssmos.Add(id, "Controls_" + std::to_string(s), SsmoTypes::kAbaqusStepControlParameters, object);
+    return id;
+}
+
 void NameTheSolution(AbaqusImporter& importer, Solution& solution) {
     importer.initialTemperatureSent = importer.fields.initialTemperature != kUnsetValue;
     // A deck without an initial temperature starts at the solver's 0, not at the host's default:
@@ -782,6 +808,11 @@ bool UploadStep(AbaqusImporter& importer, StepManager& steps, int s, ImportedSte
         if (!changes.empty()) {
             step.attributes.SetSsmoArray(StepNames::kChangeFrictionInStep, changes);
         }
+    }
+    const abrStepControls& controls = history.Steps()[static_cast<std::size_t>(s - 1)].Controls();
+    if (controls.line != 0) {
+        step.attributes.SetInteger(StepNames::kControlParametersInStep,
+                                   AddStepControls(importer, controls, s));
     }
     if (AsksForOutput(step)) {
         step.attributes.SetSsmo(StepNames::kOutputRequestInStep,

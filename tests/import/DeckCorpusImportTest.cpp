@@ -331,13 +331,13 @@ TEST_F(DeckCorpusImport, ReaderMessagesReachTheStatusLines) {
 TEST_F(DeckCorpusImport, UnsupportedKeywordsAreListedAtEachBlock) {
     fs::create_directories(dir + "/sub");
     Write("sub/steps.inp",
-          "** solver controls\n*CONTROLS, PARAMETERS=TIME INCREMENTATION\n"
+          "** contact controls\n*CONTACT CONTROLS, STABILIZE\n"
           ", , , , , , , 20\n\n*Dynamic\n0.1, 1.\n");
     const std::string deck = Write("deck.inp",
                                    "*HEADING\nunsupported\n*PREPRINT, ECHO=NO\n"
                                    "*NODE\n1, 0., 0., 0.\n*RESTART, FREQUENCY=2\n"
                                    "*STEP\n*INCLUDE, INPUT=sub/steps.inp\n"
-                                   "*CONTROLS, PARAMETERS=FIELD\n"
+                                   "*CONTACT CONTROLS, RESET\n"
                                    "*Output, field, variable=PRESELECT\n"
                                    "*Output, history\n*END STEP\n");
     EXPECT_EQ(Import(deck), kDone) << out;
@@ -346,12 +346,13 @@ TEST_F(DeckCorpusImport, UnsupportedKeywordsAreListedAtEachBlock) {
                        "skipped"))
         << listing;
     EXPECT_TRUE(Listed("  ...WARNING : " + dir +
-                       "/sub/steps.inp, line 2: *CONTROLS is not supported by the import"))
+                       "/sub/steps.inp, line 2: *CONTACT CONTROLS is not supported by the "
+                       "import"))
         << listing;
     EXPECT_TRUE(Listed(dir + "/sub/steps.inp, line 5: *DYNAMIC is not supported")) << listing;
     EXPECT_TRUE(Listed(deck + ", line 6: *RESTART is not supported")) << listing;
     // Every block, not only the first of its keyword: each is left out.
-    EXPECT_TRUE(Listed(deck + ", line 9: *CONTROLS is not supported")) << listing;
+    EXPECT_TRUE(Listed(deck + ", line 9: *CONTACT CONTROLS is not supported")) << listing;
     // *OUTPUT is read: its FIELD is the host's, its HISTORY is named, and a parameter the reader
     // has no place for (VARIABLE=) skips its block with a warning.
     EXPECT_FALSE(Listed("*OUTPUT is not supported")) << listing;

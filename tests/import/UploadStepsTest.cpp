@@ -249,6 +249,33 @@ TEST_F(UploadStepsTest, ProcedureAttributesByStepType) {
     EXPECT_EQ(listing.find("WARNING : ", warning + 1), std::string::npos) << listing;
 }
 
+// A step's *CONTROLS becomes the step control object the step names: its form, the field, and
+// the values its data line gives (a blank one unset, so the writer writes it blank again).
+TEST_F(UploadStepsTest, AStepsControlsAreTheObjectItNames) {
+    Import(kStatic + "*CONTROLS, PARAMETERS=FIELD, FIELD=DISPLACEMENT\n0.005, 0.01, , 2.5\n" +
+           "*END STEP\n" + kStatic + "*END STEP\n" + kStatic +
+           "*CONTROLS, PARAMETERS=TIME INCREMENTATION\n4, 8,\n*END STEP\n");
+    SsmoManager& ssmos = model->GetSsmoManager();
+    Lines objects;
+    for (int i = 0; i < ssmos.NumSsmos(); ++i) {
+        const Ssmo& ssmo = ssmos.GetEntry(i);
+        if (ssmo.typeName == SsmoTypes::kAbaqusStepControlParameters) {
+            objects.push_back(std::to_string(ssmo.id) + " " + ssmo.name + " | " +
+                              DescribeAttributes(ssmos.cache(i, 0)));
+        }
+    }
+    ASSERT_EQ(objects,
+              (Lines{"1 Controls_1 | step control parameter=2 control parameters=3 parameter "
+                     "field=1 ratio1 criterion=0.005 ratio2 criterion=0.01 user-defined average "
+                     "flux=2.5",
+                     "2 Controls_3 | step control parameter=2 control parameters=0 I0=4 IR=8"}));
+    const Lines steps = StepLines();
+    ASSERT_EQ(steps.size(), 3u);
+    EXPECT_NE(steps[0].find("control parameters in step=1"), std::string::npos) << steps[0];
+    EXPECT_EQ(steps[1].find("control parameters in step"), std::string::npos) << steps[1];
+    EXPECT_NE(steps[2].find("control parameters in step=2"), std::string::npos) << steps[2];
+}
+
 // The frequency warnings: a blank upper limit alone, both limits blank under Lanczos without
 // NORMALIZATION, and only the upper-limit pair for the second field otherwise.
 TEST_F(UploadStepsTest, BlankFrequencyLimitsAreWarnedAbout) {

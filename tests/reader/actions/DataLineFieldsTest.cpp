@@ -147,6 +147,8 @@ const std::map<DeckBlock, Placement>& Placements() {
          {kSolid + "*SURFACE, NAME=F\nE1, S1\n*PRE-TENSION SECTION, SURFACE=F, NODE=1\n",
           "1., 0., 0.", ""}},
         {B::ModelChange, InStep(kStep, "*MODEL CHANGE, TYPE=ELEMENT, REMOVE", "1, E1")},
+        {B::Controls,
+         InStep(kStep, "*CONTROLS, PARAMETERS=FIELD, FIELD=DISPLACEMENT", "0.005, 0.01, , 0.02")},
         {B::NodeOutput, InStep(kStep, "*NODE PRINT, NSET=TOP", "U, RF")},
         {B::ElementOutput, InStep(kStep, "*EL PRINT, ELSET=E1", "S")},
         {B::ContactOutput, InStep(kStep, "*CONTACT PRINT", "CSTR")},
