@@ -688,9 +688,12 @@ void NameTimesTheSolverRefuses(Context& c, DeckBlock block, int count, const dou
 void ProcedureLine(Context& c, DeckBlock block, const char* text, int) {
     // A buckling step's host record holds the count and the largest eigenvalue of interest,
     // and with the LANCZOS solver the smallest before it: the solver's further integers (the
-    // subspace's vectors and iterations) stay unread, named at the line.
+    // subspace's vectors and iterations) stay unread, named at the line. So does a subspace
+    // frequency step's: the count and the largest frequency of interest, then the shift and
+    // the iterations it does not hold.
     const bool lanczos = block == B::Buckle && c.state.history.buckleLanczos;
-    const int count = c.Cut(text, block != B::Buckle ? 4 : lanczos ? 3 : 2);
+    const bool subspace = block == B::Frequency && c.state.history.frequencySubspace;
+    const int count = c.Cut(text, block == B::Buckle ? (lanczos ? 3 : 2) : subspace ? 2 : 4);
     if (!c.FieldsRead(count, block != B::Buckle ? c.lineFields : lanczos ? "IRRI" : "IRII")) {
         return;
     }
@@ -711,6 +714,15 @@ void ProcedureLine(Context& c, DeckBlock block, const char* text, int) {
                      "*BUCKLE field 2 ('%s') is held as Abaqus reads it, the largest buckling "
                      "factor of interest; ccx 2.20 reads it as the accuracy of the factors and "
                      "computes them whatever their size",
+                     {std::string(c.fields.Peek(1))});
+    }
+    if (subspace && count >= 2 && !c.fields.IsEmpty(1)) {
+        // The host's subspace frequency step holds field 2 as Abaqus reads it and the export
+        // writes it back there; ccx reads the smallest frequency there, whatever the solver.
+        c.RemarkLine(c.dataLine,
+                     "*FREQUENCY, EIGENSOLVER=SUBSPACE field 2 ('%s') is held as Abaqus reads it, "
+                     "the largest frequency of interest; ccx 2.20 reads it as the smallest and "
+                     "computes the modes above it",
                      {std::string(c.fields.Peek(1))});
     }
     if (lanczos && ((count >= 2 && !c.fields.IsEmpty(1)) || (count >= 3 && !c.fields.IsEmpty(2)))) {
@@ -944,6 +956,8 @@ void AddHistoryDataLineReaders(KeywordActionTable& table) {
         {B::Frequency, "*FREQUENCY, EIGENSOLVER=LANCZOS", "4", nullptr},
         {B::Frequency, "*FREQUENCY, NORMALIZATION=MASS", "4", nullptr},
         {B::Frequency, "*FREQUENCY, NORMALIZATION=DISPLACEMENT", "4", nullptr},
+        {B::Frequency, "*FREQUENCY, EIGENSOLVER=SUBSPACE", "4", nullptr},
+        {B::Frequency, "*FREQUENCY, EIGENSOLVER=SUBSPACE", "4, 5000.", nullptr},
         {B::Buckle, "*BUCKLE", "2", nullptr},
         {B::Buckle, "*BUCKLE", "2,", nullptr},
         {B::Buckle, "*BUCKLE", "2, 0.01", nullptr},
