@@ -266,8 +266,11 @@ TEST_F(UploadStepsTest, BlankFrequencyLimitsAreWarnedAbout) {
         const char* limits;
     };
     const Case cases[] = {
-        {"*FREQUENCY, EIGENSOLVER=LANCZOS", "10, , , 2.", upper + lower,
-         "Mode Generation=1 NBModes=10 LowerFreq=0 UpperFreq=1e+10"},
+        // (The shift, field 4, is named by the reader as not read: the count alone.)
+        {"*FREQUENCY, EIGENSOLVER=LANCZOS", "10, , , 2.", "",
+         "Mode Generation=0 NBModes=10 LowerFreq=0 UpperFreq=1e+10"},
+        {"*FREQUENCY, EIGENSOLVER=LANCZOS", "10, , 100.", lower,
+         "Mode Generation=1 NBModes=10 LowerFreq=0 UpperFreq=100"},
         {"*FREQUENCY", "10, 5.", upper, "Mode Generation=1 NBModes=10 LowerFreq=5 UpperFreq=1e+10"},
         {"*FREQUENCY, EIGENSOLVER=LANCZOS, NORMALIZATION=MASS", "10, , 100.", lower,
          "Mode Generation=1 NBModes=10 LowerFreq=0 UpperFreq=100"},

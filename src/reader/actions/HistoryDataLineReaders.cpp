@@ -688,12 +688,15 @@ void NameTimesTheSolverRefuses(Context& c, DeckBlock block, int count, const dou
 void ProcedureLine(Context& c, DeckBlock block, const char* text, int) {
     // A buckling step's host record holds the count and the largest eigenvalue of interest,
     // and with the LANCZOS solver the smallest before it: the solver's further integers (the
-    // subspace's vectors and iterations) stay unread, named at the line. So does a subspace
-    // frequency step's: the count and the largest frequency of interest, then the shift and
-    // the iterations it does not hold.
+    // subspace's vectors and iterations) stay unread, named at the line. So does a frequency
+    // step's: the count, then the smallest and the largest frequency of interest (LANCZOS) or
+    // the largest (SUBSPACE); the shift and the solver's further numbers it does not hold.
     const bool lanczos = block == B::Buckle && c.state.history.buckleLanczos;
     const bool subspace = block == B::Frequency && c.state.history.frequencySubspace;
-    const int count = c.Cut(text, block == B::Buckle ? (lanczos ? 3 : 2) : subspace ? 2 : 4);
+    const int most = block == B::Buckle      ? (lanczos ? 3 : 2)
+                     : block == B::Frequency ? (subspace ? 2 : 3)
+                                             : 4;
+    const int count = c.Cut(text, most);
     if (!c.FieldsRead(count, block != B::Buckle ? c.lineFields : lanczos ? "IRRI" : "IRII")) {
         return;
     }
@@ -918,8 +921,9 @@ const LoadReader kLoadReaders[] = {
     {B::Film, FilmLine, "T-RR"},         {B::Radiate, FilmLine, "T-RR"},
     {B::Dload, DloadLine, "T-R"},        {B::Dsload, DsloadLine, "--R"},
     {B::Dflux, DfluxLine, "T-R"},        {B::Static, ProcedureLine, "RRRR"},
-    // An eigenvalue procedure's first field is its number of eigenvalues.
-    {B::Buckle, ProcedureLine, "IRRR"},  {B::Frequency, ProcedureLine, "IRRR"},
+    // An eigenvalue procedure's first field is its number of eigenvalues; a frequency step's
+    // line gives no more than its smallest and largest frequency to the host.
+    {B::Buckle, ProcedureLine, "IRRR"},  {B::Frequency, ProcedureLine, "IRR"},
     {B::HeatTransfer, ProcedureLine, "RRRR"},
 };
 // clang-format on
