@@ -68,8 +68,15 @@ abr3DMatrix abr3DMatrix::FromRows(const abrVector& x, const abrVector& y, const 
 abr3DMatrix abr3DMatrix::OrientationAxes(const abrVector& a, const abrVector& b, int axis,
                                          double angle, ImportListing& listing,
                                          const FatePlace& place) {
-    abr3DMatrix axes(
-        Rotation(axis, angle).Times(FromThreePoints(abr3DVector(), a, b, listing, place)));
+    return Settled(
+        abr3DMatrix(
+            Rotation(axis, angle).Times(FromThreePoints(abr3DVector(), a, b, listing, place))),
+        listing, place);
+}
+
+abr3DMatrix abr3DMatrix::Settled(const abr3DMatrix& given, ImportListing& listing,
+                                 const FatePlace& place) {
+    abr3DMatrix axes = given;
     constexpr int kPasses = 4;
     for (int pass = 0; pass < kPasses; ++pass) {
         const abr3DMatrix again = FromThreePoints(

@@ -25,7 +25,8 @@
 // to a right angle, on a plane turned out of every global axis, and a system whose x axis leaves
 // the element's plane (the angle of its projection). Cylindrical and spherical systems whose
 // origin is off the global origin and whose axis is skewed give a solid's orientation by its two
-// points, the origin and the origin plus the axis.
+// points, the origin and the origin plus the axis. A deck's angles come back with their bits, and
+// a skewed rectangular *TRANSFORM's axes.
 
 namespace orientation_angles {
 
@@ -286,6 +287,24 @@ TEST(OrientationAnglesRoundTrip, ADecksShellAngleComesBackWithItsBits) {
         ASSERT_FALSE(given.empty());
         EXPECT_EQ(RoundTrip::ResultDifference(spelled, given, 1e-6), "");
         EXPECT_EQ(ModelRoundTrip::SolverDifference(deck, folder / "1" / "strip.inp"), "");
+    }
+}
+
+// A rectangular *TRANSFORM whose points lie out of every global axis (and are no unit
+// vectors): the export writes the system's first two axes, and the deck it writes reads back to
+// them, three trips deep. The bar's free end, pulled along its transformed x, moves as before.
+TEST(OrientationAnglesRoundTrip, ASkewedTransformComesBackByteForByte) {
+    RoundTrip::Scratch scratch;
+    const fs::path deck = scratch.Folder() / "bar.inp";
+    std::ofstream(deck) << "*HEADING\nbar\n" + ModelRoundTrip::kTwoBrickBar +
+                               "*MATERIAL, NAME=STEEL\n*ELASTIC\n210000., 0.3\n"
+                               "*SOLID SECTION, ELSET=BAR, MATERIAL=STEEL\n"
+                               "*TRANSFORM, NSET=TIP\n0.3, 0.9, -0.4, 0.7, -0.1, 0.2\n"
+                               "*BOUNDARY\nFIX, 1, 3\n*STEP\n*STATIC\n*CLOAD\nTIP, 1, 10.\n"
+                               "*NODE PRINT, NSET=TIP\nU\n*END STEP\n";
+    EXPECT_EQ(ThreeTrips(deck), "");
+    if (RoundTrip::HaveCcx()) {
+        EXPECT_EQ(ModelRoundTrip::SolverDifference(deck, scratch.Folder() / "1" / "bar.inp"), "");
     }
 }
 
