@@ -312,28 +312,29 @@ void ConvertFrequency(StepUpload& step) {
     step.attributes.SetInteger(StepNames::kEigenValueExtractionMethod, lanczos ? 1 : 0);
     step.attributes.SetInteger(StepNames::kNormalizationMethod,
                                !hasNormalization || normalization == "DISPLACEMENT" ? 0 : 1);
+    // The limits by the solver's fields, as Abaqus reads them: LANCZOS gives the smallest and
+    // the largest frequency in fields 2 and 3, SUBSPACE the largest in field 2 and no smallest
+    // (the reader reads no further field of it). A blank limit is warned about by the field
+    // that gives it.
+    const std::size_t upper = lanczos ? 2 : 1;
     if (step.NonBlankCount() == 1) {
         step.attributes.SetInteger(StepNames::kModeGeneration, 0);
     } else {
         step.attributes.SetInteger(StepNames::kModeGeneration, 1);
-        if (lanczos && !hasNormalization) {
-            if (step.BlankNumber(2)) {
-                UpperFrequencyWarning(step);
-            }
-            if (step.BlankNumber(1)) {
-                step.Warn("      WARNING : Lower limit of frequency is blank on the deck. ",
-                          "      WARNING : It has been changed to 0.0 in ORVIA. Proceed with "
-                          "caution.");
-            }
-        } else if (step.BlankNumber(1)) {
+        if (step.BlankNumber(upper)) {
             UpperFrequencyWarning(step);
+        }
+        if (lanczos && step.BlankNumber(1)) {
+            step.Warn("      WARNING : Lower limit of frequency is blank on the deck. ",
+                      "      WARNING : It has been changed to 0.0 in ORVIA. Proceed with "
+                      "caution.");
         }
     }
     if (step.Given()) {
         step.attributes.SetInteger(StepNames::kNBModes, step.IntegerOr(0, kUnsetInteger));
     }
-    step.attributes.SetDouble(StepNames::kLowerFreq, step.NumberOr(1, 0.0));
-    step.attributes.SetDouble(StepNames::kUpperFreq, step.NumberOr(2, kNoUpperFrequency));
+    step.attributes.SetDouble(StepNames::kLowerFreq, lanczos ? step.NumberOr(1, 0.0) : 0.0);
+    step.attributes.SetDouble(StepNames::kUpperFreq, step.NumberOr(upper, kNoUpperFrequency));
 }
 
 // Steady state with STEADY STATE, else transient; the data line's increments as for *STATIC.

@@ -55,6 +55,9 @@ struct HistoryActionState {
     bool eigenvaluesGiven = false;
     // The *BUCKLE being read names EIGENSOLVER=LANCZOS (its line's third value a real).
     bool buckleLanczos = false;
+    // The *FREQUENCY being read names EIGENSOLVER=SUBSPACE (its line's second value the largest
+    // frequency of interest, and no smallest).
+    bool frequencySubspace = false;
     // The open step's procedure is *FREQUENCY (from its end to the next *STEP).
     bool frequencyStep = false;
     // The keyword line of the open step's procedure (*STATIC, *FREQUENCY, ...); 0 before it.

@@ -83,6 +83,7 @@ void EndProcedure(Context& c, DeckBlock block) {
     }
     h.eigenvaluesGiven = false;
     h.buckleLanczos = false;
+    h.frequencySubspace = false;
     if (h.stepOpen && h.procedureLine != 0) {
         // A step holds one procedure; ccx reads a second one (a second *STATIC, a *FREQUENCY
         // after it) otherwise than as a part of the first.
@@ -781,6 +782,17 @@ bool BuckleEigensolver(KeywordActionContext& context, DeckBlock block, int id,
     return ToStepParameter(context, block, id, value);
 }
 
+// The frequency step's solver: with SUBSPACE its line's second value is the largest frequency of
+// interest, as Abaqus reads it (LANCZOS, the default, reads the smallest and the largest there).
+bool FrequencyEigensolver(KeywordActionContext& context, DeckBlock block, int id,
+                          const abrParameterValue& value) {
+    if (id != PARAM_EIGENSOLVER) {
+        return false;
+    }
+    context.state.history.frequencySubspace = std::string_view(value.text) == "SUBSPACE";
+    return ToStepParameter(context, block, id, value);
+}
+
 // NORMALIZATION=DISPLACEMENT of *FREQUENCY: Abaqus scales each mode to a largest displacement
 // of 1; CalculiX does not read the parameter and scales every mode to unit mass. The host holds
 // the step as Abaqus reads it: a note at the parameter (MASS computes alike in both).
@@ -810,7 +822,7 @@ const ParameterRow kHistoryParameterRows[] = {
     {B::Step, PARAM_UNSYMM, F::Bare, 0, ToStepParameter},
     {B::Static, PARAM_STABILIZE, F::Real, 0, ToStepParameter},
     {B::Buckle, PARAM_EIGENSOLVER, F::UpperText, 0, BuckleEigensolver},
-    {B::Frequency, PARAM_EIGENSOLVER, F::UpperText, 0, ToStepParameter},
+    {B::Frequency, PARAM_EIGENSOLVER, F::UpperText, 0, FrequencyEigensolver},
     {B::Frequency, PARAM_NORMALIZATION, F::UpperText, 0, FrequencyNormalization},
     {B::HeatTransfer, PARAM_STEADYSTATE, F::Flag, 0, ToStepParameter},
     {B::HeatTransfer, PARAM_DELTMX, F::Real, 0, ToStepParameter},
@@ -928,6 +940,10 @@ void AddHistoryKeywordActions(KeywordActionTable& table) {
         {B::Radiate, PARAM_OP, "NEW|MOD"},
         {B::ModelChange, PARAM_TYPE, "ELEMENT|CONTACT PAIR"},
         {B::Step, PARAM_NLGEOM, "YES|NO"},
+        // The host's frequency step has the two solvers; the block read without any other
+        // (AMS) is a Lanczos step, whose line gives the smallest and the largest frequency
+        // where AMS's does.
+        {B::Frequency, PARAM_EIGENSOLVER, "LANCZOS|SUBSPACE"},
     };
     table.KnowValues(kKnownValues);
     // The values of the parameters that pick a form of *CONTROLS, and the field names.

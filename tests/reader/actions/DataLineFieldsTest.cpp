@@ -91,7 +91,7 @@ const std::map<DeckBlock, Placement>& Placements() {
         {B::Dflux, InStep(kHeatStep, "*DFLUX", "1, S1, 10.")},
         {B::Static, {kTruss + "*STEP\n*STATIC\n", "0.1, 1., 1.E-5, 1.", kEndStep}},
         {B::Buckle, {kTruss + "*STEP\n*BUCKLE\n", "2, 0.01", kEndStep}},
-        {B::Frequency, {kTruss + "*STEP\n*FREQUENCY\n", "2, 0., 10., 30.", kEndStep}},
+        {B::Frequency, {kTruss + "*STEP\n*FREQUENCY\n", "2, 0., 10.", kEndStep}},
         {B::HeatTransfer, {kTruss + "*STEP\n*HEAT TRANSFER\n", "0.1, 1., 1.E-5, 1.", kEndStep}},
         {B::Element, {kTruss + "*ELEMENT, TYPE=T3D2, ELSET=E2\n", "3, 1, 2", ""}},
         {B::Mpc, {kTruss + "*MPC\n", "BEAM, 2, 1", ""}},
