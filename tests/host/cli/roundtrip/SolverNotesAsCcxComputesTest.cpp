@@ -313,7 +313,7 @@ const std::vector<NoteCase>& NoteCases() {
         // A hyperelastic D of 0: ccx takes 0.1 over the initial shear modulus.
         {"HyperelasticZeroD", RubberCube("*HYPERELASTIC, OGDEN, N=1\n1., 2., 0.\n"),
          "model.inp, line @: material RUBBER has D = 0 (incompressible", "*HYPERELASTIC",
-         "ccx takes D = 0.1 over the initial shear modulus in its ", Ccx::kComputesAs,
+         "ccx computes it with D = 0.1 over the initial ", Ccx::kComputesAs,
          RubberCube("*HYPERELASTIC, OGDEN, N=1\n1., 2., 0.1\n"), nullptr, 0},
         // A transient heat step without initial temperatures.
         {"TransientHeatWithoutInitialTemperaturesStops",
