@@ -1,6 +1,8 @@
 #include "reader/actions/InteractionKeywordActions.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <string_view>
 
@@ -431,7 +433,11 @@ void BoltMeanBesideMajor(Context& c, double major, double pitch) {
     double mean = 0.0;
     const std::string_view text = c.fields[3];
     const double derived = BoltMeanDiameter(major, pitch);
-    if (ReadReal(text, mean) && mean == derived) {
+    // The export writes the derived mean to at most 13 significant digits: a mean the deck gives
+    // as that text is the thread's.
+    char written[32];
+    std::snprintf(written, sizeof written, "%.12e", derived);
+    if (ReadReal(text, mean) && (mean == derived || mean == std::strtod(written, nullptr))) {
         return;
     }
     c.LeaveOutFields(

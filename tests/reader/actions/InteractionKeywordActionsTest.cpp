@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include <sstream>
 #include <string>
 #include <vector>
@@ -323,6 +325,16 @@ TEST(InteractionKeywordActions, ABoltsMeanDiameterBesideTheMajorIsTheThreads) {
                          "diameter and derives the mean from it"),
               1)
         << deck.out;
+
+    // A mean whose thread has more digits than the export writes (13 significant) is the
+    // thread's as written.
+    char written[32];
+    std::snprintf(written, sizeof written, "%.12E", 1.234567890123E+22 - 0.649519 * 6.5432E+22);
+    ParsedDeck wide;
+    ASSERT_EQ(wide.Parse(std::string("*CLEARANCE, BOLT, TABULAR, MASTER=M, SLAVE=S\n30., ") +
+                         "6.5432E+22, 1.234567890123E+22, " + written + "\n"),
+              kDeckAccepted);
+    EXPECT_EQ(wide.Count("WARNING"), 0) << wide.out;
 }
 
 // A *FRICTION under *CHANGE FRICTION without a data line or a parameter gives no coefficient:
