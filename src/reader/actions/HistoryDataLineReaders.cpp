@@ -389,15 +389,23 @@ bool LeftOutBlankLabel(Context& c, int count) {
     return true;
 }
 
-// A *FILM or *RADIATE line on a surface's name with the bare letter (F, R): ccx takes a film or a
-// radiation on elements and element sets only and refuses the line (the deck does not run),
-// while the import holds it on each face the surface gives. Named at its line, so the two
+// A *FILM, *SFILM or *RADIATE line on a surface's name with the bare letter (F, R). The import
+// holds each on the faces the surface gives. Abaqus reads *SFILM so, and ccx passes over the
+// keyword: a note at the line says so. ccx takes a *FILM or a *RADIATE on elements and element
+// sets only and refuses the line (the deck does not run): named at its line, so the two
 // readings are never taken for one.
 void NameSurfaceSinkLine(Context& c, DeckBlock block, const std::string& label,
                          const LoadTarget& target) {
     const std::string name = UpperCaseCopy(target.name);
     if (target.isEntity || label.size() != 1 || c.deck.elements.ElementSetByName(name) != nullptr ||
         c.deck.surfaces.Find(name).Type() == abrSurface::kNotFound) {
+        return;
+    }
+    if (block == B::Sfilm) {
+        c.RemarkLine(c.dataLine,
+                     "*SFILM on the surface %s is held as Abaqus reads it, a film on each of the "
+                     "surface's faces; ccx 2.20 passes over *SFILM and computes no film there",
+                     {name});
         return;
     }
     c.NoteLine(c.dataLine,
@@ -903,7 +911,8 @@ const LoadReader kLoadReaders[] = {
     // first.
     {B::Boundary, BoundaryLine, "T-d^R"}, {B::Cload, CloadLine, "TDR"},
     {B::Cflux, CfluxLine, "TDR"},        {B::Cfilm, CfilmLine, "T-RR"},
-    {B::Film, FilmLine, "T-RR"},         {B::Radiate, FilmLine, "T-RR"},
+    {B::Film, FilmLine, "T-RR"},         {B::Sfilm, FilmLine, "T-RR"},
+    {B::Radiate, FilmLine, "T-RR"},
     {B::Dload, DloadLine, "T-R"},        {B::Dsload, DsloadLine, "--R"},
     {B::Dflux, DfluxLine, "T-R"},        {B::Static, ProcedureLine, "RRRR"},
     // An eigenvalue procedure's first field is its number of eigenvalues.
@@ -1048,7 +1057,9 @@ void AddHistoryDataLineReaders(KeywordActionTable& table) {
         {B::Film, "*FILM, OP=NEW", "3, F4, 50., 5.", nullptr},
         {B::Film, "*FILM, OP=MOD", "3, F4, 50., 5.", nullptr},
         {B::Film, "*FILM, AMPLITUDE=A", "3, F4, 50., 5.", nullptr},
-        {B::Film, "*SFILM", "END, F, 50., 5.", nullptr},
+        {B::Sfilm, "*SFILM", "END, F, 50., 5.", nullptr},
+        {B::Sfilm, "*SFILM, OP=NEW", "END, F, 50., 5.", nullptr},
+        {B::Sfilm, "*SFILM, AMPLITUDE=A", "END, F, 50., 5.", nullptr},
         {B::Film, "*FILM, OP=NEW", "", nullptr},
         {B::Radiate, "*RADIATE", "3, R4, 100., 0.5", nullptr},
         {B::Radiate, "*RADIATE", "FAR, R4, 100., 0.5", nullptr},

@@ -169,6 +169,8 @@ const LoadKeyword kLoadKeywords[] = {
      "  ...Done parsing *RADIATE Block", nullptr, &S::loads, nullptr, false},
     {B::Film, LOAD_SFILM, false, true, LoadDrop::Never, B::Film, "  ...Done parsing *SFILM Block",
      nullptr, &S::constraints, nullptr, false},
+    {B::Sfilm, LOAD_SFILM, false, true, LoadDrop::Never, B::Film, "  ...Done parsing *SFILM Block",
+     nullptr, &S::constraints, nullptr, false},
 };
 
 }  // namespace
@@ -724,6 +726,9 @@ const ParameterRow kHistoryParameterRows[] = {
     {B::Film, PARAM_AMPLITUDE, F::Text, 0, LoadParameter},
     {B::Film, PARAM_OP, F::UpperText, 0, LoadParameter},
     {B::Film, PARAM_LOADCASE, F::Integer, 0, LoadParameter},
+    {B::Sfilm, PARAM_AMPLITUDE, F::Text, 0, LoadParameter},
+    {B::Sfilm, PARAM_OP, F::UpperText, 0, LoadParameter},
+    {B::Sfilm, PARAM_LOADCASE, F::Integer, 0, LoadParameter},
 
     {B::ModelChange, PARAM_TYPE, F::UpperText, 0, ModelChangeType},
     {B::ModelChange, PARAM_ADD, F::UpperText, 0, ModelChangeAdd},
@@ -754,17 +759,12 @@ bool ToStepParameter(KeywordActionContext& context, DeckBlock, int id,
 
 void AddHistoryKeywordActions(KeywordActionTable& table) {
     static constexpr KnownValuesRow kKnownValues[] = {
-        {B::Boundary, PARAM_OP, "NEW|MOD"},
-        {B::Cload, PARAM_OP, "NEW|MOD"},
-        {B::Dload, PARAM_OP, "NEW|MOD"},
-        {B::Dsload, PARAM_OP, "NEW|MOD"},
-        {B::Cflux, PARAM_OP, "NEW|MOD"},
-        {B::Dflux, PARAM_OP, "NEW|MOD"},
-        {B::Cfilm, PARAM_OP, "NEW|MOD"},
-        {B::Film, PARAM_OP, "NEW|MOD"},
-        {B::Temperature, PARAM_OP, "NEW|MOD"},
-        {B::Radiate, PARAM_OP, "NEW|MOD"},
-        {B::ModelChange, PARAM_TYPE, "ELEMENT|CONTACT PAIR"},
+        {B::Boundary, PARAM_OP, "NEW|MOD"}, {B::Cload, PARAM_OP, "NEW|MOD"},
+        {B::Dload, PARAM_OP, "NEW|MOD"},    {B::Dsload, PARAM_OP, "NEW|MOD"},
+        {B::Cflux, PARAM_OP, "NEW|MOD"},    {B::Dflux, PARAM_OP, "NEW|MOD"},
+        {B::Cfilm, PARAM_OP, "NEW|MOD"},    {B::Film, PARAM_OP, "NEW|MOD"},
+        {B::Sfilm, PARAM_OP, "NEW|MOD"},    {B::Temperature, PARAM_OP, "NEW|MOD"},
+        {B::Radiate, PARAM_OP, "NEW|MOD"},  {B::ModelChange, PARAM_TYPE, "ELEMENT|CONTACT PAIR"},
         {B::Step, PARAM_NLGEOM, "YES|NO"},
     };
     table.KnowValues(kKnownValues);

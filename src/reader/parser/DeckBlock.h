@@ -97,6 +97,7 @@ namespace PelmorOrvia {
     X(Dflux, "*DFLUX")                                                       \
     X(Cfilm, "*CFILM")                                                       \
     X(Film, "*FILM")                                                         \
+    X(Sfilm, "*SFILM")                                                       \
     X(Radiate, "*RADIATE")                                                   \
     X(Temperature, "*TEMPERATURE")                                           \
     X(InitialConditions, "*INITIAL CONDITIONS")                              \

@@ -113,7 +113,7 @@
     KEYWORD(KW_RIGID_BODY, "*RIGID BODY", Words, NoLookup)                                \
     KEYWORD(KW_ROTARY_INERTIA, "*ROTARY INERTIA", Words, Exact)                           \
     KEYWORD(KW_RADIATE, "*RADIATE", Words, NoLookup)                                      \
-    SPELLING(KW_FILM, "*SFILM", Words, Exact)                                             \
+    KEYWORD(KW_SFILM, "*SFILM", Words, Exact)                                             \
     KEYWORD(KW_SHEAR_CENTER, "*SHEAR CENTER", Words, Exact)                               \
     KEYWORD(KW_SHELL_SECTION, "*SHELL SECTION", Words, Exact)                             \
     KEYWORD(KW_SOLID_SECTION, "*SOLID SECTION", Words, Exact)                             \
