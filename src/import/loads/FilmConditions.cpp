@@ -65,6 +65,7 @@
 #include "pelmor_api/model/FeModel.h"
 #include "pelmor_api/units/Quantity.h"
 #include "pelmor_api/units/UnitsConverter.h"
+#include "pelmor_api/values/FieldsManager.h"
 #include "pelmor_api/values/TargetSet.h"
 #include "query/EdgeFilmAreas.h"
 #include "reader/history/abrLoadBC.h"
@@ -115,13 +116,19 @@ constexpr int kConstantFilm = 5;
 constexpr int kFaceByFaceFilm = 19;
 
 // The sink scales the block's amplitude table when it names one (the amplitude of a *FILM and
-// *CFILM applies to the sink temperature).
+// *CFILM applies to the sink temperature). A film property's table stands for the coefficient.
 Attributes FilmProperties(double sink, double coefficient, Table* amplitude,
-                          int distribution = kConstantFilm) {
+                          int distribution = kConstantFilm, Table* filmProperty = nullptr) {
     Attributes attributes;
     SetValueOrScaledTable(attributes, LbcNames::kTemperature, sink, amplitude);
-    attributes.SetDouble(LbcNames::kConvCoeff, UnitsConverter::Instance().ApplyBtuFactor(
-                                                   kConvectionCoefficientQuantity, coefficient));
+    if (filmProperty != nullptr) {
+        // Taken as it stands: the table's coefficients with the factor 1.
+        attributes.SetTableWithValues(LbcNames::kConvCoeff, filmProperty, {1.0});
+    } else {
+        attributes.SetDouble(
+            LbcNames::kConvCoeff,
+            UnitsConverter::Instance().ApplyBtuFactor(kConvectionCoefficientQuantity, coefficient));
+    }
     attributes.SetInteger(LbcNames::kDistributionType, distribution);
     return attributes;
 }
@@ -158,6 +165,7 @@ int AbaqusImporter::UploadSurfaceFilms() {
                                ? BlockAmplitudeTable(*this, LOAD_SFILM, n, LbcNames::kTemperature,
                                                      kTemperatureQuantity)
                                : nullptr;
+        Table* filmProperty = block.Size() > 0 ? FilmPropertyTable(LOAD_SFILM, n) : nullptr;
         for (std::size_t k = 0; k < block.Size(); ++k) {
             const int element = block.ids[k];
             if (element < 1 || !elements.HasElement(element)) {
@@ -170,8 +178,9 @@ int AbaqusImporter::UploadSurfaceFilms() {
                                      : HostFaceOfLabel(type, block.faces[k], FaceLabelKind::kSide);
             const std::vector<TargetSet::Item> face = {{element, hostFace}};
             const bool solidFace = !axisymmetric && type != "DC1D2" && !StartsWith(type, "DS");
-            Attributes attributes = FilmProperties(block.Value(k, 0), block.Value(k, 1), amplitude,
-                                                   solidFace ? kFaceByFaceFilm : kConstantFilm);
+            Attributes attributes =
+                FilmProperties(block.Value(k, 0), block.Value(k, 1), amplitude,
+                               solidFace ? kFaceByFaceFilm : kConstantFilm, filmProperty);
             if (axisymmetric) {
                 TargetSet target(TargetSet::kElementEdges, face);
                 AddPerEntityRecord(lbcs, kFreeConvection, block.position, attributes, target);
@@ -234,6 +243,7 @@ int AbaqusImporter::UploadConcentratedFilms() {
         }
         Table* amplitude =
             BlockAmplitudeTable(*this, LOAD_CFILM, n, LbcNames::kTemperature, kTemperatureQuantity);
+        Table* filmProperty = FilmPropertyTable(LOAD_CFILM, n);
         std::vector<int> elementIds;
         std::vector<int> edges;
         EdgesFromNodes(elementIds, edges, block.ids);
@@ -258,8 +268,8 @@ int AbaqusImporter::UploadConcentratedFilms() {
             first = first == block.Size() && outlined.count(block.ids[k]) != 0 ? k : first;
         }
         if (first < block.Size()) {
-            const Attributes attributes =
-                FilmProperties(block.Value(first, 0), perArea[first], amplitude);
+            const Attributes attributes = FilmProperties(block.Value(first, 0), perArea[first],
+                                                         amplitude, kConstantFilm, filmProperty);
             for (std::size_t k = 0; k < elementIds.size(); ++k) {
                 TargetSet target(TargetSet::kElementEdges,
                                  std::vector<TargetSet::Item>{{elementIds[k], edges[k] - 1}});
@@ -275,12 +285,75 @@ int AbaqusImporter::UploadConcentratedFilms() {
                 outlined.count(block.ids[k]) != 0) {
                 continue;
             }
-            const Attributes own = FilmProperties(block.Value(k, 0), block.Value(k, 1), amplitude);
+            const Attributes own = FilmProperties(block.Value(k, 0), block.Value(k, 1), amplitude,
+                                                  kConstantFilm, filmProperty);
             TargetSet target(TargetSet::kNodes, std::vector<int>{block.ids[k]});
             AddPerEntityRecord(lbcs, kFreeConvection, block.position, own, target);
         }
     }
+    NameFilmPropertiesNotTaken();
     return 0;
+}
+
+Table* AbaqusImporter::FilmPropertyTable(int kind, int n) {
+    const abrLoadBC* read = history.LoadBlock(kind, n);
+    if (read == nullptr || read->ItemCount() == 0) {
+        return nullptr;
+    }
+    const abrLoadItem& first = read->ItemAt(0);
+    const std::string& name = first.FilmProperty();
+    // One block holds one coefficient form: a line whose coefficient is another table than the
+    // first line's, or a table beside its number (or a number beside its table), is held
+    // without its own.
+    for (const abrLoadItem& item : read->Items()) {
+        if (item.FilmProperty() != name) {
+            const std::string own = item.FilmProperty().empty() ? "a number" : item.FilmProperty();
+            const std::string firsts = name.empty() ? "a number" : "*FILM PROPERTY " + name;
+            WarnAtLine(item.Line(), "the film line's coefficient (" + own +
+                                        ") is not of the kind of its block's first line (" +
+                                        firsts + "): the line is held without it");
+        }
+    }
+    if (name.empty()) {
+        return nullptr;
+    }
+    const auto made = filmPropertyTables.find(name);
+    if (made != filmPropertyTables.end()) {
+        return made->second;
+    }
+    const abrHistory::FilmProperty* property = history.FindFilmProperty(name);
+    if (property == nullptr || property->rows.empty()) {
+        ChangeAtLine(first.Line(), "0",
+                     "the film line names the *FILM PROPERTY " + name +
+                         (property == nullptr ? ", which the deck does not define"
+                                              : ", which gives no row") +
+                         ": its film coefficient is held as 0");
+        return nullptr;
+    }
+    const UnitsConverter& converter = UnitsConverter::Instance();
+    Table::Rows temperatures;
+    Table::Rows coefficients;
+    for (const auto& [coefficient, temperature] : property->rows) {
+        temperatures.push_back({temperature});
+        coefficients.push_back(
+            {converter.ApplyBtuFactor(kConvectionCoefficientQuantity, coefficient)});
+    }
+    Table* table = model->GetFieldsManager().AddField(
+        property->name, {FieldVariable(LbcNames::kTemperature, kTemperatureQuantity)},
+        {FieldVariable(LbcNames::kConvCoeff, kConvectionCoefficientQuantity)}, temperatures,
+        coefficients, kSimulationContext, 0, false);
+    filmPropertyTables.emplace(name, table);
+    return table;
+}
+
+void AbaqusImporter::NameFilmPropertiesNotTaken() {
+    for (const abrHistory::FilmProperty& property : history.FilmProperties()) {
+        if (filmPropertyTables.count(property.name) == 0) {
+            WarnAtLine(property.line, "*FILM PROPERTY " + property.name +
+                                          " is named by no film line the import holds: it is "
+                                          "left out");
+        }
+    }
 }
 
 void AbaqusImporter::EdgesFromNodes(std::vector<int>& elementIds, std::vector<int>& edges,

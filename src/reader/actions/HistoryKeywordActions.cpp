@@ -449,6 +449,35 @@ void TemperatureLine(Context& c, DeckBlock, const char* text, int noComma) {
 
 constexpr int kContactPairChange = 1;
 
+// ---- *FILM PROPERTY ------------------------------------------------------------------------
+
+bool FilmPropertyName(Context& c, DeckBlock, int id, const abrParameterValue& value) {
+    if (id != PARAM_NAME) {
+        return false;
+    }
+    c.deck.history.SetFilmPropertyName(TextOf(value));
+    return true;
+}
+
+// A block with its NAME is stored for the film lines that name it; one without is named at its
+// line and left out (no line can name it).
+void EndFilmProperty(Context& c, DeckBlock) {
+    abrHistory& history = c.deck.history;
+    if (c.state.blockLeftOut) {
+        history.DropFilmProperty();
+        return;
+    }
+    if (!history.WorkFilmPropertyNamed()) {
+        history.DropFilmProperty();
+        c.LeaveOutBlock(
+            c.blockLine,
+            "*FILM PROPERTY gives no NAME, so no film line can name it: it is left out");
+        return;
+    }
+    history.AddFilmProperty(c.blockLine);
+    c.WriteDoneOnce(B::FilmProperty, "  ...Done parsing *FILM PROPERTY Block");
+}
+
 bool ModelChangeType(Context& c, DeckBlock, int id, const abrParameterValue& value) {
     if (id != PARAM_TYPE) {
         return false;
@@ -730,6 +759,8 @@ const ParameterRow kHistoryParameterRows[] = {
     {B::Sfilm, PARAM_OP, F::UpperText, 0, LoadParameter},
     {B::Sfilm, PARAM_LOADCASE, F::Integer, 0, LoadParameter},
 
+    {B::FilmProperty, PARAM_NAME, F::Text, 0, FilmPropertyName},
+
     {B::ModelChange, PARAM_TYPE, F::UpperText, 0, ModelChangeType},
     {B::ModelChange, PARAM_ADD, F::UpperText, 0, ModelChangeAdd},
     {B::ModelChange, PARAM_REMOVE, F::Bare, 0, ModelChangeRemove},
@@ -745,6 +776,7 @@ const EndActionRow kHistoryEnds[] = {
     {B::HeatTransfer, EndProcedure},
     {B::EndStep, EndEndStep},
     {B::ModelChange, EndModelChange},
+    {B::FilmProperty, EndFilmProperty},
     {B::InitialConditions, EndInitialConditions},
     {B::PhysicalConstants, EndPhysicalConstants},
 };

@@ -98,6 +98,7 @@ namespace PelmorOrvia {
     X(Cfilm, "*CFILM")                                                       \
     X(Film, "*FILM")                                                         \
     X(Sfilm, "*SFILM")                                                       \
+    X(FilmProperty, "*FILM PROPERTY")                                        \
     X(Radiate, "*RADIATE")                                                   \
     X(Temperature, "*TEMPERATURE")                                           \
     X(InitialConditions, "*INITIAL CONDITIONS")                              \

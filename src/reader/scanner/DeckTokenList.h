@@ -82,6 +82,7 @@
     KEYWORD(KW_FAIL_STRAIN, "*FAIL STRAIN", Words, Exact)                                 \
     KEYWORD(KW_FAIL_STRESS, "*FAIL STRESS", Words, Exact)                                 \
     KEYWORD(KW_FILM, "*FILM", Words, Exact)                                               \
+    KEYWORD(KW_FILM_PROPERTY, "*FILM PROPERTY", Words, Exact)                             \
     KEYWORD(KW_FREQUENCY, "*FREQUENCY", Words, Exact)                                     \
     KEYWORD(KW_FRICTION, "*FRICTION", Words, NoLookup)                                    \
     KEYWORD(KW_GAP_CONDUCTANCE, "*GAP CONDUCTANCE", Words, NoLookup)                      \
