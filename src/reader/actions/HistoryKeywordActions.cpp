@@ -474,6 +474,12 @@ void EndFilmProperty(Context& c, DeckBlock) {
             "*FILM PROPERTY gives no NAME, so no film line can name it: it is left out");
         return;
     }
+    // ccx knows no *FILM PROPERTY: it reads the line as a *FILM (refused in model data, its
+    // rows no film lines in a step) and stops.
+    c.RemarkLine(c.blockLine,
+                 "*FILM PROPERTY %s is held as Abaqus reads it, a film coefficient over "
+                 "temperature; ccx 2.20 reads the keyword as *FILM and stops on it",
+                 {history.WorkFilmPropertyName()});
     history.AddFilmProperty(c.blockLine);
     c.WriteDoneOnce(B::FilmProperty, "  ...Done parsing *FILM PROPERTY Block");
 }

@@ -147,6 +147,7 @@ class abrHistory {
     void SetFilmPropertyName(const std::string& name);
     void AddFilmPropertyRow(double coefficient, double temperature);
     bool WorkFilmPropertyNamed() const { return !workFilmProperty_.name.empty(); }
+    const std::string& WorkFilmPropertyName() const { return workFilmProperty_.name; }
     // The work film property, of the keyword line given, joins the stored ones (a block left
     // out is dropped instead).
     void AddFilmProperty(std::int32_t line);

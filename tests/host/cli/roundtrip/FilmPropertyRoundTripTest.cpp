@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "ModelRoundTrip.h"
 #include "RoundTrip.h"
+#include "SolverClaims.h"
 
 // A film coefficient over temperature: a *FILM PROPERTY block (in model data, as Abaqus places
 // it, or after the film lines in the step, as the export writes it) that a *CFILM or *FILM line
@@ -82,6 +84,38 @@ INSTANTIATE_TEST_SUITE_P(Films, FilmPropertyRoundTripTest, ::testing::ValuesIn(k
                          [](const ::testing::TestParamInfo<FilmPropertyCase>& info) {
                              return std::string(info.param.label);
                          });
+
+// The import holds the block as Abaqus reads it and notes at its line that ccx stops on it:
+// ccx reads the keyword as *FILM, refused in model data, and in a step its rows as film lines.
+const solver_claims::Checks kChecked{
+    "ccx 2.20 reads the keyword as *FILM and stops on it",
+};
+
+TEST(FilmPropertyNoted, TheBlockIsNotedAndCcxStopsOnIt) {
+    for (const bool inModelData : {true, false}) {
+        SCOPED_TRACE(inModelData ? "model data" : "step");
+        const std::string deck = inModelData
+                                     ? Bricks(kProperty, "*CFILM\n9, 20., HT\n")
+                                     : Bricks("", std::string("*CFILM\n9, 20., HT\n") + kProperty);
+        RoundTrip::Scratch scratch;
+        const std::filesystem::path path = scratch.Write("film.inp", deck);
+        const std::string line = std::to_string(
+            1 + std::count(deck.begin(), deck.begin() + deck.find("*FILM PROP"), '\n'));
+        RoundTrip::Trip trip;
+        ASSERT_TRUE(ModelRoundTrip::NotedTrip(
+            path,
+            "Note: " + path.string() + ", line " + line +
+                ": *FILM PROPERTY HT is held as Abaqus reads it, a film coefficient over "
+                "temperature; ccx 2.20 reads the keyword as *FILM and stops on it [noted]",
+            trip));
+        if (!RoundTrip::HaveCcx()) {
+            GTEST_SKIP() << "ccx is not installed";
+        }
+        std::string failure;
+        RoundTrip::RunCcx(path, failure);
+        EXPECT_NE(failure.find("*ERROR reading *FILM"), std::string::npos) << failure;
+    }
+}
 
 // What the import cannot hold is named at its line: a film line naming a block the deck does not
 // define (its coefficient held as 0), a line whose coefficient is of another kind than its
