@@ -313,6 +313,7 @@ KEYWORDS=(
     "*ELEMENT|-|the fixed mesh itself: its growth is that of the bare meshes of bench/compare-readers.sh"
     "*HEADING|-|once in a deck"
     "*PHYSICAL CONSTANTS|-|once in a deck"
+    "*CONTROLS|-|once in a step (a second block in a step is named, not held): the steps kinds vary the steps it stands in"
     "*NGEN|node_generation|"
     "*NFILL|node_generation|"
     "*NCOPY|node_generation|"

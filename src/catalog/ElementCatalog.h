@@ -148,6 +148,10 @@ bool IsGroundSpringFamily(ElementFamily family);
 bool IsSpringFamily(ElementFamily family);
 bool IsMassFamily(ElementFamily family);
 
+// The element of a point's rotary inertia (*ROTARY INERTIA), no host element of its own: the
+// host holds it as the inertia property of the mass element at its node. No family.
+inline constexpr const char* kRotaryInertiaType = "ROTARYI";
+
 // The family's shape: kNone for the couplings, the edge-face connections and kNone; gaps are
 // two-node lines.
 ElementShape ShapeOfFamily(ElementFamily family);

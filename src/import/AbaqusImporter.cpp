@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "catalog/ElementCatalog.h"
 #include "catalog/ElementTypeTable.h"
 #include "catalog/WriterSets.h"
 #include "import/AnalysisType.h"
@@ -145,6 +146,11 @@ void NoteUnreadElementTypes(const abrElementList& elements, const abrModelFields
             count += blockType == type ? elements.BlockAt(i).ElementCount() : 0;
         }
         state.counters.elements -= std::min(count, state.counters.elements);
+        // A point's rotary inertia is no host element: the element upload gives it to the mass
+        // element at its node and names each it cannot.
+        if (type == kRotaryInertiaType) {
+            continue;
+        }
         ledger.PassOver(ImportLedger::Elements(type), count);
         WriteFateMessage(
             listing, Fate::kLeftOut, fields.lineMap.File(line), fields.lineMap.Line(line),
@@ -818,6 +824,7 @@ bool AbaqusImporter::NamesTheWholeModel(const std::string& setName) const {
 }
 
 bool AbaqusImporter::EveryElementLeftOut(const std::string& elset) const {
+    // (A ROTARYI element counts as read: the mass element at its node takes it.)
     const abrElementSet* set = elements.ElementSetByName(elset);
     if (set == nullptr || set->Ids().empty()) {
         return false;
@@ -833,7 +840,8 @@ bool AbaqusImporter::EveryElementLeftOut(const std::string& elset) const {
         auto known = read.find(block);
         if (known == read.end()) {
             block->GetType(type);
-            known = read.emplace(block, ReviseElementType(type) != 2).first;
+            known = read.emplace(block, ReviseElementType(type) != 2 || type == kRotaryInertiaType)
+                        .first;
         }
         if (known->second && elementsOnUndefinedNodes.count(id) == 0) {
             return false;

@@ -214,6 +214,9 @@ class AbaqusImporter : public abrModel {
     // not define: found once at the parse's end, so the summary counts what the host gets and
     // UploadElements leaves them out.
     std::unordered_set<int> elementsOnUndefinedNodes;
+    // The ROTARYI elements a mass element at their node took (UploadElements): held with it, no
+    // host element of their own, so no member a group leaves out.
+    std::unordered_set<int> rotaryElementsHeld;
     int physicalPropertyCounter = 0;
     // Written by UploadBeamSections: the beam section numbers of the sections it left out (a
     // profile the host holds no form of, a section without values), each with the reason. The

@@ -1,14 +1,24 @@
 #include "import/ContactGaps.h"
 
+#include <algorithm>
 #include <cmath>
+#include <unordered_set>
 #include <vector>
 
+#include "catalog/ElementCatalog.h"
 #include "import/AbaqusImporter.h"
+#include "import/SurfaceTargets.h"
 #include "import/TableBuilders.h"
 #include "pelmor_api/attributes/Attribute.h"
 #include "pelmor_api/attributes/Attributes.h"
 #include "pelmor_api/base/HostNames.h"
+#include "pelmor_api/mesh/ElemManager.h"
+#include "pelmor_api/mesh/GlobalElementIterator.h"
+#include "pelmor_api/model/FeModel.h"
 #include "pelmor_api/units/Quantity.h"
+#include "reader/base/DeckText.h"
+#include "reader/records/abrNodeSet.h"
+#include "reader/records/abrSet.h"
 
 namespace PelmorOrvia {
 
@@ -86,7 +96,75 @@ void AddBoltValues(AbaqusImporter& importer, const std::vector<double>& values, 
     }
 }
 
+// The constant form of a BOLT clearance: one clearance and the bolt's axis on the line that names
+// the slave side's node set.
+bool IsConstantBolt(const abrClearance& clearance) {
+    return clearance.Bolt() != 0 && !clearance.NodeSet().empty() &&
+           clearance.Table().size() == kAxisValueCount;
+}
+
+// The faces the deck's surface of that name gives the host (the faces the region made of it
+// holds).
+TargetSet SurfaceFaces(AbaqusImporter& importer, const std::string& name) {
+    SurfaceTargets targets;
+    const abrSurface& surface = importer.surfaces.Find(name);
+    if (surface.Type() != abrSurface::kNotFound && surface.IsElementBased()) {
+        targets.AddElementEntries(importer, surface, [](const std::string&) {});
+    }
+    return targets.ElementTargets();
+}
+
+// Whether the clearance's node set holds exactly the nodes of its slave faces (as the deck
+// writer lists them from the faces).
+bool SetIsSlaveFaceNodes(AbaqusImporter& importer, const abrClearance& clearance,
+                         const TargetSet& faces) {
+    std::unordered_set<int> nodes;
+    ElemManager& elements = importer.model->GetElemManager();
+    for (const TargetSet::Item& face : faces.GetElementFaces()) {
+        const GlobalElementIterator element = elements.Find(face.first);
+        if (element.Done()) {
+            return false;
+        }
+        int count = 0;
+        int faceNodes[8];
+        abqHostFaceNodes(element.GetElementType().c_str(), element.GetNodeIds(), face.second + 1,
+                         count, faceNodes);
+        nodes.insert(faceNodes, faceNodes + count);
+    }
+    const abrNodeSet set = importer.FindNodeSet(clearance.NodeSet());
+    const std::unordered_set<int> members(set.Ids().begin(), set.Ids().end());
+    return !nodes.empty() && members == nodes;
+}
+
 }  // namespace
+
+TargetSet BoltClearanceSlaveFaces(AbaqusImporter& importer, const std::string& master,
+                                  const std::string& slave) {
+    const abrClearance& clearance = importer.clearances.Find(master, slave);
+    if (!IsConstantBolt(clearance)) {
+        return TargetSet();
+    }
+    TargetSet faces = SurfaceFaces(importer, slave);
+    if (!SetIsSlaveFaceNodes(importer, clearance, faces)) {
+        // The host holds a bolt's one clearance on its slave faces' nodes.
+        importer.ChangeAtLine(clearance.NodeSetLine(), "the nodes of the faces of surface " + slave,
+                              "*CLEARANCE, BOLT: the clearance of node set " + clearance.NodeSet() +
+                                  " is held on the nodes of the faces of the slave surface " +
+                                  slave + ", which are not the set's nodes");
+    }
+    return faces;
+}
+
+bool IsBoltClearanceNodeSet(AbaqusImporter& importer, const abrSet& set) {
+    for (int n = 1; n <= importer.clearances.Count(); ++n) {
+        const abrClearance& clearance = importer.clearances.At(n);
+        if (IsConstantBolt(clearance) && SameWithoutBlanks(clearance.NodeSet(), set.GetName())) {
+            return SetIsSlaveFaceNodes(importer, clearance,
+                                       SurfaceFaces(importer, clearance.Slave()));
+        }
+    }
+    return false;
+}
 
 std::string AddClearance(AbaqusImporter& importer, const std::string& master,
                          const std::string& slave, int pair, Attributes& object) {

@@ -3,11 +3,13 @@
 #include <string>
 
 #include "pelmor_api/base/HostNames.h"
+#include "pelmor_api/values/TargetSet.h"
 
 namespace PelmorOrvia {
 
 class AbaqusImporter;
 class Attributes;
+class abrSet;
 
 // The type of a structural contact object without a clearance.
 inline constexpr const char* kSurfaceToSurfaceContact = LbcTypes::kManualSurfaceToSurfaceContact;
@@ -32,6 +34,15 @@ inline constexpr const char* kSurfaceToSurfaceContact = LbcTypes::kManualSurface
 // rows: nothing.
 std::string AddClearance(AbaqusImporter& importer, const std::string& master,
                          const std::string& slave, int pair, Attributes& object);
+// A BOLT clearance of one clearance for a node set (the form the deck writer gives a bolt whose
+// clearance is one value): the bolt object's second target set holds the slave side's faces, from
+// which the writer lists the set again. The faces of the slave surface for such a clearance of the
+// pair; an empty target set for any other.
+TargetSet BoltClearanceSlaveFaces(AbaqusImporter& importer, const std::string& master,
+                                  const std::string& slave);
+// Whether the deck's node set is the one such a clearance names with exactly the nodes of its
+// slave faces: the deck writer's own set of the bolt, which it defines again in every deck.
+bool IsBoltClearanceNodeSet(AbaqusImporter& importer, const abrSet& set);
 void AddGapConductance(AbaqusImporter& importer, const std::string& interaction, int pair,
                        Attributes& object);
 

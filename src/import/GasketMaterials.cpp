@@ -9,12 +9,15 @@
 #include "import/MaterialUpload.h"
 #include "pelmor_api/attributes/Attributes.h"
 #include "pelmor_api/base/HostNames.h"
+#include "pelmor_api/base/Tolerance.h"
 #include "pelmor_api/model/FeModel.h"
 #include "pelmor_api/values/FieldVariable.h"
 #include "pelmor_api/values/FieldsManager.h"
 #include "pelmor_api/values/Table.h"
 #include "reader/listing/ImportListing.h"
 #include "reader/materials/abrMaterial.h"
+#include "reader/records/ParameterText.h"
+#include "reader/records/abrParameterId.h"
 
 namespace PelmorOrvia {
 
@@ -109,6 +112,16 @@ void UploadGasketMaterial(AbaqusImporter& importer, const abrMaterial& material,
 
     attributes.SetDouble(MaterialNames::kTensileStiffnessFactor, material.TensileStiffnessFactor());
     SetYieldCriterion(attributes, material.SlopeDrop(), material.YieldOnset());
+    // The thickness curves' variable as the first block that gives one gives it; without one they
+    // are stresses, as Abaqus reads a *GASKET THICKNESS BEHAVIOR without VARIABLE.
+    const std::string variable = ParameterText(material.Parameters(), PARAM_VARIABLE);
+    attributes.SetInteger(MaterialNames::kLoadingType, variable == "FORCE" ? 0 : 1);
+    // The expansion's first value (a table by temperature or more directions are named by the
+    // ledger: the host's gasket behaviour holds one coefficient).
+    const double expansion = material.PropertyValue(MaterialValue::ThermalExpansion);
+    if (expansion != kUnsetValue) {
+        attributes.SetDouble(MaterialNames::kThermalExpansion, expansion);
+    }
     AddHostMaterial(importer, attributes, material, MaterialTypes::kGasketBehaviorMaterial, number,
                     name);
 }

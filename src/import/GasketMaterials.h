@@ -20,7 +20,10 @@ class abrMaterial;
 //                  a further curve makes no table and writes a listing line naming the material.
 //   parameters     "TensileStiffnessFactor" (0 when absent) always; "YieldCriteria" 1 with
 //                  "SlopeDrop" for a slope drop alone, 2 with "YieldOnset" for a yield onset
-//                  alone, else 0 and neither
+//                  alone, else 0 and neither; "LoadingType" 0 for VARIABLE=FORCE, else 1 (stresses,
+//                  Abaqus's default), as the first thickness block that gives one gives it
+//   expansion      "ThermalExpansion": the first value of the *EXPANSION block (the ledger names
+//                  a table by temperature or more terms)
 //
 // A curve's values are (pressure, closure) pairs; each row is (closure, pressure), a pair that
 // repeats a closure already taken is dropped (the first wins), and a trailing value without its

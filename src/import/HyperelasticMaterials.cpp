@@ -59,16 +59,19 @@ class Conversion {
         return i >= 1 && i <= coefficients_.size() ? coefficients_[i - 1] : kUnsetValue;
     }
 
-    // "BulkModulus" := 2 / D; a missing D leaves it unset, a D of 0 too, named at its line: the
-    // host holds such a material incompressible, where CalculiX takes a D of its own in place of
-    // a D of 0 (0.1 over the initial shear modulus, measured in 2.20) and so computes another
-    // material from the same line.
+    // "BulkModulus" := 2 / D; a missing D leaves it unset, a D of 0 too: the host holds such a
+    // material incompressible, as Abaqus reads the line. CalculiX takes a D of its own in place
+    // of a D of 0 (0.1 over the initial shear modulus, measured in 2.20) and so computes another
+    // material from the same line: a note at the line, not a loss (the deck written back gives
+    // D = 0 again, which both solvers read as before).
     void SetBulkModulus(double d) {
         if (d == 0.0) {
-            Changed("incompressible",
-                    "has D = 0 (incompressible; a blank or missing D reads so): its bulk modulus "
-                    "is left unset, where ccx takes D = 0.1 over the initial shear modulus in its "
-                    "place");
+            importer_.NoteAtLine(line_,
+                                 "material " + name_ +
+                                     " has D = 0 (incompressible; a blank or missing D reads "
+                                     "so): its bulk modulus is left unset as Abaqus reads "
+                                     "it; ccx computes it with D = 0.1 over the initial "
+                                     "shear modulus");
         }
         attributes.SetDouble(MaterialNames::kBulkModulus,
                              IsUnsetValue(d) || d == 0.0 ? kUnsetValue : 2.0 / d);

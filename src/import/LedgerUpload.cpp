@@ -127,8 +127,11 @@ constexpr int kAnisotropicReads[] = {
     MATERIAL_SPECIFIC_HEAT, MATERIAL_CREEP,   MATERIAL_VISCOELASTIC,
 };
 constexpr int kGasketReads[] = {
-    MATERIAL_GASKET_ELASTICITY, MATERIAL_GASKET_MEMBRANE_ELASTICITY,
-    MATERIAL_GASKET_LOADING,    MATERIAL_CREEP,
+    MATERIAL_GASKET_ELASTICITY,
+    MATERIAL_GASKET_MEMBRANE_ELASTICITY,
+    MATERIAL_GASKET_LOADING,
+    MATERIAL_EXPANSION,
+    MATERIAL_CREEP,
     MATERIAL_VISCOELASTIC,
 };
 constexpr int kHyperelasticReads[] = {
@@ -179,7 +182,7 @@ struct FamilyHolds {
 const FamilyHolds kFamilyHolds[] = {
     {kMaterialClassIsotropic, 1, true},   {kMaterialClassOrthotropic, 3, true},
     {kMaterialClassAnisotropic, 6, true}, {kMaterialClassHyperelastic, 1, false},
-    {kMaterialClassHyperfoam, 1, false},
+    {kMaterialClassHyperfoam, 1, false},  {kMaterialClassGasket, 1, false},
 };
 
 // "ORTHOTROPIC" -> "orthotropic".

@@ -292,6 +292,7 @@ int UploadContactPairs(AbaqusImporter& importer) {
         const abrInteraction& pair = importer.interactions.PairAt(i);
         Attributes object;
         Attributes combined;
+        std::vector<TargetSet> targetSets;
         std::string name;
         if (pair.GetText("INTERACTION", name) != PROPERTY_FOUND) {
             // The pair is held, on an interaction of its own with no behaviour: changed, not
@@ -342,11 +343,18 @@ int UploadContactPairs(AbaqusImporter& importer) {
             const std::string master = regions.Find(source.region)->GetName();
             const std::string slave = regions.Find(target.region)->GetName();
             type = AddClearance(importer, master, slave, i, object);
+            // The second target set of a bolt of one clearance: its slave faces.
+            TargetSet faces = BoltClearanceSlaveFaces(importer, master, slave);
+            if (!faces.GetElementFaces().empty()) {
+                targetSets = {TargetSet(TargetSet::kElements, std::vector<int>()),
+                              std::move(faces)};
+            }
         }
         LbcManager& lbcs = model.GetLbcManager();
         lbcs.SetImportPolicy(type, kAlwaysNew, kAllowDuplicates);
         lbcs.Add(name + "_pair" + std::to_string(i), type, kContactCard, kContactSubtype, i,
-                 eSIMULATION_OBJECT, object, nullptr, 0);
+                 eSIMULATION_OBJECT, object, targetSets.empty() ? nullptr : targetSets.data(),
+                 static_cast<int>(targetSets.size()));
         importer.ledger.Send(ImportLedger::kContactPairs, 1);
         importer.usedInteractions.insert(name);
         importer.thermalContact = importer.thermalContact || thermal;

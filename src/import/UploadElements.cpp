@@ -26,8 +26,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -208,9 +211,11 @@ class ElementUpload {
         nodes_.Sort();
         elements_.Sort();
         nextPropertyId_ = HighestPropertyId();
+        CollectRotaryInertia();
         for (int b = 0; b < importer_.elements.BlockCount(); ++b) {
             UploadBlock(importer_.elements.BlockAt(b));
         }
+        SettleRotaryInertia();
         ReferOrientationField();
         UploadRigidLinks();
     }
@@ -500,9 +505,10 @@ class ElementUpload {
             block.containerName = block.containerOf != nullptr ? block.containerOf : "";
         }
         static const Attributes kNoData;
+        const Attributes& collector = WithRotaryInertia(block, nodes[0]);
         const int meshIndex = elements_.AddElement(
             meshName, block.type, block.containerName, id, nodes, nodes + count, block.deckOrder,
-            block.mesh, block.collector, beam ? block.data : kNoData, kElementMatchFlags);
+            block.mesh, collector, beam ? block.data : kNoData, kElementMatchFlags);
         if (block.perElement && !block.noSection && block.notePending) {
             WriteLine(TranslatedMessage(
                 "          NOTE: Elements in block %s have valid physical property.", block.name));
@@ -515,6 +521,95 @@ class ElementUpload {
         ++importer_.elementCount;
         highestElement_ = std::max(highestElement_, id);
         return true;
+    }
+
+    // A ROTARYI element of the deck: its node, the inertia property of its *ROTARY INERTIA (0
+    // when it has none the host holds) and whether a mass element at its node took it.
+    struct RotaryInertia {
+        int id = 0;
+        int node = 0;
+        int property = 0;
+        bool taken = false;
+    };
+
+    // The ROTARYI elements, each node's first by the node. The host holds a point's rotary
+    // inertia as the inertia property that the collector of the mass element at the point refers
+    // to, so a ROTARYI element is no host element: the mass element at its node takes its
+    // section's property (SettleRotaryInertia names the rest).
+    void CollectRotaryInertia() {
+        std::string type;
+        for (int b = 0; b < importer_.elements.BlockCount(); ++b) {
+            const abrElementBlock& block = importer_.elements.BlockAt(b);
+            block.GetType(type);
+            if (type != kRotaryInertiaType) {
+                continue;
+            }
+            const int number = block.SectionNumber(importer_.sections);
+            int property = 0;
+            if (number > 0 &&
+                importer_.sections.SectionRef(number - 1).Kind() == SECTION_ROTARY_INERTIA) {
+                const PhysPropManager::Proxy found =
+                    properties_.Find(PropertyId(number), MeshCollectorNames::kInertiaProperty);
+                property = found.GetIndex() < properties_.NumPhysProps() ? PropertyId(number) : 0;
+            }
+            for (int i = 0; i < block.ElementCount(); ++i) {
+                const abrElementView element = block.ElementAt(i);
+                if (element.Id() <= 0) {
+                    continue;
+                }
+                const int node = element.begin() != element.end() ? *element.begin() : 0;
+                rotaries_.push_back({element.Id(), node, property, false});
+                if (property > 0 && node > 0) {
+                    rotaryAtNode_.emplace(node, rotaries_.size() - 1);
+                }
+            }
+        }
+    }
+
+    // The collector's attributes for an element: a mass element at the node of a ROTARYI
+    // element refers to its inertia property too (the first mass element there alone: the
+    // export writes a rotary inertia for each mass element that refers to one).
+    const Attributes& WithRotaryInertia(const Block& block, int node) {
+        const auto found =
+            IsMassFamily(block.family) ? rotaryAtNode_.find(node) : rotaryAtNode_.end();
+        if (found == rotaryAtNode_.end() || rotaries_[found->second].taken) {
+            return block.collector;
+        }
+        RotaryInertia& rotary = rotaries_[found->second];
+        rotary.taken = true;
+        withInertia_ = block.collector;
+        withInertia_.SetPhysProp(MeshCollectorNames::kInertiaProperty, rotary.property, false);
+        return withInertia_;
+    }
+
+    // The ROTARYI elements a mass element took are held with it; the others are left out, each
+    // named at its line: without a mass element at its node (or a second at one node), or
+    // without a *ROTARY INERTIA the host holds, it has nothing to hang on.
+    void SettleRotaryInertia() {
+        int taken = 0;
+        const DeckLineMap& lines = importer_.fields.lineMap;
+        static constexpr const char* kLeftOut = "rotary inertia element left out";
+        for (const RotaryInertia& rotary : rotaries_) {
+            if (rotary.taken) {
+                ++taken;
+                importer_.rotaryElementsHeld.insert(rotary.id);
+                continue;
+            }
+            const int line = importer_.elementLines.LineOf(rotary.id);
+            importer_.NameAtOfKind(
+                Fate::kLeftOut, line, kLeftOut,
+                TranslatedMessage(
+                    "  ...WARNING : %s, line %s: ROTARYI element %s is left out: %s",
+                    {lines.File(line), std::to_string(lines.Line(line)), std::to_string(rotary.id),
+                     rotary.property == 0
+                         ? "no *ROTARY INERTIA the host holds gives it its inertia"
+                         : "the host holds a rotary inertia on the collector of a mass "
+                           "element, and no MASS element at its node takes it"}));
+        }
+        ImportLedger& ledger = importer_.ledger;
+        ledger.Send(ImportLedger::Elements(kRotaryInertiaType), taken);
+        ledger.PassOver(ImportLedger::Elements(kRotaryInertiaType),
+                        static_cast<std::int64_t>(rotaries_.size()) - taken);
     }
 
     // A beam without orientation node: its own section first, else the block's.
@@ -748,6 +843,9 @@ class ElementUpload {
     std::set<int> elbowNamed_;
     std::set<std::pair<int, std::string>> otherKindNamed_;
     int nextPropertyId_ = 0;
+    std::vector<RotaryInertia> rotaries_;
+    std::unordered_map<int, std::size_t> rotaryAtNode_;
+    Attributes withInertia_;
 };
 
 }  // namespace

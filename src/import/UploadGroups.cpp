@@ -18,6 +18,7 @@
 // hold them, and the elements were named when they were left out.
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <iterator>
 #include <optional>
@@ -29,6 +30,7 @@
 
 #include "catalog/WriterSets.h"
 #include "import/AbaqusImporter.h"
+#include "import/ContactGaps.h"
 #include "import/UploadOperation.h"
 #include "pelmor_api/mesh/ElemManager.h"
 #include "pelmor_api/mesh/ElementCollectorData.h"
@@ -164,14 +166,18 @@ bool KeptElementIds(AbaqusImporter& importer, const abrElementSet& set, std::vec
     }
     kept.clear();
     std::vector<int> undefined;
+    std::size_t folded = 0;
     for (const int id : ids) {
         if (held(id)) {
             kept.push_back(id);
+        } else if (importer.rotaryElementsHeld.count(id) != 0) {
+            ++folded;  // held by the mass element at its node, in no group of the host's
         } else if (!importer.elements.DefinesElement(id)) {
             undefined.push_back(id);
         }
     }
-    leftOut += static_cast<long long>(ids.size() - kept.size());
+    importer.ledger.Send(ImportLedger::kElementSetMembers, static_cast<std::int64_t>(folded));
+    leftOut += static_cast<long long>(ids.size() - kept.size() - folded);
     undefinedCount += static_cast<long long>(undefined.size());
     NameUndefinedMembers(importer, set, "element", "element", undefined);
     return true;
@@ -291,12 +297,15 @@ int UploadGroups(AbaqusImporter& importer) {
                 continue;  // every member left out, and counted
             }
         }
-        const bool writers = WritersOwn(set.GetName(), true, [&] {
+        const auto whole = [&] {
             const auto found = keptNodes.find(j);
             return HoldsEvery(found != keptNodes.end() ? found->second : set.Ids(),
                               modelNodes.NumNodes(),
                               [&modelNodes](int id) { return modelNodes.HasNode(id); });
-        });
+        };
+        // A bolt clearance's node set of its slave faces' nodes is the writer's too.
+        const bool writers =
+            WritersOwn(set.GetName(), true, whole) || IsBoltClearanceNodeSet(importer, set);
         const auto joined =
             set.Count() > 0 && !writers ? elementGroups.find(set.GetName()) : elementGroups.end();
         if (joined != elementGroups.end() && joined->second.nodes == nullptr) {

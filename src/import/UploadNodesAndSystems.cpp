@@ -123,29 +123,6 @@ std::string OrientationName(const abrSection& orientation) {
                                                                : std::string();
 }
 
-// The export writes an orientation's first two axes, and the import derives the frame from them
-// again; a unit frame may move by an ulp each time it is derived. The axes are derived from
-// themselves until they stand (a few passes at most), so that a deck the export wrote reads back
-// to the same bits.
-void SettleAxes(abr3DMatrix& axes, ImportListing& listing, const FatePlace& place) {
-    constexpr int kPasses = 4;
-    for (int pass = 0; pass < kPasses; ++pass) {
-        const abr3DMatrix again = abr3DMatrix::FromThreePoints(
-            abr3DVector(), abr3DVector(axes.At(0, 0), axes.At(0, 1), axes.At(0, 2)),
-            abr3DVector(axes.At(1, 0), axes.At(1, 1), axes.At(1, 2)), listing, place);
-        bool same = true;
-        for (int r = 0; r < 3; ++r) {
-            for (int k = 0; k < 3; ++k) {
-                same = same && again.At(r, k) == axes.At(r, k);
-            }
-        }
-        if (same) {
-            return;
-        }
-        axes = again;
-    }
-}
-
 }  // namespace
 
 int UploadNodes(AbaqusImporter& importer) {
@@ -240,10 +217,8 @@ int UploadOrientations(AbaqusImporter& importer) {
         int axis = 1;
         double angle = 0.0;
         orientation.GetLocalAxisRotation(axis, angle);
-        const abr3DMatrix frame = abr3DMatrix::FromThreePoints(
-            abr3DVector(), a, b, importer.Listing(), importer.FatePlaceOf(orientation.Line()));
-        abr3DMatrix axes(abr3DMatrix::Rotation(axis, angle).Times(frame));
-        SettleAxes(axes, importer.Listing(), importer.FatePlaceOf(orientation.Line()));
+        const abr3DMatrix axes = abr3DMatrix::OrientationAxes(
+            a, b, axis, angle, importer.Listing(), importer.FatePlaceOf(orientation.Line()));
         const int label = importer.coordinateSystemLabel + i + 1;
         systems.Add(label, kind, name, Components(origin), Row(axes, 0), Row(axes, 1),
                     Row(axes, 2));

@@ -5,18 +5,21 @@
 //
 //   kind                          type name           attributes
 //   1001 *BEAM GENERAL SECTION    "Beam Property"     "section" (untapered, fore section = the
-//   1002 *BEAM SECTION                                beam section number), "material" (1 for a
-//                                                     general section); none without a number
-//                                                     and none for a section the beam-section
-//                                                     upload left out (named with its reason)
+//   1002 *BEAM SECTION                                beam section number), "material" (for a
+//                                                     general section the material whose values
+//                                                     it carries, else the first); none without
+//                                                     a number and none for a section the
+//                                                     beam-section upload left out (named)
 //   1005 *MASS                    "Mass Property"     "mass"
+//   1007 *ROTARY INERTIA          "Inertia Property"  the six components, a blank one 0
 //   1008, 1009 *SHELL SECTION     "Shell Property"    "material", "element thickness", "Z0_ABQ",
 //                                                     "nonstructural mass", orientation
 //   1010 *SOLID SECTION           "Solid Property"    "material", orientation
 //   1011 *SPRING                  "Spring1 Property"  DOF 1-3 translation, 4-6 rotation
 //                                 "Spring2 Property"  six stiffnesses, the unused ones unset
 //   1015 *GASKET SECTION          "GasketSection"     material or behaviour, the four values,
-//                                                     thickness direction, orientation
+//                                                     thickness direction, orientation,
+//                                                     "StabilizationStiffness"
 //   1016 composite *SHELL SECTION "Laminate"          stacking, layer plies, integration
 // Any other kind makes no property (its name still counts for the duplicate test).
 //
@@ -55,12 +58,15 @@
 #include <vector>
 
 #include "import/AbaqusImporter.h"
+#include "import/GeneralSectionMaterial.h"
 #include "import/UploadOperation.h"
 #include "pelmor_api/attributes/Attributes.h"
 #include "pelmor_api/base/HostNames.h"
 #include "pelmor_api/base/RealText.h"
 #include "pelmor_api/base/Tolerance.h"
 #include "pelmor_api/model/FeModel.h"
+#include "pelmor_api/properties/MaterialIterator.h"
+#include "pelmor_api/properties/MaterialManager.h"
 #include "pelmor_api/properties/PhysPropManager.h"
 #include "pelmor_api/properties/Ply.h"
 #include "pelmor_api/services/HostServices.h"
@@ -150,6 +156,58 @@ bool OrientationLabel(const AbaqusImporter& importer, const abrSection& section,
 
 namespace {
 
+// What the general section gives of its material: DENSITY (0 without it), ZERO (unset without
+// it) and the lines after its direction line.
+GeneralSectionMaterial SectionMaterialOf(const abrSection& section) {
+    GeneralSectionMaterial given;
+    if (!ParameterDouble(section, PARAM_DENSITY, given.density)) {
+        given.density = 0.0;
+    }
+    if (!ParameterDouble(section, PARAM_ZERO, given.zero)) {
+        given.zero = kUnsetValue;
+    }
+    for (const abrSection::MaterialLine& line : section.MaterialLines()) {
+        given.lines.push_back(line.values);
+    }
+    return given;
+}
+
+// The host's beam property of a general section takes one of the deck's materials, not constants
+// of its own: the first (by number) whose density, reference temperature, E, G and expansion are
+// the section's (as the export writes them from it), so the section is held whole. When none
+// agrees it takes the deck's first material, and the section's own values are named as changed
+// to that material's; a deck that sends no material leaves the section without one.
+int GeneralSectionMaterialNumber(AbaqusImporter& importer, const abrSection& section,
+                                 std::string& whyNot) {
+    std::map<int, std::string> byNumber;
+    for (const auto& [name, uploaded] : importer.uploadedMaterials) {
+        byNumber.emplace(uploaded, name);
+    }
+    const auto first = byNumber.find(1);
+    if (first == byNumber.end()) {
+        whyNot =
+            "the host's beam property takes a general section's stiffness from "
+            "the deck's first material, and the deck sends none";
+        return 0;
+    }
+    const GeneralSectionMaterial given = SectionMaterialOf(section);
+    MaterialManager& materials = importer.model->GetMaterialManager();
+    for (const auto& [number, name] : byNumber) {
+        MaterialIterator material = materials.Find(number);
+        if (!material.Done() &&
+            SameGeneralSectionMaterial(given, GeneralSectionMaterialOf(material))) {
+            return number;
+        }
+    }
+    importer.ChangeAtLine(section.Line(), "the stiffness of material " + first->second,
+                          "*BEAM GENERAL SECTION on element set " + section.GetElset() +
+                              " takes the density, the stiffness and the expansion of material " +
+                              first->second +
+                              ", the deck's first: the host's beam property holds no values of "
+                              "its own, and no material of the deck has the section's");
+    return 1;
+}
+
 void BeamProperty(AbaqusImporter& importer, const abrSection& section, PropertyDraft& draft) {
     const int number = section.BeamProfile().number;
     if (number < 1) {
@@ -160,34 +218,19 @@ void BeamProperty(AbaqusImporter& importer, const abrSection& section, PropertyD
         draft.whyNot = leftOut->second;
         return;
     }
-    // The host's beam property of a general section takes its stiffness from the material
-    // numbered 1 (the deck's first): the section's own E and G are named as not read where they
-    // are given, and a deck that sends no material leaves the section without one.
-    const bool general = section.Kind() == SECTION_BEAM_GENERAL;
-    if (general) {
-        std::string first;
-        for (const auto& [name, uploaded] : importer.uploadedMaterials) {
-            first = uploaded == 1 ? name : first;
-        }
-        if (first.empty()) {
-            draft.whyNot =
-                "the host's beam property takes a general section's stiffness from "
-                "the deck's first material, and the deck sends none";
+    int material = section.MaterialNumber();
+    if (section.Kind() == SECTION_BEAM_GENERAL) {
+        material = GeneralSectionMaterialNumber(importer, section, draft.whyNot);
+        if (material == 0) {
             return;
         }
-        importer.ChangeAtLine(section.Line(), "the stiffness of material " + first,
-                              "*BEAM GENERAL SECTION on element set " + section.GetElset() +
-                                  " takes the stiffness of material " + first +
-                                  ", the deck's first: the host's beam property holds no E and G "
-                                  "of its own");
     }
     SectionRefValue reference;
     reference.SetTapered(0);
     reference.SetForeSection(number);
     draft.type = MeshCollectorNames::kBeamProperty;
     draft.attributes.SetSectionRef(PhysicalNames::kSection, reference);
-    draft.attributes.SetMaterial(PhysicalNames::kMaterial, general ? 1 : section.MaterialNumber(),
-                                 false);
+    draft.attributes.SetMaterial(PhysicalNames::kMaterial, material, false);
 }
 
 // A deck's *MASS is each element's mass: held as distributed, which the export writes as it
@@ -197,6 +240,34 @@ void MassProperty(AbaqusImporter&, const abrSection& section, PropertyDraft& dra
     draft.attributes.SetDouble(PhysicalNames::kMass,
                                section.Values().empty() ? kUnsetValue : section.MassValue());
     draft.attributes.SetInteger(PhysicalNames::kDistributeMass, 1);
+}
+
+// The six components of *ROTARY INERTIA in the order of its line (I11, I22, I33, I12, I13, I23),
+// as the host's inertia property names them (a blank one the solver's 0).
+constexpr const char* kInertiaNames[] = {
+    "mass moment of inertia, Ixx",  "mass moment of inertia, Iyy",  "mass moment of inertia, Izz",
+    "mass product of inertia, Iyx", "mass product of inertia, Izx", "mass product of inertia, Izy",
+};
+
+// A deck's *ROTARY INERTIA is the rotary inertia of the point masses at its ROTARYI elements'
+// nodes: the host holds it as an inertia property that the mass's collector refers to (the
+// element upload folds each ROTARYI element into the mass element at its node). An
+// ORIENTATION is not held: the host's inertia is in global directions.
+void InertiaProperty(AbaqusImporter& importer, const abrSection& section, PropertyDraft& draft) {
+    draft.type = MeshCollectorNames::kInertiaProperty;
+    const std::vector<double>& values = section.Values();
+    for (std::size_t i = 0; i < std::size(kInertiaNames); ++i) {
+        draft.attributes.SetDouble(kInertiaNames[i], i < values.size() ? values[i] : kUnsetValue);
+    }
+    // (One the deck does not define is named where every section's is.)
+    const std::string orientation = ParameterText(section.Parameters(), PARAM_ORIENTATION);
+    if (HasParameter(section, PARAM_ORIENTATION) && importer.orientationLabels.count(orientation)) {
+        importer.LeaveOutParameterAtLine(
+            section.Line(), "ORIENTATION",
+            "*ROTARY INERTIA, ORIENTATION=" + orientation +
+                ": the host's inertia property holds its components in global directions; the "
+                "components are held as given, without the orientation");
+    }
 }
 
 // The thickness of a shell section with NODAL THICKNESS. The host's shell property holds one
@@ -366,6 +437,10 @@ void GasketProperty(AbaqusImporter& importer, const abrSection& section, Propert
     for (std::size_t at = 0; at < values.size() && at < std::size(kGasketValueNames); ++at) {
         draft.attributes.SetDouble(kGasketValueNames[at], values[at]);
     }
+    double stabilization = 0.0;
+    if (ParameterDouble(section, PARAM_STABILIZATIONSTIFFNESS, stabilization)) {
+        draft.attributes.SetDouble(PhysicalNames::kStabilizationStiffness, stabilization);
+    }
     if (values.size() == 7) {
         draft.attributes.SetInteger(PhysicalNames::kThicknessDirectionOption, 0);
         draft.attributes.SetDoubles(PhysicalNames::kThicknessDirection,
@@ -491,15 +566,11 @@ struct SectionConversion {
 };
 
 const SectionConversion kConversions[] = {
-    {SECTION_BEAM_GENERAL, BeamProperty},
-    {SECTION_BEAM, BeamProperty},
-    {SECTION_MASS, MassProperty},
-    {SECTION_SHELL_GENERAL, ShellProperty},
-    {SECTION_SHELL, ShellProperty},
-    {SECTION_SOLID, SolidProperty},
-    {SECTION_SPRING, SpringProperty},
-    {SECTION_GASKET, GasketProperty},
-    {SECTION_SHELL_COMPOSITE, CompositeProperty},
+    {SECTION_BEAM_GENERAL, BeamProperty},   {SECTION_BEAM, BeamProperty},
+    {SECTION_MASS, MassProperty},           {SECTION_ROTARY_INERTIA, InertiaProperty},
+    {SECTION_SHELL_GENERAL, ShellProperty}, {SECTION_SHELL, ShellProperty},
+    {SECTION_SOLID, SolidProperty},         {SECTION_SPRING, SpringProperty},
+    {SECTION_GASKET, GasketProperty},       {SECTION_SHELL_COMPOSITE, CompositeProperty},
 };
 
 bool AxisymmetricSupports(int kind) {

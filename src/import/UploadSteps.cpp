@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "catalog/StepControlForms.h"
 #include "import/AbaqusImporter.h"
 #include "import/AnalysisType.h"
 #include "import/ProcedureMaterialNeeds.h"
@@ -311,28 +312,29 @@ void ConvertFrequency(StepUpload& step) {
     step.attributes.SetInteger(StepNames::kEigenValueExtractionMethod, lanczos ? 1 : 0);
     step.attributes.SetInteger(StepNames::kNormalizationMethod,
                                !hasNormalization || normalization == "DISPLACEMENT" ? 0 : 1);
+    // The limits by the solver's fields, as Abaqus reads them: LANCZOS gives the smallest and
+    // the largest frequency in fields 2 and 3, SUBSPACE the largest in field 2 and no smallest
+    // (the reader reads no further field of it). A blank limit is warned about by the field
+    // that gives it.
+    const std::size_t upper = lanczos ? 2 : 1;
     if (step.NonBlankCount() == 1) {
         step.attributes.SetInteger(StepNames::kModeGeneration, 0);
     } else {
         step.attributes.SetInteger(StepNames::kModeGeneration, 1);
-        if (lanczos && !hasNormalization) {
-            if (step.BlankNumber(2)) {
-                UpperFrequencyWarning(step);
-            }
-            if (step.BlankNumber(1)) {
-                step.Warn("      WARNING : Lower limit of frequency is blank on the deck. ",
-                          "      WARNING : It has been changed to 0.0 in ORVIA. Proceed with "
-                          "caution.");
-            }
-        } else if (step.BlankNumber(1)) {
+        if (step.BlankNumber(upper)) {
             UpperFrequencyWarning(step);
+        }
+        if (lanczos && step.BlankNumber(1)) {
+            step.Warn("      WARNING : Lower limit of frequency is blank on the deck. ",
+                      "      WARNING : It has been changed to 0.0 in ORVIA. Proceed with "
+                      "caution.");
         }
     }
     if (step.Given()) {
         step.attributes.SetInteger(StepNames::kNBModes, step.IntegerOr(0, kUnsetInteger));
     }
-    step.attributes.SetDouble(StepNames::kLowerFreq, step.NumberOr(1, 0.0));
-    step.attributes.SetDouble(StepNames::kUpperFreq, step.NumberOr(2, kNoUpperFrequency));
+    step.attributes.SetDouble(StepNames::kLowerFreq, lanczos ? step.NumberOr(1, 0.0) : 0.0);
+    step.attributes.SetDouble(StepNames::kUpperFreq, step.NumberOr(upper, kNoUpperFrequency));
 }
 
 // Steady state with STEADY STATE, else transient; the data line's increments as for *STATIC.
@@ -675,6 +677,31 @@ int AddOutputRequest(AbaqusImporter& importer, StepUpload& step, int s) {
     return id;
 }
 
+// The step control object of deck step s's *CONTROLS (catalog/StepControlForms.h): its form, the
+// field of PARAMETERS=FIELD and each value the data line gives (a blank one stays unset, as the
+// writer writes it); answers its id.
+int AddStepControls(AbaqusImporter& importer, const abrStepControls& controls, int s) {
+    Attributes object;
+    object.SetInteger(SsmoNames::kStepControlParameter, controls.stepControl);
+    if (const char* selector = StepControlSelectorOf(controls.stepControl)) {
+        object.SetInteger(selector, controls.selector);
+    }
+    if (controls.field >= 0) {
+        object.SetInteger(SsmoNames::kParameterField, controls.field);
+    }
+    const StepControlForm* form = FindStepControlForm(controls.stepControl, controls.selector);
+    for (std::size_t i = 0; form != nullptr && i < form->valueCount && i < controls.values.size();
+         ++i) {
+        if (controls.values[i] != kUnsetValue) {
+            object.SetDouble(form->values[i].attribute, controls.values[i]);
+        }
+    }
+    SsmoManager& ssmos = importer.model->GetSsmoManager();
+    const int id = ssmos.MaxId() + 1;
+    ssmos.Add(id, "Controls_" + std::to_string(s), SsmoTypes::kAbaqusStepControlParameters, object);
+    return id;
+}
+
 void NameTheSolution(AbaqusImporter& importer, Solution& solution) {
     importer.initialTemperatureSent = importer.fields.initialTemperature != kUnsetValue;
     // A deck without an initial temperature starts at the solver's 0, not at the host's default:
@@ -782,6 +809,11 @@ bool UploadStep(AbaqusImporter& importer, StepManager& steps, int s, ImportedSte
         if (!changes.empty()) {
             step.attributes.SetSsmoArray(StepNames::kChangeFrictionInStep, changes);
         }
+    }
+    const abrStepControls& controls = history.Steps()[static_cast<std::size_t>(s - 1)].Controls();
+    if (controls.line != 0) {
+        step.attributes.SetInteger(StepNames::kControlParametersInStep,
+                                   AddStepControls(importer, controls, s));
     }
     if (AsksForOutput(step)) {
         step.attributes.SetSsmo(StepNames::kOutputRequestInStep,

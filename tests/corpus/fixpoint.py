@@ -22,11 +22,13 @@ Verdicts, one line per deck and the totals at the end:
   differs          D2 is not D1 (the first differing lines follow, and WORK_DIR/<deck>/diff.txt
                    holds the whole difference)
   third differs    D2 is D1 but D3 is not D2 (diff3.txt)
-  not clean        a trip from a deck the export wrote exits 5: the import passed over or
-                   refused something the export wrote (its stderr follows), or the export left
-                   something out; or D1 writes a parameter without a value (the line follows)
+  not clean        a trip from a deck the export wrote exits 5 (or, for a writer's deck,
+                   fails): the import passed over or refused something the export wrote (its
+                   stderr follows), or the export left something out; or D1 writes a parameter
+                   without a value (the line follows)
   second fails     the export of D1 or D2 failed or wrote no deck, though D1 was written
-  no first trip    the import or export of D failed or wrote no deck (outside the judgement)
+  no first trip    the import or export of D failed or wrote no deck (outside the judgement;
+                   never a writer's deck, which the export wrote and the import must read)
 
 Exits 1 when a deck has any verdict but "fixed" and "no first trip", else 0. HOST_TIMEOUT
 (seconds, default 600) bounds each orvia-host run; JOBS decks run at once. Not part of CI,
@@ -96,9 +98,11 @@ def judge(host, decks_dir, work_dir, name):
     else:
         source = ["--from-deck", deck]
     ok, code, err = export(host, source, trips[0])
-    if not ok:
+    # A deck the writers' sweep wrote is the export's own: its first trip must go through, and
+    # clean, too (an import that refuses it is the fault the judgement looks for, not a deck
+    # outside it).
+    if not ok and not name.startswith(WRITER):
         return name, "no first trip", "exit %d" % code
-    # A deck the writers' sweep wrote is the export's own: its first trip must be clean too.
     if name.startswith(WRITER) and code != 0:
         named = [line for line in err.splitlines() if line.strip()][:2]
         return name, "not clean", "1/%s.inp: exit %d: %s" % (name, code, " | ".join(named))

@@ -12,6 +12,7 @@
 #include "TestPaths.h"
 #include "main/ImportEntry.h"
 #include "memhost/ElementBlock.h"
+#include "memhost/HostContent.h"
 #include "memhost/HostDb.h"
 #include "memhost/MemMaster.h"
 #include "memhost/NodeBlock.h"
@@ -330,13 +331,13 @@ TEST_F(DeckCorpusImport, ReaderMessagesReachTheStatusLines) {
 TEST_F(DeckCorpusImport, UnsupportedKeywordsAreListedAtEachBlock) {
     fs::create_directories(dir + "/sub");
     Write("sub/steps.inp",
-          "** solver controls\n*CONTROLS, PARAMETERS=TIME INCREMENTATION\n"
+          "** contact controls\n*CONTACT CONTROLS, STABILIZE\n"
           ", , , , , , , 20\n\n*Dynamic\n0.1, 1.\n");
     const std::string deck = Write("deck.inp",
                                    "*HEADING\nunsupported\n*PREPRINT, ECHO=NO\n"
                                    "*NODE\n1, 0., 0., 0.\n*RESTART, FREQUENCY=2\n"
                                    "*STEP\n*INCLUDE, INPUT=sub/steps.inp\n"
-                                   "*CONTROLS, PARAMETERS=FIELD\n"
+                                   "*CONTACT CONTROLS, RESET\n"
                                    "*Output, field, variable=PRESELECT\n"
                                    "*Output, history\n*END STEP\n");
     EXPECT_EQ(Import(deck), kDone) << out;
@@ -345,12 +346,13 @@ TEST_F(DeckCorpusImport, UnsupportedKeywordsAreListedAtEachBlock) {
                        "skipped"))
         << listing;
     EXPECT_TRUE(Listed("  ...WARNING : " + dir +
-                       "/sub/steps.inp, line 2: *CONTROLS is not supported by the import"))
+                       "/sub/steps.inp, line 2: *CONTACT CONTROLS is not supported by the "
+                       "import"))
         << listing;
     EXPECT_TRUE(Listed(dir + "/sub/steps.inp, line 5: *DYNAMIC is not supported")) << listing;
     EXPECT_TRUE(Listed(deck + ", line 6: *RESTART is not supported")) << listing;
     // Every block, not only the first of its keyword: each is left out.
-    EXPECT_TRUE(Listed(deck + ", line 9: *CONTROLS is not supported")) << listing;
+    EXPECT_TRUE(Listed(deck + ", line 9: *CONTACT CONTROLS is not supported")) << listing;
     // *OUTPUT is read: its FIELD is the host's, its HISTORY is named, and a parameter the reader
     // has no place for (VARIABLE=) skips its block with a warning.
     EXPECT_FALSE(Listed("*OUTPUT is not supported")) << listing;
@@ -604,11 +606,14 @@ TEST_F(DeckCorpusImport, BlocksTheHostHoldsInPartAreNamedAtTheirLine) {
          gasket + "*GASKET ELASTICITY, COMPONENT=TRANSVERSE SHEAR\n500.\n600.\n" + thickness +
              section,
          "*GASKET ELASTICITY", "*GASKET ELASTICITY of material SEAL: the host holds one row of it"},
+        // Without TYPE the block is elastic-plastic, as Abaqus reads it and the host holds it.
         {"thickness without type",
-         gasket + "*GASKET THICKNESS BEHAVIOR\n10., 0.01\n20., 0.02\n" + section,
+         gasket + "*GASKET THICKNESS BEHAVIOR\n10., 0.01\n20., 0.02\n" + section, "", ""},
+        {"thickness of damage",
+         gasket + "*GASKET THICKNESS BEHAVIOR, TYPE=DAMAGE\n10., 0.01\n20., 0.02\n" + section,
          "*GASKET THICKNESS BEHAVIOR",
-         "*GASKET THICKNESS BEHAVIOR, TYPE=DAMAGE (the solver's default): the host's gasket "
-         "behaviour holds no TYPE, and the block comes back TYPE=ELASTIC-PLASTIC"},
+         "*GASKET THICKNESS BEHAVIOR, TYPE=DAMAGE: the host's gasket behaviour holds no TYPE, and "
+         "the block comes back TYPE=ELASTIC-PLASTIC"},
         {"second section line", gasket + thickness + section + "0.2, 0.02, 0.05\n", "0.2, 0.02",
          "*GASKET SECTION takes one data line: the line after it is left out"},
         {"shear beside combined",
@@ -653,5 +658,56 @@ TEST_F(DeckCorpusImport, BlocksTheHostHoldsInPartAreNamedAtTheirLine) {
         EXPECT_TRUE(Listed(deck + ", line " + std::to_string(line) + ": " + c.named))
             << line << "\n"
             << listing;
+    }
+}
+
+// A point's rotary inertia is a ROTARYI element at the node of a MASS element and its *ROTARY
+// INERTIA: the host holds it as the inertia property the mass element's collector refers to,
+// each of the six components of the line (a blank one the solver's 0). A ROTARYI element at a
+// node without a mass element has nothing to hang on: named at its line, left out.
+TEST_F(DeckCorpusImport, RotaryInertiaIsHeldByTheMassAtItsNode) {
+    const std::string mass =
+        "*NODE\n1, 0., 0., 0.\n2, 1., 0., 0.\n*ELEMENT, TYPE=MASS, ELSET=P\n1, 1\n"
+        "*MASS, ELSET=P\n2.5\n";
+    const std::string step = "*STEP\n*STATIC\n*BOUNDARY\n1, 1, 3\n*END STEP\n";
+    const struct {
+        const char* name;
+        std::string deck;
+        std::vector<const char*> held;  // in the host's description
+        const char* named;              // on the ROTARYI line, "" none
+    } cases[] = {
+        {"six components",
+         mass + "*ELEMENT, TYPE=ROTARYI, ELSET=PI\n2, 1\n*ROTARY INERTIA, ELSET=PI\n"
+                "1.5, 2.5, 3.5, 0.25, -0.5, 0.75\n",
+         {"mass moment of inertia, Ixx: real=1.5", "mass moment of inertia, Izz: real=3.5",
+          "mass product of inertia, Izx: real=-0.5", "mass product of inertia, Izy: real=0.75",
+          "Inertia Property: ref=[physical#2 'PI']"},
+         ""},
+        {"the moments alone",
+         mass + "*ELEMENT, TYPE=ROTARYI, ELSET=PI\n2, 1\n*ROTARY INERTIA, ELSET=PI\n1., 2., 3.\n",
+         {"mass moment of inertia, Ixx: real=1\n", "mass moment of inertia, Izz: real=3\n"},
+         ""},
+        {"no mass at its node",
+         mass + "*ELEMENT, TYPE=ROTARYI, ELSET=PI\n2, 2\n*ROTARY INERTIA, ELSET=PI\n1., 2., 3.\n",
+         {},
+         "ROTARYI element 2 is left out: the host holds a rotary inertia on the collector of a "
+         "mass element, and no MASS element at its node takes it"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string deck = Write("rotary.inp", c.deck + step);
+        EXPECT_EQ(Import(deck), kDone);
+        const std::string content = Memhost::DescribeContent(*db);
+        for (const char* held : c.held) {
+            EXPECT_NE(content.find(held), std::string::npos) << held << "\n" << content;
+        }
+        EXPECT_FALSE(Listed("not one the import reads")) << listing;
+        EXPECT_FALSE(Listed("without a fate")) << listing;
+        EXPECT_FALSE(Listed("is not read by the import")) << listing;
+        if (*c.named == '\0') {
+            EXPECT_FALSE(Listed("WARNING")) << listing;
+        } else {
+            EXPECT_EQ(LinesAt(deck, 9, c.named).size(), 1u) << listing;
+        }
     }
 }

@@ -96,6 +96,13 @@ TEST_F(GasketMaterialsTest, ElasticityTensileFactorAndYieldCriterion) {
          0,
          {},
          {"SlopeDrop", "YieldOnset"}},
+        // The expansion is held beside a yield criterion, as without one.
+        {"*EXPANSION\n1.5E-5\n*GASKET THICKNESS BEHAVIOR, DIRECTION=LOADING, SLOPE DROP=0.2\n1., "
+         "0.1\n",
+         1,
+         {{"SlopeDrop", 0.2}, {"ThermalExpansion", 1.5e-5}},
+         {"YieldOnset"}},
+        {"*EXPANSION\n-2.5E-6\n", 0, {{"ThermalExpansion", -2.5e-6}}, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -108,24 +115,30 @@ TEST_F(GasketMaterialsTest, ElasticityTensileFactorAndYieldCriterion) {
     }
 }
 
-// The variable of the thickness curves and of the elasticity: FORCE for the curves and STRESS
-// for the elasticity (the defaults, which the export writes) are read, as the host holds them;
-// the other variable of each is named as left out at its line, the values read as the host's.
+// The variable of the thickness curves and of the elasticity. The host's gasket behaviour takes
+// its curves as stresses or as forces ("LoadingType" 1 or 0; stresses where the deck gives no
+// variable, as Abaqus reads it) and its elasticity as stresses: those are read; another variable
+// is named as left out at its line, the values read as the host's.
 TEST_F(GasketMaterialsTest, TheVariablesTheHostHoldsAreReadTheOthersNamed) {
     const struct {
         const char* text;
+        int loadingType;
         const char* named;
     } cases[] = {
-        {"*GASKET THICKNESS BEHAVIOR, DIRECTION=LOADING, VARIABLE=FORCE\n1., 0.1\n", nullptr},
-        {"*GASKET THICKNESS BEHAVIOR, DIRECTION=LOADING, VARIABLE=STRESS\n1., 0.1\n",
-         "VARIABLE=STRESS left out"},
-        {"*GASKET ELASTICITY, COMPONENT=TRANSVERSE SHEAR, VARIABLE=STRESS\n50.\n", nullptr},
-        {"*GASKET ELASTICITY, COMPONENT=TRANSVERSE SHEAR, VARIABLE=FORCE\n50.\n",
+        {"*GASKET THICKNESS BEHAVIOR, DIRECTION=LOADING, VARIABLE=FORCE\n1., 0.1\n", 0, nullptr},
+        {"*GASKET THICKNESS BEHAVIOR, DIRECTION=LOADING, VARIABLE=STRESS\n1., 0.1\n", 1, nullptr},
+        {"*GASKET THICKNESS BEHAVIOR, DIRECTION=LOADING\n1., 0.1\n", 1, nullptr},
+        {"*GASKET THICKNESS BEHAVIOR, DIRECTION=UNLOADING, VARIABLE=STRESS\n1., 0.1\n", 1, nullptr},
+        {"*GASKET THICKNESS BEHAVIOR, DIRECTION=LOADING, VARIABLE=STRAIN\n1., 0.1\n", 1,
+         "VARIABLE=STRAIN left out"},
+        {"*GASKET ELASTICITY, COMPONENT=TRANSVERSE SHEAR, VARIABLE=STRESS\n50.\n", 1, nullptr},
+        {"*GASKET ELASTICITY, COMPONENT=TRANSVERSE SHEAR, VARIABLE=FORCE\n50.\n", 1,
          "VARIABLE=FORCE left out"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
-        Gasket(std::string("*GASKET BEHAVIOR, NAME=G\n") + c.text);
+        const Attributes& attributes = Gasket(std::string("*GASKET BEHAVIOR, NAME=G\n") + c.text);
+        EXPECT_EQ(attributes.GetInteger("LoadingType"), c.loadingType);
         const std::string listing = Listing();
         EXPECT_EQ(listing.find("reader does not take it"), std::string::npos) << listing;
         if (c.named == nullptr) {

@@ -273,17 +273,17 @@ TEST_F(HyperelasticMaterialsTest, HyperfoamHasTheDensityItsDeckGives) {
               Zeros(10, 3, {{0, {1, 2, 0.1}}, {1, {3, 4, 0.2}}}));
 }
 
-// A D of 0 means an incompressible material: the bulk modulus stays unset (never infinite) and
-// the listing names the material.
+// A D of 0 means an incompressible material, as Abaqus reads it: the bulk modulus stays unset
+// (never infinite) and the listing notes, without a loss, that ccx computes it otherwise.
 TEST_F(HyperelasticMaterialsTest, AZeroDLeavesTheBulkModulusUnset) {
     const Attributes& attributes =
         Only("*MATERIAL, NAME=RUBBER\n*HYPERELASTIC, NEOHOOKE\n0.5, 0.\n");
     EXPECT_EQ(attributes.GetDouble("BulkModulus"), U);
-    EXPECT_NE(
-        Listing().find(", line 15: material RUBBER has D = 0 (incompressible; a blank or "
-                       "missing D reads so): its bulk modulus is left unset, where ccx "
-                       "takes D = 0.1 over the initial shear modulus in its place [changed]\n"),
-        std::string::npos)
+    EXPECT_NE(Listing().find(", line 15: material RUBBER has D = 0 (incompressible; a blank or "
+                             "missing D reads so): its bulk modulus is left unset as Abaqus reads "
+                             "it; ccx computes it with D = 0.1 over the initial shear modulus "
+                             "[noted]\n"),
+              std::string::npos)
         << Listing();
 }
 

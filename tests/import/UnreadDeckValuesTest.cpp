@@ -143,9 +143,9 @@ TEST_F(UnreadDeckValuesTest, StoredButUnreadParametersAreNamed) {
 }
 
 // A parameter its block accepts and no reader keeps is named at its keyword line, and the
-// import is done but not whole: a gasket section's ORIENTATION (the host's gasket section takes
-// no orientation from the deck), and a load's AMPLITUDE before the first step (its block keeps
-// no parameter there).
+// import is done but not whole: a solid section's REFNODE (the host's solid property keeps no
+// reference node), and a load's AMPLITUDE before the first step (its block keeps no parameter
+// there).
 TEST_F(UnreadDeckValuesTest, AParameterNoReaderKeepsIsNamed) {
     struct Case {
         const char* what;
@@ -154,12 +154,10 @@ TEST_F(UnreadDeckValuesTest, AParameterNoReaderKeepsIsNamed) {
         const char* named;
     };
     const Case cases[] = {
-        {"gasket section",
-         "*ORIENTATION, NAME=OR1\n1., 0., 0., 0., 1., 0.\n*ELEMENT, TYPE=GK3D8, ELSET=G\n"
-         "2, 1, 2, 3, 4, 5, 6, 7, 8\n*GASKET SECTION, ELSET=G, BEHAVIOR=GB, ORIENTATION=OR1\n1.\n"
-         "*GASKET BEHAVIOR, NAME=GB\n*GASKET THICKNESS BEHAVIOR, TYPE=ELASTIC-PLASTIC\n"
-         "0., 0.\n100., 0.1\n",
-         kNextLine + 4, "*GASKET SECTION parameter ORIENTATION left out"},
+        {"solid section",
+         "*ELEMENT, TYPE=C3D8, ELSET=G\n2, 1, 2, 3, 4, 5, 6, 7, 8\n"
+         "*SOLID SECTION, ELSET=G, MATERIAL=M, REFNODE=1\n",
+         kNextLine + 2, "*SOLID SECTION parameter REFNODE left out"},
         {"model data load", "*BOUNDARY, AMPLITUDE=A\n8, 1, 3\n", kNextLine,
          "*BOUNDARY parameter AMPLITUDE left out"},
     };

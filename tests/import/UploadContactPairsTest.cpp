@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,6 +22,7 @@
 #include "pelmor_api/lbc/LbcManager.h"
 #include "pelmor_api/sets/Ssmo.h"
 #include "pelmor_api/sets/SsmoManager.h"
+#include "pelmor_api/values/TargetSet.h"
 
 namespace {
 
@@ -365,6 +367,49 @@ TEST_F(UploadContactPairsTest, TheHostHoldsTheRegionsObjectsAndParameters) {
     ASSERT_NE(ssmo, nullptr);
     EXPECT_EQ(std::string(ssmo->GetTypeName()), "contact pair param");
     EXPECT_EQ(std::string(ssmo->GetName()), "INT1");
+}
+
+// A bolt of one clearance names its slave side's node set: the bolt object's second target set
+// holds the slave faces, from which the deck writer lists the set again. A set of exactly those
+// nodes is the writer's own (no group); one of other nodes is a group of its own, and the
+// clearance held on the faces' nodes is named as changed at its line.
+TEST_F(UploadContactPairsTest, ABoltOfOneClearanceHoldsItsSlaveFaces) {
+    PelmorOrvia::AbaqusImporter& importer =
+        Parse(Deck(kSurfaces +
+                   "*NSET, NSET=A_NS\n6, 2, 1, 5\n*NSET, NSET=B_NS\n2, 6\n"
+                   "*CLEARANCE, MASTER=B, SLAVE=A, BOLT, TABULAR\n30., 1.5, 12.\n"
+                   "A_NS, 0.1, 0., 0., 0., 0., 0., 1.\n"
+                   "*CLEARANCE, MASTER=A, SLAVE=B, BOLT, TABULAR\n30., 1.5, 12.\n"
+                   "B_NS, 0.2, 0., 0., 0., 0., 0., 1.\n"
+                   "*CONTACT PAIR, INTERACTION=I\nA, B\n*CONTACT PAIR, INTERACTION=I\nB, A\n"));
+    UseHostModel(importer);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(PelmorOrvia::UploadGroups(importer), 0);
+    UploadSurfaces(importer);
+    ASSERT_EQ(UploadContactPairs(importer), 0);
+    const std::vector<std::string>& groups = importer.groupNames;
+    EXPECT_EQ(std::count(groups.begin(), groups.end(), "A_NS"), 0);
+    EXPECT_EQ(std::count(groups.begin(), groups.end(), "B_NS"), 1);
+
+    PelmorOrvia::LbcManager& lbcs = model->GetLbcManager();
+    ASSERT_EQ(lbcs.NumLbcs(), 2);
+    // Pair 1: slave A is face S3 of element 11 (host face 2); pair 2: slave B, face S4 of 12.
+    using Faces = std::vector<std::pair<int, int>>;
+    const Faces slaveFaces[] = {{{11, 2}}, {{12, 3}}};
+    for (int i = 0; i < 2; ++i) {
+        const std::vector<PelmorOrvia::TargetSet>& sets = lbcs.GetRecord(i).targetSets;
+        ASSERT_EQ(sets.size(), 2u);
+        EXPECT_TRUE(sets[0].GetElementFaces().empty());
+        const auto& faces = sets[1].GetElementFaces();
+        EXPECT_EQ(Faces(faces.begin(), faces.end()), slaveFaces[i]);
+    }
+    const std::string listing = Listing();
+    EXPECT_TRUE(ListedAtItsLine(listing,
+                                "*CLEARANCE, BOLT: the clearance of node set B_NS is held on the "
+                                "nodes of the faces of the slave surface B, which are not the "
+                                "set's nodes [changed"))
+        << listing;
+    EXPECT_EQ(listing.find("node set A_NS is held"), std::string::npos) << listing;
 }
 
 }  // namespace

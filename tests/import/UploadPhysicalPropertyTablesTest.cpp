@@ -333,6 +333,65 @@ TEST_F(UploadPhysicalPropertyTablesTest, BeamSectionsReferToTheirBeamSectionNumb
     EXPECT_EQ(attributes.GetInteger("material"), 2);
 }
 
+// A general section's DENSITY, ZERO and lines after its direction are the values of the material
+// the host's beam takes, as the export writes them from it: the section takes the first material
+// (by number) whose values they are, held whole; when none has them it takes the deck's first,
+// named as changed. G stands in the deck to its 13 significant digits.
+TEST_F(UploadPhysicalPropertyTablesTest, AGeneralSectionTakesTheMaterialWhoseValuesItCarries) {
+    const std::string beam = "*ELEMENT, TYPE=B31, ELSET=BM\n8, 1, 2\n";
+    const std::string general = "*BEAM GENERAL SECTION, ELSET=BM, SECTION=GENERAL";
+    const std::string lines = "\n1., 2., 0., 3., 4.\n0., 0., 1.\n";
+    const std::string iron =
+        "*MATERIAL, NAME=IRON\n*ELASTIC\n2.e5, 0.3\n*EXPANSION, ZERO=20.\n1.2e-5\n"
+        "*DENSITY\n7.e-9\n";
+    const std::string ironByTemperature =
+        "*MATERIAL, NAME=IRON\n*ELASTIC\n2.e5, 0.3, 20.\n1.e5, 0.25, 120.\n"
+        "*EXPANSION, ZERO=20.\n1.2e-5\n*DENSITY\n7.e-9\n";
+    const struct {
+        const char* name;
+        std::string deck;
+        int material;
+        bool named;  // the section named as taking the first material's values
+    } cases[] = {
+        // 2e5 / 2.6 = 76923.07692307692...: the deck's 13 digits.
+        {"the third material's values",
+         beam + iron + general + ", DENSITY=7.e-9, ZERO=20." + lines +
+             "2.e5, 76923.07692308, 1.2e-5\n",
+         3, false},
+        {"a line per temperature",
+         beam + ironByTemperature + general + ", DENSITY=7.e-9, ZERO=20." + lines +
+             "2.e5, 76923.07692308, 1.2e-5, 20.\n1.e5, 40000., 1.2e-5, 120.\n",
+         3, false},
+        // The first material has no E and no expansion: no line, as the export writes it.
+        {"no line", beam + general + ", DENSITY=7.8e-9" + lines, 1, false},
+        {"another density",
+         beam + iron + general + ", DENSITY=1., ZERO=20." + lines +
+             "2.e5, 76923.07692308, 1.2e-5\n",
+         1, true},
+        {"another G",
+         beam + iron + general + ", DENSITY=7.e-9, ZERO=20." + lines + "2.e5, 76923.0769, 1.2e-5\n",
+         1, true},
+        {"no ZERO",
+         beam + iron + general + ", DENSITY=7.e-9" + lines + "2.e5, 76923.07692308, 1.2e-5\n", 1,
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        FreshModel();
+        Upload(c.deck);
+        const Attributes& attributes = Property(1).cache(0);
+        EXPECT_EQ(attributes.GetInteger("material"), c.material);
+        const std::string listing = Listing();
+        const bool named = listing.find(
+                               "*BEAM GENERAL SECTION on element set BM takes the "
+                               "density, the stiffness and the expansion of material "
+                               "STEEL") != std::string::npos;
+        EXPECT_EQ(named, c.named) << listing;
+        EXPECT_EQ(listing.find("parameter DENSITY"), std::string::npos) << listing;
+        EXPECT_EQ(listing.find("is not read by the import"), std::string::npos) << listing;
+    }
+}
+
 // NODAL THICKNESS: the host's shell property holds one thickness. One value throughout is that
 // value; differing values give the first line's, named; no *NODAL THICKNESS line leaves the
 // thickness unset, named (never an invented 0).

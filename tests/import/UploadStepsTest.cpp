@@ -249,8 +249,36 @@ TEST_F(UploadStepsTest, ProcedureAttributesByStepType) {
     EXPECT_EQ(listing.find("WARNING : ", warning + 1), std::string::npos) << listing;
 }
 
-// The frequency warnings: a blank upper limit alone, both limits blank under Lanczos without
-// NORMALIZATION, and only the upper-limit pair for the second field otherwise.
+// A step's *CONTROLS becomes the step control object the step names: its form, the field, and
+// the values its data line gives (a blank one unset, so the writer writes it blank again).
+TEST_F(UploadStepsTest, AStepsControlsAreTheObjectItNames) {
+    Import(kStatic + "*CONTROLS, PARAMETERS=FIELD, FIELD=DISPLACEMENT\n0.005, 0.01, , 2.5\n" +
+           "*END STEP\n" + kStatic + "*END STEP\n" + kStatic +
+           "*CONTROLS, PARAMETERS=TIME INCREMENTATION\n4, 8,\n*END STEP\n");
+    SsmoManager& ssmos = model->GetSsmoManager();
+    Lines objects;
+    for (int i = 0; i < ssmos.NumSsmos(); ++i) {
+        const Ssmo& ssmo = ssmos.GetEntry(i);
+        if (ssmo.typeName == SsmoTypes::kAbaqusStepControlParameters) {
+            objects.push_back(std::to_string(ssmo.id) + " " + ssmo.name + " | " +
+                              DescribeAttributes(ssmos.cache(i, 0)));
+        }
+    }
+    ASSERT_EQ(objects,
+              (Lines{"1 Controls_1 | step control parameter=2 control parameters=3 parameter "
+                     "field=1 ratio1 criterion=0.005 ratio2 criterion=0.01 user-defined average "
+                     "flux=2.5",
+                     "2 Controls_3 | step control parameter=2 control parameters=0 I0=4 IR=8"}));
+    const Lines steps = StepLines();
+    ASSERT_EQ(steps.size(), 3u);
+    EXPECT_NE(steps[0].find("control parameters in step=1"), std::string::npos) << steps[0];
+    EXPECT_EQ(steps[1].find("control parameters in step"), std::string::npos) << steps[1];
+    EXPECT_NE(steps[2].find("control parameters in step=2"), std::string::npos) << steps[2];
+}
+
+// The frequency warnings, by the field that gives each limit: under Lanczos the smallest in
+// field 2 and the largest in field 3 (NORMALIZATION or not), under subspace the largest in field
+// 2 and no smallest.
 TEST_F(UploadStepsTest, BlankFrequencyLimitsAreWarnedAbout) {
     const std::string upper =
         "      WARNING : Upper limit of frequency is blank on the deck. \n"
@@ -265,15 +293,26 @@ TEST_F(UploadStepsTest, BlankFrequencyLimitsAreWarnedAbout) {
         const char* limits;
     };
     const Case cases[] = {
-        {"*FREQUENCY, EIGENSOLVER=LANCZOS", "10, , , 2.", upper + lower,
-         "Mode Generation=1 NBModes=10 LowerFreq=0 UpperFreq=1e+10"},
+        // (The shift, field 4, is named by the reader as not read: the count alone.)
+        {"*FREQUENCY, EIGENSOLVER=LANCZOS", "10, , , 2.", "",
+         "Mode Generation=0 NBModes=10 LowerFreq=0 UpperFreq=1e+10"},
+        {"*FREQUENCY, EIGENSOLVER=LANCZOS", "10, , 100.", lower,
+         "Mode Generation=1 NBModes=10 LowerFreq=0 UpperFreq=100"},
         {"*FREQUENCY", "10, 5.", upper, "Mode Generation=1 NBModes=10 LowerFreq=5 UpperFreq=1e+10"},
-        {"*FREQUENCY, EIGENSOLVER=LANCZOS, NORMALIZATION=MASS", "10, , 100.", upper,
+        {"*FREQUENCY, EIGENSOLVER=LANCZOS, NORMALIZATION=MASS", "10, , 100.", lower,
          "Mode Generation=1 NBModes=10 LowerFreq=0 UpperFreq=100"},
         // (A mode count that is no whole number, "1e20", leaves its line out at the reader,
         // named there: the solver refuses it.)
-        {"*FREQUENCY, EIGENSOLVER=SUBSPACE", "10, 1., 100.", "",
-         "Mode Generation=1 NBModes=10 LowerFreq=1 UpperFreq=100"},
+        {"*FREQUENCY, EIGENSOLVER=SUBSPACE", "10, 100.", "",
+         "Mode Generation=1 NBModes=10 LowerFreq=0 UpperFreq=100"},
+        // A solver the host has not (AMS, named at its keyword line) is read as LANCZOS, whose
+        // fields are AMS's.
+        {"*FREQUENCY, EIGENSOLVER=AMS", "10, 1., 100.", "",
+         "Eigen Value Extraction Method=1 Normalization Method=0 Mode Generation=1 NBModes=10 "
+         "LowerFreq=1 UpperFreq=100"},
+        // (Its shift, field 3, is named by the reader as not read: the count alone.)
+        {"*FREQUENCY, EIGENSOLVER=SUBSPACE, NORMALIZATION=MASS", "10, , 100.", "",
+         "Mode Generation=0 NBModes=10 LowerFreq=0 UpperFreq=1e+10"},
     };
     for (const Case& c : cases) {
         Import(kStatic + "*END STEP\n*STEP\n" + c.keyword + "\n" + c.line + "\n*END STEP\n");

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -49,17 +50,17 @@ constexpr Definition kDefinitions[] = {
     {"*DISTRIBUTION", "NAME", "distribution", Kind::kOnce},
     {"*SECTIONCONTROLS", "NAME", "section controls", Kind::kOnce},
     {"*CONNECTORBEHAVIOR", "NAME", "connector behaviour", Kind::kOnce},
-    {"*SOLIDSECTION", "ELSET", "section", Kind::kAdds},
-    {"*SHELLSECTION", "ELSET", "section", Kind::kAdds},
-    {"*MEMBRANESECTION", "ELSET", "section", Kind::kAdds},
-    {"*BEAMSECTION", "ELSET", "section", Kind::kAdds},
-    {"*BEAMGENERALSECTION", "ELSET", "section", Kind::kAdds},
-    {"*GASKETSECTION", "ELSET", "section", Kind::kAdds},
-    {"*MASS", "ELSET", "section", Kind::kAdds},
-    {"*ROTARYINERTIA", "ELSET", "section", Kind::kAdds},
-    {"*SPRING", "ELSET", "section", Kind::kAdds},
-    {"*DASHPOT", "ELSET", "section", Kind::kAdds},
-    {"*GAP", "ELSET", "section", Kind::kAdds},
+    {"*SOLIDSECTION", "ELSET", "section", Kind::kOnce},
+    {"*SHELLSECTION", "ELSET", "section", Kind::kOnce},
+    {"*MEMBRANESECTION", "ELSET", "section", Kind::kOnce},
+    {"*BEAMSECTION", "ELSET", "section", Kind::kOnce},
+    {"*BEAMGENERALSECTION", "ELSET", "section", Kind::kOnce},
+    {"*GASKETSECTION", "ELSET", "section", Kind::kOnce},
+    {"*MASS", "ELSET", "section", Kind::kOnce},
+    {"*ROTARYINERTIA", "ELSET", "section", Kind::kOnce},
+    {"*SPRING", "ELSET", "section", Kind::kOnce},
+    {"*DASHPOT", "ELSET", "section", Kind::kOnce},
+    {"*GAP", "ELSET", "section", Kind::kOnce},
 };
 
 // The longest name the solvers read.
@@ -373,6 +374,184 @@ bool ReadDeck(const std::string& deckPath, std::string& text) {
 }
 
 }  // namespace
+
+namespace {
+
+// The value of a keyword line's parameter (as the solvers read it), empty when not given; whether
+// the line gives a parameter of that name alone (GENERATE).
+std::string ParameterOf(const std::vector<std::string>& fields, const char* name) {
+    for (std::size_t i = 1; i < fields.size(); ++i) {
+        const std::size_t equals = fields[i].find('=');
+        if (equals != std::string::npos && Reading(fields[i].substr(0, equals)) == name) {
+            return Reading(fields[i].substr(equals + 1));
+        }
+    }
+    return std::string();
+}
+
+bool FlagOf(const std::vector<std::string>& fields, const char* name) {
+    for (std::size_t i = 1; i < fields.size(); ++i) {
+        if (Reading(fields[i]) == name) {
+            return true;
+        }
+    }
+    return false;
+}
+
+int IntOf(const std::string& field) {
+    return IsNumber(field) ? std::atoi(Trimmed(field).c_str()) : 0;
+}
+
+// The element sets of the deck: the elements of each (*ELEMENT blocks by their ELSET, *ELSET
+// lines by id, GENERATE, or set name), nested sets expanded.
+class ElementSets {
+  public:
+    void AddIds(const std::string& set, int first, int last, int step) {
+        for (int id = first; id <= last && step > 0 && ids_[set].size() < kMostIds; id += step) {
+            ids_[set].push_back(id);
+        }
+    }
+    void AddSet(const std::string& set, const std::string& member) {
+        nested_[set].push_back(member);
+    }
+    std::set<int> Members(const std::string& set) const {
+        std::set<int> members;
+        std::set<std::string> seen;
+        Collect(set, members, seen);
+        return members;
+    }
+
+  private:
+    static constexpr std::size_t kMostIds = 1000000;
+    void Collect(const std::string& set, std::set<int>& members,
+                 std::set<std::string>& seen) const {
+        if (!seen.insert(set).second) {
+            return;
+        }
+        const auto ids = ids_.find(set);
+        if (ids != ids_.end()) {
+            members.insert(ids->second.begin(), ids->second.end());
+        }
+        const auto nested = nested_.find(set);
+        if (nested != nested_.end()) {
+            for (const std::string& member : nested->second) {
+                Collect(member, members, seen);
+            }
+        }
+    }
+    std::map<std::string, std::vector<int>> ids_;
+    std::map<std::string, std::vector<std::string>> nested_;
+};
+
+}  // namespace
+
+namespace {
+
+// Each element a later section meets an earlier one on: the element and the line that says so.
+std::vector<std::pair<int, std::string>> SecondSections(const std::string& deckText) {
+    struct Section {
+        std::string keyword;
+        std::string set;
+        int line;
+    };
+    std::vector<Section> sections;
+    ElementSets sets;
+    enum class Block { kOther, kElement, kElset, kGenerate } block = Block::kOther;
+    std::string set;
+    bool continued = false;
+    for (const DeckLine& line : Lines(deckText)) {
+        const std::vector<std::string> fields = Fields(line.text);
+        if (line.keyword) {
+            const std::string keyword = Reading(fields.front());
+            set = ParameterOf(fields, "ELSET");
+            block = keyword == "*ELEMENT" ? Block::kElement
+                    : keyword == "*ELSET"
+                        ? (FlagOf(fields, "GENERATE") ? Block::kGenerate : Block::kElset)
+                        : Block::kOther;
+            continued = false;
+            for (const Definition& definition : kDefinitions) {
+                if (keyword == definition.keyword && std::string(definition.space) == "section" &&
+                    !set.empty()) {
+                    sections.push_back({definition.keyword, set, line.number});
+                }
+            }
+            continue;
+        }
+        if (block == Block::kElement) {
+            // An element's nodes may go on over lines that end in a comma.
+            if (!continued && !set.empty()) {
+                const int id = IntOf(fields.front());
+                sets.AddIds(set, id, id, 1);
+            }
+            continued = line.text.back() == ',';
+        } else if (block == Block::kGenerate && fields.size() >= 2) {
+            const int step =
+                fields.size() >= 3 && !Trimmed(fields[2]).empty() ? IntOf(fields[2]) : 1;
+            sets.AddIds(set, IntOf(fields[0]), IntOf(fields[1]), step);
+        } else if (block == Block::kElset) {
+            for (const std::string& field : fields) {
+                if (IsNumber(field)) {
+                    sets.AddIds(set, IntOf(field), IntOf(field), 1);
+                } else if (!Reading(field).empty()) {
+                    sets.AddSet(set, Reading(field));
+                }
+            }
+        }
+    }
+    std::vector<std::pair<int, std::string>> twice;
+    std::map<int, std::size_t> owner;
+    for (std::size_t k = 0; k < sections.size(); ++k) {
+        for (const int id : sets.Members(sections[k].set)) {
+            const auto [first, added] = owner.emplace(id, k);
+            if (added || first->second == k) {
+                continue;
+            }
+            const Section& earlier = sections[first->second];
+            std::ostringstream line;
+            line << "line " << sections[k].line << ": " << sections[k].keyword
+                 << " ELSET=" << sections[k].set << " gives element " << id
+                 << " a second section: " << earlier.keyword << " ELSET=" << earlier.set
+                 << " of line " << earlier.line << "\n";
+            twice.emplace_back(id, line.str());
+        }
+    }
+    return twice;
+}
+
+}  // namespace
+
+std::string SectionedTwice(const std::string& deckText, const std::string& sourceText) {
+    std::set<int> given;
+    for (const auto& [id, line] : SecondSections(sourceText)) {
+        given.insert(id);
+    }
+    std::string twice;
+    std::set<std::string> named;
+    for (const auto& [id, line] : SecondSections(deckText)) {
+        // One line for each pair of sections (the first element they meet on).
+        const std::string pair = line.substr(0, line.find(" gives element ")) +
+                                 line.substr(line.find(" a second section: "));
+        if (given.count(id) == 0 && named.insert(pair).second) {
+            twice += line;
+        }
+    }
+    return twice;
+}
+
+void ExpectSectionedOnce(const std::string& deckPath, const std::string& sourcePath) {
+    std::string text;
+    if (!ReadDeck(deckPath, text)) {
+        return;
+    }
+    std::string source;
+    if (!sourcePath.empty() && !ReadDeck(sourcePath, source)) {
+        source.clear();
+    }
+    const std::string twice = SectionedTwice(text, source);
+    if (!twice.empty()) {
+        ADD_FAILURE() << "elements with two sections in " << deckPath << ":\n" << twice;
+    }
+}
 
 void ExpectDefined(const std::string& deckPath) {
     std::string text;

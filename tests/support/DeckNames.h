@@ -14,8 +14,9 @@
 //     ...) is defined once.
 //
 // Element sets may be given in several blocks under one spelling (an element block's set and a
-// group of the same name add to one set), and so may the node sets of *NODE blocks; a set may
-// carry more than one section (a thermal beam's solid section beside its beam section).
+// group of the same name add to one set), and so may the node sets of *NODE blocks. A set carries
+// one section: the solvers refuse an element with two (ccx a *SOLID SECTION on beam elements
+// besides), and the import keeps only the later.
 //
 // The namespaces: node sets, element sets, surfaces, materials, sections (by their element set),
 // amplitudes, orientations, interactions, steps, gasket behaviours, constraints (ties, couplings),
@@ -41,6 +42,19 @@ std::set<int> HeldNodes(const std::string& deckText);
 // The nodes the deck's concentrated loads (*CLOAD and *CFLUX data lines) act at, named as by
 // HeldNodes.
 std::set<int> LoadedNodes(const std::string& deckText);
+
+// The elements that two section keywords of the deck give a section, through the element sets
+// they name (an *ELEMENT block's ELSET, *ELSET lines by id, GENERATE or nested set), one line
+// for each later section and earlier one it meets ("line 40: *SOLIDSECTION ELSET=B gives element
+// 7 a second section: *SHELLSECTION ELSET=A of line 31"); empty when each element has at most
+// one. Elements the source deck (the one the model was imported from) gives two already are
+// passed over: an export holds what the deck gives.
+std::string SectionedTwice(const std::string& deckText, const std::string& sourceText = {});
+
+// Adds a test failure naming the exported deck when it gives an element two sections that its
+// source deck (empty: a host-built model) does not; a path that is not a regular file is passed
+// over, as by ExpectApart.
+void ExpectSectionedOnce(const std::string& deckPath, const std::string& sourcePath = {});
 
 // Adds a test failure naming the deck when its definitions meet; a path that is not a regular
 // file is passed over (an export that failed leaves no deck; a FIFO is never opened).

@@ -35,6 +35,9 @@ constexpr TargetSetSlots kTargetSetSlots[] = {
     {LbcTypes::kAbaqus1DBoltPreLoadForce, 2},
     {LbcTypes::kAbaqus1DBoltPreLoadAdjustment, 2},
     {LbcTypes::kAbaqus3DBoltPreLoadForce, 2},
+    // A bolt clearance contact: its own target set, then its slave side's faces.
+    {LbcTypes::kManualAbaqusClearanceBoltContact, 2},
+    {LbcTypes::kAutoAbaqusClearanceBoltContact, 2},
 };
 
 // The solver card (descriptor) of each LBC type the host knows for the Abaqus solver; a type not

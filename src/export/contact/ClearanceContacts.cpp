@@ -11,6 +11,7 @@
 #include "export/lbc/FaceNumber.h"
 #include "export/lbc/SubsetExport.h"
 #include "export/names/EntityNames.h"
+#include "pelmor_api/base/BoltThread.h"
 #include "pelmor_api/base/HostNames.h"
 #include "pelmor_api/base/Tolerance.h"
 #include "pelmor_api/logging/TranslatorLoggers.h"
@@ -27,8 +28,6 @@ namespace {
 
 using LbcProxy = AttAccessProxy<LbcManager>;
 
-// Thread depth factor: major diameter - mean diameter = kThreadFactor x pitch.
-constexpr double kThreadFactor = 0.649519;
 constexpr double kDegreesPerRadian = 180.0 / 3.141592653589793;
 // The target set of a bolt object that holds its slave faces.
 constexpr int kSlaveFacesSet = 1;
@@ -51,9 +50,9 @@ BoltThread readThread(const LbcProxy& entry) {
     thread.pitch = entry.GetDouble(LbcNames::kPitch, kUnsetValue);
     thread.diameterOption = entry.GetInteger(LbcNames::kDiameterOption);
     const double diameter = entry.GetDouble(LbcNames::kDiameterValue, kUnsetValue);
-    const double depth = kThreadFactor * thread.pitch;
-    thread.major = thread.diameterOption == 0 ? diameter : diameter + depth;
-    thread.mean = thread.diameterOption == 0 ? diameter - depth : diameter;
+    thread.major =
+        thread.diameterOption == 0 ? diameter : BoltMajorDiameter(diameter, thread.pitch);
+    thread.mean = thread.diameterOption == 0 ? BoltMeanDiameter(diameter, thread.pitch) : diameter;
     thread.axisA = entry.GetPoint(LbcNames::kLocalAxisPointA);
     thread.axisB = entry.GetPoint(LbcNames::kLocalAxisPointB);
     return thread;

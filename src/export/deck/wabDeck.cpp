@@ -347,6 +347,11 @@ wabDeck& wabDeck::writeReal(double value, const char* file, int line) {
     return *this;
 }
 
+double wabDeck::filteredReal(double value) const {
+    const double threshold = keepTinyReals ? std::min(zeroThreshold, 0.0) : zeroThreshold;
+    return zeroFilter && value >= -threshold && value <= threshold ? 0.0 : value;
+}
+
 char* wabDeck::composeReal(char* out, double value, const char* file, int line) const {
     if (realSites != nullptr && std::isfinite(value)) {
         realSites->Note(file, line);
@@ -355,11 +360,23 @@ char* wabDeck::composeReal(char* out, double value, const char* file, int line) 
         *out++ = ' ';
         return out;
     }
-    const double threshold = keepTinyReals ? std::min(zeroThreshold, 0.0) : zeroThreshold;
-    if (zeroFilter && value >= -threshold && value <= threshold) {
-        value = 0.0;
-    }
+    value = filteredReal(value);
     return std::isfinite(value) ? FormatReal(out, value) : nullptr;
+}
+
+double wabDeck::realAsRead(double value) const {
+    if (value == kUnsetValue || !std::isfinite(value)) {
+        return value;
+    }
+    char buffer[kRealRoom];
+    const char* const end = FormatReal(buffer, filteredReal(value));
+    const char* first = buffer;
+    while (first != end && *first == ' ') {
+        ++first;
+    }
+    double read = value;
+    std::from_chars(first, end, read);
+    return read;
 }
 
 void wabDeck::formatReal(double value, const char* format, const char* file, int line) {

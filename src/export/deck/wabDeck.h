@@ -152,6 +152,10 @@ class wabDeck {
     // that is not finite (writeReal then writes it through the C library, nothing is put).
     char* composeReal(char* out, double value, const char* file = __builtin_FILE(),
                       int line = __builtin_LINE()) const;
+    // The number a reader takes from what writeReal writes for a finite value (the zero filter
+    // and the 13 digits of a wide field applied); the unset value and a value that is no finite
+    // number unchanged. Writes nothing.
+    double realAsRead(double value) const;
 
     // The analysis type code of the active solution: "Structural" 0, "Thermal" 1,
     // "Axisymmetric Structural" 2, "Axisymmetric Thermal" 3, "Thermal Structural" 4, compared
@@ -242,8 +246,8 @@ class wabDeck {
     // Beam sections of one collector of a beam property (meshIndex: its position among the
     // collectors of the property): 0, 3 material missing, 5 section missing. properties/
     int writeBeamProperty(const ElementIteratorColl& cursor, std::string elsetName, int meshIndex);
-    // The beam section of one n1 group on the set, then, for a thermal analysis, the set's
-    // *SOLID SECTION: 0, or 3 when the solid section's material was not written. properties/
+    // The beam section of one n1 group on the set, in every analysis the set's one section (a
+    // thermal analysis conducts through the beam's profile): 0. properties/
     int writeBeamSection(const abqVector& direction, std::string elsetName,
                          const ElementIteratorColl& cursor, const SectionIterator& section,
                          int materialId);
@@ -435,6 +439,8 @@ class wabDeck {
         bool spoiled;
     };
     enum class Dropping { kNone, kLine, kBlock, kBlockLineStart };
+    // The value the zero filter leaves of a real (0 within the threshold).
+    double filteredReal(double value) const;
     // Hands the first count bytes of the buffer to the file.
     void handOver(std::size_t count);
     void noteLineStart(const char* bytes, std::size_t count, std::size_t at);

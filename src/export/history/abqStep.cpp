@@ -437,17 +437,17 @@ void abqStep::writeFrequency(wabDeck& deck) {
         deck.writeText(", NORMALIZATION=").writeText("MASS");
     }
     deck.writeText("\n");
+    // SUBSPACE reads the largest frequency of interest in field 2 (field 3 is its shift), LANCZOS
+    // the smallest and the largest in fields 2 and 3.
     const bool subspace = eigenSolver == kSubspace;
     deck.writeText(" ").writeInt(numModes).writeText(",");
     if (modeGeneration == kModesOnly) {
         // the count alone
-    } else if (modeGeneration == kModesFrequency) {
+    } else if (modeGeneration == kModesFrequency || subspace) {
         if (!subspace) {
             deck.writeReal(lowerFrequency).writeText(",");
         }
         deck.writeReal(upperFrequency).writeText(",");
-    } else if (subspace) {
-        deck.writeText(" ,").writeReal(upperFrequency).writeText(",");
     } else {
         deck.writeText(" ").writeReal(lowerFrequency).writeText(", ");
         deck.writeReal(upperFrequency).writeText(",");

@@ -59,10 +59,10 @@ void LogSkippedNode(int nodeId, const char* reason) {
                            HostServices::Translate("; the enforced displacement is skipped.\n"));
 }
 
-// The lines of one node: the magnitude times each component of its location's direction, for
-// every component of the direction that is not 0, whatever the magnitude: a DOF the direction
-// moves is prescribed, at 0 too (a *BOUNDARY under an amplitude that gives no value holds its DOFs
-// at 0; left out, the step would hold them free).
+// The lines of one node: the magnitude times each component of its location's direction (0 in a
+// frequency step, enforcedValue), for every component of the direction that is not 0, whatever
+// the magnitude: a DOF the direction moves is prescribed, at 0 too (a *BOUNDARY under an
+// amplitude that gives no value holds its DOFs at 0; left out, the step would hold them free).
 void WriteDirectionLines(wabDeck& deck, int id, const LbcLocation& location, bool timed) {
     const std::vector<double> direction = location.GetDirection();
     if (direction.size() < kDirectionDofs.size()) {
@@ -76,7 +76,7 @@ void WriteDirectionLines(wabDeck& deck, int id, const LbcLocation& location, boo
     }
     for (size_t c = 0; c < kDirectionDofs.size(); ++c) {
         if (direction[c] != 0.0) {
-            const double value = magnitude * direction[c];
+            const double value = enforcedValue(deck, magnitude * direction[c]);
             // A magnitude 0 along a negative component is 0, not -0.
             writeNodeDofLine(deck, id, kDirectionDofs[c], value == 0.0 ? 0.0 : value);
         }

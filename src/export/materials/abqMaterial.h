@@ -206,7 +206,8 @@ class abqMaterial {
     abqMaterialTestData volumetricTest;
     abqCreepPart creep;
     abqViscoelasticPart viscoelastic;
-    // (temperature, plastic strain, stress) triples of the curves by temperature.
+    // (temperature, plastic strain, stress) triples of the curves by temperature, temperatures
+    // ascending and each curve's strains ascending.
     std::vector<double> plasticTriples;
     // true: plasticTriples holds the plastic data; false: slot 9 (or nothing).
     bool plasticByTemperature = false;

@@ -1,5 +1,8 @@
+#include <algorithm>
+#include <cmath>
 #include <initializer_list>
 #include <locale>
+#include <numeric>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -33,11 +36,11 @@
 // yield is a "Yield" that is present, not blank and above 0; a tabled one throws.
 //
 // Curves by temperature (rows of temperature, strain and stress): the rows become
-// plasticTriples. A yield table converts each run of rows of one temperature T like one curve
-// with the yield at T (exact, or on the segment around T, scaled in proportion to T below the
-// table, along the last segment above it); a run that never reaches it gives W8 W9 and is left
-// out. A blank or constant yield gives W6 W7 and keeps the rows as they are; no yield keeps them
-// silently.
+// plasticTriples, in the order of their temperatures and strains (RowsByIndependents). A yield
+// table converts each run of rows of one temperature T like one curve with the yield at T (exact,
+// or on the segment around T, scaled in proportion to T below the table, along the last segment
+// above it); a run that never reaches it gives W8 W9 and is left out. A blank or constant yield
+// gives W6 W7 and keeps the rows as they are; no yield keeps them silently.
 
 namespace PelmorOrvia {
 
@@ -159,6 +162,24 @@ double YieldAt(const Points& yields, double temperature) {
     return (b.second - a.second) / (b.first - a.first) * (temperature - a.first) + a.second;
 }
 
+// The table's rows in the order of their independent values (temperature, then plastic strain):
+// the host's table is a function of them, whose rows carry no order of their own, while the
+// solver reads the deck's curves in their order (temperatures ascending, each curve's strains
+// ascending), so the rows are written in that order. A stable sort: rows of equal values keep
+// theirs. A NaN sorts after every number.
+std::vector<int> RowsByIndependents(const Table& curve) {
+    std::vector<int> rows(static_cast<std::size_t>(std::max(curve.NumRows(), 0)));
+    std::iota(rows.begin(), rows.end(), 0);
+    const auto before = [](double a, double b) { return std::isnan(b) ? !std::isnan(a) : a < b; };
+    std::stable_sort(rows.begin(), rows.end(), [&curve, &before](int a, int b) {
+        const Table::Row& left = curve.GetIndependentValues(a);
+        const Table::Row& right = curve.GetIndependentValues(b);
+        return std::lexicographical_compare(left.begin(), left.end(), right.begin(), right.end(),
+                                            before);
+    });
+    return rows;
+}
+
 }  // namespace
 
 void abqMaterial::readStressStrain(MaterialIterator& material) {
@@ -220,7 +241,7 @@ void abqMaterial::convertSingleCurve(MaterialIterator& material, const Table& cu
 void abqMaterial::convertByTemperature(MaterialIterator& material, const Table& curve,
                                        const std::string& warningName) {
     plasticTriples.clear();
-    for (int row = 0; row < curve.NumRows(); ++row) {
+    for (const int row : RowsByIndependents(curve)) {
         for (double value : curve.GetIndependentValues(row)) {
             plasticTriples.push_back(value);
         }

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <any>
+#include <charconv>
 #include <cmath>
 #include <cstddef>
 #include <exception>
@@ -21,6 +22,8 @@
 #include "pelmor_api/mesh/NodeManager.h"
 #include "pelmor_api/model/FeModel.h"
 #include "pelmor_api/properties/PhysPropManager.h"
+#include "reader/geometry/abr3DMatrix.h"
+#include "reader/listing/ImportListing.h"
 
 namespace PelmorOrvia {
 
@@ -74,9 +77,94 @@ struct ElementAt {
     }
 };
 
-// The first edge e1 and, in the plane of the first three nodes, t normal to it; the angle between
-// the reference direction projected on that plane and e1 (0 for an edge exactly along or across
-// it).
+// The angle in degrees about the element's normal from e1 to the reference direction projected
+// on the element plane (e1, t): the angle of its components along e1 and t, so that a reference
+// out of the plane gives its projection's angle, one across the first edge +-90 degrees and one
+// against it 180; 0 for a reference normal to the plane.
+double ProjectedAngle(const abqVector& reference, const abqVector& e1, const abqVector& t) {
+    const double c = reference.dot(e1);
+    const double s = reference.dot(t);
+    return c == 0.0 && s == 0.0 ? 0.0 : std::atan2(s, c) * kDegreesPerRadian;
+}
+
+// What the import makes of a record (a, b as the deck gives them, turned about the normal): the
+// first axis of abr3DMatrix::OrientationAxes, the direction the next export takes the angle of.
+class ImportedDirection {
+  public:
+    ImportedDirection(const wabDeck& deck, const abqVector& e1, const abqVector& t)
+        : deck_(deck),
+          a_(deck.realAsRead(e1.x), deck.realAsRead(e1.y), deck.realAsRead(e1.z)),
+          b_(deck.realAsRead(t.x), deck.realAsRead(t.y), deck.realAsRead(t.z)) {}
+
+    abqVector Of(double angle) {
+        const abr3DMatrix axes =
+            abr3DMatrix::OrientationAxes(a_, b_, kNormalAxis, deck_.realAsRead(angle), listing_);
+        return abqVector{axes.At(0, 0), axes.At(0, 1), axes.At(0, 2)};
+    }
+
+  private:
+    const wabDeck& deck_;
+    abr3DVector a_;
+    abr3DVector b_;
+    ImportListing listing_;
+};
+
+bool SameVector(const abqVector& u, const abqVector& v) {
+    return u.x == v.x && u.y == v.y && u.z == v.z;
+}
+
+// The angle of fewest significant digits (at most 15) near the one given that the import turns
+// into the direction given; false when none does.
+bool ShortestAngleTo(ImportedDirection& imported, const abqVector& direction, double near,
+                     double& angle) {
+    for (int digits = 1; digits <= 15; ++digits) {
+        char text[32];
+        const std::to_chars_result end = std::to_chars(text, text + sizeof text, near,
+                                                       std::chars_format::scientific, digits - 1);
+        double rounded = near;
+        std::from_chars(text, end.ptr, rounded);
+        if (SameVector(imported.Of(rounded), direction)) {
+            angle = rounded;
+            return true;
+        }
+    }
+    return false;
+}
+
+// The angle the deck gives for the host's direction, such that the import turns the record back
+// into a direction whose angle is that one again: the export of an imported model writes the
+// angle it read, byte for byte. An angle of fewest digits the import turns into the direction
+// itself comes first (the deck's "30." of a direction the import made of it). Else the writer's
+// angle is taken of what the import makes of it, and so on until an angle comes again, the
+// smallest of the cycle it comes into (the cycle of an angle written so is the same cycle, whose
+// smallest angle is itself), or the angle of fewest digits the import turns as that one.
+double AngleTheImportKeeps(const wabDeck& deck, const abqVector& direction, const abqVector& e1,
+                           const abqVector& t) {
+    ImportedDirection imported(deck, e1, t);
+    double angle = ProjectedAngle(direction, e1, t);
+    double shortest = 0.0;
+    if (!std::isfinite(angle) || ShortestAngleTo(imported, direction, angle, shortest)) {
+        return std::isfinite(angle) ? shortest : angle;
+    }
+    std::vector<double> angles;
+    // A few turns find the cycle; an angle that finds none within them is written as it came.
+    constexpr int kTurns = 64;
+    for (int turn = 0; turn < kTurns; ++turn) {
+        angle = deck.realAsRead(angle);
+        const auto again = std::find(angles.begin(), angles.end(), angle);
+        if (again != angles.end()) {
+            angle = *std::min_element(again, angles.end());
+            return ShortestAngleTo(imported, imported.Of(angle), angle, shortest) ? shortest
+                                                                                  : angle;
+        }
+        angles.push_back(angle);
+        angle = ProjectedAngle(imported.Of(angle), e1, t);
+    }
+    return angle;
+}
+
+// The first edge e1 and, in the plane of the first three nodes, t normal to it; the angle of the
+// reference direction projected on that plane from e1, as the import keeps it.
 abqOrientation ElementBased(const ElementAt& at, const abqVector& reference) {
     const abqVector p0 = at.Point(0);
     const abqVector e1 = Direction(p0, at.Point(1));
@@ -86,19 +174,8 @@ abqOrientation ElementBased(const ElementAt& at, const abqVector& reference) {
     abqVector t;
     m.cross(t, e1);
     t.normalize();
-    abqVector alongE1;
-    abqVector alongT;
-    e1.scale(alongE1, reference.dot(e1));
-    t.scale(alongT, reference.dot(t));
-    abqVector projected;
-    alongE1.add(projected, alongT);
-    const double c = projected.dot(e1);
-    const double s = projected.dot(t);
-    double angle = 0.0;
-    if (std::fabs(c) > 0.0 && std::fabs(s) > 0.0 && std::fabs(c) <= 1.0) {
-        angle = s < 0.0 ? -std::acos(c) : std::acos(c);
-    }
-    return abqOrientation(1, at.number, e1, t, true, kNormalAxis, angle * kDegreesPerRadian);
+    const double angle = AngleTheImportKeeps(at.deck, reference, e1, t);
+    return abqOrientation(1, at.number, e1, t, true, kNormalAxis, angle);
 }
 
 int BeamOrientation(const ElementAt& at) {

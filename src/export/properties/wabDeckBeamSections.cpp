@@ -101,7 +101,8 @@ void WriteGroupSet(wabDeck& deck, const std::string& name, const std::vector<int
     }
 }
 
-// The *SOLID SECTION a thermal analysis adds for a beam set: 0, or kMissingMaterial when the
+// The *SOLID SECTION a thermal analysis writes for a beam set without a cross section (its one
+// section, the export failing with it): 0, or kMissingMaterial when the
 // material was not written (nothing is written then). Orthotropic and anisotropic materials take
 // the next orientation number for the cursor's element.
 int WriteThermalSolidSection(wabDeck& deck, const std::string& setName,
@@ -170,15 +171,15 @@ void wabDeck::defaultBeamOrientation(const abqVector& first, const abqVector& se
 }
 
 int wabDeck::writeBeamSection(const abqVector& direction, std::string elsetName,
-                              const ElementIteratorColl& cursor, const SectionIterator& section,
+                              const ElementIteratorColl& /*cursor*/, const SectionIterator& section,
                               int materialId) {
     abqBeamGenSectPhysProp beam(materialId, section, model);
     beam.orientation = direction;
     beam.setElsetName(elsetName);
     beam.wabFormat(*this);
-    if (analysisType == 1) {
-        return WriteThermalSolidSection(*this, elsetName, cursor, materialId);
-    }
+    // A thermal analysis takes the beam's conduction from this section (its material and its
+    // profile's area); a *SOLID SECTION on the same set would give the elements a second section,
+    // which the solvers refuse (ccx: not for beam elements), and the import would keep only one.
     return kDeckWritten;
 }
 

@@ -67,9 +67,9 @@ std::vector<std::vector<double>> UnloadingCurves(MaterialIterator& material) {
     return curves;
 }
 
-// The behaviour's thickness curves, expansion or yield parameter and elasticity.
+// The behaviour's thickness curves, yield parameter, expansion and elasticity.
 void ReadBehavior(abqGasketPhysProp& record, MaterialIterator& material) {
-    record.loadingVariable = MaterialInteger(material, "LoadingType");
+    record.loadingVariable = MaterialInteger(material, MaterialNames::kLoadingType);
     record.loadingCurve = CurveOf(material, MaterialNames::kLoadingCurve);
     record.unloadingCurves = UnloadingCurves(material);
     record.tensileStiffnessFactor =
@@ -85,10 +85,13 @@ void ReadBehavior(abqGasketPhysProp& record, MaterialIterator& material) {
             record.yieldOnset = wabDeck::getMaterialConstant(MaterialNames::kYieldOnset, material);
             break;
         default:
-            if (material.HasProperty(MaterialNames::kThermalExpansion)) {
-                record.thermalExpansion =
-                    wabDeck::getMaterialConstant(MaterialNames::kThermalExpansion, material);
-            }
+            break;
+    }
+    // The expansion stands beside any yield criterion: a behaviour that holds both writes both
+    // (read only without a criterion, a slope drop or yield onset would drop it unsaid).
+    if (material.HasProperty(MaterialNames::kThermalExpansion)) {
+        record.thermalExpansion =
+            wabDeck::getMaterialConstant(MaterialNames::kThermalExpansion, material);
     }
     record.elasticity = {
         wabDeck::getMaterialConstant(MaterialNames::kYoungsModulus, material),

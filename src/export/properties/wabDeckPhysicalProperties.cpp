@@ -452,7 +452,8 @@ int PropertyPasses::WriteMass(const PhysPropManager::Proxy& property, const std:
         return kDeckWritten;
     }
     const std::string rotaryName = madeDeckName(deck, name + "_INERTIA");
-    deck.writeText("*ELEMENT, TYPE=ROTARYI, ELSET=").writeString(rotaryName).writeText("\n");
+    deck.writeText("*ELEMENT, TYPE=").writeText(kRotaryInertiaType).writeText(", ELSET=");
+    deck.writeString(rotaryName).writeText("\n");
     deck.keywordSummary().countKeyword("ELEMENT");
     int generated = 0;
     std::vector<int> nodes;
@@ -462,7 +463,7 @@ int PropertyPasses::WriteMass(const PhysPropManager::Proxy& property, const std:
             ++generated;
             deck.writeInt(generated + deck.highestElementId).writeText(", ");
             deck.writeInt(nodes.empty() ? 0 : nodes.front()).writeText("\n");
-            deck.keywordSummary().countKeywordType("ELEMENT", "ROTARYI");
+            deck.keywordSummary().countKeywordType("ELEMENT", kRotaryInertiaType);
         }
     }
     deck.highestElementId += generated;

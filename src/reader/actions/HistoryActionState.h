@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "reader/history/abrStep.h"
+
 namespace PelmorOrvia {
 
 // The output-variable groups an output request's data lines ask for. The output-variable
@@ -53,6 +55,9 @@ struct HistoryActionState {
     bool eigenvaluesGiven = false;
     // The *BUCKLE being read names EIGENSOLVER=LANCZOS (its line's third value a real).
     bool buckleLanczos = false;
+    // The *FREQUENCY being read names EIGENSOLVER=SUBSPACE (its line's second value the largest
+    // frequency of interest, and no smallest).
+    bool frequencySubspace = false;
     // The open step's procedure is *FREQUENCY (from its end to the next *STEP).
     bool frequencyStep = false;
     // The keyword line of the open step's procedure (*STATIC, *FREQUENCY, ...); 0 before it.
@@ -120,6 +125,10 @@ struct HistoryActionState {
     // Stefan-Boltzmann, universal gas constant), 0 for none yet: a block given again names the
     // value it replaces there.
     int physicalConstantLines[3] = {0, 0, 0};
+    // The *CONTROLS block being read, staged until its end: the form its parameters pick, the
+    // field, the values of its data line, and how many data lines it gave.
+    abrStepControls pendingControls;
+    int pendingControlsLines = 0;
 
     void MarkOutputGroup(OutputGroup group) { outputGroups.set(static_cast<std::size_t>(group)); }
     bool HasOutputGroup(OutputGroup group) const {

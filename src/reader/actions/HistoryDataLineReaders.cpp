@@ -744,9 +744,15 @@ void NameTimesTheSolverRefuses(Context& c, DeckBlock block, int count, const dou
 void ProcedureLine(Context& c, DeckBlock block, const char* text, int) {
     // A buckling step's host record holds the count and the largest eigenvalue of interest,
     // and with the LANCZOS solver the smallest before it: the solver's further integers (the
-    // subspace's vectors and iterations) stay unread, named at the line.
+    // subspace's vectors and iterations) stay unread, named at the line. So does a frequency
+    // step's: the count, then the smallest and the largest frequency of interest (LANCZOS) or
+    // the largest (SUBSPACE); the shift and the solver's further numbers it does not hold.
     const bool lanczos = block == B::Buckle && c.state.history.buckleLanczos;
-    const int count = c.Cut(text, block != B::Buckle ? 4 : lanczos ? 3 : 2);
+    const bool subspace = block == B::Frequency && c.state.history.frequencySubspace;
+    const int most = block == B::Buckle      ? (lanczos ? 3 : 2)
+                     : block == B::Frequency ? (subspace ? 2 : 3)
+                                             : 4;
+    const int count = c.Cut(text, most);
     if (!c.FieldsRead(count, block != B::Buckle ? c.lineFields : lanczos ? "IRRI" : "IRII")) {
         return;
     }
@@ -767,6 +773,15 @@ void ProcedureLine(Context& c, DeckBlock block, const char* text, int) {
                      "*BUCKLE field 2 ('%s') is held as Abaqus reads it, the largest buckling "
                      "factor of interest; ccx 2.20 reads it as the accuracy of the factors and "
                      "computes them whatever their size",
+                     {std::string(c.fields.Peek(1))});
+    }
+    if (subspace && count >= 2 && !c.fields.IsEmpty(1)) {
+        // The host's subspace frequency step holds field 2 as Abaqus reads it and the export
+        // writes it back there; ccx reads the smallest frequency there, whatever the solver.
+        c.RemarkLine(c.dataLine,
+                     "*FREQUENCY, EIGENSOLVER=SUBSPACE field 2 ('%s') is held as Abaqus reads it, "
+                     "the largest frequency of interest; ccx 2.20 reads it as the smallest and "
+                     "computes the modes above it",
                      {std::string(c.fields.Peek(1))});
     }
     if (lanczos && ((count >= 2 && !c.fields.IsEmpty(1)) || (count >= 3 && !c.fields.IsEmpty(2)))) {
@@ -965,8 +980,9 @@ const LoadReader kLoadReaders[] = {
     {B::Radiate, FilmLine, "T-RR"},      {B::FilmProperty, FilmPropertyLine, "RR"},
     {B::Dload, DloadLine, "T-R"},        {B::Dsload, DsloadLine, "--R"},
     {B::Dflux, DfluxLine, "T-R"},        {B::Static, ProcedureLine, "RRRR"},
-    // An eigenvalue procedure's first field is its number of eigenvalues.
-    {B::Buckle, ProcedureLine, "IRRR"},  {B::Frequency, ProcedureLine, "IRRR"},
+    // An eigenvalue procedure's first field is its number of eigenvalues; a frequency step's
+    // line gives no more than its smallest and largest frequency to the host.
+    {B::Buckle, ProcedureLine, "IRRR"},  {B::Frequency, ProcedureLine, "IRR"},
     {B::HeatTransfer, ProcedureLine, "RRRR"},
 };
 // clang-format on
@@ -1003,6 +1019,8 @@ void AddHistoryDataLineReaders(KeywordActionTable& table) {
         {B::Frequency, "*FREQUENCY, EIGENSOLVER=LANCZOS", "4", nullptr},
         {B::Frequency, "*FREQUENCY, NORMALIZATION=MASS", "4", nullptr},
         {B::Frequency, "*FREQUENCY, NORMALIZATION=DISPLACEMENT", "4", nullptr},
+        {B::Frequency, "*FREQUENCY, EIGENSOLVER=SUBSPACE", "4", nullptr},
+        {B::Frequency, "*FREQUENCY, EIGENSOLVER=SUBSPACE", "4, 5000.", nullptr},
         {B::Buckle, "*BUCKLE", "2", nullptr},
         {B::Buckle, "*BUCKLE", "2,", nullptr},
         {B::Buckle, "*BUCKLE", "2, 0.01", nullptr},

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "catalog/StepControlForms.h"
+#include "pelmor_api/base/Tolerance.h"
 #include "reader/actions/InteractionKeywordActions.h"
 #include "reader/actions/KeywordActionContext.h"
 #include "reader/actions/KeywordActionTable.h"
@@ -81,6 +83,7 @@ void EndProcedure(Context& c, DeckBlock block) {
     }
     h.eigenvaluesGiven = false;
     h.buckleLanczos = false;
+    h.frequencySubspace = false;
     if (h.stepOpen && h.procedureLine != 0) {
         // A step holds one procedure; ccx reads a second one (a second *STATIC, a *FREQUENCY
         // after it) otherwise than as a part of the first.
@@ -608,6 +611,138 @@ void EndModelChange(Context& c, DeckBlock block) {
     }
 }
 
+// ---- Step controls -------------------------------------------------------------------------
+
+// *CONTROLS picks a form of the host's step control object (catalog/StepControlForms.h) by its
+// RESET, ANALYSIS, PARAMETERS or TYPE, whose values the import knows (KnownValuesRow); FIELD=
+// names the field of PARAMETERS=FIELD. A second picking parameter in one block is one the
+// object has no place for: not read, so named at the line.
+bool ControlsParameter(Context& c, DeckBlock, int id, const abrParameterValue& value) {
+    abrStepControls& controls = c.state.history.pendingControls;
+    controls.line = c.dataLine;  // the keyword line
+    const std::string text = TextOf(value);
+    if (id == PARAM_FIELD) {
+        for (std::size_t f = 0; f < kStepControlFieldCount; ++f) {
+            if (SameWithoutBlanks(text, kStepControlFieldNames[f])) {
+                controls.field = static_cast<int>(f);
+                return true;
+            }
+        }
+        return false;
+    }
+    const char* const name = id == PARAM_RESET        ? "RESET"
+                             : id == PARAM_ANALYSIS   ? "ANALYSIS"
+                             : id == PARAM_PARAMETERS ? "PARAMETERS"
+                             : id == PARAM_TYPE       ? "TYPE"
+                                                      : nullptr;
+    std::size_t count = 0;
+    const StepControlForm* forms = StepControlForms(count);
+    for (std::size_t i = 0; name != nullptr && controls.stepControl < 0 && i < count; ++i) {
+        const StepControlForm& form = forms[i];
+        if (std::strcmp(form.parameter, name) == 0 &&
+            (form.value == nullptr || SameWithoutBlanks(text, form.value))) {
+            controls.stepControl = form.stepControl;
+            controls.selector = form.selector;
+            return true;
+        }
+    }
+    return false;
+}
+
+// The form's data line: its values in the form's order, a blank field unset. The host holds
+// one line: a later one is named.
+void ControlsLine(Context& c, DeckBlock, const char* text, int) {
+    HistoryActionState& h = c.state.history;
+    abrStepControls& controls = h.pendingControls;
+    if (controls.line == 0) {
+        controls.line = c.deck.fields.lineMap.KeywordLineAtOrBefore(c.dataLine);
+    }
+    const StepControlForm* form = FindStepControlForm(controls.stepControl, controls.selector);
+    if (form == nullptr) {
+        return;  // the block is left out at its end, with its lines
+    }
+    if (form->valueCount == 0) {
+        c.LeaveOutLine("*CONTROLS data line: the block's controls take no data line");
+        return;
+    }
+    if (++h.pendingControlsLines > 1) {
+        c.LeaveOutLine("*CONTROLS data line: the host holds the first data line of the block");
+        return;
+    }
+    std::string declaration;
+    for (std::size_t i = 0; i < form->valueCount; ++i) {
+        declaration += form->values[i].asInt ? 'I' : 'R';
+    }
+    const int given = c.CutFields(text, declaration.c_str());
+    if (given < 0) {
+        return;
+    }
+    controls.values.assign(form->valueCount, kUnsetValue);
+    const std::size_t read = std::min(static_cast<std::size_t>(given), form->valueCount);
+    for (std::size_t i = 0; i < read; ++i) {
+        double value = 0.0;
+        if (!c.fields.IsEmpty(i) && ReadReal(c.fields[i], value)) {
+            controls.values[i] = value;
+        }
+    }
+}
+
+// The step holds one *CONTROLS block, outside a step none; an integer value the block leaves to
+// the solver's default has no form in the host (it would be written as the unset number), so
+// such a block is left out whole, named. PARAMETERS=FIELD without FIELD= is the solver's GLOBAL.
+void EndControls(Context& c, DeckBlock) {
+    HistoryActionState& h = c.state.history;
+    abrStepControls controls = std::move(h.pendingControls);
+    h.pendingControls = abrStepControls();
+    h.pendingControlsLines = 0;
+    if (controls.line == 0) {
+        controls.line = c.blockLine;
+    }
+    const int line = controls.line;
+    if (!h.stepOpen) {
+        c.LeaveOutBlock(line, "*CONTROLS stands outside a step: the host holds a step's");
+        return;
+    }
+    const StepControlForm* form = FindStepControlForm(controls.stepControl, controls.selector);
+    if (form == nullptr) {
+        c.LeaveOutBlock(line,
+                        "*CONTROLS gives no RESET, ANALYSIS=, PARAMETERS= or TYPE= of a form the "
+                        "host holds: the block is left out");
+        return;
+    }
+    abrStepControls& held = c.deck.history.StepControls();
+    if (held.line != 0) {
+        c.LeaveOutBlock(line,
+                        "*CONTROLS given again in step %s (first at line %s): the host holds one "
+                        "*CONTROLS block a step, the first",
+                        {std::to_string(c.deck.history.StepCount() + 1),
+                         std::to_string(c.PlaceOf(held.line).line)});
+        return;
+    }
+    controls.values.resize(form->valueCount, kUnsetValue);
+    for (std::size_t i = 0; i < form->valueCount; ++i) {
+        if (form->values[i].asInt && controls.values[i] == kUnsetValue) {
+            c.LeaveOutBlock(line,
+                            "*CONTROLS leaves %s to the solver's default, which the host holds no "
+                            "value for: the block is left out",
+                            {form->values[i].attribute});
+            return;
+        }
+    }
+    if (!form->namesField && controls.field >= 0) {
+        c.LeaveOutParameter(
+            line, "FIELD", "*CONTROLS parameter FIELD belongs to PARAMETERS=FIELD: it is left out");
+        controls.field = -1;
+    }
+    if (form->namesField && controls.field < 0) {
+        controls.field = kGlobalStepControlField;
+        c.RemarkLine(line,
+                     "*CONTROLS, PARAMETERS=FIELD names no FIELD: held as FIELD=GLOBAL, the "
+                     "solver's field then");
+    }
+    held = std::move(controls);
+}
+
 // ---- Initial conditions --------------------------------------------------------------------
 
 bool InitialConditionsType(Context& c, DeckBlock, int id, const abrParameterValue& value) {
@@ -684,6 +819,17 @@ bool BuckleEigensolver(KeywordActionContext& context, DeckBlock block, int id,
     return ToStepParameter(context, block, id, value);
 }
 
+// The frequency step's solver: with SUBSPACE its line's second value is the largest frequency of
+// interest, as Abaqus reads it (LANCZOS, the default, reads the smallest and the largest there).
+bool FrequencyEigensolver(KeywordActionContext& context, DeckBlock block, int id,
+                          const abrParameterValue& value) {
+    if (id != PARAM_EIGENSOLVER) {
+        return false;
+    }
+    context.state.history.frequencySubspace = std::string_view(value.text) == "SUBSPACE";
+    return ToStepParameter(context, block, id, value);
+}
+
 // NORMALIZATION=DISPLACEMENT of *FREQUENCY: Abaqus scales each mode to a largest displacement
 // of 1; CalculiX does not read the parameter and scales every mode to unit mass. The host holds
 // the step as Abaqus reads it: a note at the parameter (MASS computes alike in both).
@@ -713,7 +859,7 @@ const ParameterRow kHistoryParameterRows[] = {
     {B::Step, PARAM_UNSYMM, F::Bare, 0, ToStepParameter},
     {B::Static, PARAM_STABILIZE, F::Real, 0, ToStepParameter},
     {B::Buckle, PARAM_EIGENSOLVER, F::UpperText, 0, BuckleEigensolver},
-    {B::Frequency, PARAM_EIGENSOLVER, F::UpperText, 0, ToStepParameter},
+    {B::Frequency, PARAM_EIGENSOLVER, F::UpperText, 0, FrequencyEigensolver},
     {B::Frequency, PARAM_NORMALIZATION, F::UpperText, 0, FrequencyNormalization},
     {B::HeatTransfer, PARAM_STEADYSTATE, F::Flag, 0, ToStepParameter},
     {B::HeatTransfer, PARAM_DELTMX, F::Real, 0, ToStepParameter},
@@ -772,6 +918,12 @@ const ParameterRow kHistoryParameterRows[] = {
     {B::ModelChange, PARAM_REMOVE, F::Bare, 0, ModelChangeRemove},
 
     {B::InitialConditions, PARAM_TYPE, F::UpperText, 0, InitialConditionsType},
+
+    {B::Controls, PARAM_RESET, F::Bare, 0, ControlsParameter},
+    {B::Controls, PARAM_ANALYSIS, F::UpperText, 0, ControlsParameter},
+    {B::Controls, PARAM_PARAMETERS, F::UpperText, 0, ControlsParameter},
+    {B::Controls, PARAM_FIELD, F::UpperText, 0, ControlsParameter},
+    {B::Controls, PARAM_TYPE, F::UpperText, 0, ControlsParameter},
 };
 
 const EndActionRow kHistoryEnds[] = {
@@ -785,7 +937,29 @@ const EndActionRow kHistoryEnds[] = {
     {B::FilmProperty, EndFilmProperty},
     {B::InitialConditions, EndInitialConditions},
     {B::PhysicalConstants, EndPhysicalConstants},
+    {B::Controls, EndControls},
 };
+
+// The values of a *CONTROLS parameter that picks a form, '|' between them.
+std::string StepControlValues(const char* parameter) {
+    std::size_t count = 0;
+    const StepControlForm* forms = StepControlForms(count);
+    std::string values;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (forms[i].value != nullptr && std::strcmp(forms[i].parameter, parameter) == 0) {
+            values += (values.empty() ? "" : "|") + std::string(forms[i].value);
+        }
+    }
+    return values;
+}
+
+std::string StepControlFieldValues() {
+    std::string values;
+    for (const char* name : kStepControlFieldNames) {
+        values += (values.empty() ? "" : "|") + std::string(name);
+    }
+    return values;
+}
 
 }  // namespace
 
@@ -804,8 +978,24 @@ void AddHistoryKeywordActions(KeywordActionTable& table) {
         {B::Sfilm, PARAM_OP, "NEW|MOD"},    {B::Temperature, PARAM_OP, "NEW|MOD"},
         {B::Radiate, PARAM_OP, "NEW|MOD"},  {B::ModelChange, PARAM_TYPE, "ELEMENT|CONTACT PAIR"},
         {B::Step, PARAM_NLGEOM, "YES|NO"},
+        // The host's frequency step has the two solvers; the block read without any other
+        // (AMS) is a Lanczos step, whose line gives the smallest and the largest frequency
+        // where AMS's does.
+        {B::Frequency, PARAM_EIGENSOLVER, "LANCZOS|SUBSPACE"},
     };
     table.KnowValues(kKnownValues);
+    // The values of the parameters that pick a form of *CONTROLS, and the field names.
+    static const std::string kAnalyses = StepControlValues("ANALYSIS");
+    static const std::string kParameters = StepControlValues("PARAMETERS");
+    static const std::string kTypes = StepControlValues("TYPE");
+    static const std::string kFields = StepControlFieldValues();
+    const KnownValuesRow controlValues[] = {
+        {B::Controls, PARAM_ANALYSIS, kAnalyses.c_str()},
+        {B::Controls, PARAM_PARAMETERS, kParameters.c_str()},
+        {B::Controls, PARAM_TYPE, kTypes.c_str()},
+        {B::Controls, PARAM_FIELD, kFields.c_str()},
+    };
+    table.KnowValues(controlValues);
     table.AddParameterRows(kHistoryParameterRows);
     table.AddEndActions(kHistoryEnds);
     table.SetParameterAction(B::PhysicalConstants, PhysicalConstantsParameter);
@@ -815,6 +1005,9 @@ void AddHistoryKeywordActions(KeywordActionTable& table) {
     table.SetDataLineAction(B::Temperature, TemperatureLine, "TRRR");
     // Elements or element sets (a contact pair change names its two surfaces).
     table.SetDataLineAction(B::ModelChange, ModelChangeLine, "|T");
+    // The form's values: reals, whole numbers where the form counts (ControlsLine declares them
+    // by the form the keyword line picked).
+    table.SetDataLineAction(B::Controls, ControlsLine, "|R");
     // A step's keyword line with each parameter, and its end; a temperature by node and by set,
     // its value left off, OP and AMPLITUDE; a model change of each kind, its TYPE left off;
     // initial conditions of each TYPE.

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "pelmor_api/base/BoltThread.h"
+#include "pelmor_api/base/RealText.h"
 #include "reader/actions/DataLineText.h"
 #include "reader/actions/KeywordActionContext.h"
 #include "reader/actions/KeywordActionTable.h"
@@ -422,6 +424,24 @@ bool ClearanceParameter(Context& c, DeckBlock, int id, const abrParameterValue& 
     return c.deck.clearances.AddParameter(id, v);
 }
 
+// A bolt's first line that gives the major diameter takes it, and the mean diameter beside it is
+// the thread's: the host holds the major and derives the mean from it and the pitch, as the
+// export writes both. A mean the thread does not give is named as not held.
+void BoltMeanBesideMajor(Context& c, double major, double pitch) {
+    double mean = 0.0;
+    const std::string_view text = c.fields[3];
+    const double derived = BoltMeanDiameter(major, pitch);
+    if (ReadReal(text, mean) && mean == derived) {
+        return;
+    }
+    c.LeaveOutFields(
+        {4},
+        "*CLEARANCE data line: the mean diameter '%s' beside the major diameter is not "
+        "the thread's (the major less 0.649519 times the pitch: %s): the host holds "
+        "the major diameter and derives the mean from it",
+        {std::string(text), ShortestRealText(derived)});
+}
+
 void ClearanceLine(Context& c, DeckBlock, const char* text, int) {
     InteractionActionState& state = c.state.interactions;
     DataFields& fields = c.fields;
@@ -449,13 +469,21 @@ void ClearanceLine(Context& c, DeckBlock, const char* text, int) {
         ReadReal(fields[1], values[1]);
         if (!fields.IsEmpty(2)) {
             ReadReal(fields[2], values[2]);
+            if (!fields.IsEmpty(3)) {
+                BoltMeanBesideMajor(c, values[2], values[1]);
+            }
         } else {
             ReadReal(fields[3], values[3]);
         }
         c.deck.clearances.AddDataLine(values);
     } else if (state.bolt) {
         double first = 0.0;
-        collect(ReadReal(fields[0], first) ? 0 : 1);
+        const bool node = ReadReal(fields[0], first);
+        if (!node && !fields.IsEmpty(0) && c.deck.clearances.Current().NodeSet().empty()) {
+            c.deck.clearances.Current().SetNodeSet(UpperCaseCopy(std::string(fields[0])),
+                                                   c.dataLine);
+        }
+        collect(node ? 0 : 1);
         c.deck.clearances.SetTable(reals, read);
     } else if (state.tabular) {
         collect(0);

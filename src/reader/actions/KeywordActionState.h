@@ -68,6 +68,10 @@ class KeywordActionState {
     // Both start afresh with each block of the parent's kind.
     std::map<int, int> subBlocksGiven;
     bool parentLeftOut = false;
+    // The keyword line of the *GAP the import skips when the blocks after it are its
+    // *SURFACE BEHAVIOR and *FRICTION (0: none): they are the gap elements' contact, no surface
+    // interaction's, and go with it. Any other block ends it.
+    int skippedGapLine = 0;
 
     // The data lines of the load and boundary keywords, by load kind (abrLoadBCKind): those
     // read, those of them left out with a listing line naming them, and those taken into the

@@ -262,6 +262,7 @@ void KeywordActions::Title(const char* text) {
 void KeywordActions::UnknownKeyword(const char* text) {
     if (text != nullptr && text[0] == '*' && UnknownStartsLine()) {
         context_.ForgetLeftOutBlock();
+        context_.state.skippedGapLine = SameWithoutBlanks(text, "*GAP") ? KeywordLineNumber() : 0;
         context_.deck.fields.CountUnsupportedKeyword(text);
         ++context_.state.counters.unsupported;
         abrMaterialList& materials = context_.deck.materials;
@@ -808,6 +809,20 @@ bool KeywordActions::DefinedAgain(DeckBlock block, int line) {
 void KeywordActions::CheckDefinedOnce(DeckBlock block, int line) {
     KeywordActionState& state = context_.state;
     NeededState& needed = needed_[static_cast<std::size_t>(block)];
+    // A skipped *GAP's contact behaviour and friction are the gap elements': they go with it.
+    const bool gapPart = block == DeckBlock::SurfaceBehavior || block == DeckBlock::Friction;
+    if (!gapPart) {
+        state.skippedGapLine = 0;
+    } else if (state.skippedGapLine != 0) {
+        context_.dataLine = line;
+        context_.LeaveOutBlock(line,
+                               "%s belongs to the *GAP at %s, which the import skips: it is "
+                               "left out with it",
+                               {KeywordOf(block), Place(state.skippedGapLine)});
+        needed.leftOut = true;
+        needed.namedOnce = true;
+        return;
+    }
     const bool parent = block == DeckBlock::SurfaceInteraction || block == DeckBlock::Coupling;
     if (parent) {
         state.subBlocksGiven.clear();

@@ -145,7 +145,7 @@ bool GasketDirection(Context& c, DeckBlock, int id, const abrParameterValue& v) 
 }
 
 // TYPE of *GASKET THICKNESS BEHAVIOR: the host's gasket behaviour holds none and comes back
-// TYPE=ELASTIC-PLASTIC; the block's end names any other (DAMAGE, also where TYPE is absent).
+// TYPE=ELASTIC-PLASTIC (Abaqus's default); the block's end names any other (DAMAGE).
 bool GasketThicknessType(Context& c, DeckBlock, int id, const abrParameterValue& v) {
     if (id != PARAM_TYPE) {
         return false;
@@ -161,20 +161,22 @@ bool GasketThicknessType(Context& c, DeckBlock, int id, const abrParameterValue&
     return true;
 }
 
-// VARIABLE=FORCE (the default, and what the export writes) is how the host's gasket behaviour
-// takes its thickness curves: read, nothing to hold. A curve of stresses (VARIABLE=STRESS) it
-// does not hold: named, the curves read as forces.
-bool GasketThicknessVariable(Context& c, DeckBlock, int id, const abrParameterValue& v) {
+// VARIABLE of *GASKET THICKNESS BEHAVIOR: the host's gasket behaviour takes all its thickness
+// curves as stresses (Abaqus's default) or all as forces ("LoadingType"), kept with the
+// material; a later block of the material that gives the other variable is named as a repeat
+// (the first one is kept). A variable other than these two is named.
+bool GasketThicknessVariable(Context& c, DeckBlock block, int id, const abrParameterValue& v) {
     if (id != PARAM_VARIABLE) {
         return false;
     }
-    if (TextOf(v) != "FORCE") {
-        c.LeaveOutParameter(c.dataLine, "VARIABLE",
-                            "*GASKET THICKNESS BEHAVIOR parameter VARIABLE=%s left out: the host's "
-                            "gasket behaviour takes its thickness curves as forces "
-                            "(VARIABLE=FORCE)",
-                            {TextOf(v)});
+    if (TextOf(v) == "STRESS" || TextOf(v) == "FORCE") {
+        return ToMaterial(c, block, id, v);
     }
+    c.LeaveOutParameter(c.dataLine, "VARIABLE",
+                        "*GASKET THICKNESS BEHAVIOR parameter VARIABLE=%s left out: the host's "
+                        "gasket behaviour takes its thickness curves as stresses (VARIABLE=STRESS) "
+                        "or as forces (VARIABLE=FORCE)",
+                        {TextOf(v)});
     return true;
 }
 

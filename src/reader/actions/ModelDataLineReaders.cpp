@@ -218,6 +218,22 @@ int LeadingReals(Context& c, double values[], int most) {
     return std::max(count, 0);
 }
 
+// A line after a general section's direction line: its own E, G, expansion and temperature,
+// the first four fields, kept for the upload to hold against the material the host's property
+// takes (a field after them is named as not read).
+void GeneralMaterialLine(Context& c) {
+    abrSection::MaterialLine held;
+    held.line = c.dataLine;
+    int count = std::min(c.fields.Count(), 4);
+    while (count > 0 && c.fields.IsEmpty(static_cast<std::size_t>(count - 1))) {
+        --count;  // a line ending in a comma: no field after it
+    }
+    for (int i = 0; i < count; ++i) {
+        held.values.push_back(RealOr(c.fields, static_cast<std::size_t>(i), 0.0));
+    }
+    c.deck.sections.AddMaterialLine(std::move(held));
+}
+
 void BeamGeneralSectionLine(Context& c, DeckBlock, const char* text, int line) {
     abrSectionList& sections = c.deck.sections;
     const bool arbitraryStart = line == 1 && sections.IsArbitrary();
@@ -235,10 +251,9 @@ void BeamGeneralSectionLine(Context& c, DeckBlock, const char* text, int line) {
             ArbitrarySegment(c);
         } else if (line == segments + 1) {
             Direction(c);
+        } else {
+            GeneralMaterialLine(c);
         }
-        // The lines after the direction give the section's own material constants (E, G, the
-        // expansion...). The host's beam property takes one of the deck's materials, not
-        // constants of its own, so their fields stay unread and are named at their line.
         return;
     }
     if (sections.IsNonlinearGeneralSection()) {
@@ -258,8 +273,9 @@ void BeamGeneralSectionLine(Context& c, DeckBlock, const char* text, int line) {
         }
     } else if (line == 2) {
         Direction(c);
+    } else {
+        GeneralMaterialLine(c);
     }
-    // Later lines: the section's own material constants, named as not read (above).
 }
 
 // How many values of a beam section's first line its profile takes (BeamProfileShape.h).
@@ -776,14 +792,14 @@ void EndUnloadingCurve(Context& c) {
 
 void EndGasketThickness(Context& c, DeckBlock) {
     MaterialActionState& state = c.state.materials;
-    // The host's gasket behaviour holds no TYPE: the export writes TYPE=ELASTIC-PLASTIC. Any
-    // other is named, a block without TYPE being the solver's TYPE=DAMAGE.
-    if (!state.gasketElasticPlastic && !c.state.blockLeftOut) {
+    // The host's gasket behaviour holds no TYPE: the export writes TYPE=ELASTIC-PLASTIC, which is
+    // also what Abaqus reads in a block without TYPE. Any other is named.
+    const bool elasticPlastic = state.gasketType.empty() || state.gasketElasticPlastic;
+    if (!elasticPlastic && !c.state.blockLeftOut) {
         c.ChangeLine(c.blockLine, "TYPE=ELASTIC-PLASTIC",
                      "*GASKET THICKNESS BEHAVIOR, TYPE=%s: the host's gasket behaviour holds no "
                      "TYPE, and the block comes back TYPE=ELASTIC-PLASTIC",
-                     {state.gasketType.empty() ? std::string("DAMAGE (the solver's default)")
-                                               : state.gasketType});
+                     {state.gasketType});
     }
     state.gasketType.clear();
     state.gasketElasticPlastic = false;

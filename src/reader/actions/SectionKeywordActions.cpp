@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "reader/actions/DataLineText.h"
 #include "reader/actions/KeywordActionContext.h"
 #include "reader/actions/KeywordActionTable.h"
 #include "reader/actions/ScanLayout.h"
@@ -57,8 +58,8 @@ bool ToGasketSection(Context& c, DeckBlock block, int id, const abrParameterValu
     c.deck.sections.SetKind(SECTION_GASKET);
     return ToSection(c, block, id, v);
 }
-// Any other parameter of *GASKET SECTION (ORIENTATION: the host's gasket section keeps no
-// orientation from the deck) marks the section and is left, named at the keyword line.
+// Any other parameter of *GASKET SECTION marks the section and is left, named at the keyword
+// line.
 bool OtherGasketSectionParameter(Context& c, DeckBlock, int, const char*) {
     c.deck.sections.SetKind(SECTION_GASKET);
     return false;
@@ -156,6 +157,7 @@ const ParameterRow kSectionParameterRows[] = {
     {B::GasketSection, PARAM_BEHAVIOR, F::UpperText, 0, ToGasketSection},
     {B::GasketSection, PARAM_ELSET, F::UpperText, 0, ToGasketSection},
     {B::GasketSection, PARAM_MATERIAL, F::UpperText, 0, ToGasketSection},
+    {B::GasketSection, PARAM_ORIENTATION, F::UpperText, 0, ToGasketSection},
     {B::GasketSection, PARAM_STABILIZATIONSTIFFNESS, F::Real, 0, ToGasketSection},
 
     {B::Orientation, PARAM_NAME, F::Text, 0, ToSection},
@@ -191,15 +193,29 @@ void SingleValueLine(Context& c, DeckBlock, const char* text, int) {
     }
 }
 
+// I11, I22, I33, I12, I13, I23: each field the line gives, a blank one (and one the line does not
+// reach) the solver's 0. A line that gives none of them adds nothing. The section has one line:
+// a further one is named and left out.
 void RotaryInertiaLine(Context& c, DeckBlock, const char* text, int) {
-    // The three moments are held together: a line that gives fewer is named as not read.
+    if (!c.deck.sections.Current().Values().empty()) {
+        c.LeaveOutLine("*ROTARY INERTIA takes one data line: the line after it is left out");
+        return;
+    }
     const int count = c.CutFields(text);
     if (count < 0) {
         return;
     }
-    double values[3] = {};
-    if (count >= 3 && !c.fields.IsEmpty(2) && ReadFieldLayout(c.fields, "rrr", values) == 3) {
-        c.deck.sections.AddValues(values, 3);
+    constexpr int kComponents = 6;
+    double values[kComponents];
+    bool any = false;
+    for (int i = 0; i < kComponents; ++i) {
+        const std::size_t field = static_cast<std::size_t>(i);
+        const bool given = i < count && !c.fields.IsEmpty(field);
+        values[i] = given ? RealOr(c.fields, field, 0.0) : 0.0;
+        any = any || given;
+    }
+    if (any) {
+        c.deck.sections.AddValues(values, kComponents);
     }
 }
 

@@ -65,6 +65,37 @@ abr3DMatrix abr3DMatrix::FromRows(const abrVector& x, const abrVector& y, const 
     return out;
 }
 
+abr3DMatrix abr3DMatrix::OrientationAxes(const abrVector& a, const abrVector& b, int axis,
+                                         double angle, ImportListing& listing,
+                                         const FatePlace& place) {
+    return Settled(
+        abr3DMatrix(
+            Rotation(axis, angle).Times(FromThreePoints(abr3DVector(), a, b, listing, place))),
+        listing, place);
+}
+
+abr3DMatrix abr3DMatrix::Settled(const abr3DMatrix& given, ImportListing& listing,
+                                 const FatePlace& place) {
+    abr3DMatrix axes = given;
+    constexpr int kPasses = 4;
+    for (int pass = 0; pass < kPasses; ++pass) {
+        const abr3DMatrix again = FromThreePoints(
+            abr3DVector(), abr3DVector(axes.At(0, 0), axes.At(0, 1), axes.At(0, 2)),
+            abr3DVector(axes.At(1, 0), axes.At(1, 1), axes.At(1, 2)), listing, place);
+        bool same = true;
+        for (int r = 0; r < 3; ++r) {
+            for (int k = 0; k < 3; ++k) {
+                same = same && again.At(r, k) == axes.At(r, k);
+            }
+        }
+        if (same) {
+            break;
+        }
+        axes = again;
+    }
+    return axes;
+}
+
 abr3DMatrix abr3DMatrix::FromTwoPoints(const abrVector& a, const abrVector& b,
                                        ImportListing& listing, const FatePlace& place) {
     const abr3DVector x = UnitDifference(b, a);

@@ -51,6 +51,22 @@ class abr3DMatrix : public abrMatrix {
 
     // The rows of the matrix from three 3-vectors.
     static abr3DMatrix FromRows(const abrVector& x, const abrVector& y, const abrVector& z);
+
+    // A unit frame derived from its own first two rows (FromThreePoints about the origin) until
+    // it stands, a few passes at most: a frame may move by an ulp each time it is derived, and
+    // the export writes the first two axes of a system the import made, which the import derives
+    // again.
+    static abr3DMatrix Settled(const abr3DMatrix& axes, ImportListing& listing,
+                               const FatePlace& place = {});
+
+    // The axes of a rectangular *ORIENTATION as the import holds them: the frame of its points a
+    // and b about the origin (FromThreePoints), turned by angle about its local axis (Rotation
+    // times the frame), Settled. The export turns its own angles back
+    // through this one function, so that the angle it writes reads back to the axes it wrote
+    // them from.
+    static abr3DMatrix OrientationAxes(const abrVector& a, const abrVector& b, int axis,
+                                       double angle, ImportListing& listing,
+                                       const FatePlace& place = {});
 };
 
 }  // namespace PelmorOrvia

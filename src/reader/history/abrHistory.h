@@ -217,6 +217,8 @@ class abrHistory {
     int StepProcedureLine(int s);
     // The first four numbers of a procedure data line, under the step-time ids.
     void SetStepTimeData(const double values[4]);
+    // The *CONTROLS of the step being read.
+    abrStepControls& StepControls() { return Designated().Controls(); }
     void MarkModelChange();
     void AddModelChangeType(int type);
     void AddModelChangeText(std::string text);

@@ -68,6 +68,19 @@ struct abrOutputRequest {
     bool noSummary = false;
 };
 
+// The step's *CONTROLS, as the host's step control object holds it (catalog/StepControlForms.h):
+// the keyword line (0 while the step gives none), the form's step control and selector (-1 and
+// 0 until a parameter picks a form), the field of PARAMETERS=FIELD (-1 when none is named) and
+// the values of the form's data line in the form's order (kUnsetValue for a blank field; empty
+// until a data line is read).
+struct abrStepControls {
+    int line = 0;
+    int stepControl = -1;
+    int selector = 0;
+    int field = -1;
+    std::vector<double> values;
+};
+
 class abrStep {
   public:
     static constexpr std::array<int, 9> kOpNewKinds = {4002, 4003, 4004, 4005, 4006,
@@ -132,6 +145,9 @@ class abrStep {
     }
     const std::vector<abrOutputRequest>& OutputRequests() const { return outputRequests_; }
 
+    abrStepControls& Controls() { return controls_; }
+    const abrStepControls& Controls() const { return controls_; }
+
     // The parsed deck's line of the *STEP keyword (DeckLineMap); 0 when not known.
     int Line() const { return line_; }
     void SetLine(int line) { line_ = line; }
@@ -162,6 +178,7 @@ class abrStep {
     std::uint8_t hasModelChange_ = 0;
     std::vector<int> modelChangeTypes_;
     std::vector<abrOutputRequest> outputRequests_;
+    abrStepControls controls_;
 };
 
 }  // namespace PelmorOrvia

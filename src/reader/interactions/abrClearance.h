@@ -7,8 +7,8 @@
 namespace PelmorOrvia {
 
 // One *CLEARANCE block: the master and slave surface names, the BOLT and TABULAR flags, the
-// four values of a BOLT clearance's first data line and the table (the VALUE parameter and
-// the numbers of the table data lines, in the order read).
+// four values of a BOLT clearance's first data line, the table (the VALUE parameter and the
+// numbers of the table data lines, in the order read) and the node set a BOLT line names.
 //
 // Valid is 1 in every stored record; 0 in a cleared record and in the not-found result of
 // abrClearanceList::Find.
@@ -28,6 +28,15 @@ class abrClearance {
     const std::vector<double>& BoltData() const { return boltData_; }
     // Replaces the bolt data with the four values.
     void SetBoltData(const double values[4]) { boltData_.assign(values, values + 4); }
+    // The node set a BOLT clearance's later line names in its first field (the form with one
+    // clearance for the set's nodes), upper-cased, and that line (of the parsed deck); empty and
+    // 0 when no line names one.
+    const std::string& NodeSet() const { return nodeSet_; }
+    int NodeSetLine() const { return nodeSetLine_; }
+    void SetNodeSet(const std::string& name, int line) {
+        nodeSet_ = name;
+        nodeSetLine_ = line;
+    }
     const std::vector<double>& Table() const { return table_; }
     void AppendTable(const double values[], int count);
 
@@ -42,6 +51,8 @@ class abrClearance {
     int valid_ = 0;
     std::vector<double> boltData_;
     std::vector<double> table_;
+    std::string nodeSet_;
+    int nodeSetLine_ = 0;
 };
 
 }  // namespace PelmorOrvia

@@ -372,7 +372,10 @@ abr3DMatrix abrNodePart::TransformMatrix(const abrTransform& t, const DeckLineMa
         // overflow where their directions do not.
         const abrVector x = a.Normalized();
         const abrVector z = abr3DVector::Cross(x, b.Normalized()).Normalized();
-        return abr3DMatrix::FromRows(x, abr3DVector::Cross(z, x), z);
+        const abr3DMatrix frame = abr3DMatrix::FromRows(x, abr3DVector::Cross(z, x), z);
+        // The export writes the first two axes back: a frame the points give is derived again
+        // until it stands, so that the deck it writes reads back to the same axes.
+        return z.Norm() > 0.0 ? abr3DMatrix::Settled(frame, listing_) : frame;
     }
     const abrVector z = b.Minus(a).Normalized();
     const abr3DVector x = PerpendicularTo(z);

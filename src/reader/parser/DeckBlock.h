@@ -103,6 +103,7 @@ namespace PelmorOrvia {
     X(Temperature, "*TEMPERATURE")                                           \
     X(InitialConditions, "*INITIAL CONDITIONS")                              \
     X(ModelChange, "*MODEL CHANGE")                                          \
+    X(Controls, "*CONTROLS")                                                 \
     X(NodeOutput, "*NODE FILE/PRINT/OUTPUT")                                 \
     X(ElementOutput, "*EL FILE/PRINT, *ELEMENT OUTPUT")                      \
     X(ContactOutput, "*CONTACT FILE/PRINT/OUTPUT")                           \

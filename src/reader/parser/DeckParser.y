@@ -137,7 +137,7 @@ block
     | boundary_block | cload_block | dload_block | dsload_block | cflux_block | dflux_block
     | cfilm_block | film_block | sfilm_block | film_property_block | radiate_block
     | temperature_block
-    | initial_conditions_block | model_change_block | node_output_block
+    | initial_conditions_block | model_change_block | controls_block | node_output_block
     | element_output_block | contact_output_block | output_block
     ;
 
@@ -1537,6 +1537,24 @@ initial_conditions_lines
     | initial_conditions_lines TEXT EOL { ON_LINE(InitialConditions, $2, 0); }
     | initial_conditions_lines TEXTLINENOCOMMA { ON_LINE(InitialConditions, $2, 0); }
     | initial_conditions_lines TEXTLINENOCOMMA EOL { ON_LINE(InitialConditions, $2, 0); }
+    ;
+
+/* A step's solution controls: the parameter that picks the form, and its data line. */
+controls_block: KW_CONTROLS controls_params EOL controls_lines { ON_END(Controls); } ;
+controls_params: %empty | controls_params controls_param ;
+controls_param
+    : PAR_RESET                         { ON_PARAM(Controls, PARAM_RESET, nullptr); }
+    | PAR_ANALYSIS PARAMVALUE           { ON_PARAM(Controls, PARAM_ANALYSIS, $2); }
+    | PAR_PARAMETERS PARAMVALUE         { ON_PARAM(Controls, PARAM_PARAMETERS, $2); }
+    | PAR_FIELD PARAMVALUE              { ON_PARAM(Controls, PARAM_FIELD, $2); }
+    | PAR_TYPE PARAMVALUE               { ON_PARAM(Controls, PARAM_TYPE, $2); }
+    | unknown_name
+    ;
+controls_lines
+    : %empty
+    | controls_lines TEXT               { ON_LINE(Controls, $2, 0); }
+    | controls_lines TEXTLINENOCOMMA    { ON_LINE(Controls, $2, 1); }
+    | controls_lines EOL
     ;
 
 model_change_block: KW_MODEL_CHANGE model_change_params EOL model_change_lines

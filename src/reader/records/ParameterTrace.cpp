@@ -169,6 +169,9 @@ const char* abrParameterName(int id) {
         {235, "ABSOLUTE ZERO"},
         {236, "STEFAN BOLTZMANN"},
         {237, "UNIVERSAL GAS CONSTANT"},
+        {238, "ANALYSIS"},
+        {239, "PARAMETERS"},
+        {240, "FIELD"},
     };
     for (const auto& row : kNames) {
         if (row.id == id) {

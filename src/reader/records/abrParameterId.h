@@ -261,6 +261,11 @@ enum abrParameterId : int {
     PARAM_ABSOLUTEZERO = 235,
     PARAM_STEFANBOLTZMANN = 236,
     PARAM_UNIVERSALGASCONSTANT = 237,
+
+    // *CONTROLS (RESET and TYPE take their ids above).
+    PARAM_ANALYSIS = 238,
+    PARAM_PARAMETERS = 239,
+    PARAM_FIELD = 240,
 };
 
 // Which member of a parameter value means something for an id.

@@ -150,7 +150,8 @@
     KEYWORD(KW_NODE_OUTPUT, "*NODE OUTPUT", NoDirect, Prefix)                             \
     KEYWORD(KW_EL_FILE, "*EL FILE", NoDirect, Prefix)                                     \
     KEYWORD(KW_ELEMENT_OUTPUT, "*ELEMENT OUTPUT", NoDirect, Prefix)                       \
-    KEYWORD(KW_OUTPUT, "*OUTPUT", NoDirect, Exact)
+    KEYWORD(KW_OUTPUT, "*OUTPUT", NoDirect, Exact)                                        \
+    KEYWORD(KW_CONTROLS, "*CONTROLS", Words, Exact)
 
 // The keyword list's tokens, each once, as X(token, keyword, direct, lookup).
 #define ORVIA_DECK_NO_SPELLING(token, keyword, direct, lookup)
@@ -290,6 +291,9 @@
     X(PAR_ABSOLUTEZERO, "ABSOLUTEZERO")                     \
     X(PAR_STEFANBOLTZMANN, "STEFANBOLTZMANN")               \
     X(PAR_UNIVERSALGASCONSTANT, "UNIVERSALGASCONSTANT")     \
+    X(PAR_ANALYSIS, "ANALYSIS")                             \
+    X(PAR_PARAMETERS, "PARAMETERS")                         \
+    X(PAR_FIELD, "FIELD")                                   \
     X(PAR_POSITION, "POSITION")                             \
     X(PAR_ADD, "ADD")                                       \
     X(PAR_REMOVE, "REMOVE")                                 \

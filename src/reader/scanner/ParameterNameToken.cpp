@@ -24,7 +24,7 @@ const NameRow kNameRows[] = {
 #undef ORVIA_DECK_NAME_ROW
 };
 constexpr int kRowCount = static_cast<int>(sizeof(kNameRows) / sizeof(kNameRows[0]));
-static_assert(kRowCount == 135);
+static_assert(kRowCount == 138);
 constexpr int kAbbreviationRows = kRowCount - kLeadingTextRows;
 
 bool IsDropped(char c) {

@@ -186,6 +186,7 @@ void abrSection::Reset() {
     values_.clear();
     segments_.clear();
     layers_.clear();
+    materialLines_.clear();
     orientationNodes_.clear();
     sectionPoints_.clear();
     kind_ = SECTION_NONE;

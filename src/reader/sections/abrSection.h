@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "reader/records/abrParameterList.h"
@@ -104,6 +105,16 @@ class abrSection {
     const abrSectionLayer& LayerAt(int i) const;
     void AddLayer(const abrSectionLayer& layer) { layers_.push_back(layer); }
 
+    // A data line after a general section's direction line: the section's own material constants
+    // (E, G, the expansion, a temperature), its first four fields as given (a blank one 0), and
+    // the deck line.
+    struct MaterialLine {
+        int line = 0;
+        std::vector<double> values;
+    };
+    const std::vector<MaterialLine>& MaterialLines() const { return materialLines_; }
+    void AddMaterialLine(MaterialLine line) { materialLines_.push_back(std::move(line)); }
+
     bool HasCentroid() const { return centroid_.given != 0; }
     // Writes x and y only when the centroid was given.
     void GetCentroid(double& x, double& y) const;
@@ -177,6 +188,7 @@ class abrSection {
     int segmentCount_ = 0;
     std::vector<abrSectionSegment> segments_;
     std::vector<abrSectionLayer> layers_;
+    std::vector<MaterialLine> materialLines_;
     Point2 centroid_;
     Point2 shearCenter_;
     int shearCenterLine_ = 0;

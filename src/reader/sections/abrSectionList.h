@@ -2,6 +2,7 @@
 
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "reader/sections/abrSection.h"
@@ -123,6 +124,9 @@ class abrSectionList {
     }
     // Local axis 1, angle 0.
     void SetOrientationDefaults() { current_.SetLocalAxisRotation(1, 0.0); }
+    void AddMaterialLine(abrSection::MaterialLine line) {
+        current_.AddMaterialLine(std::move(line));
+    }
     void SetCentroid(double x, double y) { current_.SetCentroid(x, y); }
     void SetShearCenter(double x, double y, int line = 0) {
         current_.SetShearCenter(x, y);

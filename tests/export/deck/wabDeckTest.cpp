@@ -90,7 +90,8 @@ TEST(wabDeckFormats, RealsAreTheShortestTextThatReadsBackWithinTwentyCharacters)
 
 // Over doubles of every magnitude (bit patterns drawn evenly, and the extremes): the field never
 // exceeds 20 characters after its blank, and it reads back as the same double, or within the 13
-// significant digits (5e-13 relative) where the shortest text would not fit.
+// significant digits (5e-13 relative) where the shortest text would not fit; realAsRead answers
+// the number it reads back as, and the filter's 0.
 TEST(wabDeckFormats, EveryRealFitsItsFieldAndReadsBackWithinThirteenDigits) {
     std::vector<double> values = {1e-300,
                                   -1.2345678901234e+300,
@@ -114,13 +115,24 @@ TEST(wabDeckFormats, EveryRealFitsItsFieldAndReadsBackWithinThirteenDigits) {
         }
     }
     for (double value : values) {
-        const std::string field = Real(value, false);
+        double asRead = 0.0;
+        const std::string field = WrittenByDeck([&](wabDeck& deck) {
+            deck.zeroFilter = false;
+            deck.writeReal(value);
+            asRead = deck.realAsRead(value);
+        });
         ASSERT_LE(field.size() - field.find_first_not_of(' '), 20u) << field;
         const double back = std::strtod(field.c_str(), nullptr);
         const bool exact = back == value && std::signbit(back) == std::signbit(value);
         ASSERT_TRUE(exact || std::fabs(back - value) <= 5e-13 * std::fabs(value))
             << field << " for " << value;
+        ASSERT_TRUE(asRead == back && std::signbit(asRead) == std::signbit(back))
+            << field << " read as " << asRead;
     }
+    WrittenByDeck([](wabDeck& deck) {
+        EXPECT_EQ(deck.realAsRead(4e-16), 0.0);
+        EXPECT_EQ(deck.realAsRead(-777777.0), -777777.0);
+    });
 }
 
 // Material data keeps tiny constants through the filter; -0.0 still reads as 0 under it, and the

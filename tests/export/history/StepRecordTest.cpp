@@ -116,7 +116,7 @@ TEST_F(StepRecordTest, StepLineAndProcedure) {
                  .Set("LowerFreq", 1.0)
                  .Set("UpperFreq", 9.0);
          },
-         true, "*STEP, NAME=F\nF\n*FREQUENCY, EIGENSOLVER=SUBSPACE\n          3, , 9.,\n"},
+         true, "*STEP, NAME=F\nF\n*FREQUENCY, EIGENSOLVER=SUBSPACE\n          3, 9.,\n"},
         {"buckling, lanczos over a range", "Structural", 0, "B", kBuckling,
          [](auto& b) {
              b.Set("Eigen Value Extraction Method", 1)

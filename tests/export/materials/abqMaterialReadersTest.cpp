@@ -432,15 +432,41 @@ TEST_F(MaterialReaderTest, CurvesByTemperatureCutEachTemperatureAtItsYield) {
     const auto record = Read();
     EXPECT_TRUE(record->plasticByTemperature);
     EXPECT_EQ(record->slots[abqMaterial::kStressStrainSlot], nullptr);
+    // In the order of the temperatures:
     // 10: yield 250 / 20 * 10 = 125, reached between 100 and 150 at 0.0015.
-    // 150: yield (200 - 250) / 80 * 50 + 200 = 168.75, reached at 0.0016875.
     // 60: yield 225, reached at 0.00045.
+    // 150: yield (200 - 250) / 80 * 50 + 200 = 168.75, reached at 0.0016875.
     const std::vector<double> expected = {10,  0, 125,    10,  0.0005,    150,
-                                          150, 0, 168.75, 150, 0.0003125, 200,
-                                          60,  0, 225,    60,  0.00055,   500};
+                                          60,  0, 225,    60,  0.00055,   500,
+                                          150, 0, 168.75, 150, 0.0003125, 200};
     ASSERT_EQ(record->plasticTriples.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
         EXPECT_NEAR(record->plasticTriples[i], expected[i], 1e-9) << i;
+    }
+    EXPECT_TRUE(Messages().empty());
+}
+
+// The host's table is a function of temperature and strain: its rows are taken in the order the
+// solver reads a curve in, temperatures ascending and each curve's strains ascending, however
+// the table holds them; rows of one temperature stand together, so one yield cuts each curve.
+TEST_F(MaterialReaderTest, CurvesByTemperatureAreTakenInTheOrderOfTemperatureAndStrain) {
+    const std::vector<std::vector<double>> rows = {
+        {100, 0.002, 300}, {20, 0.001, 210}, {100, 0, 250}, {20, 0, 200}, {100, 0.001, 280}};
+    Tabled("StressStrainCurve", MakeTable(2, 1, rows));
+    auto record = Read();
+    EXPECT_EQ(record->plasticTriples, (std::vector<double>{20, 0, 200, 20, 0.001, 210, 100, 0, 250,
+                                                           100, 0.001, 280, 100, 0.002, 300}));
+
+    // With a yield table: the rows of 100 cut once, at 265 (the yield at 100) between 0 and 0.001.
+    attributes = Attributes();
+    Tabled("StressStrainCurve", MakeTable(2, 1, rows));
+    Tabled("Yield", MakeTable(1, 1, {{20, 200}, {100, 265}}));
+    record = Read();
+    const std::vector<double> expected = {20,  0,   200,    20,  0.001, 210,    100, 0,
+                                          265, 100, 0.0005, 280, 100,   0.0015, 300};
+    ASSERT_EQ(record->plasticTriples.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_NEAR(record->plasticTriples[i], expected[i], 1e-12) << i;
     }
     EXPECT_TRUE(Messages().empty());
 }

@@ -53,6 +53,14 @@ TEST(DeckNamesCheck, FindsDefinitionsTheSolverReadsAsOne) {
         {"a section without a set", "*SOLID SECTION, ELSET=, MATERIAL=Steel\n", false},
         {"sections on sets spelt two ways",
          "*SOLID SECTION, ELSET=A, MATERIAL=S\n*SOLID SECTION, ELSET=a, MATERIAL=S\n", false},
+        // One section a set: two on one set give its elements two (the solvers refuse them).
+        {"a beam section and a solid section on one set",
+         "*BEAM SECTION, ELSET=Bar, MATERIAL=S, SECTION=CIRC\n1.\n"
+         "*SOLID SECTION, ELSET=Bar, MATERIAL=S\n",
+         false},
+        {"one section twice", "*MASS, ELSET=P\n1.\n*MASS, ELSET=P\n1.\n", false},
+        {"a mass and a rotary inertia on sets of their own",
+         "*MASS, ELSET=P\n1.\n*ROTARY INERTIA, ELSET=P_INERTIA\n1., 1., 1.\n", true},
         {"steps", "*STEP, NAME=Step 1\n*END STEP\n*STEP, NAME=STEP1\n*END STEP\n", false},
         {"a keyword line continued",
          "*SURFACE INTERACTION, NAME=Pair,\n*SURFACE INTERACTION,\n NAME=PAIR\n", false},
@@ -72,6 +80,53 @@ TEST(DeckNamesCheck, FindsDefinitionsTheSolverReadsAsOne) {
     for (const auto& c : cases) {
         EXPECT_EQ(DeckNames::Meetings(c.deck).empty(), c.apart) << c.label << "\n"
                                                                 << DeckNames::Meetings(c.deck);
+    }
+}
+
+// The check of sections element by element: an element that two sections' sets hold (by an
+// element block's set, ids, GENERATE or a nested set) has two sections, which the solvers refuse.
+TEST(DeckNamesCheck, FindsElementsTwoSectionsTake) {
+    const std::string elements =
+        "*ELEMENT, TYPE=S4, ELSET=A\n1, 1, 2, 3,\n4\n2, 2, 5, 6, 3\n"
+        "*ELEMENT, TYPE=S4, ELSET=B\n3, 5, 7, 8, 6\n";
+    const struct {
+        const char* label;
+        std::string deck;
+        bool once;
+    } cases[] = {
+        {"a section on each block's set",
+         elements + "*SHELL SECTION, ELSET=A, MATERIAL=S\n1.\n*SHELL SECTION, ELSET=B, "
+                    "MATERIAL=S\n1.\n",
+         true},
+        {"a set of ids across both",
+         elements + "*ELSET, ELSET=C\n2, 3\n*SHELL SECTION, ELSET=A, MATERIAL=S\n1.\n"
+                    "*SHELL SECTION, ELSET=C, MATERIAL=S\n1.\n",
+         false},
+        {"a generated set",
+         elements + "*ELSET, ELSET=C, GENERATE\n1, 3, 2\n*SHELL SECTION, "
+                    "ELSET=B, MATERIAL=S\n1.\n*MASS, ELSET=C\n1.\n",
+         false},
+        {"a nested set",
+         elements + "*ELSET, ELSET=C\nB\n*SHELL SECTION, ELSET=C, MATERIAL=S\n"
+                    "1.\n*SHELL SECTION, ELSET=A, MATERIAL=S\n1.\n",
+         true},
+        {"a nested set over another's",
+         elements + "*ELSET, ELSET=C\nb, A\n*SHELL SECTION, ELSET=B, MATERIAL=S\n1.\n"
+                    "*SHELL SECTION, ELSET=C, MATERIAL=S\n1.\n",
+         false},
+        // The continuation line of element 1 names no element 4.
+        {"a continued element line",
+         elements + "*ELSET, ELSET=D\n4\n*SHELL SECTION, ELSET=A, MATERIAL=S\n1.\n"
+                    "*SHELL SECTION, ELSET=D, MATERIAL=S\n1.\n",
+         true},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(DeckNames::SectionedTwice(c.deck).empty(), c.once)
+            << c.label << "\n"
+            << DeckNames::SectionedTwice(c.deck);
+        // An export that gives an element the two sections its source deck gives it holds what
+        // the deck gives.
+        EXPECT_EQ(DeckNames::SectionedTwice(c.deck, c.deck), "") << c.label;
     }
 }
 

@@ -164,7 +164,7 @@ TEST_F(OrientationWritersTest, EachFamilyWritesItsOrientation) {
          "*ORIENTATION, NAME=CS\n"
          " 0.8660254037844387, 0.5000000000000001, 0.,-0.5000000000000001, 0.8660254037844387, "
          "0.\n"
-         "         3,-29.999999999999964\n"},
+         "         3,-30.000000000000004\n"},
         {"shell at 30 degrees to CS, projection on the positive side",
          {{0, 0, 0}, {root, -half, 0}, {half, root, 0}},
          "S3",
@@ -175,7 +175,7 @@ TEST_F(OrientationWritersTest, EachFamilyWritesItsOrientation) {
          "*ORIENTATION, NAME=CS\n"
          " 0.8660254037844387,-0.5000000000000001, 0., 0.5000000000000001, 0.8660254037844387, "
          "0.\n"
-         "         3, 29.999999999999964\n"},
+         "         3, 30.000000000000004\n"},
         {"shell along CS: angle 0",
          {{0, 0, 0}, {2, 0, 0}, {0, 1, 0}},
          "S3",

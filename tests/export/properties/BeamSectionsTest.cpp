@@ -235,7 +235,9 @@ TEST_F(BeamSectionsTest, ResultCodes) {
     }
 }
 
-TEST_F(BeamSectionsTest, ThermalBeamsAddASolidSection) {
+// One section a set: a thermal analysis conducts through the beam section (ccx refuses a
+// *SOLID SECTION on beam elements, and a second section on the set besides).
+TEST_F(BeamSectionsTest, ThermalBeamsTakeTheirBeamSectionAlone) {
     Host("Thermal", true);
     BoxSection();
     Property();
@@ -243,8 +245,7 @@ TEST_F(BeamSectionsTest, ThermalBeamsAddASolidSection) {
     EXPECT_EQ(Write(), 0);
     EXPECT_EQ(Written(), std::string("*BEAM SECTION, ELSET=BARS, MATERIAL=Steel, "
                                      "TEMPERATURE=GRADIENTS, SECTION=BOX\n") +
-                             kBoxLine + " 0., 0., 1.\n" +
-                             "*SOLID SECTION, ELSET=BARS, MATERIAL=STEEL\n");
+                             kBoxLine + " 0., 0., 1.\n");
 }
 
 // The record alone, over sections of each shape: the keyword line's SECTION= and the data line.

@@ -151,11 +151,12 @@ TEST_F(GasketSectionsTest, BehaviourParameters) {
         bool expansion;
     };
     const Case cases[] = {
-        {"slope drop, no expansion even when present",
+        // The expansion is written beside a yield criterion: the host holds both.
+        {"slope drop with its expansion",
          [](Memhost::HostBuilder& b) {
              b.Set("YieldCriteria", 1).Set("SlopeDrop", 0.5).Set("ThermalExpansion", 1e-5);
          },
-         ", TYPE=ELASTIC-PLASTIC, VARIABLE=STRESS, SLOPE DROP =  0.5\n", "", false},
+         ", TYPE=ELASTIC-PLASTIC, VARIABLE=STRESS, SLOPE DROP =  0.5\n", "", true},
         {"yield onset and tensile factor",
          [](Memhost::HostBuilder& b) {
              b.Set("YieldCriteria", 2).Set("YieldOnset", 0.2).Set("TensileStiffnessFactor", 0.1);

@@ -205,21 +205,22 @@ TEST_F(ShellSectionsTest, KeywordParametersOfBothFormsInTheirOrder) {
     const std::string ply = " 1.,         5,STEEL, 29.999999999999996\n";
 
     wabDeck& d = Deck();
+    // Each form on a set of its own: a set takes one section.
     d.writeCompositeShellSection(Property(5), "SKIN", false);
-    d.writeCompositeShellSectionWithOrientation(Property(5), "SKIN", "Orientation4", false);
+    d.writeCompositeShellSectionWithOrientation(Property(5), "SKIN2", "Orientation4", false);
     d.writeCompositeShellSection(Property(7), "OFF", false);
-    d.writeCompositeShellSection(Property(7), "OFF", true);
+    d.writeCompositeShellSection(Property(7), "OFF2", true);
     EXPECT_EQ(Written(),
               "*SHELL SECTION, DENSITY= 0.75, POISSON= 0.3, COMPOSITE, "
               "ELSET=SKIN, SECTION INTEGRATION=SIMPSON, STACK DIRECTION= 3, THICKNESS MODULUS= "
               "4.\n" +
                   ply +
                   "*SHELL SECTION, DENSITY= 0.75, POISSON= 0.3, COMPOSITE, "
-                  "ELSET=SKIN, SECTION INTEGRATION=SIMPSON, THICKNESS MODULUS= 4., "
+                  "ELSET=SKIN2, SECTION INTEGRATION=SIMPSON, THICKNESS MODULUS= 4., "
                   "STACK DIRECTION=3, ORIENTATION=Orientation4\n" +
                   ply +
                   "*SHELL SECTION, OFFSET=-0.5, POISSON= ELASTIC, COMPOSITE, ELSET=OFF\n"
-                  "*SHELL SECTION, POISSON= ELASTIC, COMPOSITE, ELSET=OFF\n");
+                  "*SHELL SECTION, POISSON= ELASTIC, COMPOSITE, ELSET=OFF2\n");
     EXPECT_EQ(d.sectionPointCount, 0);
     EXPECT_TRUE(
         Logged("       Writing SHELL SECTION card with COMPOSITE param and mesh-associated "

@@ -181,7 +181,6 @@ const std::set<std::string> kKnownGaps = {
     "MeshCollector: solid mov method menu",
     // Read only, and their presence changes what is written or checked; a test model that needs
     // them sets them itself.
-    "MeshCollector: Inertia Property",
     "Physical: Reference Plane Location",
     "Physical: enable material orientation",
     "Solution: Inertia Relief",

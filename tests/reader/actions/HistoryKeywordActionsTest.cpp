@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "ParsedDeck.h"
+#include "pelmor_api/base/Tolerance.h"
 #include "reader/history/abrLoadBCKind.h"
 #include "reader/parser/DeckParser.h"
 #include "reader/records/ParameterText.h"
@@ -15,6 +17,16 @@ namespace {
 
 const abrStep& StepAt(const ParsedDeck& deck, std::size_t index) {
     return deck.history.Steps().at(index);
+}
+
+// How many lines of the listing hold the text.
+int Mentions(const std::string& out, const std::string& text) {
+    int count = 0;
+    std::istringstream lines(out);
+    for (std::string line; std::getline(lines, line);) {
+        count += line.find(text) != std::string::npos ? 1 : 0;
+    }
+    return count;
 }
 
 TEST(HistoryKeywordActions, LoadsBeforeTheFirstStepAreSkippedOrKeptWithoutParameters) {
@@ -417,6 +429,89 @@ TEST(HistoryKeywordActions, SecondParseStartsOutsideHistoryData) {
     EXPECT_EQ(deck.Count("  ...Skipping *CLOAD Block - Not in History Data"), 1);
     EXPECT_EQ(deck.state.counters.steps, 0);
     EXPECT_FALSE(deck.state.history.inHistoryData);
+}
+
+// Each form of *CONTROLS the host's step control object holds is read into the step: its step
+// control and selector, the field, the data line's values (a blank one unset).
+TEST(HistoryKeywordActions, EachFormOfControlsIsHeldOnItsStep) {
+    struct Case {
+        const char* block;
+        int stepControl;
+        int selector;
+        int field;
+        std::vector<double> values;
+    };
+    const double u = kUnsetValue;
+    const Case cases[] = {
+        {"*CONTROLS, RESET\n", 0, 0, -1, {}},
+        {"*CONTROLS, ANALYSIS=DISCONTINUOUS\n", 1, 0, -1, {}},
+        {"*CONTROLS, PARAMETERS=TIME INCREMENTATION\n4, 8,\n", 2, 0, -1, {4, 8}},
+        {"*CONTROLS, PARAMETERS=LINE SEARCH\n4, 1., 0.01, , 0.25\n",
+         2,
+         1,
+         -1,
+         {4, 1, 0.01, u, 0.25}},
+        {"*CONTROLS, PARAMETERS=CONSTRAINTS\n", 2, 2, -1, {}},
+        {"*CONTROLS, PARAMETERS=FIELD ,FIELD=ROTATION\n0.005, 0.01, , 2.5\n",
+         2,
+         3,
+         8,
+         {0.005, 0.01, u, 2.5}},
+        {"*CONTROLS, PARAMETERS=FIELD\n0.005\n", 2, 3, 3, {0.005, u, u, u}},
+        {"*CONTROLS ,TYPE=DIRECT CYCLIC\n5, 0.1, 0.2, 0.3, 0.4\n",
+         3,
+         0,
+         -1,
+         {5, 0.1, 0.2, 0.3, 0.4}},
+        {"*CONTROLS ,TYPE=VCCT LINEAR SCALING\n0.9\n", 3, 1, -1, {0.9}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.block);
+        ParsedDeck deck;
+        ASSERT_EQ(deck.Parse(std::string("*STEP\n*STATIC\n") + c.block + "*END STEP\n"),
+                  kDeckAccepted);
+        const abrStepControls& controls = StepAt(deck, 0).Controls();
+        EXPECT_EQ(controls.line, 3);
+        EXPECT_EQ(controls.stepControl, c.stepControl);
+        EXPECT_EQ(controls.selector, c.selector);
+        EXPECT_EQ(controls.field, c.field);
+        EXPECT_EQ(controls.values, c.values);
+        // Only PARAMETERS=FIELD without FIELD= is noted (held as the solver's GLOBAL).
+        EXPECT_EQ(deck.Fated(Fate::kLeftOut) + deck.Fated(Fate::kRefused), 0) << deck.out;
+    }
+}
+
+// What the host's object cannot hold is named, never held as something else: a second block in
+// a step, a block outside a step, a form the import does not know, a count left to the solver's
+// default, a second data line, a field past the form's values.
+TEST(HistoryKeywordActions, ControlsTheHostCannotHoldAreNamed) {
+    struct Case {
+        const char* deck;
+        const char* named;
+        bool held;  // the step holds the first block
+    };
+    const Case cases[] = {
+        {"*STEP\n*STATIC\n*CONTROLS, RESET\n*CONTROLS, PARAMETERS=CONSTRAINTS\n*END STEP\n",
+         "line 4: *CONTROLS given again in step 1 (first at line 3)", true},
+        {"*CONTROLS, RESET\n*STEP\n*STATIC\n*END STEP\n", "line 1: *CONTROLS stands outside a step",
+         false},
+        {"*STEP\n*STATIC\n*CONTROLS, PARAMETERS=LINE SEARCHES\n1\n*END STEP\n",
+         "*CONTROLS gives no RESET, ANALYSIS=, PARAMETERS= or TYPE= of a form", false},
+        {"*STEP\n*STATIC\n*CONTROLS, PARAMETERS=TIME INCREMENTATION\n, 8\n*END STEP\n",
+         "line 3: *CONTROLS leaves I0 to the solver's default", false},
+        {"*STEP\n*STATIC\n*CONTROLS, PARAMETERS=TIME INCREMENTATION\n4, 8\n5, 9\n*END STEP\n",
+         "line 5: *CONTROLS data line: the host holds the first data line of the block", true},
+        {"*STEP\n*STATIC\n*CONTROLS, PARAMETERS=TIME INCREMENTATION\n4, 8, 9\n*END STEP\n",
+         "line 4: *CONTROLS data line: field 3 ('9') is not read by the import", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.deck);
+        ParsedDeck deck;
+        ASSERT_EQ(deck.Parse(c.deck), kDeckAccepted);
+        EXPECT_EQ(Mentions(deck.out, c.named), 1) << deck.out;
+        ASSERT_EQ(deck.history.StepCount(), 1);
+        EXPECT_EQ(StepAt(deck, 0).Controls().line != 0, c.held) << deck.out;
+    }
 }
 
 }  // namespace

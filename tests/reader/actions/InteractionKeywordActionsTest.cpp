@@ -7,6 +7,7 @@
 #include "ParsedDeck.h"
 #include "ReadTextFile.h"
 #include "TestPaths.h"
+#include "pelmor_api/base/RealText.h"
 #include "reader/history/abrLoadBCKind.h"
 #include "reader/parser/DeckParser.h"
 #include "reader/records/abrParameterId.h"
@@ -57,6 +58,37 @@ TEST(InteractionKeywordActions, SurfaceInteractionWithFrictionAndBehaviour) {
                          "been imported as *FRICTION, ROUGH."),
               1);
     EXPECT_EQ(deck.Count("  ...Done parsing *FRICTION Line"), 4);
+}
+
+// A *GAP's contact behaviour and friction are the gap elements', which the import skips with
+// the *GAP: named as going with it, never taken for an interaction's (nor for a second block of
+// the interaction before it). Any other block ends the gap's: an interaction after it keeps its
+// own.
+TEST(InteractionKeywordActions, AGapsBehaviourAndFrictionGoWithTheSkippedGap) {
+    ParsedDeck deck;
+    ASSERT_EQ(deck.Parse("*SURFACE INTERACTION, NAME=BEFORE\n*FRICTION\n0.1\n"
+                         "*GAP, ELSET=OPEN\n0.5,\n*SURFACE BEHAVIOR, PRESSURE-OVERCLOSURE=LINEAR\n"
+                         "1000.\n*FRICTION, ELASTIC SLIP=0.\n  ,\n"
+                         "*GAP, ELSET=SHUT\n-0.1,\n*FRICTION\n0.3\n"
+                         "*SURFACE INTERACTION, NAME=AFTER\n*FRICTION\n0.2\n"),
+              kDeckAccepted)
+        << deck.out;
+    ASSERT_EQ(deck.interactions.InteractionCount(), 2);
+    EXPECT_EQ(Properties(deck.interactions.FindInteraction("BEFORE")),
+              (Strings{"FCOEFF1=0.1", "FRICTION=1"}));
+    EXPECT_EQ(Properties(deck.interactions.FindInteraction("AFTER")),
+              (Strings{"FCOEFF1=0.2", "FRICTION=1"}));
+    // (Lines as the deck writer writes them: the friction's blank coefficient as "  ,".)
+    for (const char* keyword : {"*SURFACE BEHAVIOR", "*FRICTION"}) {
+        const std::string named = keyword + std::string(" belongs to the *GAP at deck.inp, line ");
+        std::size_t count = 0;
+        for (std::size_t at = deck.out.find(named); at != std::string::npos;
+             at = deck.out.find(named, at + 1)) {
+            ++count;
+        }
+        EXPECT_EQ(count, std::string(keyword) == "*FRICTION" ? 2u : 1u) << deck.out;
+    }
+    EXPECT_EQ(deck.out.find("given again"), std::string::npos) << deck.out;
 }
 
 // Inside a step a *SURFACE BEHAVIOR is the new behaviour of a *CHANGE SURFACE BEHAVIOR, which the
@@ -265,6 +297,32 @@ TEST(InteractionKeywordActions, BoltAndTabularClearances) {
     EXPECT_EQ(deck.Count("  ...ERROR : deck.inp, line 6: field 2, 'y', is not a number"), 1)
         << deck.out;
     EXPECT_EQ(deck.Count("  ...Done parsing *CLEARANCE"), 1);
+}
+
+// A bolt's first line with both diameters: the mean one beside the major is the thread's (the
+// major less 0.649519 times the pitch, as the export writes it) and held as such; any other mean
+// is named at its field. A later line that begins with a name gives the bolt's node set.
+TEST(InteractionKeywordActions, ABoltsMeanDiameterBesideTheMajorIsTheThreads) {
+    const double mean = 10.0 - 0.649519 * 1.5;
+    ParsedDeck deck;
+    ASSERT_EQ(deck.Parse("*CLEARANCE, BOLT, TABULAR, MASTER=M, SLAVE=S\n30., 1.5, 10., " +
+                         ShortestRealText(mean) +
+                         "\nS_NS, 0.1, 0., 0., 0., 0., 0., 1.\n"
+                         "*CLEARANCE, BOLT, TABULAR, MASTER=M2, SLAVE=S2\n30., 1.5, 10., 9.\n"),
+              kDeckAccepted);
+    ASSERT_EQ(deck.clearances.Count(), 2);
+    const abrClearance& thread = deck.clearances.Records()[0];
+    EXPECT_EQ(thread.BoltData(), (std::vector<double>{30, 1.5, 10, 0}));
+    EXPECT_EQ(thread.NodeSet(), "S_NS");
+    EXPECT_EQ(deck.Count("line 2:"), 0) << deck.out;
+    EXPECT_EQ(deck.clearances.Records()[1].BoltData(), (std::vector<double>{30, 1.5, 10, 0}));
+    EXPECT_TRUE(deck.clearances.Records()[1].NodeSet().empty());
+    EXPECT_EQ(deck.Count("  ...WARNING : deck.inp, line 5: *CLEARANCE data line: the mean "
+                         "diameter '9.' beside the major diameter is not the thread's (the major "
+                         "less 0.649519 times the pitch: 9.0257215): the host holds the major "
+                         "diameter and derives the mean from it"),
+              1)
+        << deck.out;
 }
 
 // A *FRICTION under *CHANGE FRICTION without a data line or a parameter gives no coefficient:

@@ -507,12 +507,11 @@ TEST(ModelDataLineReaders, SectionLines) {
     EXPECT_EQ(general.Values(), (std::vector<double>{1, 2, 3, 4, 5, 0, 7}));
     general.GetDirection(direction);
     EXPECT_EQ(direction[2], 1.0);
-    // The section's own E and G: the host's beam takes a material of the deck's, so they are
-    // named, never kept as read.
-    const char* named =
-        "  ...WARNING : deck.inp, line 14: *BEAM GENERAL SECTION data line: field 1, "
-        "2 ('210000.', '80000.') is not read by the import";
-    EXPECT_EQ(deck.Count(named), 1) << deck.out;
+    // The section's own E and G: kept as its material line (the upload holds them against the
+    // material the host's beam takes), never named by the reader.
+    ASSERT_EQ(general.MaterialLines().size(), 1u);
+    EXPECT_EQ(general.MaterialLines()[0].values, (std::vector<double>{210000., 80000.}));
+    EXPECT_EQ(deck.out.find("*BEAM GENERAL SECTION data line"), std::string::npos) << deck.out;
 }
 
 TEST(ModelDataLineReaders, InitialTemperature) {
@@ -722,7 +721,7 @@ TEST(RequiredDataLines, AValueTheSolverNeedsLeftBlankIsNamed) {
          "*SHELL SECTION gives no thickness, which the solver needs: the block is left out"},
         {"*MASS, ELSET=E\n, 2.\n",
          "*MASS gives no mass, which the solver needs: the block is left out"},
-        {"*ROTARY INERTIA, ELSET=E\n1., 2.\n",
+        {"*ROTARY INERTIA, ELSET=E\n, ,\n",
          "*ROTARY INERTIA gives no moments of inertia, which the solver needs: the block is left "
          "out"},
     };

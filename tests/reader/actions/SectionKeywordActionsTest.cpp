@@ -128,7 +128,13 @@ TEST(SectionKeywordActions, ValueLinesOfGasketMassRotaryInertiaAndShearCenter) {
     EXPECT_EQ(deck.sections.At(3).Values(), (std::vector<double>{1, 2, 3, 4, 5, 6, 7}));
     EXPECT_EQ(deck.sections.At(4).Kind(), SECTION_MASS);
     EXPECT_EQ(deck.sections.At(4).Values(), std::vector<double>{2.5});
-    EXPECT_EQ(deck.sections.At(5).Values(), (std::vector<double>{1, 2, 3}));
+    // The six components of the first line, those it does not give 0; its second line is left
+    // out (the section has one).
+    EXPECT_EQ(deck.sections.At(5).Values(), (std::vector<double>{1, 2, 3, 0, 0, 0}));
+    EXPECT_EQ(deck.Count("  ...ERROR : deck.inp, line 14: *ROTARY INERTIA takes one data line: "
+                         "the line after it is left out"),
+              1)
+        << deck.out;
     const abrSection general = deck.sections.At(6);
     ASSERT_TRUE(general.HasShearCenter());
     double x = 0.0;
@@ -165,11 +171,20 @@ TEST(SectionKeywordActions, ShearCenterOfOneValueWithoutAComma) {
     }
 }
 
+// Every *GASKET SECTION parameter makes the section a gasket section at once, one the section
+// keeps (its ORIENTATION) as one no reader takes.
 TEST(SectionKeywordActions, GasketParameterMakesTheKindAtOnce) {
-    ParsedDeck deck;
-    deck.actions.Parameter(DeckBlock::GasketSection, PARAM_ORIENTATION, "ORI");
-    EXPECT_EQ(deck.sections.Current().Kind(), SECTION_GASKET);
-    EXPECT_EQ(deck.sections.Current().Parameters().Count(), 0);
+    const struct {
+        int id;
+        int kept;
+    } cases[] = {{PARAM_ORIENTATION, 1}, {PARAM_ALPHA, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        ParsedDeck deck;
+        deck.actions.Parameter(DeckBlock::GasketSection, c.id, "ORI");
+        EXPECT_EQ(deck.sections.Current().Kind(), SECTION_GASKET);
+        EXPECT_EQ(deck.sections.Current().Parameters().Count(), c.kept);
+    }
 }
 
 // Blank first lines are passed by their readers as empty texts.
@@ -329,7 +344,12 @@ TEST(SectionKeywordActions, FieldsASectionDoesNotHoldAreNamedAtTheirLine) {
          0,
          "",
          {1., 0., 0., 1., 0., 1., 0.}},
-        {beam + "*ROTARY INERTIA, ELSET=B\n1., 2., 3., 4.\n", 7, "field 4 ('4.')", {1., 2., 3.}},
+        // Six components: a seventh field is none of them.
+        {beam + "*ROTARY INERTIA, ELSET=B\n1., 2., 3., 4.\n", 0, "", {1., 2., 3., 4., 0., 0.}},
+        {beam + "*ROTARY INERTIA, ELSET=B\n1., 2., 3., 4., 5., 6., 7.\n",
+         7,
+         "field 7 ('7.')",
+         {1., 2., 3., 4., 5., 6.}},
         // SPRINGA has no DOF line: the blank line before its stiffness does not reach the reader.
         {spring + "*SPRING, ELSET=A\n\n10.\n", 0, "", {10.}},
         {spring + "*SPRING, ELSET=S\n1, 1\n10., 0., 20.\n", 10, "field 2, 3 ('0.', '20.')", {10.}},

@@ -26,7 +26,6 @@ namespace {
 // Written, and not read by the parse.
 const std::map<std::string, const char*> kNotRead = {
     {"INCLUDE", "the include expansion reads it before the parse"},
-    {"CONTROLS", "solver controls: nothing the host keeps from a deck"},
     {"PRINT", "the *PRINT options of a step: not read, named"},
     {"GAP", "gap element properties: not read, named"},
     {"DISTRIBUTING COUPLING", "edge-face couplings: not read, named"},

@@ -112,6 +112,7 @@ const SpellingDirectRule kSpellingDirectRules[] = {
     {"\\*SHEAR[ \\t]*TEST[ \\t]*", KW_SHEAR_TEST_DATA},
     {"\\*COMBINED[ \\t]*TEST[ \\t]*", KW_COMBINED_TEST_DATA},
     {"\\*SECTION[ \\t]*", KW_SECTION_POINTS},
+    {"\\*CONTROLS[ \\t]*", KW_CONTROLS},
 };
 
 struct SpellingExactRow {
@@ -195,6 +196,7 @@ const SpellingExactRow kSpellingExactRows[] = {
     {"*PRE-TENSIONSECTION", KW_PRE_TENSION_SECTION},
     {"*CONTACTINTERFERENCE", KW_CONTACT_INTERFERENCE},
     {"*OUTPUT", KW_OUTPUT},
+    {"*CONTROLS", KW_CONTROLS},
 };
 
 struct SpellingPrefixRow {

@@ -21,7 +21,8 @@
 // (tests/data/roundtrip/ccx-suite), the project's own round-trip decks, decks in the style a
 // meshing pre-processor writes (roundtrip/preprocessor), decks of the other
 // folders whose orientation names, formed from a coordinate system's name, once grew on the way,
-// or whose springs once made the writer's EALL come back as the user's set, and the host's samples;
+// whose springs once made the writer's EALL come back as the user's set, or whose frequency step
+// once wrote an enforced displacement the import holds at 0, and the host's samples;
 // ./dev fixpoint runs the whole suite.
 
 namespace {
@@ -87,7 +88,8 @@ std::vector<std::string> Decks() {
             }
         }
     }
-    for (const char* deck : {"roundtrip/reals/sens_orien1.inp", "shapes/couplings.inp",
+    for (const char* deck : {"roundtrip/reals/sens_orien1.inp",
+                             "roundtrip/reals/structural_loads.inp", "shapes/couplings.inp",
                              "shapes/springs.inp", "sample:cantilever", "sample:shell-plate"}) {
         decks.push_back(deck);
     }

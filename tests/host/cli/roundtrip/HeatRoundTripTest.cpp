@@ -406,3 +406,34 @@ INSTANTIATE_TEST_SUITE_P(Heated, TemperatureLoadRoundTripTest,
                          });
 
 }  // namespace
+
+// A bar of beams in a heat transfer takes its beam section alone, written again alone: its
+// conduction is through the profile's area (a *SOLID SECTION beside it on the same set would give
+// the elements two sections, which ccx refuses). Held at 0 at one end, fed q = 100 at the other:
+// T = q L / (k A) = 100 * 10 / (50 * 1) = 20 there, in both decks.
+TEST(HeatRoundTripBeams, ABarOfBeamsConductsThroughItsBeamSectionAlone) {
+    RoundTrip::Scratch scratch;
+    const std::filesystem::path deck = scratch.Write(
+        "beams.inp",
+        "*HEADING\nthermal beams\n*NODE, NSET=NALL\n1, 0., 0., 0.\n2, 5., 0., 0.\n3, 10., 0., 0.\n"
+        "*ELEMENT, TYPE=B31, ELSET=BAR\n1, 1, 2\n2, 2, 3\n"
+        "*MATERIAL, NAME=STEEL\n*CONDUCTIVITY\n50.\n*ELASTIC\n210000., 0.3\n"
+        "*BEAM SECTION, ELSET=BAR, MATERIAL=STEEL, SECTION=RECT\n1., 1.\n0., 0., 1.\n"
+        "*STEP\n*HEAT TRANSFER, STEADY STATE\n*BOUNDARY\n1, 11, 11, 0.\n*CFLUX\n3, 11, 100.\n"
+        "*NODE PRINT, NSET=NALL\nNT\n*END STEP\n");
+    const RoundTrip::Trip trip = RoundTrip::Run(deck);
+    ASSERT_TRUE(ModelRoundTrip::WentThrough(trip));
+    const std::string exported = ModelRoundTrip::ReadText(trip.exportedDeck);
+    EXPECT_NE(exported.find("*BEAM SECTION, ELSET=BAR"), std::string::npos) << exported;
+    EXPECT_EQ(exported.find("*SOLID SECTION"), std::string::npos) << exported;
+    if (!RoundTrip::HaveCcx()) {
+        GTEST_SKIP() << "ccx is not installed";
+    }
+    for (const std::filesystem::path& path : {deck, trip.exportedDeck}) {
+        std::string failure;
+        const std::vector<double> temperatures = LastTemperatures(RoundTrip::RunCcx(path, failure));
+        ASSERT_EQ(failure, "") << path;
+        ASSERT_EQ(temperatures.size(), 3u) << path;
+        EXPECT_NEAR(temperatures[2], 20.0, 1e-6 * 20.0) << path;
+    }
+}

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <sstream>
 #include <string>
 
 #include "ModelRoundTrip.h"
@@ -135,12 +137,13 @@ TEST(HistoryFormNotes, LanczosBuckleBoundsAreHeldAndCcxReadsACountOfVectorsThere
     }
 }
 
-// The bar of two bricks held at one end, its frequency step's keyword line as given.
-std::string VibratingBar(const std::string& frequency) {
+// The bar of two bricks held at one end, its frequency step's keyword line and data line as
+// given.
+std::string VibratingBar(const std::string& frequency, const std::string& line = "2") {
     return "*HEADING\nbar\n" + ModelRoundTrip::kTwoBrickBar +
            "*MATERIAL, NAME=STEEL\n*ELASTIC\n210000., 0.3\n*DENSITY\n7.8E-9\n"
            "*SOLID SECTION, ELSET=BAR, MATERIAL=STEEL\n*BOUNDARY\nFIX, 1, 3\n*STEP\n" +
-           frequency + "\n2\n*NODE PRINT, NSET=TIP\nU\n*END STEP\n";
+           frequency + "\n" + line + "\n*NODE PRINT, NSET=TIP\nU\n*END STEP\n";
 }
 
 // *FREQUENCY, NORMALIZATION=DISPLACEMENT: Abaqus scales each mode to a largest displacement of
@@ -183,12 +186,94 @@ TEST(HistoryFormNotes, FrequencyDisplacementNormalizationIsHeldAndCcxScalesToUni
     EXPECT_EQ(ModelRoundTrip::SolverDifference(deck, trip.exportedDeck), "");
 }
 
+// *FREQUENCY, EIGENSOLVER=SUBSPACE field 2: Abaqus's largest frequency of interest, where ccx
+// reads the smallest whatever the solver. Held as Abaqus reads it and written back there (the
+// sweep's form, 1.234567890123E+300, comes back with its bits); ccx computes the deck as it
+// computes the smallest frequency 300000 given to LANCZOS: the modes above it (the bar's first
+// two are near 223658 cycles, the next two 412642 and 701979), not the first two.
+TEST(HistoryFormNotes, SubspaceFrequencyFieldTwoIsTheLargestAndCcxReadsTheSmallest) {
+    RoundTrip::Scratch scratch;
+    const auto deck =
+        scratch.Write("model.inp", VibratingBar("*FREQUENCY, EIGENSOLVER=SUBSPACE", "2, 300000."));
+    RoundTrip::Trip trip;
+    ASSERT_TRUE(ModelRoundTrip::NotedTrip(deck,
+                                          "*FREQUENCY, EIGENSOLVER=SUBSPACE field 2 ('300000.') "
+                                          "is held as Abaqus reads it, the largest frequency of "
+                                          "interest",
+                                          trip));
+    const std::string written = ModelRoundTrip::ReadText(trip.exportedDeck);
+    EXPECT_NE(written.find("*FREQUENCY, EIGENSOLVER=SUBSPACE\n          2, 300000.,\n"),
+              std::string::npos)
+        << written;
+    if (!RoundTrip::HaveCcx()) {
+        GTEST_SKIP() << "ccx is not installed";
+    }
+    std::string failure;
+    const auto results = RoundTrip::RunCcx(deck, failure);
+    ASSERT_EQ(failure, "");
+    ASSERT_FALSE(results.empty());
+    const auto smallest = RoundTrip::RunCcx(
+        scratch.Write("smallest.inp", VibratingBar("*FREQUENCY", "2, 300000.")), failure);
+    ASSERT_EQ(failure, "");
+    EXPECT_EQ(RoundTrip::ResultDifference(smallest, results, 1e-6), "");
+    const auto first =
+        RoundTrip::RunCcx(scratch.Write("first.inp", VibratingBar("*FREQUENCY")), failure);
+    ASSERT_EQ(failure, "");
+    EXPECT_NE(RoundTrip::ResultDifference(first, results, 1e-6), "");
+    EXPECT_EQ(ModelRoundTrip::SolverDifference(deck, trip.exportedDeck), "");
+}
+
+// The deck's text without the banner's lines of its run: the creation date and time, the file.
+std::string WithoutRunLines(const std::string& deck) {
+    std::istringstream lines(deck);
+    std::string kept;
+    for (std::string line; std::getline(lines, line);) {
+        if (line.find("CREATION DATE:") == std::string::npos &&
+            line.find("CREATION TIME:") == std::string::npos &&
+            line.find("SOLVER INPUT FILE:") == std::string::npos) {
+            kept += line + "\n";
+        }
+    }
+    return kept;
+}
+
+// A subspace frequency step's extreme largest frequency comes back with its bits and is written
+// again byte for byte, three trips deep; its shift (field 3) and iterations (field 4), which the
+// host does not hold, are named at the line.
+TEST(HistoryFormNotes, SubspaceFrequencyLimitComesBackAndItsShiftIsNamed) {
+    RoundTrip::Scratch scratch;
+    std::filesystem::path deck = scratch.Write(
+        "model.inp",
+        VibratingBar("*FREQUENCY, EIGENSOLVER=SUBSPACE", "3, 1.234567890123E+300, 4., 30"));
+    std::string before;
+    for (int trip = 1; trip <= 3; ++trip) {
+        SCOPED_TRACE(trip);
+        RoundTrip::Trip run;
+        ASSERT_TRUE(ModelRoundTrip::NotedTrip(deck, "is held as Abaqus reads it", run));
+        std::filesystem::path listing = deck;
+        const std::string listed = ModelRoundTrip::ReadText(listing.replace_extension(".lis"));
+        EXPECT_EQ(listed.find("('4.', '30')") != std::string::npos, trip == 1) << listed;
+        const std::string written = WithoutRunLines(ModelRoundTrip::ReadText(run.exportedDeck));
+        EXPECT_NE(written.find("*FREQUENCY, EIGENSOLVER=SUBSPACE\n          3, "
+                               "1.234567890123E+300,\n"),
+                  std::string::npos)
+            << written;
+        if (trip > 1) {
+            EXPECT_EQ(written, before);
+        }
+        before = written;
+        deck = scratch.Write("trip" + std::to_string(trip) + ".inp",
+                             ModelRoundTrip::ReadText(run.exportedDeck));
+    }
+}
+
 // The sentences about ccx the cases above check.
 const solver_claims::Checks kChecked{
     "ccx 2.20 reads degree of freedom numbers only and stops on the line",
     "ccx 2.20 reads it as the accuracy of the factors and computes them whatever their size",
     "ccx 2.20 reads a number of Lanczos vectors in field 3 and stops on one that is no whole "
     "number",
-    "CalculiX does not read NORMALIZATION and scales every mode to unit mass"};
+    "CalculiX does not read NORMALIZATION and scales every mode to unit mass",
+    "ccx 2.20 reads it as the smallest and computes the modes above it"};
 
 }  // namespace history_form_notes

@@ -10,8 +10,10 @@
 #include "caeapi/names/MeshCollectorNames.h"
 #include "caeapi/names/PhysicalNames.h"
 #include "caeapi/names/StepNames.h"
+#include "catalog/StepControlForms.h"
 #include "memhost/ElementBlock.h"
 #include "memhost/LbcDistribution.h"
+#include "pelmor_api/base/BoltThread.h"
 
 // Host-built models of the writers of contact, couplings, gaps, loads and constraints, steps,
 // model changes, thicknesses, user text and orientations.
@@ -323,7 +325,6 @@ void Clearances(HostBuilder& b, Extremes& x) {
     ContactObject(b, "gap table", "Manual AbaqusClearanceContact", 1);
     b.SetField("value", "Gaps");
 
-    constexpr double kThreadFactor = 0.649519;
     constexpr double kDegreesPerRadian = 180.0 / 3.141592653589793;
     const double angle = 0.5235987755983;
     b.FieldTable("Bolt gaps", {{"node", ""}}, {{"clearance", ""}}, {11.0, x.Next()});
@@ -336,7 +337,7 @@ void Clearances(HostBuilder& b, Extremes& x) {
         .Set("DiameterValue", major)
         .SetField("value", "Bolt gaps");
     x.Written(angle * kDegreesPerRadian);
-    x.Written(major - kThreadFactor * pitch);
+    x.Written(PelmorOrvia::BoltMeanDiameter(major, pitch));
     Point(b, "Local Axis Point A", {x.Next(), x.Next(), x.Next()});
     Point(b, "Local Axis Point B", {x.Next(), x.Next(), x.Next()});
 
@@ -452,19 +453,37 @@ void FixedTemperatures(HostBuilder& b, Extremes& x) {
     }
 }
 
-// Step controls of the field parameters: their ratios and flux.
+// Every form of step controls the host's object describes (catalog/StepControlForms.h), a
+// static step each: its selector, the field of the field form, whole numbers for the counts and
+// reals for the rest, the third value left unset (written blank).
 void StepControls(HostBuilder& b, Extremes& x) {
     b.Fem("model_fem1.fem");
     TwoBricks(b);
-    StaticStep(b);
-    b.Set("control parameters in step", 2)
-        .Ssmo("controls", "abaqus step control parameters", 2)
-        .Set("step control parameter", 2)
-        .Set("control parameters", 3)
-        .Set("parameter field", 10)
-        .Set("ratio1 criterion", x.Positive())
-        .Set("ratio2 criterion", x.Positive())
-        .Set("user-defined average flux", x.Next());
+    b.Sim("model_sim1.sim").Solution("Solution 1", "Solution 1");
+    std::size_t count = 0;
+    const PelmorOrvia::StepControlForm* forms = PelmorOrvia::StepControlForms(count);
+    for (std::size_t f = 0; f < count; ++f) {
+        const PelmorOrvia::StepControlForm& form = forms[f];
+        const int id = static_cast<int>(f) + 1;
+        b.Step("Step-" + std::to_string(id), Names::StepTypes::kGeneralAnalysisStep)
+            .Set("Time Period", 1.0)
+            .Set("control parameters in step", id)
+            .Ssmo("controls " + std::to_string(id), "abaqus step control parameters", id)
+            .Set("step control parameter", form.stepControl);
+        if (const char* selector = PelmorOrvia::StepControlSelectorOf(form.stepControl)) {
+            b.Set(selector, form.selector);
+        }
+        if (form.namesField) {
+            b.Set("parameter field", 10);
+        }
+        for (std::size_t v = 0; v < form.valueCount; ++v) {
+            if (form.values[v].asInt) {
+                b.Set(form.values[v].attribute, static_cast<double>(4 + v + f));
+            } else if (v != 2) {
+                b.Set(form.values[v].attribute, x.Next());
+            }
+        }
+    }
 }
 
 // A gravity field over time: a block per component of the field's table, each scaled by the
@@ -635,8 +654,7 @@ std::vector<Model> ContactLoadsModels() {
          &TimedGravity},
         {"shell_orientation", Judged::kReimported, "", &ShellOrientation},
         {"edge_flux", Judged::kReimported, "", &EdgeFlux},
-        {"step_controls", Judged::kNumbersOfDeck, "the import names *CONTROLS as not read",
-         &StepControls},
+        {"step_controls", Judged::kReimported, "", &StepControls},
     };
 }
 

@@ -176,12 +176,12 @@ void PlasticByTemperature(HostBuilder& b, Extremes& e) {
     Bricks(b, {"HARDENING"});
 }
 
-// Three gasket sections on behaviours: the slope drop, the yield onset and (with the parameters
-// the import leaves) the expansion each take one behaviour (the writer writes one of them);
-// every behaviour has its loading and unloading curves, tensile factor and elasticity; the
-// sections have their thickness direction and, on the first, an orientation, and with the
-// parameters the import leaves their stabilization stiffness.
-void GasketModel(HostBuilder& b, Extremes& e, const std::string& name, bool unreadParameters) {
+// Three gasket sections on behaviours: the slope drop, the yield onset and neither each take one
+// behaviour; every behaviour has its loading and unloading curves, tensile factor and
+// elasticity, the first its curves as stresses (the others as forces), and with the optional
+// values its expansion; the sections have their thickness direction and, on the first, an
+// orientation, and with the optional values their stabilization stiffness.
+void GasketModel(HostBuilder& b, Extremes& e, const std::string& name, bool optionalValues) {
     Frame(b, name);
     b.Csys(7, "GASKET_AXES", 0, {0, 0, 0}, {1, 0, 0}, {0, 1, 0});
     CubeNodes(b);
@@ -201,7 +201,8 @@ void GasketModel(HostBuilder& b, Extremes& e, const std::string& name, bool unre
             b.Set("SlopeDrop", e.Positive());
         } else if (k == 2) {
             b.Set("YieldOnset", e.Positive());
-        } else if (unreadParameters) {
+        }
+        if (optionalValues) {
             b.Set("ThermalExpansion", e.Next());
         }
         Tabled(b, "LoadingCurve", "loading" + n);
@@ -217,7 +218,7 @@ void GasketModel(HostBuilder& b, Extremes& e, const std::string& name, bool unre
             .Set("ThicknessDirectionOption", 0)
             .SetVector("ThicknessDirection", {e.Next(), e.Next(), e.Next()})
             .Set("material orientation toggle", k == 1);
-        if (unreadParameters) {
+        if (optionalValues) {
             b.Set("StabilizationStiffness", e.Positive());
         }
         if (k == 1) {
@@ -350,16 +351,12 @@ std::vector<Model> MaterialsModels() {
         {"viscoelastic", Judged::kReimported, "", Viscoelastic},
         {"hyperelastic", Judged::kReimported, "", Hyperelastic},
         {"plastic_by_temperature", Judged::kReimported, "", PlasticByTemperature},
-        {"gaskets", Judged::kNumbersOfDeck,
-         "the import reads no gasket section's stabilization stiffness or behaviour's expansion",
-         Gaskets},
+        {"gaskets", Judged::kReimported, "", Gaskets},
         {"gaskets_as_imported", Judged::kReimported, "", GasketsAsImported},
         {"shell_sections", Judged::kReimported, "", ShellSections},
         {"ply_angles", Judged::kReimported, "", PlyAngles},
-        {"beam_sections", Judged::kNumbersOfDeck,
-         "the import reads no DENSITY or ZERO of *BEAM GENERAL SECTION", BeamSections},
-        {"rotary_inertia", Judged::kNumbersOfDeck,
-         "the import makes no physical property of *ROTARY INERTIA", RotaryInertia},
+        {"beam_sections", Judged::kReimported, "", BeamSections},
+        {"rotary_inertia", Judged::kReimported, "", RotaryInertia},
     };
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "ModelRoundTrip.h"
 #include "RoundTrip.h"
@@ -36,6 +37,58 @@ TEST_P(OneRowPlastic, IsAPerfectlyPlasticCurve) {
 
 INSTANTIATE_TEST_SUITE_P(Forms, OneRowPlastic,
                          ::testing::Values("*PLASTIC\n250.\n", "*PLASTIC\n250., \n"));
+
+// Plastic curves by temperature at 20 (200 + 1000 ep) and at 100 (100 + 500 ep), the bar at 0,
+// below both: the solver takes the curve of the first row for any temperature below the
+// second's. The host holds the curves as a function of temperature and strain, and the export
+// writes them in that order: from the export the bar pulled to a strain of 0.01 carries the
+// stress of the curve at 20, sigma (1 + 1000 / E) = 200 + 1000 * 0.01, whatever order the deck
+// gave. A deck in that order comes back as it was, with no word; one whose temperatures fall is
+// named at the row.
+struct PlasticOrderCase {
+    const char* name;
+    const char* rows;
+    const char* named;
+};
+
+class PlasticRowsByTemperature : public ::testing::TestWithParam<PlasticOrderCase> {};
+
+TEST_P(PlasticRowsByTemperature, AreWrittenInTheOrderOfTheirTemperatures) {
+    const PlasticOrderCase& c = GetParam();
+    RoundTrip::Scratch scratch;
+    const std::string text = PulledBar(std::string("*PLASTIC\n") + c.rows);
+    const auto deck = scratch.Write("model.inp", text);
+    const RoundTrip::Trip trip = RoundTrip::Run(deck);
+    ASSERT_TRUE(ModelRoundTrip::WentThrough(trip));
+    const std::string listing = ModelRoundTrip::ReadText(scratch.Folder() / "model.lis");
+    ModelRoundTrip::ExpectListed(listing, text, c.named, "200., 0., 20.");
+    const std::string exported = ModelRoundTrip::ReadText(trip.exportedDeck);
+    EXPECT_NE(exported.find("*PLASTIC\n 200.,  0.,  20.\n 300.,  0.1,  20.\n 100.,  0.,  100.\n"
+                            " 150.,  0.1,  100.\n"),
+              std::string::npos)
+        << exported;
+    if (!RoundTrip::HaveCcx()) {
+        GTEST_SKIP() << "ccx is not installed";
+    }
+    std::string failure;
+    const std::vector<RoundTrip::DatBlock> results = RoundTrip::RunCcx(trip.exportedDeck, failure);
+    ASSERT_EQ(failure, "");
+    ASSERT_FALSE(results.empty());
+    ASSERT_FALSE(results.back().rows.empty());
+    ASSERT_EQ(results.back().rows[0].size(), 3u);
+    const double stress = 210.0 / (1.0 + 1000.0 / 210000.0);
+    EXPECT_NEAR(results.back().rows[0][0], -stress, 1e-6 * stress);
+}
+
+const PlasticOrderCase kPlasticOrderCases[] = {
+    {"Ascending", "200., 0., 20.\n300., 0.1, 20.\n100., 0., 100.\n150., 0.1, 100.\n", ""},
+    {"TemperaturesFalling", "100., 0., 100.\n150., 0.1, 100.\n200., 0., 20.\n300., 0.1, 20.\n",
+     "model.inp, line @: the row's temperature 20 is below the temperature 100 of the row of "
+     "line"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Forms, PlasticRowsByTemperature, ::testing::ValuesIn(kPlasticOrderCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Rows at field variables (DEPENDENCIES): the host holds none, keeps the first row at each
 // temperature and names the others at the block's line; a table of one row loses nothing.

@@ -85,12 +85,13 @@ INSTANTIATE_TEST_SUITE_P(
                   {},
                   true},
         // The friction change names the interaction as the pair's block names it, with its
-        // stick slope. Not solved: the deck's *CONTROLS (named) and its second step's
-        // *STATIC, DIRECT (fixed increments, read without it) change the increments.
+        // stick slope. Not solved: the deck's *CONTROLS (its line search count left to the
+        // solver's default, which the host holds no value for: named, left out) and its second
+        // step's *STATIC, DIRECT (fixed increments, read without it) change the increments.
         SuiteDeck{"changefric.inp",
                   {"*CONTACT PAIR, TYPE=SURFACE TO SURFACE, INTERACTION=SI1\n",
                    "*CHANGE FRICTION, INTERACTION=SI1\n*FRICTION\n 0.2, 1000.\n*END STEP"},
-                  {"line 57: *CONTROLS is not supported by the import"},
+                  {"line 57: *CONTROLS leaves Nts to the solver's default"},
                   false},
         // TIED comes back; the second step's *CHANGE SURFACE BEHAVIOR is named and left out.
         SuiteDeck{"changesurfbeh.inp",

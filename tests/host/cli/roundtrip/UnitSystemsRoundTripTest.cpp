@@ -144,7 +144,7 @@ struct Marker {
     double value;
 };
 
-// A brick of creeping steel with a point mass, under a force, a pressure and
+// A brick of creeping steel with a point mass and its rotary inertia, under a force, a pressure and
 // gravity, from an initial temperature.
 const char* const kStructuralDeck =
     "*HEADING\nunit sweep, structural\n*NODE, NSET=NALL\n"
@@ -152,6 +152,8 @@ const char* const kStructuralDeck =
     "5, 0., 0., 1.13\n6, 1.13, 0., 1.13\n7, 1.13, 1.13, 1.13\n8, 0., 1.13, 1.13\n"
     "*ELEMENT, TYPE=C3D8, ELSET=BRICK\n1, 1, 2, 3, 4, 5, 6, 7, 8\n"
     "*ELEMENT, TYPE=MASS, ELSET=POINT\n10, 7\n*MASS, ELSET=POINT\n12.3457\n"
+    "*ELEMENT, TYPE=ROTARYI, ELSET=SPIN\n11, 7\n*ROTARY INERTIA, ELSET=SPIN\n"
+    "3.7137, 2.7173, 1.7371, 0.3717, 0.1737, 0.7131\n"
     "*MATERIAL, NAME=STEEL\n*ELASTIC\n2.0741E11, 0.2913\n*DENSITY\n7831.7\n"
     "*EXPANSION\n1.1713E-05\n*CREEP, LAW=TIME\n1.3719E-18, 2.137, -0.5137\n*SOLID SECTION, "
     "ELSET=BRICK, MATERIAL=STEEL\n"
@@ -265,6 +267,7 @@ const Quantity kTemperatureDifference = {"Temperature_Difference", 0, 0, 1, fals
 const Quantity kMomentPerAngle = {"Moment_Per_Angle", 2, 1, 0, false};
 const Quantity kWarping = {"Warping_constant", 6, 0, 0, false};
 const Quantity kMassPerArea = {"Mass_per_Unit_Area", -2, 1, 0, false};
+const Quantity kMassMoment = {"Mass_Moment_of_Inertia", 2, 1, 0, false};
 const Quantity kPressurePerLength = {"Pressure_Per_Unit_Length", -2, 1, 0, false};
 
 struct SweepDeck {
@@ -282,6 +285,8 @@ const std::vector<SweepDeck>& SweepDecks() {
          kStructuralDeck,
          {{kLength, 1.13},
           {kMass, 12.3457},
+          {kMassMoment, 3.7137},
+          {kMassMoment, 0.7131},
           {kStress, 2.0741e11},
           {kNumber, 0.2913},
           {kDensity, 7831.7},

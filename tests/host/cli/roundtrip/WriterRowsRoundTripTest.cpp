@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -83,9 +84,13 @@ bool IsConstraint(LbcFamily family) {
     return family >= LbcFamily::kFixed;
 }
 
+// The step the condition is put in: the analysis's general step, or a structural frequency
+// step (four modes, Lanczos).
+enum class StepKind { kGeneral, kFrequency };
+
 // Two shells along x (nodes 1-6, elements 1 and 2) and a brick (element 10, nodes 11-18) of one
 // steel, with a step of the analysis.
-void Mesh(HostBuilder& b, bool thermal) {
+void Mesh(HostBuilder& b, bool thermal, StepKind step = StepKind::kGeneral) {
     const std::string analysis = thermal ? "Thermal" : "Structural";
     b.Fem("rows_fem1.fem", analysis)
         .Material("Steel", "IsotropicMaterial", 1)
@@ -116,9 +121,15 @@ void Mesh(HostBuilder& b, bool thermal) {
         .SetRef("Solid Property", EntityKind::Physical, "Block")
         .ElementCollector("bricks", thermal ? "DC3D8" : "C3D8")
         .Element(10, {11, 12, 13, 14, 15, 16, 17, 18});
-    b.Sim("rows_sim1.sim", "ABAQUS", analysis)
-        .Solution("Solution 1", "Solution 1", analysis)
-        .Step("Step 1", thermal ? "Heat Transfer Step" : "General Analysis Step");
+    b.Sim("rows_sim1.sim", "ABAQUS", analysis).Solution("Solution 1", "Solution 1", analysis);
+    if (step == StepKind::kFrequency) {
+        b.Step("Step 1", "Natural Frequency Extraction Step")
+            .Set("Eigen Value Extraction Method", 1)
+            .Set("Mode Generation", 0)
+            .Set("NBModes", 4);
+        return;
+    }
+    b.Step("Step 1", thermal ? "Heat Transfer Step" : "General Analysis Step");
 }
 
 // The solver keyword the host gives a condition of the row (its card), as the host's own
@@ -569,6 +580,80 @@ TEST(WriterRowsRoundTrip, EveryLoadAndConstraintRowReadsBackAndWritesItselfAgain
     EXPECT_EQ(writtenNow, "") << "rows named as not written here that the sweep writes now";
 }
 
+// The value field (the fourth) of each *BOUNDARY data line of the deck's steps that is neither
+// blank nor 0, with its line.
+std::string NonZeroStepBoundaryValues(const std::string& deck) {
+    std::istringstream lines(deck);
+    std::string found;
+    bool inStep = false;
+    bool boundary = false;
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind("**", 0) == 0) {
+            continue;
+        }
+        if (line.rfind("*", 0) == 0) {
+            std::string keyword = line.substr(0, line.find(','));
+            for (char& c : keyword) {
+                c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+            }
+            inStep = inStep || keyword.rfind("*STEP", 0) == 0;
+            boundary = inStep && keyword == "*BOUNDARY";
+            continue;
+        }
+        std::vector<std::string> fields;
+        std::istringstream cut(line);
+        for (std::string field; std::getline(cut, field, ',');) {
+            field.erase(0, field.find_first_not_of(' '));
+            field.erase(field.find_last_not_of(' ') + 1);
+            fields.push_back(field);
+        }
+        if (boundary && fields.size() >= 4 && !fields[3].empty() &&
+            std::strtod(fields[3].c_str(), nullptr) != 0.0) {
+            found += line + "\n";
+        }
+    }
+    return found;
+}
+
+// A frequency step's modes are those of the degrees of freedom it holds: every structural
+// constraint row, on every place, holds its DOFs at 0 there whatever its values (the solver adds
+// a value given in the step to each mode shape, and the import names such a value as exported at
+// 0), so the deck the export writes reads back whole and writes itself again, three trips deep.
+TEST(WriterRowsRoundTrip, EveryConstraintRowOfAFrequencyStepHoldsItsDofsAtZero) {
+    RoundTrip::Scratch scratch;
+    const PelmorOrvia::LbcTypeRows rows = PelmorOrvia::allLbcTypes();
+    int index = 0;
+    int written = 0;
+    for (const PelmorOrvia::LbcTypeRow* row = rows.begin; row != rows.end; ++row) {
+        if (!IsConstraint(row->family) || Thermal(row->family) ||
+            row->family == LbcFamily::kContactInterference) {
+            continue;
+        }
+        for (const Place& place : kPlaces) {
+            SCOPED_TRACE(std::string(row->type) + " on " + place.name);
+            const RowCase c{row->type, place.name, row->family,
+                            [row, &place](HostBuilder& b) {
+                                Mesh(b, false, StepKind::kFrequency);
+                                Condition(b, *row, place);
+                            },
+                            &place.nodes};
+            const fs::path folder = scratch.Folder() / std::to_string(index++);
+            fs::create_directories(folder);
+            HostBuilder builder;
+            c.build(builder);
+            const fs::path deck = folder / "rows.inp";
+            if (!RoundTrip::RunBuilt(builder.Db(), deck).exported) {
+                continue;
+            }
+            ++written;
+            EXPECT_EQ(NonZeroStepBoundaryValues(ModelRoundTrip::ReadText(deck)), "")
+                << ModelRoundTrip::ReadText(deck);
+            EXPECT_EQ(ThreeTrips(deck, true).fault, "");
+        }
+    }
+    EXPECT_GT(written, 0);
+}
+
 }  // namespace writer_rows
 
 namespace writer_rows {
@@ -823,11 +908,10 @@ const SectionDeck kSectionDecks[] = {
     {kBarMesh,
      "*BEAM SECTION, ELSET=BAR, MATERIAL=M, SECTION=TRAPEZOID\n0.1, 0.2, 0.05, 0.05\n"
      "0., 0., -1.\n"},
+    // A general section's DENSITY, E, G (E / 2.6) and expansion are its material's.
     {kBarMesh,
      "*BEAM GENERAL SECTION, ELSET=BAR, SECTION=GENERAL, DENSITY=7.8E-9\n"
-     "0.01, 1.E-5, 0., 2.E-5, 3.E-5\n0., 0., -1.\n210000., 80000., 1.2E-5\n",
-     "the export writes a general section's DENSITY and its E, G and expansion from its "
-     "material, which the host's beam property does not hold: the import names them"},
+     "0.01, 1.E-5, 0., 2.E-5, 3.E-5\n0., 0., -1.\n210000., 80769.23076923, 1.2E-5\n"},
     // The bolt pre-loads' rows: a beam bolt loaded by a force and by a length adjustment.
     {kBarMesh,
      "*BEAM SECTION, ELSET=BAR, MATERIAL=M, SECTION=RECT\n0.1, 0.1\n0., 0., 1.\n"

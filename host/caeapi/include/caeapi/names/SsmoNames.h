@@ -24,6 +24,10 @@ inline constexpr const char* kContactVar3 = "contact var3";
 inline constexpr const char* kContactVar4 = "contact var4";
 inline constexpr const char* kContactVar5 = "contact var5";
 inline constexpr const char* kContactVar6 = "contact var6";
+// A step control's selectors: the set of parameters of "step control parameter" 2, the control
+// type of 3 (catalog/StepControlForms.h).
+inline constexpr const char* kControlParameters = "control parameters";
+inline constexpr const char* kControlType = "control type";
 inline constexpr const char* kDATtoggle = "DATtoggle";
 inline constexpr const char* kDefineFriction = "define friction";
 inline constexpr const char* kElasticSlip = "elastic slip";
