@@ -87,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(Films, FilmPropertyRoundTripTest, ::testing::ValuesIn(k
 
 // The import holds the block as Abaqus reads it and notes at its line that ccx stops on it:
 // ccx reads the keyword as *FILM, refused in model data, and in a step its rows as film lines.
-const solver_claims::Checks kChecked{
+const solver_claims::Checks kFilmPropertyChecked{
     "ccx 2.20 reads the keyword as *FILM and stops on it",
 };
 

@@ -245,7 +245,7 @@ INSTANTIATE_TEST_SUITE_P(Heat, HeatRoundTripTest, ::testing::ValuesIn(kHeatCases
 // ccx passes over *SFILM. ccx computes the tip of the deck at the fixed 100 (no film), and the
 // re-export, which writes the film face by face as *FILM, at the hand value of the film of
 // FilmOnTheTipFace: 84.
-const solver_claims::Checks kChecked{
+const solver_claims::Checks kSurfaceFilmChecked{
     "ccx 2.20 passes over *SFILM and computes no film there",
 };
 
