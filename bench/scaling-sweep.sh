@@ -356,6 +356,8 @@ KEYWORDS=(
     "*CFLUX|-|a thermal load, read in a heat transfer step: not varied yet"
     "*DFLUX|-|a thermal load, read in a heat transfer step: not varied yet"
     "*FILM|-|a thermal load, read in a heat transfer step: not varied yet"
+    "*SFILM|-|a thermal load, read in a heat transfer step: not varied yet"
+    "*FILM PROPERTY|-|a film coefficient table a thermal load names: not varied yet"
     "*CFILM|-|a thermal load, read in a heat transfer step: not varied yet"
     "*RADIATE|-|a thermal load, read in a heat transfer step: not varied yet"
     "*CONTACT FILE|-|an output request beside those steps_output makes: not varied yet"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <set>
@@ -144,12 +145,24 @@ class AbaqusImporter : public abrModel {
 
     // The element edges that the nodes of a *CFILM block outline (import/loads/FilmConditions.cpp):
     // for each node, each element using it and each edge of the element holding it, the first
-    // edge that joins it to another listed node, at most one edge to an element; edges 1-based.
+    // edge that joins it to another listed node, at most one edge to an element, and an edge two
+    // elements share (the same two corners) once: it is one edge of the model, and the export
+    // gives its nodes the area of each edge it holds; edges 1-based.
     void EdgesFromNodes(std::vector<int>& elementIds, std::vector<int>& edges,
                         const std::vector<int>& nodeIds);
-    // Names what the n-th *CFILM block's edges leave out (FilmConditions.cpp).
-    void NameFilmEdgeLosses(int n, const BlockTargets& block,
-                            const std::unordered_set<int>& outlined);
+    // The film coefficient over temperature that the lines of block n of the film kind name in
+    // place of their coefficient (FilmConditions.cpp): the table of the *FILM PROPERTY the first
+    // line names, made once for each name; null when the first line gives a number, or names a
+    // property the deck does not define (named at the line: the coefficient is held as 0). A
+    // line whose coefficient is of another kind than the first line's (another property, a
+    // number beside a property, a property beside a number) is named: it is held without it.
+    Table* FilmPropertyTable(int kind, int n);
+    // After the film blocks: names each *FILM PROPERTY no film line took, left out.
+    void NameFilmPropertiesNotTaken();
+    // Names what the n-th *CFILM block's edges leave out (FilmConditions.cpp): perArea holds each
+    // target's coefficient per area, first the target whose values the edges take.
+    void NameFilmEdgeLosses(int n, const BlockTargets& block, const std::vector<double>& perArea,
+                            const std::unordered_set<int>& outlined, std::size_t first);
     // Appends the 1-based edges of the element that hold the node.
     void EdgesAtNode(std::vector<int>& edges, int nodeId, int elementId);
     // Appends the nodes of the element's 1-based edge: its two corners, then its mid-side node.
@@ -228,6 +241,8 @@ class AbaqusImporter : public abrModel {
     bool NamesTheWholeModel(const std::string& setName) const;
     // The tables the table builders made (TableBuilders.h), the only ones BuildTable2 reuses.
     std::unordered_set<const Table*> builtTables;
+    // The tables made of the deck's *FILM PROPERTY blocks, by name (upper-cased).
+    std::map<std::string, Table*> filmPropertyTables;
     bool laminateImport = false;
 
     // The account of the deck's records (ImportLedger.h), taken at the end of the parse.

@@ -7,6 +7,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "catalog/WriterSets.h"
 #include "import/AbaqusImporter.h"
 #include "import/SurfaceTargets.h"
 #include "import/UploadOperation.h"
@@ -131,6 +132,16 @@ int UploadSurfaces(AbaqusImporter& importer) {
             ++duplicates;
             importer.WarnAtLine(surface.Line(),
                                 "*SURFACE " + surface.Name() + " left out: " + again->second);
+            continue;
+        }
+        // The deck writer's own surface (the faces of a constraint's film, BC_<c>_Step<n>) is
+        // written again by the writer for the film that names it: like the writer's sets
+        // (WriterSets.h) it makes no region; its faces still reach the films that name it.
+        if (surface.IsElementBased() && IsWriterSetName(surface.Name())) {
+            WriteListingLine(importer.Listing(),
+                             TranslatedMessage("     Note: surface %s is not made a region: the "
+                                               "deck writer defines it again for what names it",
+                                               surface.Name()));
             continue;
         }
         taken.push_back(surface.Name());

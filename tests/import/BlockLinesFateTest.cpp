@@ -67,6 +67,7 @@ const std::map<DeckBlock, Block>& LoadBlocks() {
         {DeckBlock::Temperature, {"*TEMPERATURE", {}, "TOP, 20."}},
         {DeckBlock::Radiate, {"*RADIATE", {}, "B, R2, 20., 0.5"}},
         {DeckBlock::Film, {"*FILM", {}, "B, F2, 20., 5."}},
+        {DeckBlock::Sfilm, {"*SFILM", {}, "B, F2, 20., 5."}},
     };
     return blocks;
 }
@@ -166,10 +167,11 @@ std::vector<SweepCase> Sweep() {
             cases.push_back(
                 MakeCase(load.keyword + " with a parameter the reader does not know" + n, "",
                          Text(load, lines, {"NO SUCH PARAMETER=1"}), true));
-            // *BOUNDARY is held in model data as well (with the first step); *RADIATE and *FILM
-            // there are read and then go with the heat loads a structural model leaves out (a
-            // message of their own); the others are read only inside a step.
-            if (block == DeckBlock::Radiate || block == DeckBlock::Film) {
+            // *BOUNDARY is held in model data as well (with the first step); *RADIATE, *FILM
+            // and *SFILM there are read and then go with the heat loads a structural model
+            // leaves out (a message of their own); the others are read only inside a step.
+            if (block == DeckBlock::Radiate || block == DeckBlock::Film ||
+                block == DeckBlock::Sfilm) {
                 continue;
             }
             cases.push_back(MakeCase(load.keyword + " in model data" + n, "", Text(load, lines),

@@ -772,6 +772,7 @@ TEST_F(ImportLedgerTest, EveryLoadKeywordKeepsItsAmplitude) {
         {DeckBlock::Cflux, true, "*CFLUX, AMPLITUDE=A\n7, 11, 1.\n"},
         {DeckBlock::Dflux, true, "*DFLUX, AMPLITUDE=A\n1, S2, 1.\n"},
         {DeckBlock::Film, true, "*FILM, AMPLITUDE=A\n1, F2, 20., 5.\n"},
+        {DeckBlock::Sfilm, true, "*SFILM, AMPLITUDE=A\n1, F2, 20., 5.\n"},
         {DeckBlock::Cfilm, true, "*CFILM, AMPLITUDE=A\n7, 20., 5.\n"},
         {DeckBlock::Radiate, true, "*RADIATE, AMPLITUDE=A\n1, R2, 20., 0.5\n"},
         {DeckBlock::Boundary, true, "*BOUNDARY, AMPLITUDE=A\n7, 11, 11, 100.\n"},

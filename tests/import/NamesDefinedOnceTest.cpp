@@ -46,6 +46,7 @@ const std::map<DeckBlock, std::string>& DefiningBlocks() {
         {DeckBlock::GasketBehavior,
          "*GASKET BEHAVIOR, NAME=@\n*GASKET ELASTICITY, COMPONENT=MEMBRANE\n2000., 0.3\n"},
         {DeckBlock::Amplitude, "*AMPLITUDE, NAME=@\n0., 0., 1., 1.\n"},
+        {DeckBlock::FilmProperty, "*FILM PROPERTY, NAME=@\n5., 20.\n"},
         {DeckBlock::Surface, "*SURFACE, NAME=@\nB, S3\n"},
         {DeckBlock::SurfaceInteraction,
          "*SURFACE INTERACTION, NAME=@\n*SURFACE BEHAVIOR, PRESSURE-OVERCLOSURE=LINEAR\n1.e6\n"

@@ -37,7 +37,6 @@
 #include "catalog/ElementCatalog.h"
 #include "export/deck/DeckLog.h"
 #include "export/deck/DeckText.h"
-#include "export/deck/GlobalPosition.h"
 #include "export/deck/wabDeck.h"
 #include "export/elements/ElementWriter.h"
 #include "export/elements/abqElementBlock.h"
@@ -49,6 +48,7 @@
 #include "pelmor_api/mesh/NodeManager.h"
 #include "pelmor_api/model/FeModel.h"
 #include "pelmor_api/properties/PhysPropManager.h"
+#include "query/GlobalPosition.h"
 
 namespace PelmorOrvia {
 

@@ -1,7 +1,6 @@
 #include <cmath>
 
 #include "export/deck/DeckLog.h"
-#include "export/deck/GlobalPosition.h"
 #include "export/deck/SkippedItems.h"
 #include "export/deck/wabDeck.h"
 #include "export/history/abqStep.h"
@@ -13,6 +12,7 @@
 #include "pelmor_api/mesh/NodeManager.h"
 #include "pelmor_api/model/FeModel.h"
 #include "pelmor_api/services/HostServices.h"
+#include "query/GlobalPosition.h"
 
 // The step block: abqStep::wabFormat and abqStep::wabFormatOutputsOnly.
 

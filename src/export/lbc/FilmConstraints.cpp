@@ -1,13 +1,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
-#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "catalog/ElementCatalog.h"
-#include "export/deck/GlobalPosition.h"
 #include "export/deck/SkippedItems.h"
 #include "export/deck/wabDeck.h"
 #include "export/lbc/ConstraintFamilies.h"
@@ -24,13 +22,12 @@
 #include "pelmor_api/lbc/DistributedLbc.h"
 #include "pelmor_api/logging/TranslatorLoggers.h"
 #include "pelmor_api/mesh/ElemManager.h"
-#include "pelmor_api/mesh/NodeManager.h"
 #include "pelmor_api/model/FeModel.h"
-#include "pelmor_api/properties/PhysPropManager.h"
 #include "pelmor_api/services/HostServices.h"
 #include "pelmor_api/units/Quantity.h"
 #include "pelmor_api/units/UnitsConverter.h"
 #include "pelmor_api/values/Table.h"
+#include "query/EdgeFilmAreas.h"
 
 // The convection film conditions of thermal analyses ("FreeConvection", "Forced Convection",
 // "FreeConvection2d"): a sink temperature T and a film coefficient h. The form follows the type
@@ -62,15 +59,10 @@
 // *FILM PROPERTY block after the data. Film coefficients that are values (never scale factors)
 // pass the BTU adjustment of quantity 24.
 //
-// The edge film turns each edge into nodal areas L * r * 0.5 (L the distance from the node to
-// its partner: the other end of a two-node edge, the mid-edge node for an end node of a
-// three-node edge, and the two ends for the mid-edge node), summed over the edges a node is on;
-// T and h of a node are the averages of the values of every element met that holds the node. The
-// thickness r starts at 1.0 and carries over from one location to the next; shells settle it from
-// their nodal thicknesses when the midsurface thickness counts and they have them (a node the list
-// lacks keeps r), else from their "Shell Property" ("element thickness"; a blank or negative one,
-// or no property at all, gives 0). When r ends at 0 the constraint writes a comment line and a log
-// message in place of its film.
+// The edge film turns each edge into nodal areas (EdgeFilmAreas, query/EdgeFilmAreas.h: the
+// import divides by the same areas); T and h of a node are the averages of the values of every
+// element met that holds the node. When the thickness ends at 0 (a shell without one) the
+// constraint writes a comment line and a log message in place of its film.
 //
 // The constraint counts in every form, also when nothing is written.
 
@@ -80,10 +72,7 @@ namespace {
 
 constexpr const char* kFilmTemperature = LbcNames::kTemperature;
 constexpr const char* kConvCoeff = LbcNames::kConvCoeff;
-constexpr const char* kIgnoreMidsurface = MeshCollectorNames::kIgnoreMidsurfaceThickness;
-constexpr const char* kShellProperty = MeshCollectorNames::kShellProperty;
 constexpr int kFaceFilmDistribution = 19;
-constexpr int kNodalThicknessKind = 0;
 
 // What a film condition's values are, settled once per constraint.
 struct FilmSwitches {
@@ -224,89 +213,8 @@ struct NodeSamples {
     int count = 0;
 };
 
-// The thickness of the edge film, carried over from one location to the next.
-struct FilmEdgeThickness {
-    double r = 1.0;
-    // The current element's nodal thicknesses (node ids and values), when it gave them.
-    bool nodal = false;
-    std::vector<int> nodes;
-    std::vector<double> values;
-
-    // The nodal thickness of the node sets r; a node the list lacks leaves r as it was.
-    void TakeNode(int node) {
-        const std::size_t count = std::min(nodes.size(), values.size());
-        for (std::size_t i = 0; i < count; ++i) {
-            if (nodes[i] == node) {
-                r = values[i];
-                return;
-            }
-        }
-    }
-};
-
-// The property the shell's "Shell Property" names; none when it names none the model holds.
-std::optional<AttAccessProxy<PhysPropManager>> ShellProperty(FeModel* model,
-                                                             const GlobalElementIterator& element) {
-    if (!element.HasProperty(kShellProperty)) {
-        return std::nullopt;
-    }
-    PhysPropManager& properties = model->GetPhysPropManager();
-    const AttAccessProxy<PhysPropManager> found =
-        properties.Find(element.GetPhysProp(kShellProperty));
-    if (found.GetIndex() < 0 || found.GetIndex() >= properties.NumPhysProps()) {
-        return std::nullopt;
-    }
-    return found;
-}
-
-// A shell's thickness: its nodal thicknesses when the midsurface thickness counts (the
-// property's flag, else the element's, else it is ignored) and the element has them; otherwise its
-// property's "element thickness", a blank or negative one, or no property at all, giving 0.
-void SettleShellThickness(FeModel* model, const GlobalElementIterator& element,
-                          FilmEdgeThickness& thickness) {
-    const std::optional<AttAccessProxy<PhysPropManager>> property = ShellProperty(model, element);
-    bool ignore = true;
-    if (property && property->Has(kIgnoreMidsurface)) {
-        ignore = property->GetBool(kIgnoreMidsurface);
-    } else if (element.HasProperty(kIgnoreMidsurface)) {
-        ignore = element.GetBool(kIgnoreMidsurface);
-    }
-    if (!ignore && element.HasThicknesses(kNodalThicknessKind)) {
-        element.GetThicknesses(kNodalThicknessKind, thickness.nodes, thickness.values);
-        thickness.nodal = true;
-        return;
-    }
-    const double value = property && property->Has(PhysicalNames::kElementThickness)
-                             ? property->GetDouble(PhysicalNames::kElementThickness, kUnsetValue)
-                             : kUnsetValue;
-    thickness.r = value < 0.0 || std::isnan(value) ? 0.0 : value;
-}
-
-double NodeDistance(NodeManager& nodes, int from, int to) {
-    double p[3] = {0.0, 0.0, 0.0};
-    double q[3] = {0.0, 0.0, 0.0};
-    globalNodePosition(nodes, from, p);
-    globalNodePosition(nodes, to, q);
-    return std::sqrt((p[0] - q[0]) * (p[0] - q[0]) + (p[1] - q[1]) * (p[1] - q[1]) +
-                     (p[2] - q[2]) * (p[2] - q[2]));
-}
-
-// The points whose distance is the length of edge node k: the node and its partner, or the two
-// ends for the mid-edge node of a three-node edge.
-struct EdgeSpan {
-    int from;
-    int to;
-};
-EdgeSpan SpanOf(const int* edge, int count, int k) {
-    if (count == 2) {
-        return {edge[k], edge[1 - k]};
-    }
-    return k == 2 ? EdgeSpan{edge[0], edge[1]} : EdgeSpan{edge[k], edge[2]};
-}
-
-// The edge nodes in the order first met with their summed areas, and the samples of every
-// node met.
-class EdgeFilmNodes {
+// The samples of every node met, for each node's averages.
+class EdgeFilmSamples {
   public:
     void AddSample(int node, const FilmValues& values) {
         NodeSamples& samples = samplesByNode[node];
@@ -314,27 +222,12 @@ class EdgeFilmNodes {
         samples.coefficient += values.coefficient;
         ++samples.count;
     }
-    void AddArea(int node, double area) {
-        const auto placed = indexOf.emplace(node, order.size());
-        if (placed.second) {
-            order.push_back({node, area});
-        } else {
-            order[placed.first->second].area += area;
-        }
-    }
-    struct Entry {
-        int node;
-        double area;
-    };
-    const std::vector<Entry>& Nodes() const { return order; }
     FilmValues Average(int node) const {
         const NodeSamples& samples = samplesByNode.at(node);
         return {samples.temperature / samples.count, samples.coefficient / samples.count};
     }
 
   private:
-    std::vector<Entry> order;
-    std::unordered_map<int, std::size_t> indexOf;
     std::unordered_map<int, NodeSamples> samplesByNode;
 };
 
@@ -350,48 +243,29 @@ void LogMissingShellThickness(const std::string& name) {
 
 // One edge location: its samples, then the areas of its edge nodes.
 void AddEdge(FeModel* model, const LbcLocation& location, const FilmValues& values,
-             FilmEdgeThickness& thickness, EdgeFilmNodes& film) {
+             EdgeFilmAreas& areas, EdgeFilmSamples& samples) {
     const GlobalElementIterator element = model->GetElemManager().Find(location.GetId());
     if (element.Done()) {
         return;
     }
-    const std::vector<int> nodeIds = element.GetNodeIds();
-    for (int node : nodeIds) {
+    for (int node : element.GetNodeIds()) {
         if (node != 0) {
-            film.AddSample(node, values);
+            samples.AddSample(node, values);
         }
     }
-    int count = 0;
-    int edge[3] = {0, 0, 0};
-    abqEdgeNodes(element.GetElementType().c_str(), nodeIds, location.GetFaceOrEdge() + 1, count,
-                 edge);
-    if (count == 0) {
-        return;
-    }
-    thickness.nodal = false;
-    if (IsShellFamily(FamilyOfType(element.GetElementType()))) {
-        SettleShellThickness(model, element, thickness);
-    }
-    NodeManager& nodes = model->GetNodeManager();
-    for (int k = 0; k < count; ++k) {
-        if (thickness.nodal) {
-            thickness.TakeNode(edge[k]);
-        }
-        const EdgeSpan span = SpanOf(edge, count, k);
-        film.AddArea(edge[k], NodeDistance(nodes, span.from, span.to) * thickness.r * 0.5);
-    }
+    areas.AddEdge(element, location.GetFaceOrEdge() + 1);
 }
 
 void WriteEdgeFilm(const Film& film) {
     FeModel* model = film.step.model;
-    FilmEdgeThickness thickness;
-    EdgeFilmNodes nodes;
+    EdgeFilmAreas areas(model);
+    EdgeFilmSamples samples;
     DistributedLbc locations = film.block.constraint.GetDistributedLbc();
     locations.Rewind();
     for (int i = 0; i < locations.NumLocations(); ++i) {
         const LbcLocation location = locations.GetNextLocation();
         if (isInSubsetExport(model, kSubsetElement, location.GetId())) {
-            AddEdge(model, location, ValuesAt(location, film.switches), thickness, nodes);
+            AddEdge(model, location, ValuesAt(location, film.switches), areas, samples);
         }
     }
     wabDeck& deck = film.step.deck;
@@ -402,7 +276,7 @@ void WriteEdgeFilm(const Film& film) {
                       "a film coefficient over temperature on element edges has no nodal form");
         return;
     }
-    if (thickness.r == 0.0) {
+    if (areas.Thickness() == 0.0) {
         deck.writeText(
             "**% Convection applied to edge elements is skipped due to missing shell thickness "
             "(nodal area can not be calculated)\n");
@@ -412,8 +286,8 @@ void WriteEdgeFilm(const Film& film) {
         return;
     }
     WriteNodeFilmKeyword(film);
-    for (const EdgeFilmNodes::Entry& entry : nodes.Nodes()) {
-        WriteNodeLine(deck, entry.node, entry.area, nodes.Average(entry.node), film.switches);
+    for (const EdgeFilmAreas::Entry& entry : areas.Nodes()) {
+        WriteNodeLine(deck, entry.node, entry.area, samples.Average(entry.node), film.switches);
     }
     WriteNodeClosingBlocks(film);
 }

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "catalog/ElementCatalog.h"
-#include "export/deck/GlobalPosition.h"
 #include "export/deck/SkippedItems.h"
 #include "export/deck/wabDeck.h"
 #include "export/lbc/ElementOrder.h"
@@ -32,6 +31,7 @@
 #include "pelmor_api/services/HostServices.h"
 #include "pelmor_api/units/Quantity.h"
 #include "pelmor_api/units/UnitsConverter.h"
+#include "query/GlobalPosition.h"
 
 // The thermal loads of a heat-transfer step, by host type:
 //

@@ -1,5 +1,5 @@
 #include "export/orientations/OrientationWriters.h"
-#include "export/deck/GlobalPosition.h"
+#include "query/GlobalPosition.h"
 
 #include <algorithm>
 #include <any>

@@ -1,5 +1,5 @@
 #include "export/pretension/abqPreTension.h"
-#include "export/deck/GlobalPosition.h"
+#include "query/GlobalPosition.h"
 
 #include <algorithm>
 #include <cmath>

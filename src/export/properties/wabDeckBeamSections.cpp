@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "export/deck/DeckLog.h"
-#include "export/deck/GlobalPosition.h"
 #include "export/deck/wabDeck.h"
 #include "export/names/EntityNames.h"
 #include "export/properties/abqBeamGenSectPhysProp.h"
@@ -20,6 +19,7 @@
 #include "pelmor_api/properties/PhysPropManager.h"
 #include "pelmor_api/properties/SectionManager.h"
 #include "pelmor_api/services/HostServices.h"
+#include "query/GlobalPosition.h"
 
 namespace PelmorOrvia {
 

@@ -24,7 +24,13 @@
 //   node of a shell)
 //
 // *SFILM targets on elements the model lacks make nothing. Every edge of a *CFILM block takes
-// the sink and coefficient of the block's first target.
+// the sink and coefficient of the block's first target on a taken edge, the coefficient per
+// area: a *CFILM line's coefficient is the node's, the coefficient per area times the area the
+// node stands for, and the export writes an edge film so. The import divides by the same areas
+// the export multiplies by (EdgeFilmAreas, query/EdgeFilmAreas.h), so a written coefficient
+// comes back as the one written. An edge two shells share is taken once,
+// from the first of them: the export gives an edge node the area of every edge held at it, so the
+// same edge held twice would double the node's film.
 //
 // Element edges, by the element's node count alone (corners first, then mid-side nodes):
 //
@@ -36,8 +42,13 @@
 //
 // Other node counts, and solid elements, have no edges.
 
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <set>
 #include <string>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "catalog/ElementCatalog.h"
@@ -54,7 +65,9 @@
 #include "pelmor_api/model/FeModel.h"
 #include "pelmor_api/units/Quantity.h"
 #include "pelmor_api/units/UnitsConverter.h"
+#include "pelmor_api/values/FieldsManager.h"
 #include "pelmor_api/values/TargetSet.h"
+#include "query/EdgeFilmAreas.h"
 #include "reader/history/abrLoadBC.h"
 #include "reader/listing/ListingMessage.h"
 
@@ -103,15 +116,35 @@ constexpr int kConstantFilm = 5;
 constexpr int kFaceByFaceFilm = 19;
 
 // The sink scales the block's amplitude table when it names one (the amplitude of a *FILM and
-// *CFILM applies to the sink temperature).
+// *CFILM applies to the sink temperature). A film property's table stands for the coefficient.
 Attributes FilmProperties(double sink, double coefficient, Table* amplitude,
-                          int distribution = kConstantFilm) {
+                          int distribution = kConstantFilm, Table* filmProperty = nullptr) {
     Attributes attributes;
     SetValueOrScaledTable(attributes, LbcNames::kTemperature, sink, amplitude);
-    attributes.SetDouble(LbcNames::kConvCoeff, UnitsConverter::Instance().ApplyBtuFactor(
-                                                   kConvectionCoefficientQuantity, coefficient));
+    if (filmProperty != nullptr) {
+        // Taken as it stands: the table's coefficients with the factor 1.
+        attributes.SetTableWithValues(LbcNames::kConvCoeff, filmProperty, {1.0});
+    } else {
+        attributes.SetDouble(
+            LbcNames::kConvCoeff,
+            UnitsConverter::Instance().ApplyBtuFactor(kConvectionCoefficientQuantity, coefficient));
+    }
     attributes.SetInteger(LbcNames::kDistributionType, distribution);
     return attributes;
+}
+
+// The coefficient per area h of a node's coefficient c on the area a: the export writes h * a, so
+// h is the division's result or a neighbour of it whose product with a is c to the bit, when one
+// is; else the division's result. A written coefficient so comes back as the same h and is
+// written again as the same c.
+double PerAreaCoefficient(double c, double a) {
+    const double h = c / a;
+    for (const double candidate : {h, std::nextafter(h, HUGE_VAL), std::nextafter(h, -HUGE_VAL)}) {
+        if (candidate * a == c) {
+            return candidate;
+        }
+    }
+    return h;
 }
 
 bool StartsWith(const std::string& text, const char* prefix) {
@@ -132,6 +165,7 @@ int AbaqusImporter::UploadSurfaceFilms() {
                                ? BlockAmplitudeTable(*this, LOAD_SFILM, n, LbcNames::kTemperature,
                                                      kTemperatureQuantity)
                                : nullptr;
+        Table* filmProperty = block.Size() > 0 ? FilmPropertyTable(LOAD_SFILM, n) : nullptr;
         for (std::size_t k = 0; k < block.Size(); ++k) {
             const int element = block.ids[k];
             if (element < 1 || !elements.HasElement(element)) {
@@ -144,8 +178,9 @@ int AbaqusImporter::UploadSurfaceFilms() {
                                      : HostFaceOfLabel(type, block.faces[k], FaceLabelKind::kSide);
             const std::vector<TargetSet::Item> face = {{element, hostFace}};
             const bool solidFace = !axisymmetric && type != "DC1D2" && !StartsWith(type, "DS");
-            Attributes attributes = FilmProperties(block.Value(k, 0), block.Value(k, 1), amplitude,
-                                                   solidFace ? kFaceByFaceFilm : kConstantFilm);
+            Attributes attributes =
+                FilmProperties(block.Value(k, 0), block.Value(k, 1), amplitude,
+                               solidFace ? kFaceByFaceFilm : kConstantFilm, filmProperty);
             if (axisymmetric) {
                 TargetSet target(TargetSet::kElementEdges, face);
                 AddPerEntityRecord(lbcs, kFreeConvection, block.position, attributes, target);
@@ -167,18 +202,25 @@ int AbaqusImporter::UploadSurfaceFilms() {
 }
 
 // What a *CFILM block's edges leave out, named at the block's line: the values of the lines of
-// the nodes the taken edges join but the first line's (every edge takes the first line's sink
-// and coefficient).
+// the nodes the taken edges join that are not the first such line's (every edge takes its sink
+// and coefficient per area). A coefficient per area restates the first when the two agree to
+// the last of the 13 significant digits the export writes at the least (each is a written
+// nodal coefficient over its area: the roundings of the products and of the written numbers
+// differ in the last digits).
 void AbaqusImporter::NameFilmEdgeLosses(int n, const BlockTargets& block,
-                                        const std::unordered_set<int>& outlined) {
+                                        const std::vector<double>& perArea,
+                                        const std::unordered_set<int>& outlined,
+                                        std::size_t first) {
+    constexpr double kWrittenDigits = 1e-12;
     const abrLoadBC* read = history.LoadBlock(LOAD_CFILM, n);
     const int line = read != nullptr && read->ItemCount() > 0 ? read->ItemAt(0).Line() : 0;
     bool otherValues = false;
     for (std::size_t k = 0; k < block.Size(); ++k) {
+        const double scale = std::max(std::fabs(perArea[k]), std::fabs(perArea[first]));
         otherValues =
-            otherValues ||
-            (outlined.count(block.ids[k]) != 0 &&
-             (block.Value(k, 0) != block.Value(0, 0) || block.Value(k, 1) != block.Value(0, 1)));
+            otherValues || (outlined.count(block.ids[k]) != 0 &&
+                            (block.Value(k, 0) != block.Value(first, 0) ||
+                             std::fabs(perArea[k] - perArea[first]) > kWrittenDigits * scale));
     }
     if (otherValues) {
         NameAt(Fate::kChanged, line,
@@ -192,6 +234,7 @@ void AbaqusImporter::NameFilmEdgeLosses(int n, const BlockTargets& block,
 
 int AbaqusImporter::UploadConcentratedFilms() {
     LbcManager& lbcs = model->GetLbcManager();
+    ElemManager& elements = model->GetElemManager();
     const int count = history.CfilmCount();
     for (int n = 1; n <= count; ++n) {
         const BlockTargets block = ReadBlockTargets(history, kCfilmQueries, n);
@@ -200,22 +243,40 @@ int AbaqusImporter::UploadConcentratedFilms() {
         }
         Table* amplitude =
             BlockAmplitudeTable(*this, LOAD_CFILM, n, LbcNames::kTemperature, kTemperatureQuantity);
-        const Attributes attributes =
-            FilmProperties(block.Value(0, 0), block.Value(0, 1), amplitude);
+        Table* filmProperty = FilmPropertyTable(LOAD_CFILM, n);
         std::vector<int> elementIds;
         std::vector<int> edges;
         EdgesFromNodes(elementIds, edges, block.ids);
         std::unordered_set<int> outlined;
         std::vector<int> edgeNodes;
+        EdgeFilmAreas areas(model);
         for (std::size_t k = 0; k < elementIds.size(); ++k) {
-            TargetSet target(TargetSet::kElementEdges,
-                             std::vector<TargetSet::Item>{{elementIds[k], edges[k] - 1}});
-            AddPerEntityRecord(lbcs, kFreeConvection, block.position, attributes, target);
             edgeNodes.clear();
             EdgeNodes(edgeNodes, edges[k], elementIds[k]);
             outlined.insert(edgeNodes.begin(), edgeNodes.end());
+            areas.AddEdge(elements.Find(elementIds[k]), edges[k]);
         }
-        NameFilmEdgeLosses(n, block, outlined);
+        // A line's coefficient is the node's: the coefficient per area times the area the
+        // export gives the node on the taken edges. Without an area (a shell without thickness,
+        // whose film the export does not write) it is taken as it stands.
+        std::vector<double> perArea(block.Size());
+        std::size_t first = block.Size();
+        for (std::size_t k = 0; k < block.Size(); ++k) {
+            const double area = areas.AreaOf(block.ids[k]);
+            perArea[k] =
+                area > 0.0 ? PerAreaCoefficient(block.Value(k, 1), area) : block.Value(k, 1);
+            first = first == block.Size() && outlined.count(block.ids[k]) != 0 ? k : first;
+        }
+        if (first < block.Size()) {
+            const Attributes attributes = FilmProperties(block.Value(first, 0), perArea[first],
+                                                         amplitude, kConstantFilm, filmProperty);
+            for (std::size_t k = 0; k < elementIds.size(); ++k) {
+                TargetSet target(TargetSet::kElementEdges,
+                                 std::vector<TargetSet::Item>{{elementIds[k], edges[k] - 1}});
+                AddPerEntityRecord(lbcs, kFreeConvection, block.position, attributes, target);
+            }
+            NameFilmEdgeLosses(n, block, perArea, outlined, first);
+        }
         // A node no taken edge joins (a solid's node, or a shell's node no other node of the
         // block shares an edge with) is a node film of its own line's sink and coefficient, as
         // the export writes one.
@@ -224,18 +285,83 @@ int AbaqusImporter::UploadConcentratedFilms() {
                 outlined.count(block.ids[k]) != 0) {
                 continue;
             }
-            const Attributes own = FilmProperties(block.Value(k, 0), block.Value(k, 1), amplitude);
+            const Attributes own = FilmProperties(block.Value(k, 0), block.Value(k, 1), amplitude,
+                                                  kConstantFilm, filmProperty);
             TargetSet target(TargetSet::kNodes, std::vector<int>{block.ids[k]});
             AddPerEntityRecord(lbcs, kFreeConvection, block.position, own, target);
         }
     }
+    NameFilmPropertiesNotTaken();
     return 0;
+}
+
+Table* AbaqusImporter::FilmPropertyTable(int kind, int n) {
+    const abrLoadBC* read = history.LoadBlock(kind, n);
+    if (read == nullptr || read->ItemCount() == 0) {
+        return nullptr;
+    }
+    const abrLoadItem& first = read->ItemAt(0);
+    const std::string& name = first.FilmProperty();
+    // One block holds one coefficient form: a line whose coefficient is another table than the
+    // first line's, or a table beside its number (or a number beside its table), is held
+    // without its own.
+    for (const abrLoadItem& item : read->Items()) {
+        if (item.FilmProperty() != name) {
+            const std::string own = item.FilmProperty().empty() ? "a number" : item.FilmProperty();
+            const std::string firsts = name.empty() ? "a number" : "*FILM PROPERTY " + name;
+            WarnAtLine(item.Line(), "the film line's coefficient (" + own +
+                                        ") is not of the kind of its block's first line (" +
+                                        firsts + "): the line is held without it");
+        }
+    }
+    if (name.empty()) {
+        return nullptr;
+    }
+    const auto made = filmPropertyTables.find(name);
+    if (made != filmPropertyTables.end()) {
+        return made->second;
+    }
+    const abrHistory::FilmProperty* property = history.FindFilmProperty(name);
+    if (property == nullptr || property->rows.empty()) {
+        ChangeAtLine(first.Line(), "0",
+                     "the film line names the *FILM PROPERTY " + name +
+                         (property == nullptr ? ", which the deck does not define"
+                                              : ", which gives no row") +
+                         ": its film coefficient is held as 0");
+        return nullptr;
+    }
+    const UnitsConverter& converter = UnitsConverter::Instance();
+    Table::Rows temperatures;
+    Table::Rows coefficients;
+    for (const auto& [coefficient, temperature] : property->rows) {
+        temperatures.push_back({temperature});
+        coefficients.push_back(
+            {converter.ApplyBtuFactor(kConvectionCoefficientQuantity, coefficient)});
+    }
+    Table* table = model->GetFieldsManager().AddField(
+        property->name, {FieldVariable(LbcNames::kTemperature, kTemperatureQuantity)},
+        {FieldVariable(LbcNames::kConvCoeff, kConvectionCoefficientQuantity)}, temperatures,
+        coefficients, kSimulationContext, 0, false);
+    filmPropertyTables.emplace(name, table);
+    return table;
+}
+
+void AbaqusImporter::NameFilmPropertiesNotTaken() {
+    for (const abrHistory::FilmProperty& property : history.FilmProperties()) {
+        if (filmPropertyTables.count(property.name) == 0) {
+            WarnAtLine(property.line, "*FILM PROPERTY " + property.name +
+                                          " is named by no film line the import holds: it is "
+                                          "left out");
+        }
+    }
 }
 
 void AbaqusImporter::EdgesFromNodes(std::vector<int>& elementIds, std::vector<int>& edges,
                                     const std::vector<int>& nodeIds) {
     const std::unordered_set<int> listed(nodeIds.begin(), nodeIds.end());
     std::unordered_set<int> taken;
+    // The edges taken, by their two corners (the lower id first).
+    std::set<std::pair<int, int>> takenEdges;
     ElemManager& elements = model->GetElemManager();
     std::vector<int> nodeEdges;
     std::vector<int> edgeNodes;
@@ -246,11 +372,17 @@ void AbaqusImporter::EdgesFromNodes(std::vector<int>& elementIds, std::vector<in
             for (const int edge : nodeEdges) {
                 edgeNodes.clear();
                 EdgeNodes(edgeNodes, edge, element);
-                for (const int other : edgeNodes) {
-                    if (other != node && listed.count(other) != 0 && taken.insert(element).second) {
-                        elementIds.push_back(element);
-                        edges.push_back(edge);
-                    }
+                if (edgeNodes.size() < 2 || taken.count(element) != 0) {
+                    continue;
+                }
+                const std::pair<int, int> corners = std::minmax(edgeNodes[0], edgeNodes[1]);
+                const bool joins = std::any_of(edgeNodes.begin(), edgeNodes.end(), [&](int other) {
+                    return other != node && listed.count(other) != 0;
+                });
+                if (joins && takenEdges.insert(corners).second) {
+                    taken.insert(element);
+                    elementIds.push_back(element);
+                    edges.push_back(edge);
                 }
             }
         }

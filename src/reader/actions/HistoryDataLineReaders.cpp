@@ -358,9 +358,34 @@ double GivenRealOr(const DataFields& fields, std::size_t index, double substitut
     return fields.IsEmpty(index) ? 0.0 : RealOr(fields, index, substitute);
 }
 
-// The keyword's own line is node (or node set), sink temperature, film coefficient. A line of
-// four fields is the one this module's export writes, with the node's area second (not read);
-// so are the fixed columns of a line without commas.
+// Whether a film line's coefficient field names a *FILM PROPERTY in place of a number: a name
+// begins with a letter.
+bool NamesFilmProperty(const DataFields& fields, std::size_t index, int count) {
+    if (index >= static_cast<std::size_t>(count) || fields.IsEmpty(index)) {
+        return false;
+    }
+    const std::string_view field = fields.Peek(index);
+    const std::size_t first = field.find_first_not_of(" \t");
+    return first != std::string_view::npos &&
+           std::isalpha(static_cast<unsigned char>(field[first])) != 0;
+}
+
+// The sink (field sink) and the coefficient (the field after it) of a film line: numbers, or
+// for the coefficient the name of a *FILM PROPERTY (read as the item's film property, its
+// coefficient 0). True, with the line left out, when one that the line gives is no number.
+bool LeftOutFilmValues(Context& c, int count, std::size_t sink, bool& namesProperty) {
+    namesProperty = NamesFilmProperty(c.fields, sink + 1, count);
+    return c.LeftOutNonNumber(count, sink, namesProperty ? sink : sink + 1);
+}
+
+// Takes the property name of the line's coefficient field into the item just begun.
+void TakeFilmProperty(Context& c, std::size_t index) {
+    c.deck.history.SetItemFilmProperty(LabelField(c.fields, index));
+}
+
+// The keyword's own line is node (or node set), sink temperature, film coefficient (or the name
+// of a *FILM PROPERTY). A line of four fields is the one this module's export wrote once, with
+// the node's area second (not read); so are the fixed columns of a line without commas.
 void CfilmLine(Context& c, DeckBlock, const char* text, int) {
     if (!InHistory(c)) {
         return;
@@ -368,15 +393,19 @@ void CfilmLine(Context& c, DeckBlock, const char* text, int) {
     NoteHeatLoadLine(c);
     const int count = c.CutFields(text);
     const std::size_t sink = count >= 4 ? 2 : 1;
-    if (count < 0 || c.LeftOutNonNumber(count, sink, sink + 1)) {
+    bool namesProperty = false;
+    if (count < 0 || LeftOutFilmValues(c, count, sink, namesProperty)) {
         return;
     }
     LoadTarget target;
     if (!ReadTarget(c, target)) {
         return;
     }
-    AddSinkItem(c, target, GivenRealOr(c.fields, sink, 20.0),
-                GivenRealOr(c.fields, sink + 1, 0.0001), "CFILM");
+    const double coefficient = namesProperty ? 0.0 : GivenRealOr(c.fields, sink + 1, 0.0001);
+    if (namesProperty) {
+        TakeFilmProperty(c, sink + 1);
+    }
+    AddSinkItem(c, target, GivenRealOr(c.fields, sink, 20.0), coefficient, "CFILM");
 }
 
 // True, with the line left out, when the line gives no load label: the solver refuses such a
@@ -389,15 +418,23 @@ bool LeftOutBlankLabel(Context& c, int count) {
     return true;
 }
 
-// A *FILM or *RADIATE line on a surface's name with the bare letter (F, R): ccx takes a film or a
-// radiation on elements and element sets only and refuses the line (the deck does not run),
-// while the import holds it on each face the surface gives. Named at its line, so the two
+// A *FILM, *SFILM or *RADIATE line on a surface's name with the bare letter (F, R). The import
+// holds each on the faces the surface gives. Abaqus reads *SFILM so, and ccx passes over the
+// keyword: a note at the line says so. ccx takes a *FILM or a *RADIATE on elements and element
+// sets only and refuses the line (the deck does not run): named at its line, so the two
 // readings are never taken for one.
 void NameSurfaceSinkLine(Context& c, DeckBlock block, const std::string& label,
                          const LoadTarget& target) {
     const std::string name = UpperCaseCopy(target.name);
     if (target.isEntity || label.size() != 1 || c.deck.elements.ElementSetByName(name) != nullptr ||
         c.deck.surfaces.Find(name).Type() == abrSurface::kNotFound) {
+        return;
+    }
+    if (block == B::Sfilm) {
+        c.RemarkLine(c.dataLine,
+                     "*SFILM on the surface %s is held as Abaqus reads it, a film on each of the "
+                     "surface's faces; ccx 2.20 passes over *SFILM and computes no film there",
+                     {name});
         return;
     }
     c.NoteLine(c.dataLine,
@@ -419,14 +456,33 @@ void FilmLine(Context& c, DeckBlock block, const char* text, int) {
     if (!IsSideLabel(label)) {
         label = label.substr(0, 2);
     }
+    // A film's coefficient may name a *FILM PROPERTY; an emissivity is a number.
+    bool namesProperty = false;
+    if (block != B::Radiate && LeftOutFilmValues(c, count, 2, namesProperty)) {
+        return;
+    }
     const double sink = count >= 3 ? RealOr(c.fields, 2, 0.0) : 0.0;
-    const double coefficient = count >= 4 ? RealOr(c.fields, 3, 0.0) : 0.0;
+    const double coefficient = count >= 4 && !namesProperty ? RealOr(c.fields, 3, 0.0) : 0.0;
     LoadTarget target;
     if (!ReadTarget(c, target)) {
         return;
     }
     NameSurfaceSinkLine(c, block, label, target);
+    if (namesProperty) {
+        TakeFilmProperty(c, 3);
+    }
     AddSinkItem(c, target, sink, coefficient, label);
+}
+
+// *FILM PROPERTY: film coefficient, temperature (a blank field 0). Fields after them (the
+// dependencies' field variables) are not read, and named.
+void FilmPropertyLine(Context& c, DeckBlock, const char* text, int) {
+    const int count = c.CutFields(text);
+    if (count <= 0) {
+        return;
+    }
+    c.deck.history.AddFilmPropertyRow(RealOr(c.fields, 0, 0.0),
+                                      count >= 2 ? RealOr(c.fields, 1, 0.0) : 0.0);
 }
 
 // ---- Distributed loads ---------------------------------------------------------------------
@@ -917,8 +973,11 @@ const LoadReader kLoadReaders[] = {
     // A DOF range runs up: the solver reads nothing from a line whose last DOF is below its
     // first.
     {B::Boundary, BoundaryLine, "T-d^R"}, {B::Cload, CloadLine, "TDR"},
-    {B::Cflux, CfluxLine, "TDR"},        {B::Cfilm, CfilmLine, "T-RR"},
-    {B::Film, FilmLine, "T-RR"},         {B::Radiate, FilmLine, "T-RR"},
+    // A film's coefficient field is a number or the name of a *FILM PROPERTY: the film
+    // readers check it.
+    {B::Cflux, CfluxLine, "TDR"},        {B::Cfilm, CfilmLine, "T---"},
+    {B::Film, FilmLine, "T-R-"},         {B::Sfilm, FilmLine, "T-R-"},
+    {B::Radiate, FilmLine, "T-RR"},      {B::FilmProperty, FilmPropertyLine, "RR"},
     {B::Dload, DloadLine, "T-R"},        {B::Dsload, DsloadLine, "--R"},
     {B::Dflux, DfluxLine, "T-R"},        {B::Static, ProcedureLine, "RRRR"},
     // An eigenvalue procedure's first field is its number of eigenvalues; a frequency step's
@@ -1066,7 +1125,9 @@ void AddHistoryDataLineReaders(KeywordActionTable& table) {
         {B::Film, "*FILM, OP=NEW", "3, F4, 50., 5.", nullptr},
         {B::Film, "*FILM, OP=MOD", "3, F4, 50., 5.", nullptr},
         {B::Film, "*FILM, AMPLITUDE=A", "3, F4, 50., 5.", nullptr},
-        {B::Film, "*SFILM", "END, F, 50., 5.", nullptr},
+        {B::Sfilm, "*SFILM", "END, F, 50., 5.", nullptr},
+        {B::Sfilm, "*SFILM, OP=NEW", "END, F, 50., 5.", nullptr},
+        {B::Sfilm, "*SFILM, AMPLITUDE=A", "END, F, 50., 5.", nullptr},
         {B::Film, "*FILM, OP=NEW", "", nullptr},
         {B::Radiate, "*RADIATE", "3, R4, 100., 0.5", nullptr},
         {B::Radiate, "*RADIATE", "FAR, R4, 100., 0.5", nullptr},

@@ -172,6 +172,8 @@ const LoadKeyword kLoadKeywords[] = {
      "  ...Done parsing *RADIATE Block", nullptr, &S::loads, nullptr, false},
     {B::Film, LOAD_SFILM, false, true, LoadDrop::Never, B::Film, "  ...Done parsing *SFILM Block",
      nullptr, &S::constraints, nullptr, false},
+    {B::Sfilm, LOAD_SFILM, false, true, LoadDrop::Never, B::Film, "  ...Done parsing *SFILM Block",
+     nullptr, &S::constraints, nullptr, false},
 };
 
 }  // namespace
@@ -449,6 +451,41 @@ void TemperatureLine(Context& c, DeckBlock, const char* text, int noComma) {
 // ---- Model changes -------------------------------------------------------------------------
 
 constexpr int kContactPairChange = 1;
+
+// ---- *FILM PROPERTY ------------------------------------------------------------------------
+
+bool FilmPropertyName(Context& c, DeckBlock, int id, const abrParameterValue& value) {
+    if (id != PARAM_NAME) {
+        return false;
+    }
+    c.deck.history.SetFilmPropertyName(TextOf(value));
+    return true;
+}
+
+// A block with its NAME is stored for the film lines that name it; one without is named at its
+// line and left out (no line can name it).
+void EndFilmProperty(Context& c, DeckBlock) {
+    abrHistory& history = c.deck.history;
+    if (c.state.blockLeftOut) {
+        history.DropFilmProperty();
+        return;
+    }
+    if (!history.WorkFilmPropertyNamed()) {
+        history.DropFilmProperty();
+        c.LeaveOutBlock(
+            c.blockLine,
+            "*FILM PROPERTY gives no NAME, so no film line can name it: it is left out");
+        return;
+    }
+    // ccx knows no *FILM PROPERTY: it reads the line as a *FILM (refused in model data, its
+    // rows no film lines in a step) and stops.
+    c.RemarkLine(c.blockLine,
+                 "*FILM PROPERTY %s is held as Abaqus reads it, a film coefficient over "
+                 "temperature; ccx 2.20 reads the keyword as *FILM and stops on it",
+                 {history.WorkFilmPropertyName()});
+    history.AddFilmProperty(c.blockLine);
+    c.WriteDoneOnce(B::FilmProperty, "  ...Done parsing *FILM PROPERTY Block");
+}
 
 bool ModelChangeType(Context& c, DeckBlock, int id, const abrParameterValue& value) {
     if (id != PARAM_TYPE) {
@@ -870,6 +907,11 @@ const ParameterRow kHistoryParameterRows[] = {
     {B::Film, PARAM_AMPLITUDE, F::Text, 0, LoadParameter},
     {B::Film, PARAM_OP, F::UpperText, 0, LoadParameter},
     {B::Film, PARAM_LOADCASE, F::Integer, 0, LoadParameter},
+    {B::Sfilm, PARAM_AMPLITUDE, F::Text, 0, LoadParameter},
+    {B::Sfilm, PARAM_OP, F::UpperText, 0, LoadParameter},
+    {B::Sfilm, PARAM_LOADCASE, F::Integer, 0, LoadParameter},
+
+    {B::FilmProperty, PARAM_NAME, F::Text, 0, FilmPropertyName},
 
     {B::ModelChange, PARAM_TYPE, F::UpperText, 0, ModelChangeType},
     {B::ModelChange, PARAM_ADD, F::UpperText, 0, ModelChangeAdd},
@@ -892,6 +934,7 @@ const EndActionRow kHistoryEnds[] = {
     {B::HeatTransfer, EndProcedure},
     {B::EndStep, EndEndStep},
     {B::ModelChange, EndModelChange},
+    {B::FilmProperty, EndFilmProperty},
     {B::InitialConditions, EndInitialConditions},
     {B::PhysicalConstants, EndPhysicalConstants},
     {B::Controls, EndControls},
@@ -928,17 +971,12 @@ bool ToStepParameter(KeywordActionContext& context, DeckBlock, int id,
 
 void AddHistoryKeywordActions(KeywordActionTable& table) {
     static constexpr KnownValuesRow kKnownValues[] = {
-        {B::Boundary, PARAM_OP, "NEW|MOD"},
-        {B::Cload, PARAM_OP, "NEW|MOD"},
-        {B::Dload, PARAM_OP, "NEW|MOD"},
-        {B::Dsload, PARAM_OP, "NEW|MOD"},
-        {B::Cflux, PARAM_OP, "NEW|MOD"},
-        {B::Dflux, PARAM_OP, "NEW|MOD"},
-        {B::Cfilm, PARAM_OP, "NEW|MOD"},
-        {B::Film, PARAM_OP, "NEW|MOD"},
-        {B::Temperature, PARAM_OP, "NEW|MOD"},
-        {B::Radiate, PARAM_OP, "NEW|MOD"},
-        {B::ModelChange, PARAM_TYPE, "ELEMENT|CONTACT PAIR"},
+        {B::Boundary, PARAM_OP, "NEW|MOD"}, {B::Cload, PARAM_OP, "NEW|MOD"},
+        {B::Dload, PARAM_OP, "NEW|MOD"},    {B::Dsload, PARAM_OP, "NEW|MOD"},
+        {B::Cflux, PARAM_OP, "NEW|MOD"},    {B::Dflux, PARAM_OP, "NEW|MOD"},
+        {B::Cfilm, PARAM_OP, "NEW|MOD"},    {B::Film, PARAM_OP, "NEW|MOD"},
+        {B::Sfilm, PARAM_OP, "NEW|MOD"},    {B::Temperature, PARAM_OP, "NEW|MOD"},
+        {B::Radiate, PARAM_OP, "NEW|MOD"},  {B::ModelChange, PARAM_TYPE, "ELEMENT|CONTACT PAIR"},
         {B::Step, PARAM_NLGEOM, "YES|NO"},
         // The host's frequency step has the two solvers; the block read without any other
         // (AMS) is a Lanczos step, whose line gives the smallest and the largest frequency

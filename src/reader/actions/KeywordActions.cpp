@@ -166,6 +166,7 @@ constexpr DefinedNameRow kDefinedNames[] = {
     {DeckBlock::Material, PARAM_NAME, "material", kPassedOver},
     {DeckBlock::GasketBehavior, PARAM_NAME, "material", kLeftOut},
     {DeckBlock::Amplitude, PARAM_NAME, "amplitude", kLeftOut},
+    {DeckBlock::FilmProperty, PARAM_NAME, "film property", kLeftOut},
     // The host holds a face once: a surface given again cannot be held as CalculiX reads it.
     {DeckBlock::Surface, PARAM_NAME, "surface", kPassedOver,
      "CalculiX adds the later faces (a face given twice counts twice, others may stop it)"},

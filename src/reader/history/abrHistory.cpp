@@ -1186,6 +1186,33 @@ int abrHistory::BuildStepLoadStates(std::map<int, std::int64_t>* settledLines,
     return replaced;
 }
 
+void abrHistory::SetFilmPropertyName(const std::string& name) {
+    workFilmProperty_.name = UpperCaseCopy(name);
+}
+
+void abrHistory::AddFilmPropertyRow(double coefficient, double temperature) {
+    workFilmProperty_.rows.emplace_back(coefficient, temperature);
+}
+
+void abrHistory::AddFilmProperty(std::int32_t line) {
+    workFilmProperty_.line = line;
+    filmProperties_.push_back(std::move(workFilmProperty_));
+    workFilmProperty_ = FilmProperty();
+}
+
+const abrHistory::FilmProperty* abrHistory::FindFilmProperty(const std::string& upperName) const {
+    for (const FilmProperty& property : filmProperties_) {
+        if (property.name == upperName) {
+            return &property;
+        }
+    }
+    return nullptr;
+}
+
+void abrHistory::SetItemFilmProperty(const std::string& name) {
+    Item().SetFilmProperty(UpperCaseCopy(name));
+}
+
 void abrHistory::Clear() {
     *this = abrHistory(*listing_, *nodes_, *elements_, *surfaces_);
 }

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <set>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "reader/base/IdIndex.h"
@@ -132,6 +134,28 @@ class abrHistory {
     void AddAmplitude();
     // The work amplitude is dropped: the next *AMPLITUDE starts from nothing.
     void DropAmplitude();
+
+    // Film properties (*FILM PROPERTY): a film coefficient over temperature, the rows (film
+    // coefficient, temperature) as its lines give them, under its NAME (upper-cased). A film
+    // line names one in place of its coefficient (SetItemFilmProperty); FindFilmProperty finds
+    // the first stored block of that name, null when none.
+    struct FilmProperty {
+        std::string name;
+        std::int32_t line = 0;
+        std::vector<std::pair<double, double>> rows;
+    };
+    void SetFilmPropertyName(const std::string& name);
+    void AddFilmPropertyRow(double coefficient, double temperature);
+    bool WorkFilmPropertyNamed() const { return !workFilmProperty_.name.empty(); }
+    const std::string& WorkFilmPropertyName() const { return workFilmProperty_.name; }
+    // The work film property, of the keyword line given, joins the stored ones (a block left
+    // out is dropped instead).
+    void AddFilmProperty(std::int32_t line);
+    void DropFilmProperty() { workFilmProperty_ = FilmProperty(); }
+    const FilmProperty* FindFilmProperty(const std::string& upperName) const;
+    const std::vector<FilmProperty>& FilmProperties() const { return filmProperties_; }
+    // The film property the item's line names in place of its coefficient (upper-cased).
+    void SetItemFilmProperty(const std::string& name);
 
     // Load and boundary-condition blocks.
     void AddLoadBCParameter(int id, const abrParameterValue& value);
@@ -548,6 +572,8 @@ class abrHistory {
     std::vector<abrEquation> equations_;
     std::vector<abrStep> steps_;
     std::vector<abrAmplitudeData> amplitudes_;
+    std::vector<FilmProperty> filmProperties_;
+    FilmProperty workFilmProperty_;
     std::vector<int> pretensionNodes_;
     std::vector<bool> pretensionNodeOnSurface_;
     IdIndex pretensionNodeIndex_;

@@ -28,6 +28,7 @@ namespace PelmorOrvia {
 //                         *RADIATE lines
 //   first, second gradient    *TEMPERATURE gradients (shells and beams)
 //   coefficient           film coefficient (*SFILM, *CFILM) or emissivity (*RADIATE)
+//   film property         the *FILM PROPERTY a film line names in place of its coefficient
 //
 // Texts are strings of any length: items are moved into their block, never copied through
 // fixed buffers, so a block of a million lines costs its lines once.
@@ -75,6 +76,10 @@ class abrLoadItem {
     void SetSecondGradient(double value) { secondGradient_ = value; }
     double Coefficient() const { return coefficient_; }
     void SetCoefficient(double value) { coefficient_ = value; }
+    // The *FILM PROPERTY a film line names in place of its coefficient (upper-cased); empty
+    // when the line gives a number.
+    const std::string& FilmProperty() const { return filmProperty_; }
+    void SetFilmProperty(const std::string& name) { filmProperty_ = name; }
 
     // Whether a converter of the import took the line's values: the history's value queries mark
     // each line whose values they hand over (abrHistory::GetCloadValues ...). A line no converter
@@ -101,6 +106,7 @@ class abrLoadItem {
     double firstGradient_ = 0.0;
     double secondGradient_ = 0.0;
     double coefficient_ = 0.0;
+    std::string filmProperty_;
     mutable bool taken_ = false;
 };
 

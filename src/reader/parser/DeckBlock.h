@@ -97,6 +97,8 @@ namespace PelmorOrvia {
     X(Dflux, "*DFLUX")                                                       \
     X(Cfilm, "*CFILM")                                                       \
     X(Film, "*FILM")                                                         \
+    X(Sfilm, "*SFILM")                                                       \
+    X(FilmProperty, "*FILM PROPERTY")                                        \
     X(Radiate, "*RADIATE")                                                   \
     X(Temperature, "*TEMPERATURE")                                           \
     X(InitialConditions, "*INITIAL CONDITIONS")                              \

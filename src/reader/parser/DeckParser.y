@@ -135,7 +135,8 @@ block
     /* history */
     | step_block | static_block | buckle_block | frequency_block | heat_transfer_block
     | boundary_block | cload_block | dload_block | dsload_block | cflux_block | dflux_block
-    | cfilm_block | film_block | radiate_block | temperature_block
+    | cfilm_block | film_block | sfilm_block | film_property_block | radiate_block
+    | temperature_block
     | initial_conditions_block | model_change_block | controls_block | node_output_block
     | element_output_block | contact_output_block | output_block
     ;
@@ -1445,6 +1446,37 @@ film_lines
     | film_lines TEXT EOL               { ON_LINE(Film, $2, 0); }
     | film_lines TEXTLINENOCOMMA        { ON_LINE(Film, $2, 1); }
     | film_lines TEXTLINENOCOMMA EOL    { ON_LINE(Film, $2, 1); }
+    ;
+
+/* *SFILM reads as *FILM does; its own block tells a surface film from an element film. */
+sfilm_block: KW_SFILM sfilm_params EOL sfilm_lines { ON_END(Sfilm); } ;
+sfilm_params: %empty | sfilm_params sfilm_param ;
+sfilm_param
+    : PAR_AMPLITUDE value          { ON_PARAM(Sfilm, PARAM_AMPLITUDE, $2); }
+    | PAR_LOADCASE value                { ON_PARAM(Sfilm, PARAM_LOADCASE, $2); }
+    | PAR_OP PARAMVALUE                 { ON_PARAM(Sfilm, PARAM_OP, $2); }
+    ;
+sfilm_lines
+    : %empty
+    | sfilm_lines TEXT                  { ON_LINE(Sfilm, $2, 0); }
+    | sfilm_lines TEXT EOL              { ON_LINE(Sfilm, $2, 0); }
+    | sfilm_lines TEXTLINENOCOMMA       { ON_LINE(Sfilm, $2, 1); }
+    | sfilm_lines TEXTLINENOCOMMA EOL   { ON_LINE(Sfilm, $2, 1); }
+    ;
+
+/* A film coefficient over temperature that a film line names in place of its coefficient. */
+film_property_block: KW_FILM_PROPERTY film_property_params EOL film_property_lines
+                     { ON_END(FilmProperty); } ;
+film_property_params: %empty | film_property_params film_property_param ;
+film_property_param
+    : PAR_NAME value                    { ON_PARAM(FilmProperty, PARAM_NAME, $2); }
+    ;
+film_property_lines
+    : %empty
+    | film_property_lines TEXT          { ON_LINE(FilmProperty, $2, 0); }
+    | film_property_lines TEXT EOL      { ON_LINE(FilmProperty, $2, 0); }
+    | film_property_lines TEXTLINENOCOMMA { ON_LINE(FilmProperty, $2, 1); }
+    | film_property_lines TEXTLINENOCOMMA EOL { ON_LINE(FilmProperty, $2, 1); }
     ;
 
 radiate_block: KW_RADIATE radiate_params EOL radiate_lines { ON_END(Radiate); } ;

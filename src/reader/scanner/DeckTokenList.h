@@ -82,6 +82,7 @@
     KEYWORD(KW_FAIL_STRAIN, "*FAIL STRAIN", Words, Exact)                                 \
     KEYWORD(KW_FAIL_STRESS, "*FAIL STRESS", Words, Exact)                                 \
     KEYWORD(KW_FILM, "*FILM", Words, Exact)                                               \
+    KEYWORD(KW_FILM_PROPERTY, "*FILM PROPERTY", Words, Exact)                             \
     KEYWORD(KW_FREQUENCY, "*FREQUENCY", Words, Exact)                                     \
     KEYWORD(KW_FRICTION, "*FRICTION", Words, NoLookup)                                    \
     KEYWORD(KW_GAP_CONDUCTANCE, "*GAP CONDUCTANCE", Words, NoLookup)                      \
@@ -113,7 +114,7 @@
     KEYWORD(KW_RIGID_BODY, "*RIGID BODY", Words, NoLookup)                                \
     KEYWORD(KW_ROTARY_INERTIA, "*ROTARY INERTIA", Words, Exact)                           \
     KEYWORD(KW_RADIATE, "*RADIATE", Words, NoLookup)                                      \
-    SPELLING(KW_FILM, "*SFILM", Words, Exact)                                             \
+    KEYWORD(KW_SFILM, "*SFILM", Words, Exact)                                             \
     KEYWORD(KW_SHEAR_CENTER, "*SHEAR CENTER", Words, Exact)                               \
     KEYWORD(KW_SHELL_SECTION, "*SHELL SECTION", Words, Exact)                             \
     KEYWORD(KW_SOLID_SECTION, "*SOLID SECTION", Words, Exact)                             \

@@ -141,7 +141,8 @@ TEST_F(ThermalLoadsTest, AmplitudeFluxesReferToTheBlocksTable) {
 }
 
 // BTU decks: a plain *DFLUX value takes the factor, a *CFLUX value does not, and every edge of
-// a *CFILM block takes it on its coefficient once.
+// a *CFILM block takes it on its coefficient per area once (the edge from 21 to 22 gives each
+// of its nodes an area of 3: 389.085 / 3).
 TEST_F(ThermalLoadsTest, BtuFactorsApplyToDistributedFluxesAndFilmCoefficients) {
     Import(kThermalDeck,
            HeatStep("*DFLUX\n10, S1, 2.\n*CFLUX\n7, 11, 3.\n*CFILM\n21, , 20., 0.5\n"
@@ -151,7 +152,7 @@ TEST_F(ThermalLoadsTest, BtuFactorsApplyToDistributedFluxesAndFilmCoefficients) 
                              "GridFlux | Nodal | 2 | HeatFlux=3 distributionType=0 | Nodes: 7",
                              "UniformElmFlux | Elemental | 1 | HeatFlux=1556.34 "
                              "distributionType=5 | Element Faces: 10/0",
-                             "FreeConvection | Free | 3 | Temperature=20 ConvCoeff=389.085 "
+                             "FreeConvection | Free | 3 | Temperature=20 ConvCoeff=129.695 "
                              "distributionType=5 | Element Edges: 20/0",
                              // 23, on no taken edge, a node film: the factor once as well.
                              "FreeConvection | Free | 3 | Temperature=20 ConvCoeff=389.085 "
@@ -188,14 +189,17 @@ TEST_F(ThermalLoadsTest, AxisymmetricSurfaceFilmsGoToElementEdges) {
 }
 
 // *CFILM: the edges the block's nodes outline, one to an element, all with the first line's
-// values; a node no taken edge joins (a single node, a node of no element with edges) is a node
+// values, its coefficient per area: the line's (the node's) over the node's area on the taken
+// edges, as the export multiplies it (the shell's thickness is 2: the edge from 21 to 22, of
+// length 3, gives each of its nodes 3, the edge from 22 to 23 of length 4 gives 4); a node no
+// taken edge joins (a single node, a node of no element with edges) is a node
 // film with its own line's values, as the export writes one. What the edges leave out (the values
 // of later lines) is named at the block's line.
 TEST_F(ThermalLoadsTest, ConcentratedFilmsGoToTheEdgesTheirNodesOutline) {
     const char* const kLone = "*CFILM nodes (the first ";
     const char* const kFirstValues = "takes the sink and coefficient of its first line";
     const char* const kEdge =
-        "FreeConvection | Free | 1 | Temperature=20 ConvCoeff=5 distributionType=5 | "
+        "FreeConvection | Free | 1 | Temperature=20 ConvCoeff=1.66667 distributionType=5 | "
         "Element Edges: 20/0";
     const auto node = [](const char* sink, const char* coefficient, const char* id) {
         return std::string("FreeConvection | Free | 1 | Temperature=") + sink +
@@ -214,7 +218,7 @@ TEST_F(ThermalLoadsTest, ConcentratedFilmsGoToTheEdgesTheirNodesOutline) {
          {kFirstValues}},
         // Corners 22 and 23 of the shell: its second edge.
         {"23, , 20., 5.\n22, , 20., 5.\n",
-         {"FreeConvection | Free | 1 | Temperature=20 ConvCoeff=5 distributionType=5 | "
+         {"FreeConvection | Free | 1 | Temperature=20 ConvCoeff=1.25 distributionType=5 | "
           "Element Edges: 20/1"},
          {}},
         // A single node of a shell outlines no edge: a node film (a shell's node film comes back

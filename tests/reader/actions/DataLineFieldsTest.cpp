@@ -84,6 +84,8 @@ const std::map<DeckBlock, Placement>& Placements() {
         {B::Cflux, InStep(kHeatStep, "*CFLUX", "2, 11, 10.")},
         {B::Cfilm, InStep(kHeatStep, "*CFILM", "2, 1., 20., 5.")},
         {B::Film, InStep(kHeatStep, "*FILM", "1, F1, 20., 5.")},
+        {B::Sfilm, InStep(kHeatStep, "*SFILM", "1, F, 20., 5.")},
+        {B::FilmProperty, {kTruss + "*FILM PROPERTY, NAME=H\n", "5., 20.", ""}},
         {B::Radiate, InStep(kHeatStep, "*RADIATE", "1, R1, 20., 0.5")},
         {B::Dload, InStep(kStep, "*DLOAD", "1, P1, 10.")},
         {B::Temperature, InStep(kStep, "*TEMPERATURE", "TOP, 50., 0., 0.")},

@@ -142,8 +142,9 @@ TEST(NumericFields, EveryLoadFieldLeavesOutWhatIsNoNumber) {
          "field 3, '3.3.', is not a number"},
         {"film, sink", "*HEAT TRANSFER", "*FILM", "1, F1, warm, 5.",
          "field 3, 'warm', is not a number"},
-        {"cfilm, coefficient", "*HEAT TRANSFER", "*CFILM", "2, 20., h",
-         "field 3, 'h', is not a number"},
+        // A word there names a *FILM PROPERTY: a field that begins like a number is none.
+        {"cfilm, coefficient", "*HEAT TRANSFER", "*CFILM", "2, 20., 5.O",
+         "field 3, '5.O', is not a number"},
         {"temperature, value", "*STATIC", "*TEMPERATURE", "2, 5O.",
          "field 2, '5O.', is not a number"},
         {"temperature, gradient", "*STATIC", "*TEMPERATURE", "2, 50., g, 0.",

@@ -159,9 +159,10 @@ TEST(RefusedLines, OtherLinesAreLeftOutAndTheParseGoesOn) {
          kTruss + "*STEP\n*STATIC\n*TEMPERATURE\n2, hot\n1, 50.\n*END STEP\n",
          "line 9: field 2, 'hot', is not a number",
          {0.0}},
-        {"a word as a film coefficient",
-         kTruss + "*STEP\n*HEAT TRANSFER\n*FILM\n1, F1, 20., h\n1, F1, 20., 5.\n*END STEP\n",
-         "line 9: field 4, 'h', is not a number",
+        // (A word there names a *FILM PROPERTY.)
+        {"a misspelt number as a film coefficient",
+         kTruss + "*STEP\n*HEAT TRANSFER\n*FILM\n1, F1, 20., 5.O\n1, F1, 20., 5.\n*END STEP\n",
+         "line 9: field 4, '5.O', is not a number",
          {0.0}},
         {"a negative centrifugal magnitude",
          kTruss + "*STEP\n*STATIC\n*DLOAD\nE1, CENTRIF, -10., 0., 0., 0., 0., 0., 1.\n"

@@ -232,7 +232,8 @@ const KeywordRow kRows[] = {
     {"*DFLUX, AMPLITUDE=A1, OP=NEW", DeckBlock::Dflux, "4 A1|81 NEW", Lines::Flag},
     {"*CFILM, AMPLITUDE=A1, OP=NEW", DeckBlock::Cfilm, "4 A1|81 NEW", Lines::Flag},
     {"*FILM, AMPLITUDE=A1, LOAD CASE=2, OP=MOD", DeckBlock::Film, "4 A1|48 2|81 MOD", Lines::Flag},
-    {"*SFILM, OP=NEW", DeckBlock::Film, "81 NEW", Lines::Flag},
+    {"*SFILM, AMPLITUDE=A1, LOAD CASE=2, OP=NEW", DeckBlock::Sfilm, "4 A1|48 2|81 NEW",
+     Lines::Flag},
     {"*RADIATE, ZERO=0., AMPLITUDE=A1, LOAD CASE=2, OP=MOD", DeckBlock::Radiate,
      "143 0.|4 A1|48 2|81 MOD", Lines::Flag},
     {"*TEMPERATURE, AMPLITUDE=A1, INPUT=t.inp, OP=NEW, FILE=res, BSTEP=1, BINC=2, ESTEP=3, EINC=4, "

@@ -101,7 +101,7 @@ TEST(DeckScanner, TokenTable) {
           {EOL, "RECT", 3}}},
         {"renamed direct forms",
          "*SFILM\n*Biaxial Test\n*SECTION\n",
-         {{KW_FILM, "", 1},
+         {{KW_SFILM, "", 1},
           {EOL, "", 2},
           {KW_BIAXIAL_TEST_DATA, "", 2},
           {EOL, "", 3},

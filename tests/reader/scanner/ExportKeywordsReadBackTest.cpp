@@ -27,7 +27,6 @@ namespace {
 const std::map<std::string, const char*> kNotRead = {
     {"INCLUDE", "the include expansion reads it before the parse"},
     {"PRINT", "the *PRINT options of a step: not read, named"},
-    {"FILM PROPERTY", "film coefficient tables: not read, named"},
     {"GAP", "gap element properties: not read, named"},
     {"DISTRIBUTING COUPLING", "edge-face couplings: not read, named"},
 };

@@ -59,6 +59,7 @@ const SpellingDirectRule kSpellingDirectRules[] = {
     {"\\*FAIL[ \\t]*STRAIN[ \\t]*", KW_FAIL_STRAIN},
     {"\\*FAIL[ \\t]*STRESS[ \\t]*", KW_FAIL_STRESS},
     {"\\*FILM[ \\t]*", KW_FILM},
+    {"\\*FILM[ \\t]*PROPERTY[ \\t]*", KW_FILM_PROPERTY},
     {"\\*FREQUENCY[ \\t]*", KW_FREQUENCY},
     {"\\*FRICTION[ \\t]*", KW_FRICTION},
     {"\\*GAP[ \\t]*CONDUCTANCE[ \\t]*", KW_GAP_CONDUCTANCE},
@@ -90,7 +91,7 @@ const SpellingDirectRule kSpellingDirectRules[] = {
     {"\\*RIGID[ \\t]*BODY[ \\t]*", KW_RIGID_BODY},
     {"\\*ROTARY[ \\t]*INERTIA[ \\t]*", KW_ROTARY_INERTIA},
     {"\\*RADIATE[ \\t]*", KW_RADIATE},
-    {"\\*SFILM[ \\t]*", KW_FILM},
+    {"\\*SFILM[ \\t]*", KW_SFILM},
     {"\\*SHEAR[ \\t]*CENTER[ \\t]*", KW_SHEAR_CENTER},
     {"\\*SHELL[ \\t]*SECTION[ \\t]*", KW_SHELL_SECTION},
     {"\\*SOLID[ \\t]*SECTION[ \\t]*", KW_SOLID_SECTION},
@@ -174,8 +175,9 @@ const SpellingExactRow kSpellingExactRows[] = {
     {"*PLASTIC", KW_PLASTIC},
     {"*PHYSICALCONSTANTS", KW_PHYSICAL_CONSTANTS},
     {"*ROTARYINERTIA", KW_ROTARY_INERTIA},
-    {"*SFILM", KW_FILM},
+    {"*SFILM", KW_SFILM},
     {"*FILM", KW_FILM},
+    {"*FILMPROPERTY", KW_FILM_PROPERTY},
     {"*SHEARCENTER", KW_SHEAR_CENTER},
     {"*SHELLSECTION", KW_SHELL_SECTION},
     {"*SOLIDSECTION", KW_SOLID_SECTION},
@@ -458,8 +460,8 @@ TEST(KeywordSpelling, IrregularRows) {
         SpellingOutcome outcome;
     };
     const Case cases[] = {
-        {"*SFILM, X=1\n", {KW_FILM, SpellingPath::Direct}},
-        {"*SFILM\r\r\n", {KW_FILM, SpellingPath::Lookup}},
+        {"*SFILM, X=1\n", {KW_SFILM, SpellingPath::Direct}},
+        {"*SFILM\r\r\n", {KW_SFILM, SpellingPath::Lookup}},
         {"*SURFACE DEFINITION, NAME=S\n", {KW_SURFACE, SpellingPath::Lookup}},
         {"*HEAT TRANSFER, STEADY STATE\n", {KW_HEAT_TRANSFER, SpellingPath::Direct}},
         {"*HEAT TRANSFER , STEADY STATE\n", {KW_HEAT_TRANSFER, SpellingPath::Lookup}},

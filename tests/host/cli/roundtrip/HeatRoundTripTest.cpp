@@ -10,6 +10,7 @@
 
 #include "ModelRoundTrip.h"
 #include "RoundTrip.h"
+#include "SolverClaims.h"
 
 // Heat-transfer decks imported into the stand-in host, exported and imported again: the second
 // host holds the same model (loads and constraints included), the export writes each keyword in
@@ -236,6 +237,70 @@ const HeatCase kHeatCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Heat, HeatRoundTripTest, ::testing::ValuesIn(kHeatCases),
                          [](const ::testing::TestParamInfo<HeatCase>& info) {
+                             return std::string(info.param.label);
+                         });
+
+// A surface film (*SFILM on a surface of the tip face, given in the step or in model data): the
+// import holds it as Abaqus reads it, a film on the surface's face, and notes at the line that
+// ccx passes over *SFILM. ccx computes the tip of the deck at the fixed 100 (no film), and the
+// re-export, which writes the film face by face as *FILM, at the hand value of the film of
+// FilmOnTheTipFace: 84.
+const solver_claims::Checks kSurfaceFilmChecked{
+    "ccx 2.20 passes over *SFILM and computes no film there",
+};
+
+struct SurfaceFilmCase {
+    const char* label;
+    const char* modelData;  // after the surface
+    const char* step;       // in the step, before its *BOUNDARY
+};
+
+class SurfaceFilmRoundTripTest : public ::testing::TestWithParam<SurfaceFilmCase> {};
+
+TEST_P(SurfaceFilmRoundTripTest, IsHeldAsAbaqusReadsItWithANote) {
+    const SurfaceFilmCase& c = GetParam();
+    RoundTrip::Scratch scratch;
+    const std::string deck = HeatBar("DC3D8") + "*SURFACE, NAME=TIPF\n2, S4\n" + c.modelData +
+                             HeatStep(kSteady, "", c.step);
+    const std::filesystem::path path = scratch.Write("sfilm.inp", deck);
+    const std::size_t at = deck.find("TIPF, F,");
+    const std::string line = std::to_string(1 + std::count(deck.begin(), deck.begin() + at, '\n'));
+    RoundTrip::Trip trip;
+    ASSERT_TRUE(ModelRoundTrip::NotedTrip(
+        path,
+        "Note: " + path.string() + ", line " + line +
+            ": *SFILM on the surface TIPF is held as Abaqus reads it, a film on each of the "
+            "surface's faces; ccx 2.20 passes over *SFILM and computes no film there [noted]",
+        trip));
+    for (const std::string* content : {&trip.first.content, &trip.second.content}) {
+        EXPECT_NE(content->find("type 'FreeConvection'"), std::string::npos) << *content;
+    }
+    const std::string exported = ModelRoundTrip::ReadText(trip.exportedDeck);
+    EXPECT_NE(exported.find("*FILM\n          2, F4,  20.,  50.\n"), std::string::npos) << exported;
+    if (!RoundTrip::HaveCcx()) {
+        GTEST_SKIP() << "ccx is not installed";
+    }
+    std::string failure;
+    const std::vector<double> passedOver = LastTemperatures(RoundTrip::RunCcx(path, failure));
+    ASSERT_EQ(failure, "");
+    const std::vector<double> film =
+        LastTemperatures(RoundTrip::RunCcx(trip.exportedDeck, failure));
+    ASSERT_EQ(failure, "");
+    ASSERT_EQ(passedOver.size(), 4u);
+    ASSERT_EQ(film.size(), 4u);
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_NEAR(passedOver[i], 100.0, 1e-6 * 100.0);
+        EXPECT_NEAR(film[i], 84.0, 1e-6 * 84.0);
+    }
+}
+
+const SurfaceFilmCase kSurfaceFilmCases[] = {
+    {"InTheStep", "", "*SFILM\nTIPF, F, 20., 50.\n"},
+    {"InModelData", "*SFILM\nTIPF, F, 20., 50.\n", ""},
+};
+
+INSTANTIATE_TEST_SUITE_P(Heat, SurfaceFilmRoundTripTest, ::testing::ValuesIn(kSurfaceFilmCases),
+                         [](const ::testing::TestParamInfo<SurfaceFilmCase>& info) {
                              return std::string(info.param.label);
                          });
 

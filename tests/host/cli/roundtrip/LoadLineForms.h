@@ -128,6 +128,10 @@ inline const std::multimap<DeckBlock, LineForm>& RepeatForms() {
         {DeckBlock::Film,
          {"Face", RepeatHeat, h, "", "@, F4, #, 5.\n", nullptr, "2", "E2", "BAR", "100.", "200.",
           "", true, nullptr}},
+        // ccx passes over *SFILM.
+        {DeckBlock::Sfilm,
+         {"Face", RepeatHeat, h, "", "@, F4, #, 5.\n", nullptr, "2", "E2", "BAR", "100.", "200.",
+          "", false, "Temperature"}},
     };
     return kForms;
 }

@@ -480,22 +480,10 @@ void Judge(const Verdict& verdict, const std::string& known) {
 }
 
 // Cases known to fail ("<type> on <place>"), and why: each is held to failing. What the sweep
-// found and is left (./dev writers with ORVIA_WRITER_ROWS_FAULTS=1 prints each case's fault):
-const char* const kFilmOnSurface =
-    "the writer writes a face film on a surface, which the solver refuses and the import names";
-const char* const kEdgeFilmCoefficient =
-    "a shell edge's film coefficient written from an imported host comes back twice the "
-    "coefficient the written deck gave";
-
+// finds and is left goes here (./dev writers with ORVIA_WRITER_ROWS_FAULTS=1 prints each case's
+// fault); none is left now.
 const std::map<std::string, std::string>& KnownLoadFaults() {
-    static const std::map<std::string, std::string> known = {
-        {"Forced Convection on brick face", kFilmOnSurface},
-        {"Forced Convection on shell edge", kEdgeFilmCoefficient},
-        {"FreeConvection on brick face", kFilmOnSurface},
-        {"FreeConvection on shell edge", kEdgeFilmCoefficient},
-        {"FreeConvection2d on brick face", kFilmOnSurface},
-        {"FreeConvection2d on shell edge", kEdgeFilmCoefficient},
-    };
+    static const std::map<std::string, std::string> known;
     return known;
 }
 

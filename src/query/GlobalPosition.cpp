@@ -1,4 +1,4 @@
-#include "export/deck/GlobalPosition.h"
+#include "query/GlobalPosition.h"
 
 #include "pelmor_api/mesh/NodeIterator.h"
 #include "pelmor_api/mesh/NodeManager.h"
