@@ -435,56 +435,64 @@ TEST(OrientationAnglesRoundTrip, ABoltsHalfThreadAngleComesBackWithItsBits) {
     }
 }
 
-// A node set's cylindrical or spherical *TRANSFORM about an axis off the origin, the axis at each
-// angle of the sweep to the global z axis in a skewed plane and in a spread of skewed directions:
-// the export writes the origin and the origin plus the host's unit axis, and the deck it writes
-// reads back to a system whose axis it writes again byte for byte, three trips deep. Where ccx
-// reads it, the tip's reaction to a displacement along the transformed axis is the deck's.
+// A node set's cylindrical or spherical *TRANSFORM about an axis off the origin: the axis at
+// each angle of the sweep to the global z axis in a skewed plane, and forty drawn ones of other
+// origins and lengths. The export writes the origin and the origin plus the host's unit axis, and
+// the deck it writes reads back to a system whose axis it writes again byte for byte, three
+// trips deep. Where ccx reads it, the reaction of the tip moved along its transformed axis is the
+// deck's.
 TEST(OrientationAnglesRoundTrip, ACylindricalOrSphericalTransformComesBackByteForByte) {
-    std::vector<Vector> axes;
+    struct Case {
+        const char* type;
+        Vector origin;
+        Vector axis;
+    };
+    std::vector<Case> cases;
     const Vector across = Unit({0.6, -0.3, 0.2});
-    for (const char* text : kDeckAngles) {
-        const double radians = std::strtod(text, nullptr) * std::acos(-1.0) / 180.0;
-        axes.push_back(Turned({0.0, 0.0, 1.0}, across, std::strtod(text, nullptr)));
-        (void)radians;
-    }
-    std::uint64_t state = 153;
-    for (int i = 0; i < 8; ++i) {
-        Vector v{};
-        for (double& c : v) {
-            state = state * 6364136223846793005ULL + 1442695040888963407ULL;
-            c = static_cast<double>(state >> 11) / 4503599627370496.0 - 1.0;
+    for (const char* type : {"C", "S"}) {
+        for (const char* text : kDeckAngles) {
+            cases.push_back({type,
+                             {1.5, -2.25, 3.1},
+                             Turned({0.0, 0.0, 1.0}, across, std::strtod(text, nullptr))});
         }
-        axes.push_back(Unit(v));
     }
-    const Vector origin = {1.5, -2.25, 3.1};
+    // A fixed linear congruential draw: origins within 100 of the global one, lengths to 50.
+    std::uint64_t state = 153;
+    const auto draw = [&state](double low, double high) {
+        state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+        return low + (high - low) * static_cast<double>(state >> 11) / 9007199254740992.0;
+    };
+    for (int i = 0; i < 40; ++i) {
+        const Vector origin = {draw(-100.0, 100.0), draw(-100.0, 100.0), draw(-100.0, 100.0)};
+        const Vector direction = Unit({draw(-1.0, 1.0), draw(-1.0, 1.0), draw(-1.0, 1.0)});
+        const double length = i % 3 == 0 ? 1.0 : draw(0.1, 50.0);
+        cases.push_back({i % 2 == 0 ? "C" : "S",
+                         origin,
+                         {length * direction[0], length * direction[1], length * direction[2]}});
+    }
     RoundTrip::Scratch scratch;
     int index = 0;
-    for (const char* type : {"C", "S"}) {
-        for (const Vector& axis : axes) {
-            std::ostringstream points;
-            points.precision(17);
-            points << origin[0] << ", " << origin[1] << ", " << origin[2] << ", "
-                   << origin[0] + axis[0] << ", " << origin[1] + axis[1] << ", "
-                   << origin[2] + axis[2] << "\n";
-            SCOPED_TRACE(std::string(type) + ": " + points.str());
-            const fs::path folder = scratch.Folder() / std::to_string(index++);
-            fs::create_directories(folder);
-            const fs::path deck = folder / "bar.inp";
-            std::ofstream(deck) << "*HEADING\nbar\n" + ModelRoundTrip::kTwoBrickBar +
-                                       "*MATERIAL, NAME=STEEL\n*ELASTIC\n210000., 0.3\n"
-                                       "*SOLID SECTION, ELSET=BAR, MATERIAL=STEEL\n"
-                                       "*TRANSFORM, NSET=TIP, TYPE=" +
-                                       type + "\n" + points.str() +
-                                       "*BOUNDARY\nFIX, 1, 3\n*STEP\n*STATIC\n"
-                                       "*BOUNDARY\nTIP, 3, 3, 0.01\n"
-                                       "*NODE PRINT, NSET=TIP\nRF\n*END STEP\n";
-            EXPECT_EQ(ThreeTrips(deck), "");
-            if (RoundTrip::HaveCcx() && index <= 3) {
-                EXPECT_EQ(ModelRoundTrip::SolverDifference(
-                              deck, scratch.Folder() / std::to_string(index - 1) / "1" / "bar.inp"),
-                          "");
-            }
+    for (const Case& c : cases) {
+        std::ostringstream points;
+        points.precision(17);
+        points << c.origin[0] << ", " << c.origin[1] << ", " << c.origin[2] << ", "
+               << c.origin[0] + c.axis[0] << ", " << c.origin[1] + c.axis[1] << ", "
+               << c.origin[2] + c.axis[2] << "\n";
+        SCOPED_TRACE(std::string(c.type) + ": " + points.str());
+        const fs::path folder = scratch.Folder() / std::to_string(index++);
+        fs::create_directories(folder);
+        const fs::path deck = folder / "bar.inp";
+        std::ofstream(deck) << "*HEADING\nbar\n" + ModelRoundTrip::kTwoBrickBar +
+                                   "*MATERIAL, NAME=STEEL\n*ELASTIC\n210000., 0.3\n"
+                                   "*SOLID SECTION, ELSET=BAR, MATERIAL=STEEL\n"
+                                   "*TRANSFORM, NSET=TIP, TYPE=" +
+                                   c.type + "\n" + points.str() +
+                                   "*BOUNDARY\nFIX, 1, 3\n*STEP\n*STATIC\n"
+                                   "*BOUNDARY\nTIP, 3, 3, 0.01\n"
+                                   "*NODE PRINT, NSET=TIP\nRF\n*END STEP\n";
+        EXPECT_EQ(ThreeTrips(deck), "");
+        if (RoundTrip::HaveCcx() && index % 8 == 1) {
+            EXPECT_EQ(ModelRoundTrip::SolverDifference(deck, folder / "1" / "bar.inp"), "");
         }
     }
 }
