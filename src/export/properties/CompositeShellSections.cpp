@@ -21,7 +21,6 @@ namespace PelmorOrvia {
 namespace {
 
 constexpr int kPlySlots = 25;
-// Radians to degrees as the deck has always written them.
 constexpr const char* kStackDigits[] = {"1", "2", "3"};
 constexpr const char* kIntegrationRules[] = {"SIMPSON", "GAUSS"};
 
