@@ -17,6 +17,7 @@
 #include "pelmor_api/model/FeModel.h"
 #include "pelmor_api/units/Quantity.h"
 #include "reader/base/DeckText.h"
+#include "reader/geometry/abr3DVector.h"
 #include "reader/records/abrNodeSet.h"
 #include "reader/records/abrSet.h"
 
@@ -24,7 +25,6 @@ namespace PelmorOrvia {
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
 constexpr int kTableContext = 1;
 constexpr std::size_t kAxisValueCount = 7;
 constexpr std::size_t kBoltGroupSize = 8;
@@ -66,7 +66,8 @@ void SetAxisPoints(Attributes& object, const std::vector<double>& values, std::s
 
 void AddBoltThread(const std::vector<double>& bolt, Attributes& object) {
     const auto at = [&bolt](std::size_t i) { return i < bolt.size() ? bolt[i] : 0.0; };
-    object.SetDouble(LbcNames::kHalfThreadAngle, at(0) * kPi / 180.0);
+    // The export turns the angle back through the same function (DegreesTheImportKeeps).
+    object.SetDouble(LbcNames::kHalfThreadAngle, abrDegreesToRadians(at(0)));
     object.SetDouble(LbcNames::kPitch, at(1));
     const bool first = !(at(2) == 0.0);  // NaN is not 0
     object.SetInteger(LbcNames::kDiameterOption, first ? 0 : 1);

@@ -75,6 +75,7 @@
 #include "reader/base/DeckLineMap.h"
 #include "reader/elements/abrElementList.h"
 #include "reader/fields/FieldNumbers.h"
+#include "reader/geometry/abr3DVector.h"
 #include "reader/listing/ImportListing.h"
 #include "reader/listing/ListingMessage.h"
 #include "reader/records/ParameterText.h"
@@ -88,8 +89,6 @@ namespace PelmorOrvia {
 
 namespace {
 
-// The exporter turns a ply angle back with the same pi, so an angle comes back as it went.
-constexpr double kDegreesToRadians = 3.141592653589793 / 180.0;
 constexpr int kSpringDofCount = 6;
 
 // What a section becomes: its type name, attributes and plies; no type name, no property.
@@ -507,8 +506,9 @@ void CompositeProperty(AbaqusImporter& importer, const abrSection& section, Prop
     }
     for (int i = 0; i < section.LayerCount(); ++i) {
         const abrSectionLayer& layer = section.LayerAt(i);
+        // The export turns the angle back through the same function (DegreesTheImportKeeps).
         draft.plies.emplace_back(UploadedMaterialId(importer, layer.GetMaterial()),
-                                 layer.Thickness(), layer.Angle() * kDegreesToRadians, i + 1);
+                                 layer.Thickness(), abrDegreesToRadians(layer.Angle()), i + 1);
         // The host keeps a ply's angle only: an orientation named by the ply is not kept.
         if (!layer.GetOrientation().empty()) {
             const DeckLineMap& lines = importer.fields.lineMap;

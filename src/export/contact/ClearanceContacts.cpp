@@ -7,6 +7,7 @@
 #include "catalog/ElementCatalog.h"
 #include "export/contact/ContactPairs.h"
 #include "export/contact/wabContact.h"
+#include "export/deck/DeckAngles.h"
 #include "export/deck/wabDeck.h"
 #include "export/lbc/FaceNumber.h"
 #include "export/lbc/SubsetExport.h"
@@ -28,7 +29,6 @@ namespace {
 
 using LbcProxy = AttAccessProxy<LbcManager>;
 
-constexpr double kDegreesPerRadian = 180.0 / 3.141592653589793;
 // The target set of a bolt object that holds its slave faces.
 constexpr int kSlaveFacesSet = 1;
 constexpr int kIdsPerLine = 8;
@@ -44,9 +44,10 @@ struct BoltThread {
     std::vector<double> axisB;
 };
 
-BoltThread readThread(const LbcProxy& entry) {
+BoltThread readThread(const LbcProxy& entry, const wabDeck& deck) {
     BoltThread thread;
-    thread.halfAngle = entry.GetDouble(LbcNames::kHalfThreadAngle, kUnsetValue) * kDegreesPerRadian;
+    thread.halfAngle =
+        DegreesTheImportKeeps(deck, entry.GetDouble(LbcNames::kHalfThreadAngle, kUnsetValue));
     thread.pitch = entry.GetDouble(LbcNames::kPitch, kUnsetValue);
     thread.diameterOption = entry.GetInteger(LbcNames::kDiameterOption);
     const double diameter = entry.GetDouble(LbcNames::kDiameterValue, kUnsetValue);
@@ -139,7 +140,7 @@ int wabBoltClearanceContact(FeModel* model, const LbcProxy& entry, wabDeck& deck
     wabContact pair;
     readContactPair(model, deck, entry, pair);
     pair.wabFormat(deck);
-    const BoltThread thread = readThread(entry);
+    const BoltThread thread = readThread(entry, deck);
     if (entry.HasTable(LbcNames::kValue)) {
         writeBoltLine(deck, pair);
         deck.writeText(" ").writeReal(thread.halfAngle).writeText(", ").writeReal(thread.pitch);

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 #include <string>
@@ -15,6 +16,8 @@
 #include "pelmor_api/mesh/NodeIterator.h"
 #include "pelmor_api/mesh/NodeManager.h"
 #include "pelmor_api/model/FeModel.h"
+#include "reader/geometry/abr3DVector.h"
+#include "reader/model/abrNodePart.h"
 
 namespace PelmorOrvia {
 
@@ -74,6 +77,58 @@ bool hasFrame(const Csys& csys, bool axisOnly) {
            std::fabs(across[2]) > kParallel;
 }
 
+using Axis = std::array<double, 3>;
+
+// The vector divided by its length (a zero vector as it is).
+Axis unitOf(const Axis& v) {
+    const double length = std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]);
+    return length == 0.0 ? v : Axis{v[0] / length, v[1] / length, v[2] / length};
+}
+
+// The point o + z as the deck writes it and a reader reads it back.
+Axis pointAsRead(const wabDeck& deck, const Axis& o, const Axis& z) {
+    return {deck.realAsRead(o[0] + z[0]), deck.realAsRead(o[1] + z[1]),
+            deck.realAsRead(o[2] + z[2])};
+}
+
+// The point a + Z of a cylindrical or spherical *TRANSFORM whose points are a and b, as the next
+// export writes it: the import's frame of a and b (abrNodePart::AxialFrame), whose x and y axes
+// the host holds as unit axes, its Z axis their unit cross product.
+Axis axisPointAgain(const wabDeck& deck, const Axis& a, const Axis& b) {
+    const abr3DMatrix frame =
+        abrNodePart::AxialFrame(abr3DVector(a[0], a[1], a[2]), abr3DVector(b[0], b[1], b[2]));
+    const Axis x = unitOf({frame.At(0, 0), frame.At(0, 1), frame.At(0, 2)});
+    const Axis y = unitOf({frame.At(1, 0), frame.At(1, 1), frame.At(1, 2)});
+    const Axis z =
+        unitOf({x[1] * y[2] - x[2] * y[1], x[2] * y[0] - x[0] * y[2], x[0] * y[1] - x[1] * y[0]});
+    return pointAsRead(deck, a, z);
+}
+
+// The second point of a cylindrical or spherical *TRANSFORM about the origin o with the axis z,
+// such that the import and the host turn the record back into an axis the export writes as the
+// same point, byte for byte: the unit axis loses and gains ulps on its way through the import's
+// frame and the host's cross product, so the point o + z is taken of what comes back of it, and
+// so on until a point comes again; the least of the points of the cycle it comes into (the cycle
+// of a point written so is the same cycle, whose least point is itself).
+Axis axisPointTheImportKeeps(const wabDeck& deck, const std::vector<double>& origin,
+                             const std::vector<double>& axis) {
+    const Axis o = {deck.realAsRead(origin[0]), deck.realAsRead(origin[1]),
+                    deck.realAsRead(origin[2])};
+    Axis point = pointAsRead(deck, {origin[0], origin[1], origin[2]}, {axis[0], axis[1], axis[2]});
+    std::vector<Axis> points;
+    // A few turns find the cycle; a point that finds none within them is written as it came.
+    constexpr int kTurns = 64;
+    for (int turn = 0; turn < kTurns; ++turn) {
+        const auto again = std::find(points.begin(), points.end(), point);
+        if (again != points.end()) {
+            return *std::min_element(again, points.end());
+        }
+        points.push_back(point);
+        point = axisPointAgain(deck, o, point);
+    }
+    return points.front();
+}
+
 const char* transformType(int type) {
     static const char* const kTypes[] = {" TYPE=R\n", " TYPE=C\n", " TYPE=S\n"};
     return type >= 0 && type <= 2 ? kTypes[type] : kTypes[0];
@@ -99,8 +154,9 @@ int writeSystemAndTransform(FeModel* model, int systemLabel, int transformLabel,
         deck.writeText("*TRANSFORM, NSET=").writeString(setName).writeText(",");
         deck.writeText(transformType(csys.GetType()));
         if (axial) {
-            writeRealLine(deck, join(csys.GetAbsoluteOrigin(),
-                                     sum(csys.GetAbsoluteOrigin(), csys.GetAbsoluteZAxis())));
+            const Axis point =
+                axisPointTheImportKeeps(deck, csys.GetAbsoluteOrigin(), csys.GetAbsoluteZAxis());
+            writeRealLine(deck, join(csys.GetAbsoluteOrigin(), {point[0], point[1], point[2]}));
         } else {
             writeRealLine(deck, join(csys.GetAbsoluteXAxis(), csys.GetAbsoluteYAxis()));
         }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "export/deck/DeckAngles.h"
 #include "export/deck/DeckLog.h"
 #include "export/deck/KeywordSummary.h"
 #include "export/deck/wabDeck.h"
@@ -20,8 +21,6 @@ namespace PelmorOrvia {
 namespace {
 
 constexpr int kPlySlots = 25;
-// Radians to degrees as the deck has always written them.
-constexpr double kDegreesPerRadian = 360.0 / 6.283185307179586;
 constexpr const char* kStackDigits[] = {"1", "2", "3"};
 constexpr const char* kIntegrationRules[] = {"SIMPSON", "GAUSS"};
 
@@ -125,7 +124,7 @@ void WritePly(wabDeck& deck, double thickness, int points, const std::string& ma
     deck.writeReal(thickness).writeText(",").writeInt(points).writeText(",");
     deck.writeString(name);
     if (angle != 0.0) {
-        deck.writeText(",").writeReal(angle * kDegreesPerRadian);
+        deck.writeText(",").writeReal(DegreesTheImportKeeps(deck, angle));
     }
     deck.writeText("\n");
 }

@@ -377,6 +377,10 @@ abr3DMatrix abrNodePart::TransformMatrix(const abrTransform& t, const DeckLineMa
         // until it stands, so that the deck it writes reads back to the same axes.
         return z.Norm() > 0.0 ? abr3DMatrix::Settled(frame, listing_) : frame;
     }
+    return AxialFrame(a, b);
+}
+
+abr3DMatrix abrNodePart::AxialFrame(const abrVector& a, const abrVector& b) {
     const abrVector z = b.Minus(a).Normalized();
     const abr3DVector x = PerpendicularTo(z);
     return abr3DMatrix::FromRows(x, abr3DVector::Cross(z, x), z);

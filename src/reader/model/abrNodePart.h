@@ -161,6 +161,9 @@ class abrNodePart {
     // Rows x, y, z of the transform's frame. TYPE R: x along a, b in the x-y plane. TYPE C and
     // S: z from a towards b, x = PerpendicularTo (z), y = z cross x.
     abr3DMatrix TransformMatrix(const abrTransform& t, const DeckLineMap* lines = nullptr) const;
+    // The frame of a TYPE C or S transform whose points are a and b (TransformMatrix's): the
+    // export turns the axis it writes back through it.
+    static abr3DMatrix AxialFrame(const abrVector& a, const abrVector& b);
     // A vector perpendicular to v, divided by the sum of the squares of the two components it
     // uses (not its root); zero for a zero v.
     static abr3DVector PerpendicularTo(const abrVector& v);

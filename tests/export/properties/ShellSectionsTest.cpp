@@ -202,7 +202,7 @@ TEST_F(ShellSectionsTest, KeywordParametersOfBothFormsInTheirOrder) {
         .Set("SDIR Method", 0)
         .Set("stacking direction", 0)
         .Set("thickness modulus", 4.0);
-    const std::string ply = " 1.,         5,STEEL, 29.999999999999996\n";
+    const std::string ply = " 1.,         5,STEEL, 30.\n";
 
     wabDeck& d = Deck();
     // Each form on a set of its own: a set takes one section.

@@ -2,7 +2,9 @@
 
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -305,6 +307,235 @@ TEST(OrientationAnglesRoundTrip, ASkewedTransformComesBackByteForByte) {
     EXPECT_EQ(ThreeTrips(deck), "");
     if (RoundTrip::HaveCcx()) {
         EXPECT_EQ(ModelRoundTrip::SolverDifference(deck, scratch.Folder() / "1" / "bar.inp"), "");
+    }
+}
+
+// The angles of the sweeps of degrees below, as a deck gives them.
+const char* const kDeckAngles[] = {"0.",   "30.",    "-30.",  "45.",  "89.999",  "90.",    "-90.",
+                                   "180.", "-179.9", "0.001", "1e-9", "123.456", "-60.25", "150."};
+
+// The number after the first occurrence of the marker in the text, NaN without one.
+double NumberAfter(const std::string& text, const std::string& marker) {
+    const std::size_t at = text.find(marker);
+    return at == std::string::npos ? std::nan("")
+                                   : std::strtod(text.c_str() + at + marker.size(), nullptr);
+}
+
+// The strip of two S8R shells of a composite section of two plies at the angle given (the
+// deck's text), held at one end and pushed up at the other.
+std::string CompositeStrip(const std::string& angle) {
+    return std::string("*HEADING\ncomposite strip\n") + ModelRoundTrip::kTwoShellStrip +
+           "*MATERIAL, NAME=SKIN\n*ELASTIC\n70000., 0.3\n"
+           "*MATERIAL, NAME=CORE\n*ELASTIC\n7000., 0.3\n"
+           "*SHELL SECTION, ELSET=PLATE, COMPOSITE\n0.25, 3, SKIN, " +
+           angle + "\n0.5, 3, CORE, " + angle +
+           "\n*BOUNDARY\nFIX, 1, 6\n*STEP\n*STATIC\n*CLOAD\nTIP, 3, 1.\n"
+           "*NODE PRINT, NSET=TIP\nU\n*END STEP\n";
+}
+
+// A composite ply's angle, which the host holds in radians: a deck's angle comes back with its
+// bits (a deck's 30. as 30.), and the deck is written again byte for byte, three trips deep. (ccx
+// reads a ply's fourth field as an orientation's name only: the angle is judged by the import.)
+TEST(OrientationAnglesRoundTrip, ACompositePlysAngleComesBackWithItsBits) {
+    RoundTrip::Scratch scratch;
+    int index = 0;
+    for (const char* angle : kDeckAngles) {
+        SCOPED_TRACE(angle);
+        const fs::path folder = scratch.Folder() / std::to_string(index++);
+        fs::create_directories(folder);
+        const fs::path deck = folder / "strip.inp";
+        std::ofstream(deck) << CompositeStrip(angle);
+        EXPECT_EQ(ThreeTrips(deck), "");
+        const std::string first = ModelRoundTrip::ReadText(folder / "1" / "strip.inp");
+        const double given = std::strtod(angle, nullptr);
+        if (given == 0.0) {
+            // (A ply at angle 0 leaves the field out.)
+            EXPECT_NE(first.find(",SKIN\n"), std::string::npos) << first;
+        } else {
+            EXPECT_EQ(NumberAfter(first, ",SKIN,"), given) << first;
+            EXPECT_EQ(NumberAfter(first, ",CORE,"), given) << first;
+        }
+    }
+}
+
+// A ply angle the host computed in radians of its own arithmetic (degrees times pi over 180,
+// which need not be radians the import makes of any deck number): the export writes the host's
+// angle, and its deck is written again byte for byte, three trips deep.
+TEST(OrientationAnglesRoundTrip, ACompositePlysAngleFromTheHostComesBackByteForByte) {
+    RoundTrip::Scratch scratch;
+    int index = 0;
+    for (const char* text : kDeckAngles) {
+        const double degrees = std::strtod(text, nullptr);
+        SCOPED_TRACE(text);
+        HostBuilder b;
+        b.Fem("model_fem1.fem")
+            .Material("Skin", "IsotropicMaterial", 1)
+            .Set("YoungsModulus", 7.0e4)
+            .Set("PoissonsRatio", 0.3);
+        b.Physical("Plies", "Laminate Property", 1)
+            .SetRef("material1", EntityKind::Material, "Skin")
+            .Set("THETA1", degrees * std::acos(-1.0) / 180.0)
+            .Set("T1", 0.25)
+            .SetRef("material2", EntityKind::Material, "Skin")
+            .Set("THETA2", -degrees * std::acos(-1.0) / 180.0)
+            .Set("T2", 0.5);
+        b.NodeCollector("Nodes")
+            .Node(1, 0.0, 0.0, 0.0)
+            .Node(2, 1.0, 0.0, 0.0)
+            .Node(3, 1.0, 1.0, 0.0)
+            .Node(4, 0.0, 1.0, 0.0);
+        b.MeshCollector("Skin mesh", "ThinShell")
+            .SetRef("Shell Property", EntityKind::Physical, "Plies")
+            .ElementCollector("Skin", "S4")
+            .Element(1, {1, 2, 3, 4});
+        StaticStep(b);
+        const fs::path folder = scratch.Folder() / std::to_string(index++);
+        fs::create_directories(folder);
+        const fs::path written = folder / "plies.inp";
+        ASSERT_TRUE(RoundTrip::RunBuilt(b.Db(), written).exported);
+        EXPECT_EQ(ThreeTrips(written), "");
+        const std::string deck = ModelRoundTrip::ReadText(written);
+        if (degrees != 0.0) {
+            EXPECT_NEAR(NumberAfter(deck, ",Skin,"), degrees, 1e-12 * std::fabs(degrees)) << deck;
+        }
+    }
+}
+
+// A bolt clearance's half thread angle, which the host holds in radians: a deck's angle comes
+// back with its bits, and the deck is written again byte for byte, three trips deep; one bolt
+// of clearances by node, one of one clearance. (ccx reads no bolt clearance: the import judges.)
+TEST(OrientationAnglesRoundTrip, ABoltsHalfThreadAngleComesBackWithItsBits) {
+    const std::string bolts = ModelRoundTrip::ReadText(fs::path(orvia_test::kTestDataDir) /
+                                                       "roundtrip" / "models" / "bolts.inp");
+    RoundTrip::Scratch scratch;
+    int index = 0;
+    for (const char* angle : kDeckAngles) {
+        SCOPED_TRACE(angle);
+        std::string text = bolts;
+        for (const char* block : {"BOLT, TABULAR\n30.,", "BOLT, TABULAR\n30.,"}) {
+            const std::size_t at = text.find(block);
+            ASSERT_NE(at, std::string::npos);
+            text.replace(at, std::strlen(block), std::string("BOLT, TABULAR\n") + angle + ",");
+        }
+        const fs::path folder = scratch.Folder() / std::to_string(index++);
+        fs::create_directories(folder);
+        const fs::path deck = folder / "bolts.inp";
+        std::ofstream(deck) << text;
+        EXPECT_EQ(ThreeTrips(deck), "");
+        const std::string first = ModelRoundTrip::ReadText(folder / "1" / "bolts.inp");
+        const double given = std::strtod(angle, nullptr);
+        std::size_t at = 0;
+        int bolts = 0;
+        while ((at = first.find("BOLT", at)) != std::string::npos) {
+            at = first.find('\n', at);
+            EXPECT_EQ(std::strtod(first.c_str() + at + 1, nullptr), given) << first;
+            ++bolts;
+        }
+        EXPECT_EQ(bolts, 2) << first;
+    }
+}
+
+// A node set's cylindrical or spherical *TRANSFORM about an axis off the origin: the axis at
+// each angle of the sweep to the global z axis in a skewed plane, and forty drawn ones of other
+// origins and lengths. The export writes the origin and the origin plus the host's unit axis, and
+// the deck it writes reads back to a system whose axis it writes again byte for byte, three
+// trips deep. Where ccx reads it, the reaction of the tip moved along its transformed axis is the
+// deck's.
+TEST(OrientationAnglesRoundTrip, ACylindricalOrSphericalTransformComesBackByteForByte) {
+    struct Case {
+        const char* type;
+        Vector origin;
+        Vector axis;
+    };
+    std::vector<Case> cases;
+    const Vector across = Unit({0.6, -0.3, 0.2});
+    for (const char* type : {"C", "S"}) {
+        for (const char* text : kDeckAngles) {
+            cases.push_back({type,
+                             {1.5, -2.25, 3.1},
+                             Turned({0.0, 0.0, 1.0}, across, std::strtod(text, nullptr))});
+        }
+    }
+    // A fixed linear congruential draw: origins within 100 of the global one, lengths to 50.
+    std::uint64_t state = 153;
+    const auto draw = [&state](double low, double high) {
+        state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+        return low + (high - low) * static_cast<double>(state >> 11) / 9007199254740992.0;
+    };
+    for (int i = 0; i < 40; ++i) {
+        const Vector origin = {draw(-100.0, 100.0), draw(-100.0, 100.0), draw(-100.0, 100.0)};
+        const Vector direction = Unit({draw(-1.0, 1.0), draw(-1.0, 1.0), draw(-1.0, 1.0)});
+        const double length = i % 3 == 0 ? 1.0 : draw(0.1, 50.0);
+        cases.push_back({i % 2 == 0 ? "C" : "S",
+                         origin,
+                         {length * direction[0], length * direction[1], length * direction[2]}});
+    }
+    RoundTrip::Scratch scratch;
+    int index = 0;
+    for (const Case& c : cases) {
+        std::ostringstream points;
+        points.precision(17);
+        points << c.origin[0] << ", " << c.origin[1] << ", " << c.origin[2] << ", "
+               << c.origin[0] + c.axis[0] << ", " << c.origin[1] + c.axis[1] << ", "
+               << c.origin[2] + c.axis[2] << "\n";
+        SCOPED_TRACE(std::string(c.type) + ": " + points.str());
+        const fs::path folder = scratch.Folder() / std::to_string(index++);
+        fs::create_directories(folder);
+        const fs::path deck = folder / "bar.inp";
+        std::ofstream(deck) << "*HEADING\nbar\n" + ModelRoundTrip::kTwoBrickBar +
+                                   "*MATERIAL, NAME=STEEL\n*ELASTIC\n210000., 0.3\n"
+                                   "*SOLID SECTION, ELSET=BAR, MATERIAL=STEEL\n"
+                                   "*TRANSFORM, NSET=TIP, TYPE=" +
+                                   c.type + "\n" + points.str() +
+                                   "*BOUNDARY\nFIX, 1, 3\n*STEP\n*STATIC\n"
+                                   "*BOUNDARY\nTIP, 3, 3, 0.01\n"
+                                   "*NODE PRINT, NSET=TIP\nRF\n*END STEP\n";
+        EXPECT_EQ(ThreeTrips(deck), "");
+        if (RoundTrip::HaveCcx() && index % 8 == 1) {
+            EXPECT_EQ(ModelRoundTrip::SolverDifference(deck, folder / "1" / "bar.inp"), "");
+        }
+    }
+}
+
+// The same from the host: a cylindrical or spherical system off the origin whose x and y axes
+// the host was given (its z axis its own product of them) turns a bar's tip nodes.
+TEST(OrientationAnglesRoundTrip, ACylindricalOrSphericalSystemOfTheHostTurnsNodesByteForByte) {
+    const Vector origin = {1.5, -2.25, 3.1};
+    const Vector across = Unit({0.6, -0.3, 0.2});
+    RoundTrip::Scratch scratch;
+    int index = 0;
+    for (int type : {1, 2}) {
+        for (const char* text : kDeckAngles) {
+            SCOPED_TRACE(std::to_string(type) + " at " + text);
+            const Vector x = Unit(Turned({1.0, 0.0, 0.0}, across, std::strtod(text, nullptr)));
+            const Vector y = Unit(Cross(Unit({0.1, 0.3, 1.0}), x));
+            HostBuilder b;
+            b.Fem("model_fem1.fem")
+                .Csys(7, "CS", type, origin, x, y)
+                .Material("Steel", "IsotropicMaterial", 1)
+                .Set("YoungsModulus", 2.1e5)
+                .Set("PoissonsRatio", 0.3);
+            b.Physical("Solid", "Solid Property", 1)
+                .SetRef("material", EntityKind::Material, "Steel");
+            b.NodeCollector("Nodes");
+            const double corners[8][3] = {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0},
+                                          {0, 0, 1}, {1, 0, 1}, {1, 1, 1}, {0, 1, 1}};
+            for (int id = 1; id <= 8; ++id) {
+                b.Node(id, corners[id - 1][0], corners[id - 1][1], corners[id - 1][2], -1,
+                       id > 4 ? 7 : -1);
+            }
+            b.MeshCollector("Block mesh", "Collector")
+                .SetRef("Solid Property", EntityKind::Physical, "Solid")
+                .ElementCollector("Block", "C3D8")
+                .Element(1, {1, 2, 3, 4, 5, 6, 7, 8});
+            StaticStep(b);
+            const fs::path folder = scratch.Folder() / std::to_string(index++);
+            fs::create_directories(folder);
+            const fs::path written = folder / "block.inp";
+            ASSERT_TRUE(RoundTrip::RunBuilt(b.Db(), written).exported);
+            EXPECT_NE(ModelRoundTrip::ReadText(written).find("*TRANSFORM"), std::string::npos);
+            EXPECT_EQ(ThreeTrips(written), "");
+        }
     }
 }
 
