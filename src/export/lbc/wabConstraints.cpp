@@ -166,6 +166,27 @@ bool ActsOnNodes(const std::string& typeName) {
            type->family != LbcFamily::kContactInterference;
 }
 
+// A face film written face by face names the faces of shells and solids on its lines, but on
+// an element without faces of its own (a beam, a truss) its line names the constraint set: the
+// set of those elements, which the data lines then need defined.
+void WriteFacelessElementSet(FeModel* model, wabDeck& deck, DistributedLbc& locations,
+                             const std::string& setName) {
+    std::vector<int> ids;
+    for (const int id : LocationIds(model, locations, kSubsetElement)) {
+        const ElementFamily family = FamilyOfElement(model, id);
+        if (family != ElementFamily::kNone && !IsShellFamily(family) && !IsSolidFamily(family) &&
+            !IsContinuumShellFamily(family) && !IsAxisymmetricFamily(family)) {
+            ids.push_back(id);
+        }
+    }
+    if (ids.empty()) {
+        return;
+    }
+    deck.writeText("*ELSET, ELSET=").writeString(setName).writeText("\n");
+    deck.keywordSummary().countKeyword("ELSET");
+    WriteIdList(deck, ids);
+}
+
 void WriteNodeSet(FeModel* model, wabDeck& deck, DistributedLbc& locations,
                   const std::string& setName) {
     deck.writeText("*NSET, NSET=").writeString(setName).writeText("\n");
@@ -196,6 +217,8 @@ void WriteConstraintSet(FeModel* model, wabDeck& deck, DistributedLbc& locations
         case 2:
             if (typeName != kContactInterference && !facesOneByOne) {
                 WriteFaceSurface(model, deck, locations, setName, writers);
+            } else if (facesOneByOne) {
+                WriteFacelessElementSet(model, deck, locations, setName);
             }
             return;
         case 3:

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "DeckNames.h"
 #include "ModelRoundTrip.h"
 #include "RoundTrip.h"
 #include "SolverClaims.h"
@@ -436,4 +437,35 @@ TEST(HeatRoundTripBeams, ABarOfBeamsConductsThroughItsBeamSectionAlone) {
         ASSERT_EQ(temperatures.size(), 3u) << path;
         EXPECT_NEAR(temperatures[2], 20.0, 1e-6 * 20.0) << path;
     }
+}
+
+// A film on the faces of beams comes back as a film on those faces, each written face by face but
+// for the beams, whose line names the constraint's set: the set is written too, on every trip (the
+// second trip's deck named a set it did not define, and the film was lost on the next import).
+// ccx computes the same temperatures from the deck and from the export of its export.
+TEST(HeatRoundTripBeams, AFilmOnBeamsKeepsItsSetOnEveryTrip) {
+    RoundTrip::Scratch scratch;
+    const std::filesystem::path deck = scratch.Write(
+        "beams.inp",
+        "*HEADING\nthermal beams\n*NODE, NSET=NALL\n1, 0., 0., 0.\n2, 5., 0., 0.\n3, 10., 0., 0.\n"
+        "*ELEMENT, TYPE=B31, ELSET=BAR\n1, 1, 2\n2, 2, 3\n"
+        "*MATERIAL, NAME=STEEL\n*CONDUCTIVITY\n50.\n"
+        "*BEAM SECTION, ELSET=BAR, MATERIAL=STEEL, SECTION=RECT\n1., 1.\n0., 0., 1.\n"
+        "*STEP\n*HEAT TRANSFER, STEADY STATE\n*BOUNDARY\n1, 11, 11, 0.\n*FILM\nBAR, F1, 20., 5.\n"
+        "*NODE PRINT, NSET=NALL\nNT\n*END STEP\n");
+    const RoundTrip::Trip first = RoundTrip::Run(deck);
+    ASSERT_TRUE(ModelRoundTrip::WentThrough(first));
+    const RoundTrip::Trip second = RoundTrip::Run(first.exportedDeck);
+    ASSERT_TRUE(ModelRoundTrip::WentThrough(second));
+    ASSERT_TRUE(second.second.done) << ::testing::PrintToString(second.second.status);
+    for (const std::filesystem::path& path : {first.exportedDeck, second.exportedDeck}) {
+        const std::string text = ModelRoundTrip::ReadText(path);
+        EXPECT_EQ(DeckNames::Undefined(text), "") << text;
+        EXPECT_NE(text.find("*FILM"), std::string::npos) << text;
+    }
+    EXPECT_EQ(second.first.content, second.second.content);
+    if (!RoundTrip::HaveCcx()) {
+        GTEST_SKIP() << "ccx is not installed";
+    }
+    EXPECT_EQ(ModelRoundTrip::SolverDifference(deck, second.exportedDeck), "");
 }
