@@ -1063,7 +1063,9 @@ void AddHistoryKeywordActions(KeywordActionTable& table) {
         // Solution controls of each form the step's control object holds, the data line as the
         // reader takes it (its first line, blank fields the solver's defaults); FIELD= apart
         // from PARAMETERS=FIELD, a form's whole number left to the solver, and a second block.
-        {B::Controls, "*CONTROLS, PARAMETERS=TIME INCREMENTATION", "4, 8,", nullptr},
+        // The first increment and field forms are ones that change ccx's increments
+        // (tests/data/forms/controls.inp), so a control the trip loses is a difference.
+        {B::Controls, "*CONTROLS, PARAMETERS=TIME INCREMENTATION", "2, 3,", nullptr},
         {B::Controls, "*CONTROLS, PARAMETERS=TIME INCREMENTATION", "4, 8", nullptr},
         {B::Controls, "*CONTROLS, PARAMETERS=TIME INCREMENTATION", "4, 8, 9, 16, 10, 4, 12, 5",
          nullptr},
@@ -1071,11 +1073,10 @@ void AddHistoryKeywordActions(KeywordActionTable& table) {
         {B::Controls, "*CONTROLS, PARAMETERS=TIME INCREMENTATION", "4", nullptr},
         {B::Controls, "*CONTROLS, PARAMETERS=LINE SEARCH", "5, 4., 0.01, 0.25, 0.1", nullptr},
         {B::Controls, "*CONTROLS, PARAMETERS=LINE SEARCH", "5, , , , ", nullptr},
-        {B::Controls, "*CONTROLS, PARAMETERS=FIELD, FIELD=DISPLACEMENT", "0.005, 0.01, , ",
-         nullptr},
-        {B::Controls, "*CONTROLS, FIELD=DISPLACEMENT, PARAMETERS=FIELD", "0.005, 0.01", nullptr},
-        {B::Controls, "*CONTROLS, PARAMETERS=FIELD, FIELD=GLOBAL", "0.005, 0.01, 1., 1.", nullptr},
-        {B::Controls, "*CONTROLS, PARAMETERS=FIELD", "0.005, 0.01", nullptr},
+        {B::Controls, "*CONTROLS, PARAMETERS=FIELD, FIELD=DISPLACEMENT", "0.5, 1., , ", nullptr},
+        {B::Controls, "*CONTROLS, FIELD=DISPLACEMENT, PARAMETERS=FIELD", "0.5, 1.", nullptr},
+        {B::Controls, "*CONTROLS, PARAMETERS=FIELD, FIELD=GLOBAL", "0.5, 1., 1., 1.", nullptr},
+        {B::Controls, "*CONTROLS, PARAMETERS=FIELD", "0.5, 1.", nullptr},
         {B::Controls, "*CONTROLS, RESET", "", nullptr},
         {B::Controls, "*CONTROLS, ANALYSIS=DISCONTINUOUS", "", nullptr},
         {B::Controls, "*CONTROLS, PARAMETERS=TIME INCREMENTATION, FIELD=DISPLACEMENT", "4, 8,",
