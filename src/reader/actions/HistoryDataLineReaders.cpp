@@ -1135,6 +1135,19 @@ void AddHistoryDataLineReaders(KeywordActionTable& table) {
         {B::Radiate, "*RADIATE, OP=NEW", "3, R4, 100., 0.5", nullptr},
         {B::Radiate, "*RADIATE, AMPLITUDE=A", "3, R4, 100., 0.5", nullptr},
         {B::Radiate, "*RADIATE, OP=NEW", "", nullptr},
+        // A film coefficient over temperature (rows of coefficient and temperature) and the
+        // film lines whose coefficient field names it; one no line names, one without NAME.
+        {B::FilmProperty, "*FILM PROPERTY, NAME=HT", "10., 20.\n12.5, 80.\n*CFILM\nTIP, 20., HT",
+         nullptr},
+        {B::FilmProperty, "*FILM PROPERTY, NAME=HT", "10., 20.\n12.5, 80.\n*FILM\n3, F4, 20., HT",
+         nullptr},
+        {B::FilmProperty, "*FILM PROPERTY, NAME=HT", "10., 20.\n12.5, 80.\n*SFILM\nEND, F, 20., HT",
+         nullptr},
+        {B::FilmProperty, "*FILM PROPERTY, NAME=HT", "10., 20.\n*CFILM\nTIP, 20., HT", nullptr},
+        {B::FilmProperty, "*FILM PROPERTY, NAME=HT",
+         "10., 20.\n12.5, 80.\n15., 140.\n*FILM\nFAR, F4, 20., HT", nullptr},
+        {B::FilmProperty, "*FILM PROPERTY, NAME=HT", "10., 20.\n12.5, 80.", nullptr},
+        {B::FilmProperty, "*FILM PROPERTY", "10., 20.\n12.5, 80.\n*CFILM\nTIP, 20., HT", nullptr},
     };
     table.DocumentForms(kLoadForms);
     for (const OutputReader& reader : kOutputReaders) {

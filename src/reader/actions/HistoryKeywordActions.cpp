@@ -971,12 +971,18 @@ bool ToStepParameter(KeywordActionContext& context, DeckBlock, int id,
 
 void AddHistoryKeywordActions(KeywordActionTable& table) {
     static constexpr KnownValuesRow kKnownValues[] = {
-        {B::Boundary, PARAM_OP, "NEW|MOD"}, {B::Cload, PARAM_OP, "NEW|MOD"},
-        {B::Dload, PARAM_OP, "NEW|MOD"},    {B::Dsload, PARAM_OP, "NEW|MOD"},
-        {B::Cflux, PARAM_OP, "NEW|MOD"},    {B::Dflux, PARAM_OP, "NEW|MOD"},
-        {B::Cfilm, PARAM_OP, "NEW|MOD"},    {B::Film, PARAM_OP, "NEW|MOD"},
-        {B::Sfilm, PARAM_OP, "NEW|MOD"},    {B::Temperature, PARAM_OP, "NEW|MOD"},
-        {B::Radiate, PARAM_OP, "NEW|MOD"},  {B::ModelChange, PARAM_TYPE, "ELEMENT|CONTACT PAIR"},
+        {B::Boundary, PARAM_OP, "NEW|MOD"},
+        {B::Cload, PARAM_OP, "NEW|MOD"},
+        {B::Dload, PARAM_OP, "NEW|MOD"},
+        {B::Dsload, PARAM_OP, "NEW|MOD"},
+        {B::Cflux, PARAM_OP, "NEW|MOD"},
+        {B::Dflux, PARAM_OP, "NEW|MOD"},
+        {B::Cfilm, PARAM_OP, "NEW|MOD"},
+        {B::Film, PARAM_OP, "NEW|MOD"},
+        {B::Sfilm, PARAM_OP, "NEW|MOD"},
+        {B::Temperature, PARAM_OP, "NEW|MOD"},
+        {B::Radiate, PARAM_OP, "NEW|MOD"},
+        {B::ModelChange, PARAM_TYPE, "ELEMENT|CONTACT PAIR"},
         {B::Step, PARAM_NLGEOM, "YES|NO"},
         // The host's frequency step has the two solvers; the block read without any other
         // (AMS) is a Lanczos step, whose line gives the smallest and the largest frequency
@@ -1054,6 +1060,30 @@ void AddHistoryKeywordActions(KeywordActionTable& table) {
          "EALL, 0.01, 0., 0., 0., 0., 0.", nullptr},
         {B::InitialConditions, "*INITIAL CONDITIONS, TYPE=FIELD", "NALL, 1.", nullptr},
         {B::InitialConditions, "*INITIAL CONDITIONS", "NALL, 20.", nullptr},
+        // Solution controls of each form the step's control object holds, the data line as the
+        // reader takes it (its first line, blank fields the solver's defaults); FIELD= apart
+        // from PARAMETERS=FIELD, a form's whole number left to the solver, and a second block.
+        // The first increment and field forms are ones that change ccx's increments
+        // (tests/data/forms/controls.inp), so a control the trip loses is a difference.
+        {B::Controls, "*CONTROLS, PARAMETERS=TIME INCREMENTATION", "2, 3,", nullptr},
+        {B::Controls, "*CONTROLS, PARAMETERS=TIME INCREMENTATION", "4, 8", nullptr},
+        {B::Controls, "*CONTROLS, PARAMETERS=TIME INCREMENTATION", "4, 8, 9, 16, 10, 4, 12, 5",
+         nullptr},
+        {B::Controls, "*CONTROLS, PARAMETERS=TIME INCREMENTATION", "4, 8,\n0.25, 0.5", nullptr},
+        {B::Controls, "*CONTROLS, PARAMETERS=TIME INCREMENTATION", "4", nullptr},
+        {B::Controls, "*CONTROLS, PARAMETERS=LINE SEARCH", "5, 4., 0.01, 0.25, 0.1", nullptr},
+        {B::Controls, "*CONTROLS, PARAMETERS=LINE SEARCH", "5, , , , ", nullptr},
+        {B::Controls, "*CONTROLS, PARAMETERS=FIELD, FIELD=DISPLACEMENT", "0.5, 1., , ", nullptr},
+        {B::Controls, "*CONTROLS, FIELD=DISPLACEMENT, PARAMETERS=FIELD", "0.5, 1.", nullptr},
+        {B::Controls, "*CONTROLS, PARAMETERS=FIELD, FIELD=GLOBAL", "0.5, 1., 1., 1.", nullptr},
+        {B::Controls, "*CONTROLS, PARAMETERS=FIELD", "0.5, 1.", nullptr},
+        {B::Controls, "*CONTROLS, RESET", "", nullptr},
+        {B::Controls, "*CONTROLS, ANALYSIS=DISCONTINUOUS", "", nullptr},
+        {B::Controls, "*CONTROLS, PARAMETERS=TIME INCREMENTATION, FIELD=DISPLACEMENT", "4, 8,",
+         nullptr},
+        {B::Controls, "*CONTROLS, RESET", "*CONTROLS, PARAMETERS=TIME INCREMENTATION\n4, 8,",
+         nullptr},
+        {B::Controls, "*CONTROLS", "4, 8,", nullptr},
     };
     table.DocumentForms(kHistoryForms);
     static constexpr NeededParameterRow kNeeded[] = {
