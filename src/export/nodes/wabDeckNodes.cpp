@@ -22,7 +22,6 @@
 #include "pelmor_api/model/FeModel.h"
 #include "query/GlobalPosition.h"
 #include "reader/geometry/abr3DVector.h"
-#include "reader/geometry/abrMatrix.h"
 #include "reader/listing/ImportListing.h"
 #include "reader/model/abrNodePart.h"
 #include "reader/model/abrSystem.h"
@@ -226,18 +225,18 @@ class LocalPlacement {
         return {deck.realAsRead(p[0]), deck.realAsRead(p[1]), deck.realAsRead(p[2])};
     }
 
-    // The global place the import gives the coordinates (abr3DVector's conversions, then
-    // abrNodePart::SystemToGlobal's origin plus the coordinates times the rotation).
+    // The global place the import gives the coordinates (the node readers' conversion, then
+    // the system's origin plus the coordinates times its rotation).
     Point global(const Point& p) const {
-        abr3DVector q(p[0], p[1], p[2]);
+        Point q = p;
         if (type == 1) {
-            q = abr3DVector::FromCylindrical(q);
+            abrCylindricalToRectangular(q.data());
         } else if (type == 2) {
-            q = abr3DVector::FromSpherical(q);
+            abrSphericalToRectangular(q.data());
         }
-        const abr3DVector placed = abr3DVector::FromAnyVector(
-            system.Origin().Plus(abrMatrix::VectorTimes(q, system.Rotation())));
-        return {placed.At(0), placed.At(1), placed.At(2)};
+        Point placed{};
+        system.ToGlobal(q.data(), placed.data());
+        return placed;
     }
 
     // The coordinates of the global point g in the block's system.
@@ -279,14 +278,17 @@ class LocalPlacement {
     // fewest first, else the turn back itself; none when none of them is.
     std::optional<Point> keptBy(const Point& g) const {
         const Point turned = asRead(local(g));
-        for (const int digits : {9, 12, 15}) {
-            const Point p = shorter(turned, digits);
+        // (A form the one before already was is not placed again.)
+        Point tried{std::nan(""), 0.0, 0.0};
+        for (const int digits : {9, 12, 15, 0}) {
+            const Point p = digits == 0 ? turned : shorter(turned, digits);
+            if (std::memcmp(p.data(), tried.data(), sizeof(Point)) == 0) {
+                continue;
+            }
             if (global(p) == g) {
                 return p;
             }
-        }
-        if (global(turned) == g) {
-            return turned;
+            tried = p;
         }
         return std::nullopt;
     }
