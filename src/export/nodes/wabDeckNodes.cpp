@@ -1,8 +1,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <optional>
@@ -260,27 +258,53 @@ class LocalPlacement {
         return xyz;
     }
 
+    // A number rounded to the significant digits given (as it stands where that cannot be
+    // scaled).
+    static double rounded(double v, int digits) {
+        if (v == 0.0 || !std::isfinite(v)) {
+            return v;
+        }
+        const double scale =
+            std::pow(10.0, digits - 1 - static_cast<int>(std::floor(std::log10(std::fabs(v)))));
+        const double result = std::nearbyint(v * scale) / scale;
+        return std::isfinite(scale) && std::isfinite(result) ? result : v;
+    }
+
     // The coordinates to the digits given (a component that is a rounding error beside the
     // largest, 0), as the import reads them.
     Point shorter(const Point& p, int digits) const {
         const double largest = std::max({std::fabs(p[0]), std::fabs(p[1]), std::fabs(p[2])});
         Point result{};
         for (int i = 0; i < 3; ++i) {
-            char text[40];
-            std::snprintf(text, sizeof text, "%.*g", digits, p[i]);
-            result[i] = deck.realAsRead(
-                std::fabs(p[i]) <= 1e-12 * largest ? 0.0 : std::strtod(text, nullptr));
+            result[i] =
+                deck.realAsRead(std::fabs(p[i]) <= 1e-12 * largest ? 0.0 : rounded(p[i], digits));
         }
         return result;
+    }
+
+    // Whether each coordinate lies within a few ulps of a number of 15 significant digits.
+    static bool nearFifteenDigits(const Point& p) {
+        constexpr double kUlps = 16.0;
+        for (const double v : p) {
+            if (!(std::fabs(rounded(v, 15) - v) <= kUlps * std::fabs(v) * 2.220446049250313e-16)) {
+                return false;
+            }
+        }
+        return true;
     }
 
     // The coordinates the import places on g exactly: the turn back to 9, 12 or 15 digits, the
     // fewest first, else the turn back itself; none when none of them is.
     std::optional<Point> keptBy(const Point& g) const {
         const Point turned = asRead(local(g));
-        // (A form the one before already was is not placed again.)
+        // (A form the one before already was is not placed again; shorter forms are tried only
+        // of a turn back within a few ulps of 15 digits, as a deck's numbers come back.)
         Point tried{std::nan(""), 0.0, 0.0};
+        const bool nearShort = nearFifteenDigits(turned);
         for (const int digits : {9, 12, 15, 0}) {
+            if (digits != 0 && !nearShort) {
+                continue;
+            }
             const Point p = digits == 0 ? turned : shorter(turned, digits);
             if (std::memcmp(p.data(), tried.data(), sizeof(Point)) == 0) {
                 continue;
