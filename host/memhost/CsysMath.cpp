@@ -63,9 +63,10 @@ Vector3 ToLocal(const HostDb& db, Key csys, const Vector3& global) {
         return Vector3{std::hypot(local[0], local[1]), std::atan2(local[1], local[0]), local[2]};
     }
     if (type == Tarvik::Caeapi::kSphericalCsys) {
-        double r = std::sqrt(Dot(local, local));
-        double theta = r == 0.0 ? 0.0 : std::acos(local[2] / r);
-        return Vector3{r, theta, std::atan2(local[1], local[0])};
+        // As a deck's SYSTEM=S gives a point: theta about z from x, phi up from the x-y plane.
+        const double across = std::hypot(local[0], local[1]);
+        return Vector3{std::hypot(across, local[2]), std::atan2(local[1], local[0]),
+                       std::atan2(local[2], across)};
     }
     return local;
 }

@@ -21,7 +21,8 @@ Frame AbsoluteFrame(const HostDb& db, Key csys);
 Vector3 ZAxis(const Vector3& x, const Vector3& y);
 
 // Global coordinates expressed in a system: x, y, z for a rectangular system, r, theta, z for a
-// cylindrical one (type 1) and r, theta, phi for a spherical one (type 2); angles in radians.
+// cylindrical one (type 1) and r, theta, phi for a spherical one (type 2); angles in radians,
+// theta about the system's z axis from its x axis, phi (spherical) up from its x-y plane.
 Vector3 ToLocal(const HostDb& db, Key csys, const Vector3& global);
 
 }  // namespace Memhost

@@ -1,7 +1,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,8 +18,11 @@
 #include "pelmor_api/mesh/NodeIterator.h"
 #include "pelmor_api/mesh/NodeManager.h"
 #include "pelmor_api/model/FeModel.h"
+#include "query/GlobalPosition.h"
 #include "reader/geometry/abr3DVector.h"
+#include "reader/listing/ImportListing.h"
 #include "reader/model/abrNodePart.h"
+#include "reader/model/abrSystem.h"
 
 namespace PelmorOrvia {
 
@@ -129,6 +134,194 @@ Axis axisPointTheImportKeeps(const wabDeck& deck, const std::vector<double>& ori
     return points.front();
 }
 
+// The coordinates of a node block written under a *SYSTEM, such that the import places the node
+// where the host holds it and the export writes the same line again, byte for byte. The import
+// reads a line as the block's SYSTEM gives it (cylindrical (r, theta, z); spherical (r, theta,
+// phi): theta about the local z axis from the local x axis, phi up from the local x-y plane,
+// both in degrees) and places it in the frame of the *SYSTEM points as the deck gives them;
+// the writer takes the node's global place from the host and turns it back through that frame
+// itself, so the deck holds what the import reads whatever form the host answers local
+// coordinates in. The turn back loses and gains ulps, so the first of its shorter forms and
+// itself that the import places on the host's point exactly is written (a deck's 30. comes back
+// as 30.); else the same for the point where the import places the turn back (or its 15
+// digits): the node moves by a rounding at most, once; else the writer takes what the import
+// makes of its coordinates, turns that back, and so on until coordinates come again, and writes the
+// least of that cycle (the cycle of what the import makes of it is the same cycle), or what would
+// be written for the import's point of that least when the import places it there exactly. Only
+// nodes of a local system take this path; those in the global system are written as the host gives
+// them.
+class LocalPlacement {
+  public:
+    using Point = std::array<double, 3>;
+
+    LocalPlacement(const wabDeck& deck, const Csys& csys) : deck(deck), type(csys.GetType()) {
+        const std::vector<double> o = csys.GetAbsoluteOrigin();
+        const std::vector<double> x = csys.GetAbsoluteXAxis();
+        const std::vector<double> y = csys.GetAbsoluteYAxis();
+        // The points as writeSystemAndTransform writes them and the import reads them.
+        const double a[3] = {deck.realAsRead(o[0]), deck.realAsRead(o[1]), deck.realAsRead(o[2])};
+        const double b[3] = {deck.realAsRead(o[0] + x[0]), deck.realAsRead(o[1] + x[1]),
+                             deck.realAsRead(o[2] + x[2])};
+        const double c[3] = {deck.realAsRead(o[0] + y[0]), deck.realAsRead(o[1] + y[1]),
+                             deck.realAsRead(o[2] + y[2])};
+        system.AddPoint(a);
+        system.AddPoint(b);
+        system.AddPoint(c);
+        ImportListing silent;
+        system.Check(silent);
+    }
+
+    // The coordinates to write for a node whose global place is g.
+    Point written(const Point& g) const {
+        if (!std::isfinite(g[0]) || !std::isfinite(g[1]) || !std::isfinite(g[2])) {
+            return g;  // left out and named by the line's writer
+        }
+        if (const std::optional<Point> kept = keptBy(g)) {
+            return *kept;
+        }
+        // Else coordinates within a rounding of g's whose own place keeps them.
+        const Point turned = asRead(local(g));
+        for (const Point& near : {shorter(turned, 15), turned}) {
+            if (const std::optional<Point> kept = keptBy(global(near))) {
+                return *kept;
+            }
+        }
+        std::vector<Point> seen;
+        Point point = turned;
+        // A few turns find the cycle; coordinates that find none within them are written as the
+        // first turn gives them.
+        constexpr int kTurns = 64;
+        for (int turn = 0; turn < kTurns; ++turn) {
+            const auto again = std::find_if(seen.begin(), seen.end(), [&](const Point& p) {
+                return std::memcmp(p.data(), point.data(), sizeof(Point)) == 0;
+            });
+            if (again != seen.end()) {
+                const Point least = *std::min_element(again, seen.end(), before);
+                return keptBy(global(least)).value_or(least);
+            }
+            seen.push_back(point);
+            point = asRead(local(global(point)));
+        }
+        return seen.front();
+    }
+
+  private:
+    // A total order of coordinates: by value, -0 before 0.
+    static bool before(const Point& a, const Point& b) {
+        for (int i = 0; i < 3; ++i) {
+            if (a[i] != b[i]) {
+                return a[i] < b[i];
+            }
+            if (std::signbit(a[i]) != std::signbit(b[i])) {
+                return std::signbit(a[i]);
+            }
+        }
+        return false;
+    }
+
+    Point asRead(const Point& p) const {
+        return {deck.realAsRead(p[0]), deck.realAsRead(p[1]), deck.realAsRead(p[2])};
+    }
+
+    // The global place the import gives the coordinates (the node readers' conversion, then
+    // the system's origin plus the coordinates times its rotation).
+    Point global(const Point& p) const {
+        Point q = p;
+        if (type == 1) {
+            abrCylindricalToRectangular(q.data());
+        } else if (type == 2) {
+            abrSphericalToRectangular(q.data());
+        }
+        Point placed{};
+        system.ToGlobal(q.data(), placed.data());
+        return placed;
+    }
+
+    // The coordinates of the global point g in the block's system.
+    Point local(const Point& g) const {
+        const abr3DMatrix& axes = system.Rotation();
+        const abr3DVector& o = system.Origin();
+        const double d[3] = {g[0] - o.At(0), g[1] - o.At(1), g[2] - o.At(2)};
+        Point xyz{};
+        for (int i = 0; i < 3; ++i) {
+            xyz[i] = d[0] * axes.At(i, 0) + d[1] * axes.At(i, 1) + d[2] * axes.At(i, 2);
+        }
+        if (type == 1) {
+            const abr3DVector c = abr3DVector::ToCylindrical(abr3DVector(xyz[0], xyz[1], xyz[2]));
+            return {c.At(0), c.At(1), c.At(2)};
+        }
+        if (type == 2) {
+            const double across = std::hypot(xyz[0], xyz[1]);
+            return {std::hypot(across, xyz[2]), abrRadiansToDegrees(std::atan2(xyz[1], xyz[0])),
+                    abrRadiansToDegrees(std::atan2(xyz[2], across))};
+        }
+        return xyz;
+    }
+
+    // A number rounded to the significant digits given (as it stands where that cannot be
+    // scaled).
+    static double rounded(double v, int digits) {
+        if (v == 0.0 || !std::isfinite(v)) {
+            return v;
+        }
+        const double scale =
+            std::pow(10.0, digits - 1 - static_cast<int>(std::floor(std::log10(std::fabs(v)))));
+        const double result = std::nearbyint(v * scale) / scale;
+        return std::isfinite(scale) && std::isfinite(result) ? result : v;
+    }
+
+    // The coordinates to the digits given (a component that is a rounding error beside the
+    // largest, 0), as the import reads them.
+    Point shorter(const Point& p, int digits) const {
+        const double largest = std::max({std::fabs(p[0]), std::fabs(p[1]), std::fabs(p[2])});
+        Point result{};
+        for (int i = 0; i < 3; ++i) {
+            result[i] =
+                deck.realAsRead(std::fabs(p[i]) <= 1e-12 * largest ? 0.0 : rounded(p[i], digits));
+        }
+        return result;
+    }
+
+    // Whether each coordinate lies within a few ulps of a number of 15 significant digits.
+    static bool nearFifteenDigits(const Point& p) {
+        constexpr double kUlps = 16.0;
+        for (const double v : p) {
+            if (!(std::fabs(rounded(v, 15) - v) <= kUlps * std::fabs(v) * 2.220446049250313e-16)) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    // The coordinates the import places on g exactly: the turn back to 9, 12 or 15 digits, the
+    // fewest first, else the turn back itself; none when none of them is.
+    std::optional<Point> keptBy(const Point& g) const {
+        const Point turned = asRead(local(g));
+        // (A form the one before already was is not placed again; shorter forms are tried only
+        // of a turn back within a few ulps of 15 digits, as a deck's numbers come back.)
+        Point tried{std::nan(""), 0.0, 0.0};
+        const bool nearShort = nearFifteenDigits(turned);
+        for (const int digits : {9, 12, 15, 0}) {
+            if (digits != 0 && !nearShort) {
+                continue;
+            }
+            const Point p = digits == 0 ? turned : shorter(turned, digits);
+            if (std::memcmp(p.data(), tried.data(), sizeof(Point)) == 0) {
+                continue;
+            }
+            if (global(p) == g) {
+                return p;
+            }
+            tried = p;
+        }
+        return std::nullopt;
+    }
+
+    const wabDeck& deck;
+    int type;
+    abrSystem system;
+};
+
 const char* transformType(int type) {
     static const char* const kTypes[] = {" TYPE=R\n", " TYPE=C\n", " TYPE=S\n"};
     return type >= 0 && type <= 2 ? kTypes[type] : kTypes[0];
@@ -220,9 +413,12 @@ int wabDeck::writeNodes() {
     for (const auto& [label, size] : blocks) {
         const std::string name = NodeBlockSetName(label);
         int type = 0;
+        std::optional<LocalPlacement> placement;
         if (label >= 1) {
             writeSystemAndTransform(model, label, 0, name, *this);
-            type = model->GetCsysManager().FindByLabel(label)->GetType();
+            const Csys& csys = *model->GetCsysManager().FindByLabel(label);
+            type = csys.GetType();
+            placement.emplace(*this, csys);
         }
         writeText("*NODE, NSET=").writeString(name).writeText(systemParameter(type));
         writeText("\n");
@@ -237,7 +433,7 @@ int wabDeck::writeNodes() {
         for (std::size_t window = first; window < first + size; window += kWindow) {
             const std::size_t end = std::min(first + size, window + kWindow);
             askedIds.clear();
-            for (std::size_t k = window; k < end; ++k) {
+            for (std::size_t k = window; k < end && !placement; ++k) {
                 const NodeIterator node = at(k);
                 if (!node.HoldsCoordinates()) {
                     askedIds.push_back(node.GetId());
@@ -249,7 +445,14 @@ int wabDeck::writeNodes() {
             for (std::size_t k = window; k < end; ++k) {
                 const NodeIterator node = at(k);
                 double xyz[3];
-                if (node.HoldsCoordinates()) {
+                if (placement) {
+                    // A node of a local system: its global place, turned back as the import
+                    // reads the block.
+                    LocalPlacement::Point g{};
+                    globalNodePosition(nodes, node.GetId(), g.data());
+                    const LocalPlacement::Point local = placement->written(g);
+                    std::copy(local.begin(), local.end(), xyz);
+                } else if (node.HoldsCoordinates()) {
                     node.GetCoordinates(xyz);
                 } else {
                     std::copy(next, next + 3, xyz);

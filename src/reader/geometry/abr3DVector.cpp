@@ -51,9 +51,16 @@ abr3DVector abr3DVector::Cross(const abrVector& a, const abrVector& b) {
 }
 
 abr3DVector abr3DVector::FromCylindrical(const abrVector& rThetaZ) {
-    const double r = rThetaZ.At(0);
-    const double theta = abrDegreesToRadians(rThetaZ.At(1));
-    return abr3DVector(r * std::cos(theta), r * std::sin(theta), rThetaZ.At(2));
+    double point[3] = {rThetaZ.At(0), rThetaZ.At(1), rThetaZ.At(2)};
+    abrCylindricalToRectangular(point);
+    return abr3DVector(point[0], point[1], point[2]);
+}
+
+void abrCylindricalToRectangular(double point[3]) {
+    const double r = point[0];
+    const double theta = abrDegreesToRadians(point[1]);
+    point[0] = r * std::cos(theta);
+    point[1] = r * std::sin(theta);
 }
 
 abr3DVector abr3DVector::ToCylindrical(const abrVector& xyz) {
@@ -63,11 +70,18 @@ abr3DVector abr3DVector::ToCylindrical(const abrVector& xyz) {
 }
 
 abr3DVector abr3DVector::FromSpherical(const abrVector& rThetaPhi) {
-    const double r = rThetaPhi.At(0);
-    const double theta = abrDegreesToRadians(rThetaPhi.At(1));
-    const double phi = abrDegreesToRadians(rThetaPhi.At(2));
-    return abr3DVector(r * std::cos(theta) * std::cos(phi), r * std::sin(theta) * std::cos(phi),
-                       r * std::sin(phi));
+    double point[3] = {rThetaPhi.At(0), rThetaPhi.At(1), rThetaPhi.At(2)};
+    abrSphericalToRectangular(point);
+    return abr3DVector(point[0], point[1], point[2]);
+}
+
+void abrSphericalToRectangular(double point[3]) {
+    const double r = point[0];
+    const double theta = abrDegreesToRadians(point[1]);
+    const double phi = abrDegreesToRadians(point[2]);
+    point[0] = r * std::cos(theta) * std::cos(phi);
+    point[1] = r * std::sin(theta) * std::cos(phi);
+    point[2] = r * std::sin(phi);
 }
 
 abr3DVector abr3DVector::CircleCentre(const abrVector& p1, const abrVector& p2,

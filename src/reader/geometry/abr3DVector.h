@@ -41,4 +41,9 @@ class abr3DVector : public abrVector {
 double abrDegreesToRadians(double degrees);
 double abrRadiansToDegrees(double radians);
 
+// FromCylindrical and FromSpherical on three doubles in place, with no vector made: the node
+// readers' and the node writer's one conversion.
+void abrCylindricalToRectangular(double point[3]);
+void abrSphericalToRectangular(double point[3]);
+
 }  // namespace PelmorOrvia

@@ -302,8 +302,10 @@ void abrNodePart::AddSystem() {
 }
 
 abr3DVector abrNodePart::SystemToGlobal(const abrVector& local) const {
-    const abrVector turned = abrMatrix::VectorTimes(local, currentSystem_.Rotation());
-    return abr3DVector::FromAnyVector(currentSystem_.Origin().Plus(turned));
+    const double given[3] = {local.At(0), local.At(1), local.At(2)};
+    double global[3];
+    currentSystem_.ToGlobal(given, global);
+    return abr3DVector(global[0], global[1], global[2]);
 }
 
 // ---- Transforms ----------------------------------------------------------------------------

@@ -36,6 +36,16 @@ abr3DVector abrSystem::ThirdPoint() const {
     return abr3DVector::FromVector(a.Plus(abr3DVector(-u.At(1), u.At(0), 0.0)));
 }
 
+void abrSystem::ToGlobal(const double local[3], double global[3]) const {
+    for (int i = 0; i < 3; ++i) {
+        double sum = 0.0;
+        for (int j = 0; j < 3; ++j) {
+            sum += local[j] * rotation_.At(j, i);
+        }
+        global[i] = origin_.At(i) + sum;
+    }
+}
+
 int abrSystem::Check(ImportListing& listing) {
     if (!HasTwoPoints()) {
         return 0;

@@ -43,6 +43,8 @@ class abrSystem {
     abr3DVector ThirdPoint() const;
     const abr3DVector& Origin() const { return origin_; }
     const abr3DMatrix& Rotation() const { return rotation_; }
+    // The origin plus the point as a row vector times the rotation, on three doubles.
+    void ToGlobal(const double local[3], double global[3]) const;
     int CoordinateType() const { return coordinateType_; }
     void SetCoordinateType(int type) { coordinateType_ = type; }
 

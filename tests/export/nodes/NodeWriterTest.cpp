@@ -96,9 +96,11 @@ TEST_F(NodeWriterTest, LocalSystemsPrecedeTheirBlocksAndTransformsFollowNall) {
               "  1.,  2.,  3.,  2.,  2.,"
               "  3.\n"
               "  1.,  3.,  3.\n"
+              // The nodes' global places (1, 0, 0) and (0, 0, 1) about the axis through
+              // (1, 2, 3): r, theta, z.
               "*NODE, NSET=nset_csys3, SYSTEM=C\n"
-              "         1, 1., 0., 0.\n"
-              "         7, 0., 0., 1.\n"
+              "         1, 2.,-90.,-3.\n"
+              "         7, 2.23606797749979,-116.56505117707799,-2.\n"
               "*SYSTEM\n"
               "*NSET, NSET=NALL\n"
               " nset_csys0,\n"
@@ -124,7 +126,7 @@ TEST_F(NodeWriterTest, LocalSystemsPrecedeTheirBlocksAndTransformsFollowNall) {
 
 // A system placed inside another is written by its global points: the deck has no nesting. The
 // parent sits at (10, 0, 0) turned a quarter about z; the child at (1, 0, 0) in the parent, so
-// at (10, 1, 0) with the parent's axes, and its node (1, 0, 0) at the global (10, 2, 0).
+// at (10, 1, 0) with the parent's axes; its node, at the global (1, 0, 0), is (-1, 9, 0) in it.
 TEST_F(NodeWriterTest, ANestedSystemIsWrittenInGlobalPoints) {
     HostWithSolution();
     builder.Csys(6, "Parent", 0, {10, 0, 0}, {0, 1, 0}, {-1, 0, 0})
@@ -137,7 +139,7 @@ TEST_F(NodeWriterTest, ANestedSystemIsWrittenInGlobalPoints) {
                         "  0.\n"
                         "  9.,  1.,  0.\n"
                         "*NODE, NSET=nset_csys7\n"
-                        "         1, 1., 0., 0.\n"),
+                        "         1,-1., 9., 0.\n"),
               std::string::npos)
         << deck;
 }

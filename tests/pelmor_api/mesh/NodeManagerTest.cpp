@@ -237,9 +237,9 @@ TEST_F(NodeManagerTest, CoordinatesFollowTheOptionAndTheReferenceSystem) {
         // A primary option of 2 gives degrees for option 1 too; one of 1 keeps radians.
         {2, 1, 1, {r, 45.0, 5000.0}},
         {1, 2, 1, {r, kPi / 4, 5000.0}},
-        // Spherical: both angles.
-        {0, 2, 2, {sphereR, 45.0, 90.0}},
-        {0, 1, 2, {sphereR, kPi / 4, kPi / 2}},
+        // Spherical: both angles, theta about z from x, phi up from the x-y plane.
+        {0, 2, 2, {sphereR, 90.0, 45.0}},
+        {0, 1, 2, {sphereR, kPi / 2, kPi / 4}},
         // Rectangular, and the absolute system (label 0): lengths only.
         {0, 2, 3, {2000.0, 4000.0, 5000.0}},
         {0, 2, 4, {3000.0, 4000.0, 5000.0}},
