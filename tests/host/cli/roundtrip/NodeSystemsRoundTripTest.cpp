@@ -12,6 +12,7 @@
 #include "ModelRoundTrip.h"
 #include "RoundTrip.h"
 #include "TestPaths.h"
+#include "ThreeTrips.h"
 #include "host/cli/HostProcess.h"
 #include "memhost/HostBuilder.h"
 #include "memhost/HostDb.h"
@@ -40,44 +41,6 @@ Vector Unit(const Vector& v) {
 
 Vector Cross(const Vector& a, const Vector& b) {
     return {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
-}
-
-std::string WithoutRunLines(const fs::path& deck) {
-    std::istringstream lines(ModelRoundTrip::ReadText(deck));
-    std::string kept;
-    for (std::string line; std::getline(lines, line);) {
-        if (line.find("CREATION DATE:") == std::string::npos &&
-            line.find("CREATION TIME:") == std::string::npos &&
-            line.find("SOLVER INPUT FILE:") == std::string::npos) {
-            kept += line + "\n";
-        }
-    }
-    return kept;
-}
-
-// The deck three trips deep: the fault, empty when every trip exits 0 and D2 is D1, D3 is D2.
-std::string ThreeTrips(const fs::path& deck) {
-    std::vector<std::string> decks;
-    fs::path from = deck;
-    for (const char* trip : {"1", "2", "3"}) {
-        fs::create_directories(deck.parent_path() / trip);
-        const fs::path to = deck.parent_path() / trip / deck.filename();
-        const Outcome run = RunInProcess({"--module", orvia_test::kModulePath, "export",
-                                          "--from-deck", from.string(), "--deck", to.string()});
-        if (run.exitCode != 0) {
-            return "trip " + std::string(trip) + " exits " + std::to_string(run.exitCode) + "\n" +
-                   run.err + ModelRoundTrip::ReadText(from);
-        }
-        decks.push_back(WithoutRunLines(to));
-        from = to;
-    }
-    for (std::size_t i = 1; i < decks.size(); ++i) {
-        if (decks[i] != decks[i - 1]) {
-            return "trip " + std::to_string(i + 1) + " differs from the one before:\n" +
-                   decks[i - 1] + "----\n" + decks[i];
-        }
-    }
-    return "";
 }
 
 // The node lines "id, a, b, c" of the deck's first *NODE block with the SYSTEM given ("" for
@@ -183,7 +146,7 @@ TEST(NodeSystemsRoundTrip, NodesOfADecksSystemStayAndComeBackByteForByte) {
             const fs::path deck = folder / "nodes.inp";
             std::vector<Vector> given;
             std::ofstream(deck) << Deck(frame, system, given);
-            ASSERT_EQ(ThreeTrips(deck), "");
+            ASSERT_EQ(ThreeTrips::Fault(deck), "");
             const std::string first = ModelRoundTrip::ReadText(folder / "1" / "nodes.inp");
             const auto nodes = NodeLines(first, std::string(system) == "R" ? "" : system);
             ASSERT_EQ(nodes.size(), given.size()) << first;
@@ -218,7 +181,7 @@ TEST(NodeSystemsRoundTrip, ADecksRoundNumbersComeBackAsGiven) {
         const fs::path deck = folder / "nodes.inp";
         std::vector<Vector> given;
         std::ofstream(deck) << Deck(kFrames[0], system, given);
-        ASSERT_EQ(ThreeTrips(deck), "");
+        ASSERT_EQ(ThreeTrips::Fault(deck), "");
         const std::string first = ModelRoundTrip::ReadText(folder / "1" / "nodes.inp");
         // Node 2: r 1, theta 30 (z -1.5 or phi 10).
         const std::string line = std::string("\n         2, 1., 30.,") +
@@ -286,7 +249,7 @@ TEST(NodeSystemsRoundTrip, AHostsNodesAreWrittenAsTheirPlaceInTheirSystem) {
             EXPECT_NEAR(AngleDifference(nodes[i][2], locals[i][1]), 0.0, 1e-9) << text;
             EXPECT_NEAR(nodes[i][3], locals[i][2], 1e-9) << text;
         }
-        EXPECT_EQ(ThreeTrips(written), "");
+        EXPECT_EQ(ThreeTrips::Fault(written), "");
     }
 }
 

@@ -14,6 +14,7 @@
 #include "ModelRoundTrip.h"
 #include "RoundTrip.h"
 #include "TestPaths.h"
+#include "ThreeTrips.h"
 #include "host/cli/HostProcess.h"
 #include "memhost/HostBuilder.h"
 #include "memhost/HostDb.h"
@@ -55,19 +56,6 @@ Vector Turned(const Vector& u, const Vector& v, double degrees) {
 }
 
 // The deck's text without the banner's lines of its run (the creation date and time, the file).
-std::string WithoutRunLines(const fs::path& deck) {
-    std::istringstream lines(ModelRoundTrip::ReadText(deck));
-    std::string kept;
-    for (std::string line; std::getline(lines, line);) {
-        if (line.find("CREATION DATE:") == std::string::npos &&
-            line.find("CREATION TIME:") == std::string::npos &&
-            line.find("SOLVER INPUT FILE:") == std::string::npos) {
-            kept += line + "\n";
-        }
-    }
-    return kept;
-}
-
 // The angle of the deck's first rotation line ("3, <angle>"), NaN without one.
 double WrittenAngle(const std::string& deck) {
     const std::size_t keyword = deck.find("*ORIENTATION");
@@ -82,31 +70,6 @@ double WrittenAngle(const std::string& deck) {
     const std::size_t comma = line.find(',');
     return comma == std::string::npos ? std::nan("")
                                       : std::strtod(line.c_str() + comma + 1, nullptr);
-}
-
-// W three trips deep: the fault, empty when every trip exits 0 and D2 is D1, D3 is D2.
-std::string ThreeTrips(const fs::path& written) {
-    std::vector<std::string> decks;
-    fs::path from = written;
-    for (const char* trip : {"1", "2", "3"}) {
-        fs::create_directories(written.parent_path() / trip);
-        const fs::path to = written.parent_path() / trip / written.filename();
-        const Outcome run = RunInProcess({"--module", orvia_test::kModulePath, "export",
-                                          "--from-deck", from.string(), "--deck", to.string()});
-        if (run.exitCode != 0) {
-            return "trip " + std::string(trip) + " exits " + std::to_string(run.exitCode) + "\n" +
-                   run.err + ModelRoundTrip::ReadText(from);
-        }
-        decks.push_back(WithoutRunLines(to));
-        from = to;
-    }
-    for (std::size_t i = 1; i < decks.size(); ++i) {
-        if (decks[i] != decks[i - 1]) {
-            return "trip " + std::to_string(i + 1) + " differs from the one before:\n" +
-                   decks[i - 1] + "----\n" + decks[i];
-        }
-    }
-    return "";
 }
 
 // A steel property of the type given whose material directions are those of the system CS.
@@ -180,7 +143,7 @@ std::string Judge(HostBuilder& b, const RoundTrip::Scratch& scratch, int index,
     if (writtenText != nullptr) {
         *writtenText = ModelRoundTrip::ReadText(written);
     }
-    return ThreeTrips(written);
+    return ThreeTrips::Fault(written);
 }
 
 TEST(OrientationAnglesRoundTrip, AShellsAngleIsTheHostsAndComesBackByteForByte) {
@@ -263,7 +226,7 @@ TEST(OrientationAnglesRoundTrip, ADecksShellAngleComesBackWithItsBits) {
         const fs::path deck = folder / "strip.inp";
         std::ofstream(deck) << OrientedStrip(std::string(" 1., 0., 0., 0., 1., 0.\n3, ") + angle +
                                              "\n");
-        EXPECT_EQ(ThreeTrips(deck), "");
+        EXPECT_EQ(ThreeTrips::Fault(deck), "");
         const std::string first = ModelRoundTrip::ReadText(folder / "1" / "strip.inp");
         // (A negative number takes the blank of its sign.)
         const std::string line =
@@ -304,7 +267,7 @@ TEST(OrientationAnglesRoundTrip, ASkewedTransformComesBackByteForByte) {
                                "*TRANSFORM, NSET=TIP\n0.3, 0.9, -0.4, 0.7, -0.1, 0.2\n"
                                "*BOUNDARY\nFIX, 1, 3\n*STEP\n*STATIC\n*CLOAD\nTIP, 1, 10.\n"
                                "*NODE PRINT, NSET=TIP\nU\n*END STEP\n";
-    EXPECT_EQ(ThreeTrips(deck), "");
+    EXPECT_EQ(ThreeTrips::Fault(deck), "");
     if (RoundTrip::HaveCcx()) {
         EXPECT_EQ(ModelRoundTrip::SolverDifference(deck, scratch.Folder() / "1" / "bar.inp"), "");
     }
@@ -345,7 +308,7 @@ TEST(OrientationAnglesRoundTrip, ACompositePlysAngleComesBackWithItsBits) {
         fs::create_directories(folder);
         const fs::path deck = folder / "strip.inp";
         std::ofstream(deck) << CompositeStrip(angle);
-        EXPECT_EQ(ThreeTrips(deck), "");
+        EXPECT_EQ(ThreeTrips::Fault(deck), "");
         const std::string first = ModelRoundTrip::ReadText(folder / "1" / "strip.inp");
         const double given = std::strtod(angle, nullptr);
         if (given == 0.0) {
@@ -393,7 +356,7 @@ TEST(OrientationAnglesRoundTrip, ACompositePlysAngleFromTheHostComesBackByteForB
         fs::create_directories(folder);
         const fs::path written = folder / "plies.inp";
         ASSERT_TRUE(RoundTrip::RunBuilt(b.Db(), written).exported);
-        EXPECT_EQ(ThreeTrips(written), "");
+        EXPECT_EQ(ThreeTrips::Fault(written), "");
         const std::string deck = ModelRoundTrip::ReadText(written);
         if (degrees != 0.0) {
             EXPECT_NEAR(NumberAfter(deck, ",Skin,"), degrees, 1e-12 * std::fabs(degrees)) << deck;
@@ -421,7 +384,7 @@ TEST(OrientationAnglesRoundTrip, ABoltsHalfThreadAngleComesBackWithItsBits) {
         fs::create_directories(folder);
         const fs::path deck = folder / "bolts.inp";
         std::ofstream(deck) << text;
-        EXPECT_EQ(ThreeTrips(deck), "");
+        EXPECT_EQ(ThreeTrips::Fault(deck), "");
         const std::string first = ModelRoundTrip::ReadText(folder / "1" / "bolts.inp");
         const double given = std::strtod(angle, nullptr);
         std::size_t at = 0;
@@ -490,7 +453,7 @@ TEST(OrientationAnglesRoundTrip, ACylindricalOrSphericalTransformComesBackByteFo
                                    "*BOUNDARY\nFIX, 1, 3\n*STEP\n*STATIC\n"
                                    "*BOUNDARY\nTIP, 3, 3, 0.01\n"
                                    "*NODE PRINT, NSET=TIP\nRF\n*END STEP\n";
-        EXPECT_EQ(ThreeTrips(deck), "");
+        EXPECT_EQ(ThreeTrips::Fault(deck), "");
         if (RoundTrip::HaveCcx() && index % 8 == 1) {
             EXPECT_EQ(ModelRoundTrip::SolverDifference(deck, folder / "1" / "bar.inp"), "");
         }
@@ -534,7 +497,7 @@ TEST(OrientationAnglesRoundTrip, ACylindricalOrSphericalSystemOfTheHostTurnsNode
             const fs::path written = folder / "block.inp";
             ASSERT_TRUE(RoundTrip::RunBuilt(b.Db(), written).exported);
             EXPECT_NE(ModelRoundTrip::ReadText(written).find("*TRANSFORM"), std::string::npos);
-            EXPECT_EQ(ThreeTrips(written), "");
+            EXPECT_EQ(ThreeTrips::Fault(written), "");
         }
     }
 }
