@@ -11,6 +11,7 @@
 #include "pelmor_api/base/HostNames.h"
 #include "pelmor_api/base/Tolerance.h"
 #include "pelmor_api/properties/MaterialIterator.h"
+#include "pelmor_api/values/ValueOnLine.h"
 
 namespace PelmorOrvia {
 
@@ -49,32 +50,13 @@ Property Read(MaterialIterator& material, const char* name, bool blankIsZero = f
     }
 }
 
-// The table's value at the temperature on the line through its two nearest points (beyond its
-// ends, the line of its two end points), as the export interpolates.
-double OnLine(const std::map<double, double>& table, double x) {
-    if (table.size() == 1) {
-        return table.begin()->second;
-    }
-    auto b = table.upper_bound(x);
-    auto a = b;
-    if (b == table.end()) {
-        b = std::prev(table.end());
-        a = std::prev(b);
-    } else if (b == table.begin()) {
-        a = std::next(b);
-    } else {
-        a = std::prev(b);
-    }
-    return b->second + (a->second - b->second) / (a->first - b->first) * (x - b->first);
-}
-
 // The property at a temperature of the union: its constant, its own point, or its line's value.
 double At(const Property& property, double temperature) {
     if (property.table.empty()) {
         return property.constant;
     }
     const auto found = property.table.find(temperature);
-    return found != property.table.end() ? found->second : OnLine(property.table, temperature);
+    return found != property.table.end() ? found->second : ValueOnLine(property.table, temperature);
 }
 
 // Equal, or within the 13 significant digits the deck writes a value with.

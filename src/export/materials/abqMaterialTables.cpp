@@ -5,6 +5,7 @@
 #include "export/deck/wabDeck.h"
 #include "export/materials/abqMaterial.h"
 #include "pelmor_api/errors/Invariant.h"
+#include "pelmor_api/values/ValueOnLine.h"
 
 // Data lines of one keyword (writeTable, writeFailureTable)
 //
@@ -29,25 +30,6 @@
 namespace PelmorOrvia {
 
 namespace {
-
-// The value at x on the line through the two entries around x (the first or the last two
-// outside the table); a table of one entry is constant.
-double ValueOnLine(const abqMatTable& table, double x) {
-    if (table.size() == 1) {
-        return table.begin()->second;
-    }
-    auto b = table.upper_bound(x);
-    auto a = b;
-    if (b == table.end()) {
-        b = std::prev(table.end());
-        a = std::prev(b);
-    } else if (b == table.begin()) {
-        a = std::next(b);
-    } else {
-        a = std::prev(b);
-    }
-    return b->second + (a->second - b->second) / (a->first - b->first) * (x - b->first);
-}
 
 // One input of a derivation read along the temperatures: a constant gives its constant, a table
 // its value at the temperature, or the value read before (0 at first) when it lacks the key.
